@@ -1,0 +1,46 @@
+// The page's commands: name and JSON arguments in, exactly one JSON answer or error text out.
+//
+// `sobre`, `abrir`, `mostrar` and `definir_idioma` answer at once on the caller's thread;
+// `examinar`, `diagnosticar` and `reparar` run their job on a worker thread and answer from there.
+// The shell hands answers and events over to its own main loop.
+#pragma once
+
+#include <cstddef>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tessel::app {
+
+// Opens a path, or shows it selected, in the desktop's file manager. Errors are the system's text.
+class ExploradorArquivos {
+ public:
+  virtual ~ExploradorArquivos() = default;
+  virtual std::expected<void, std::string> abrir(const std::filesystem::path& caminho) = 0;
+  virtual std::expected<void, std::string> mostrar(const std::filesystem::path& caminho) = 0;
+};
+
+// Called with an event name ("diario") and its JSON payload, in journal order, from the job's thread.
+using OuvinteEventos = std::function<void(std::string_view nome, std::string json)>;
+// Called exactly once per command: the answer's JSON text, or the error's plain text.
+using Responder = std::function<void(std::expected<std::string, std::string> resposta)>;
+
+class Comandos {
+ public:
+  explicit Comandos(ExploradorArquivos& explorador, std::size_t trabalhadores = 4);
+  ~Comandos();  // waits for the running jobs
+  Comandos(const Comandos&) = delete;
+  Comandos& operator=(const Comandos&) = delete;
+
+  void despachar_comando(std::string_view nome, std::string_view args_json, OuvinteEventos ouvinte,
+                         Responder responder);
+
+ private:
+  struct Estado;
+  std::unique_ptr<Estado> estado_;
+};
+
+}  // namespace tessel::app
