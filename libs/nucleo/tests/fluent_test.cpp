@@ -1,0 +1,100 @@
+#include "nucleo/fluent.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tessel::nucleo::fluent {
+namespace {
+
+std::string formatar_em(std::string_view codigo, std::string_view ftl, const Argumentos& args = {}) {
+  auto recurso = analisar(ftl);
+  EXPECT_TRUE(recurso.has_value()) << (recurso ? "" : recurso.error().front());
+  if (!recurso) return {};
+  auto regras = RegrasPlurais::para(codigo);
+  EXPECT_TRUE(regras.has_value());
+  return formatar(recurso->mensagens.at(0), args, *regras);
+}
+
+constexpr std::string_view CONTADA =
+    "achados = A varredura achou { $n ->\n"
+    "    [one] { $n } cabeçalho\n"
+    "    [two] dois cabeçalhos\n"
+    "   *[other] { $n } cabeçalhos\n"
+    "} no total.\n";
+
+TEST(Fluent, PlaceablesAndPlainText) {
+  EXPECT_EQ(formatar_em("pt-BR", "ola = Olá, mundo.  \n"), "Olá, mundo.");
+  EXPECT_EQ(formatar_em("pt-BR", "gravado = Gravado em { $caminho } agora\n", {{"caminho", "/tmp/a b"}}),
+            "Gravado em /tmp/a b agora");
+  EXPECT_EQ(formatar_em("pt-BR", "a = {$x}{ $y }\r\n", {{"x", 1}, {"y", "z"}}), "1z");
+  // A missing argument is written as Fluent writes it; nothing else fails.
+  EXPECT_EQ(formatar_em("pt-BR", "a = valor { $faltou }.\n"), "valor {$faltou}.");
+}
+
+TEST(Fluent, SelectOpensMidSentenceAndTextFollowsTheBrace) {
+  struct Caso {
+    std::string_view codigo;
+    double n;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {"pt-BR", 1, "A varredura achou 1 cabeçalho no total."},
+      // CLDR puts 0 in "one" in pt-BR: the variant writes the number, never a literal 1.
+      {"pt-BR", 0, "A varredura achou 0 cabeçalho no total."},
+      {"pt-PT", 0, "A varredura achou 0 cabeçalhos no total."},
+      {"pt-BR", 3, "A varredura achou 3 cabeçalhos no total."},
+      {"ar", 2, "A varredura achou dois cabeçalhos no total."},
+      {"ar", 11, "A varredura achou 11 cabeçalhos no total."},
+      {"en", 2, "A varredura achou 2 cabeçalhos no total."},
+      {"ja", 1, "A varredura achou 1 cabeçalhos no total."},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(formatar_em(c.codigo, CONTADA, {{"n", c.n}}), c.esperado) << c.codigo << " " << c.n;
+  }
+}
+
+TEST(Fluent, NumbersInShortestFormWithoutMarks) {
+  EXPECT_EQ(numero_curto(1234567), "1234567");
+  EXPECT_EQ(numero_curto(0), "0");
+  EXPECT_EQ(numero_curto(2.5), "2.5");
+  EXPECT_EQ(numero_curto(18446744073709551615.0), "18446744073709551616");
+  auto texto = formatar_em("ar", "a = ({ $n })\n", {{"n", 42}});
+  EXPECT_EQ(texto, "(42)");
+  EXPECT_EQ(texto.find("\xE2\x81\xA8"), std::string::npos);
+}
+
+TEST(Fluent, HeadingsCommentsAndVariables) {
+  auto r = analisar(
+      "# comentário\n### outro\n\n## Comum\nx = 1\n## Outra seção\n"
+      "y = { $a } e { $n ->\n  [one] { $n } { $b }\n *[other] muitos\n}\n");
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->secoes, (std::vector<std::string>{"Comum", "Outra seção"}));
+  ASSERT_EQ(r->mensagens.size(), 2u);
+  EXPECT_EQ(r->mensagens[1].secao, 1u);
+  EXPECT_EQ(variaveis(r->mensagens[1]), (std::vector<std::string>{"a", "n", "b"}));
+  EXPECT_EQ(chaves_plurais(r->mensagens[1]), (std::vector<std::string>{"one", "other"}));
+}
+
+TEST(Fluent, EverythingOutsideTheSubsetIsASyntaxError) {
+  const std::string_view ruins[] = {
+      "sem-igual texto\n",
+      "x =\n",
+      "x = { -termo }\n",
+      "x = { \"literal\" }\n",
+      "x = chave } solta\n",
+      "x = { $n\n",
+      "x = começo\n    continuação\n",
+      "x = { $n ->\n   [one] um\n    [other] sem padrão\n}\n",
+      "x = { $n ->\n   *[one] um\n   *[other] dois\n}\n",
+      "x = { $n ->\n   [dez] um\n   *[other] dois\n}\n",
+      "x = { $n ->\n   [one] um\n   *[other] dois\n",
+      "x = { $n ->\n   [one] { $m ->\n     *[other] a\n   }\n   *[other] b\n}\n",
+      "-termo = não\n",
+      "x = a\n    .atributo = b\n",
+      "#sem espaço\n",
+      "####\n",
+  };
+  for (auto texto : ruins) EXPECT_FALSE(analisar(texto).has_value()) << texto;
+}
+
+}  // namespace
+}  // namespace tessel::nucleo::fluent
