@@ -1,0 +1,30 @@
+// Output names and size text: what the user sees on disk and on screen.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tessel::formatos {
+
+// The first free path in `pasta`: "base.ext", then "base (2).ext", "base (3).ext"... (no dot
+// when `extensao` is empty). A name is taken when anything exists under it, a dangling link
+// included; any failure to read its metadata counts as free. Creates nothing.
+std::filesystem::path caminho_livre(const std::filesystem::path& pasta, std::string_view base,
+                                    std::string_view extensao);
+
+// The name of a repaired copy: `caminho_livre` of "stem (sufixo)" and the extension.
+std::filesystem::path caminho_saida(const std::filesystem::path& pasta, std::string_view stem,
+                                    std::string_view sufixo, std::string_view extensao);
+
+// Lower-case extension of the last component ("IMG.JPG" → "jpg"; ".gitignore", "x", "x." →
+// ""); only ASCII letters are lowered; bytes that are not UTF-8 become U+FFFD.
+std::string extensao_minuscula(const std::filesystem::path& caminho);
+
+// "1023 B", "1,2 KB", "1.2 KB" (point in en, ja and ar; comma elsewhere), KB to TB.
+std::string formatar_tamanho(std::uint64_t bytes);
+// The same in a given language code (the one above reads the current language).
+std::string formatar_tamanho_em(std::string_view idioma, std::uint64_t bytes);
+
+}  // namespace tessel::formatos
