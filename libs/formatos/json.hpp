@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "nucleo/utf8.hpp"
 #include "formatos/diagnostico.hpp"
 #include "formatos/diario.hpp"
 #include "formatos/validacao.hpp"
@@ -28,7 +29,9 @@ nlohmann::ordered_json percentual_json(std::optional<double> percentual);
 nlohmann::ordered_json texto_json(std::string_view bytes);
 
 // Compact text: no blanks between tokens; quote, backslash and control characters escaped
-// (\b \t \n \f \r, else \u00xx); everything else written as UTF-8.
+// (\b \t \n \f \r, else \u00xx); everything else written as UTF-8 (ill-formed bytes as U+FFFD);
+// doubles as the shortest text that reads back the same, ".0" on whole values. Use this, not
+// `dump()`, whose doubles are not always the shortest and which throws on ill-formed UTF-8.
 std::string serializar(const nlohmann::ordered_json& valor);
 
 }  // namespace tessel::formatos

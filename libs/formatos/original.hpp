@@ -13,10 +13,10 @@
 namespace tessel::formatos {
 
 struct ErroOriginal {
-  enum class Tipo : std::uint8_t { NaoEncontrado, NaoEArquivo, Leitura, OriginalMudou };
+  enum class Tipo : std::uint8_t { NaoEncontrado, NaoEArquivo, Leitura, OriginalMudou, OriginalEncurtado };
 
   Tipo tipo = Tipo::Leitura;
-  std::filesystem::path caminho;  // NaoEncontrado, NaoEArquivo: the path exactly as given
+  std::filesystem::path caminho;  // NaoEncontrado, NaoEArquivo, OriginalEncurtado: the path as given
   std::string erro;               // Leitura: the I/O error's text ("... (os error N)")
   std::string antes, depois;      // OriginalMudou: the two 64-digit SHA-256 texts
 
@@ -25,6 +25,8 @@ struct ErroOriginal {
   static ErroOriginal leitura(std::string erro);
   static ErroOriginal leitura_do_sistema(int codigo);  // errno → "message (os error N)"
   static ErroOriginal original_mudou(std::string antes, std::string depois);
+  // Another program cut the file short while its view was being read.
+  static ErroOriginal original_encurtado(std::filesystem::path caminho);
 
   // The message in the current language ("arquivo não encontrado: x", "erro de leitura: ...").
   std::string texto() const;

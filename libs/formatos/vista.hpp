@@ -35,7 +35,7 @@ class VistaArquivo {
   // no longer has, or the file is now shorter than the view.
   bool intacta() const;
 
-  // Nothing when intact; otherwise a Leitura error that says the file was cut while read.
+  // Nothing when intact; otherwise OriginalEncurtado: the file was cut while it was read.
   std::expected<void, ErroOriginal> conferir() const;
 
  private:
@@ -46,6 +46,7 @@ class VistaArquivo {
   std::size_t tamanho_ = 0;
   int vaga_ = -1;  // the guard's slot for this mapping
   Descritor descritor_;  // kept to compare the file's size with the view's
+  std::filesystem::path caminho_;
 };
 
 // Opens a regular file (never blocking, as `abrir_arquivo_regular`) and maps it read-only.

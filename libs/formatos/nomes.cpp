@@ -1,0 +1,88 @@
+#include "formatos/nomes.hpp"
+
+#include <sys/stat.h>
+
+#include <charconv>
+#include <string>
+
+#include "nucleo/idioma.hpp"
+#include "nucleo/utf8.hpp"
+
+namespace tessel::formatos {
+namespace {
+
+constexpr std::uint64_t UNIDADE = 1024;
+constexpr const char* UNIDADES[] = {"KB", "MB", "GB", "TB"};
+constexpr std::size_t ULTIMA_UNIDADE = 3;
+
+// A name is taken when anything at all stands under it. lstat, not stat: a dangling link is
+// free to stat but would make the later exclusive creation fail.
+bool ocupado(const std::filesystem::path& candidato) {
+  struct stat info {};
+  return ::lstat(candidato.c_str(), &info) == 0;
+}
+
+bool usa_ponto(std::string_view idioma) { return idioma == "en" || idioma == "ja" || idioma == "ar"; }
+
+}  // namespace
+
+std::filesystem::path caminho_livre(const std::filesystem::path& pasta, std::string_view base,
+                                    std::string_view extensao) {
+  for (std::uint64_t numero = 1;; ++numero) {
+    std::string nome(base);
+    if (numero > 1) nome += " (" + std::to_string(numero) + ")";
+    if (!extensao.empty()) {
+      nome += '.';
+      nome += extensao;
+    }
+    std::filesystem::path candidato = pasta / nome;
+    if (!ocupado(candidato)) return candidato;
+  }
+}
+
+std::filesystem::path caminho_saida(const std::filesystem::path& pasta, std::string_view stem,
+                                    std::string_view sufixo, std::string_view extensao) {
+  std::string base(stem);
+  base += " (";
+  base += sufixo;
+  base += ')';
+  return caminho_livre(pasta, base, extensao);
+}
+
+std::string extensao_minuscula(const std::filesystem::path& caminho) {
+  // A trailing separator is not a component: "a/b.TXT/" still ends in "b.TXT".
+  std::string texto = caminho.native();
+  while (texto.size() > 1 && texto.back() == '/') texto.pop_back();
+  const std::string nome = std::filesystem::path(texto).filename().native();
+  if (nome.empty() || nome == "." || nome == "..") return {};
+  const std::size_t ponto = nome.rfind('.');
+  if (ponto == std::string::npos || ponto == 0) return {};
+  std::string extensao = nucleo::texto_utf8(std::string_view(nome).substr(ponto + 1));
+  for (char& c : extensao)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return extensao;
+}
+
+std::string formatar_tamanho_em(std::string_view idioma, std::uint64_t bytes) {
+  if (bytes < UNIDADE) return std::to_string(bytes) + " B";
+  double x = static_cast<double>(bytes) / static_cast<double>(UNIDADE);
+  std::size_t unidade = 0;
+  while (x >= static_cast<double>(UNIDADE) && unidade < ULTIMA_UNIDADE) {
+    x /= static_cast<double>(UNIDADE);
+    ++unidade;
+  }
+  // to_chars rounds the exact binary value (ties to even) and ignores the C locale, which a
+  // toolkit may have switched to one with a decimal comma.
+  char numero[64];
+  const auto fim = std::to_chars(numero, numero + sizeof numero, x, std::chars_format::fixed, 1).ptr;
+  std::string texto(numero, fim);
+  if (!usa_ponto(idioma)) {
+    for (char& c : texto)
+      if (c == '.') c = ',';
+  }
+  return texto + " " + UNIDADES[unidade];
+}
+
+std::string formatar_tamanho(std::uint64_t bytes) { return formatar_tamanho_em(nucleo::idioma_atual(), bytes); }
+
+}  // namespace tessel::formatos

@@ -1,0 +1,158 @@
+#include "formatos/original.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "nucleo/erro_es.hpp"
+#include "nucleo/hash.hpp"
+#include "nucleo/idioma.hpp"
+#include "nucleo/utf8.hpp"
+
+namespace tessel::formatos {
+
+ErroOriginal ErroOriginal::nao_encontrado(std::filesystem::path caminho) {
+  ErroOriginal e;
+  e.tipo = Tipo::NaoEncontrado;
+  e.caminho = std::move(caminho);
+  return e;
+}
+
+ErroOriginal ErroOriginal::nao_e_arquivo(std::filesystem::path caminho) {
+  ErroOriginal e;
+  e.tipo = Tipo::NaoEArquivo;
+  e.caminho = std::move(caminho);
+  return e;
+}
+
+ErroOriginal ErroOriginal::leitura(std::string erro) {
+  ErroOriginal e;
+  e.tipo = Tipo::Leitura;
+  e.erro = std::move(erro);
+  return e;
+}
+
+ErroOriginal ErroOriginal::leitura_do_sistema(int codigo) {
+  return leitura(nucleo::erro_do_sistema(codigo).texto);
+}
+
+ErroOriginal ErroOriginal::original_mudou(std::string antes, std::string depois) {
+  ErroOriginal e;
+  e.tipo = Tipo::OriginalMudou;
+  e.antes = std::move(antes);
+  e.depois = std::move(depois);
+  return e;
+}
+
+ErroOriginal ErroOriginal::original_encurtado(std::filesystem::path caminho) {
+  ErroOriginal e;
+  e.tipo = Tipo::OriginalEncurtado;
+  e.caminho = std::move(caminho);
+  return e;
+}
+
+std::string ErroOriginal::texto() const {
+  switch (tipo) {
+    case Tipo::NaoEncontrado:
+      return nucleo::traduzir("erro-nao-encontrado", {{"caminho", nucleo::texto_caminho(caminho)}});
+    case Tipo::NaoEArquivo:
+      return nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", nucleo::texto_caminho(caminho)}});
+    case Tipo::Leitura:
+      return nucleo::traduzir("erro-leitura", {{"erro", erro}});
+    case Tipo::OriginalMudou:
+      return nucleo::traduzir("erro-original-mudou", {{"antes", antes}, {"depois", depois}});
+    case Tipo::OriginalEncurtado: {
+      constexpr std::string_view ID = "erro-original-encurtado";
+      std::string texto = nucleo::traduzir(ID, {{"caminho", nucleo::texto_caminho(caminho)}});
+      // Until every catalog carries the sentence, say it as the read error it is.
+      if (texto == ID) texto = nucleo::traduzir("erro-leitura", {{"erro", nucleo::erro_do_sistema(EIO).texto}});
+      return texto;
+    }
+  }
+  return {};
+}
+
+Descritor& Descritor::operator=(Descritor&& outro) noexcept {
+  if (this != &outro) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = outro.soltar();
+  }
+  return *this;
+}
+
+Descritor::~Descritor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::expected<ArquivoRegular, ErroOriginal> abrir_arquivo_regular(const std::filesystem::path& caminho) {
+  // O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever. Regular files
+  // ignore the flag; it is cleared below all the same.
+  Descritor descritor(::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!descritor.valido()) {
+    const int erro = errno;
+    // Tell apart what does not exist (or cannot be looked at) from what exists but will not
+    // open: the first is "not found", the second a read error with the system's words.
+    struct stat info {};
+    if (::stat(caminho.c_str(), &info) != 0) return std::unexpected(ErroOriginal::nao_encontrado(caminho));
+    if (!S_ISREG(info.st_mode)) return std::unexpected(ErroOriginal::nao_e_arquivo(caminho));
+    return std::unexpected(ErroOriginal::leitura_do_sistema(erro));
+  }
+  // The facts come from what was opened, not from the name, so nothing can be swapped in
+  // between the look and the read.
+  struct stat info {};
+  if (::fstat(descritor.get(), &info) != 0) return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
+  if (!S_ISREG(info.st_mode)) return std::unexpected(ErroOriginal::nao_e_arquivo(caminho));
+  const int modos = ::fcntl(descritor.get(), F_GETFL);
+  if (modos >= 0) ::fcntl(descritor.get(), F_SETFL, modos & ~O_NONBLOCK);
+  return ArquivoRegular{std::move(descritor), static_cast<std::uint64_t>(info.st_size)};
+}
+
+std::expected<std::vector<std::uint8_t>, ErroOriginal> ler_inicio(const Descritor& descritor,
+                                                                  std::size_t limite) {
+  std::vector<std::uint8_t> bytes;
+  // Grow with what is actually read, never from a size the caller or the file claims.
+  constexpr std::size_t PEDACO = 64 * 1024;
+  while (bytes.size() < limite) {
+    const std::size_t antes = bytes.size();
+    const std::size_t pedir = std::min(PEDACO, limite - antes);
+    bytes.resize(antes + pedir);
+    const ssize_t lidos = ::pread(descritor.get(), bytes.data() + antes, pedir, static_cast<off_t>(antes));
+    if (lidos < 0) {
+      bytes.resize(antes);
+      if (errno == EINTR) continue;
+      return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
+    }
+    bytes.resize(antes + static_cast<std::size_t>(lidos));
+    if (lidos == 0) break;
+  }
+  return bytes;
+}
+
+std::expected<ArquivoOriginal, ErroOriginal> abrir_original(const std::filesystem::path& caminho) {
+  auto arquivo = abrir_arquivo_regular(caminho);
+  if (!arquivo) return std::unexpected(std::move(arquivo.error()));
+  ::posix_fadvise(arquivo->descritor.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  auto sha = nucleo::sha256_descritor(arquivo->descritor.get());
+  if (!sha) return std::unexpected(ErroOriginal::leitura(std::move(sha.error().texto)));
+  return ArquivoOriginal{caminho, std::move(*sha), arquivo->tamanho};
+}
+
+std::expected<void, ErroOriginal> conferir_original(const ArquivoOriginal& original) {
+  auto arquivo = abrir_arquivo_regular(original.caminho);
+  if (!arquivo) {
+    // Whatever now stands at the path, it cannot be read as the original was.
+    if (arquivo.error().tipo == ErroOriginal::Tipo::Leitura) return std::unexpected(std::move(arquivo.error()));
+    return std::unexpected(ErroOriginal::leitura(arquivo.error().texto()));
+  }
+  ::posix_fadvise(arquivo->descritor.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  auto sha = nucleo::sha256_descritor(arquivo->descritor.get());
+  if (!sha) return std::unexpected(ErroOriginal::leitura(std::move(sha.error().texto)));
+  if (*sha != original.sha256) return std::unexpected(ErroOriginal::original_mudou(original.sha256, std::move(*sha)));
+  return {};
+}
+
+}  // namespace tessel::formatos

@@ -1,0 +1,106 @@
+#include "formatos/nomes.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <limits>
+
+#include "apoio_arquivos.hpp"
+#include "nucleo/idioma.hpp"
+
+using namespace tessel::formatos;
+using tessel::formatos::teste::PastaTemporaria;
+
+TEST(FormatarTamanho, Tabela) {
+  constexpr std::uint64_t KB = 1024, TB = KB * KB * KB * KB;
+  const struct {
+    std::uint64_t bytes;
+    const char* pt;
+    const char* en;
+  } casos[] = {
+      {0, "0 B", "0 B"},
+      {1023, "1023 B", "1023 B"},
+      {1024, "1,0 KB", "1.0 KB"},
+      {1280, "1,2 KB", "1.2 KB"},  // exactly 1.25: the tie goes to the even digit
+      {1536, "1,5 KB", "1.5 KB"},
+      {1048575, "1024,0 KB", "1024.0 KB"},
+      {1048576, "1,0 MB", "1.0 MB"},
+      {3 * KB * KB * KB / 2, "1,5 GB", "1.5 GB"},
+      {TB, "1,0 TB", "1.0 TB"},
+      {1024 * TB, "1024,0 TB", "1024.0 TB"},
+      {std::numeric_limits<std::uint64_t>::max(), "16777216,0 TB", "16777216.0 TB"},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(formatar_tamanho_em("pt-BR", caso.bytes), caso.pt);
+    EXPECT_EQ(formatar_tamanho_em("en", caso.bytes), caso.en);
+  }
+}
+
+TEST(FormatarTamanho, PontoOuVirgulaPorIdioma) {
+  for (const char* idioma : {"en", "ja", "ar"}) EXPECT_EQ(formatar_tamanho_em(idioma, 1536), "1.5 KB") << idioma;
+  for (const char* idioma : {"pt-BR", "pt-PT", "es", "fr", "de", "it"})
+    EXPECT_EQ(formatar_tamanho_em(idioma, 1536), "1,5 KB") << idioma;
+}
+
+TEST(FormatarTamanho, UsaOIdiomaAtual) {
+  const std::string antes(tessel::nucleo::idioma_atual());
+  tessel::nucleo::fixar_idioma("en");
+  EXPECT_EQ(formatar_tamanho(1280), "1.2 KB");
+  tessel::nucleo::fixar_idioma("pt-BR");
+  EXPECT_EQ(formatar_tamanho(1280), "1,2 KB");
+  tessel::nucleo::fixar_idioma(antes);
+}
+
+TEST(CaminhoLivre, PrimeiroNomeLivreComLacunas) {
+  PastaTemporaria pasta;
+  EXPECT_EQ(caminho_livre(pasta.caminho(), "x", "txt"), pasta / "x.txt");
+  pasta.gravar("x.txt", std::string());
+  pasta.gravar("x (2).txt", std::string());
+  pasta.gravar("x (4).txt", std::string());
+  EXPECT_EQ(caminho_livre(pasta.caminho(), "x", "txt"), pasta / "x (3).txt");
+}
+
+TEST(CaminhoLivre, ExtensaoVaziaSemPontoNoFim) {
+  PastaTemporaria pasta;
+  EXPECT_EQ(caminho_livre(pasta.caminho(), "relatorio", ""), pasta / "relatorio");
+  pasta.gravar("relatorio", std::string());
+  EXPECT_EQ(caminho_livre(pasta.caminho(), "relatorio", ""), pasta / "relatorio (2)");
+}
+
+TEST(CaminhoLivre, LigacaoQuebradaOcupaONome) {
+  PastaTemporaria pasta;
+  std::filesystem::create_symlink(pasta / "alvo-ausente", pasta / "a.jpg");
+  EXPECT_EQ(caminho_livre(pasta.caminho(), "a", "jpg"), pasta / "a (2).jpg");
+}
+
+TEST(CaminhoLivre, SemPermissaoParaVerContaComoLivre) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root sees everything";
+  PastaTemporaria pasta;
+  const auto fechada = pasta / "fechada";
+  std::filesystem::create_directory(fechada);
+  pasta.gravar("fechada/y.txt", std::string());
+  ::chmod(fechada.c_str(), 0);
+  EXPECT_EQ(caminho_livre(fechada, "y", "txt"), fechada / "y.txt");
+  ::chmod(fechada.c_str(), 0700);
+}
+
+TEST(CaminhoSaida, SufixoEntreParenteses) {
+  PastaTemporaria pasta;
+  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"), pasta / "foto (reparado).jpg");
+  pasta.gravar("foto (reparado).jpg", std::string());
+  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"), pasta / "foto (reparado) (2).jpg");
+  pasta.gravar("foto (reparado) (2).jpg", std::string());
+  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"), pasta / "foto (reparado) (3).jpg");
+}
+
+TEST(ExtensaoMinuscula, Tabela) {
+  const struct {
+    const char* caminho;
+    const char* esperado;
+  } casos[] = {
+      {"/fotos/IMG.JPG", "jpg"}, {"arquivo.tar.GZ", "gz"}, {".gitignore", ""}, {"sem_ponto", ""},
+      {"termina.", ""},          {"x.ÄBC", "Äbc"},          {"a/b.TXT/", "txt"}, {"..", ""},
+      {"/", ""},                 {"", ""},                  {"n.\xFF", "\xEF\xBF\xBD"},
+  };
+  for (const auto& caso : casos) EXPECT_EQ(extensao_minuscula(caso.caminho), caso.esperado) << caso.caminho;
+}
