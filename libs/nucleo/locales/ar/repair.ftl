@@ -1,0 +1,283 @@
+# Tessel Repair — الرسائل العربية (ar)؛ تحمل النصوص علامات الاتجاه بنفسها: U+2066…U+2069 حول المقاطع اللاتينية وU+200F حيث تحتاجها الجملة.
+# اللغة المرجعية هي pt-BR: يجب أن يوجد هنا كل معرّف من pt-BR، بالمتغيرات نفسها.
+
+## عام
+
+arquivo = ملف
+sufixo-reparado = مصلح
+pasta-reparados = الملفات المصلحة
+nada-aproveitavel = لا يوجد محتوى قابل للاستعادة
+motivo-desconhecido = سبب غير معروف
+reparo-gravado = حُفظ الملف المصلح في { $caminho }
+validacao-ok = تم التحقق بقارئ مستقل: الملف المصلح يُفتح بلا أخطاء.
+validacao-ok-partes = تم التحقق بقارئ مستقل: الملف يُفتح { $n ->
+    [one] ويُقرأ جزؤه الوحيد ({ $n })
+    [two] ويُقرأ جزآه ({ $n })
+   *[other] وتُقرأ أجزاؤه كلها ({ $n })
+} بلا أخطاء.
+validacao-parcial = الملف المصلح يُفتح، وعدد الأجزاء المقروءة بلا أخطاء { $ok } من { $total }.
+validacao-falhou = تعذّر على القارئ المستقل فتح النتيجة: { $motivo }
+
+## المحركات
+
+motor-zip = ‏zip / Office الحديث
+motor-pdf = PDF
+motor-ole2 = ‏Office القديم
+motor-wav = صوت WAV
+motor-mp3 = صوت MP3
+motor-mp4 = فيديو MP4/MOV
+motor-jpeg = صورة JPEG
+motor-png = صورة PNG
+motor-gif = صورة GIF
+motor-bmp = صورة BMP
+motor-texto = نصوص وبيانات
+
+## ملخص تشخيص zip
+
+## حالة الأجزاء والحكم
+
+estado-integro = سليم
+estado-com-erros = به أخطاء
+estado-parcial = جزئي
+estado-perdido = مفقود
+estado-nao-conferido = لم يُفحص
+estado-refeito = أُعيد بناؤه
+veredito-saudavel = سليم
+veredito-reparavel = قابل للإصلاح
+veredito-parcial = استعادة جزئية
+veredito-irrecuperavel = غير قابل للإصلاح
+sinal-verde = أخضر
+sinal-amarelo = أصفر
+sinal-vermelho = أحمر
+
+## أخطاء فتح الملف الأصلي
+
+erro-nao-encontrado = الملف غير موجود: { $caminho }
+erro-nao-e-arquivo = ليس ملفًا: { $caminho }
+erro-leitura = خطأ في القراءة: { $erro }
+erro-original-mudou = تغيّر الملف الأصلي أثناء العمل (⁦SHA‑256 { $antes } -> { $depois }⁩)
+
+## التقرير (ملف نصي)
+
+rel-titulo = TESSEL REPAIR - تقرير الإصلاح
+rel-original = الملف الأصلي
+rel-tamanho = الحجم
+rel-resultado = النتيجة
+rel-situacao = الحالة
+rel-sinal = لون الإشارة: { $cor }
+rel-partes = الأجزاء
+rel-contagem = سليمة: { $integros }، بها أخطاء: { $com_erros }، جزئية: { $parciais }، مفقودة: { $perdidos }، لم تُفحص: { $nao_conferidos }، أُعيد بناؤها: { $refeitos }
+rel-recuperado = المستعاد
+rel-recuperado-tudo = ‏100% من المحتوى
+rel-recuperado-cerca = نحو { $pct }% من المحتوى
+rel-recuperado-desconhecido = كل ما بقي في الملف (الحجم الأصلي للجزء المقطوع غير معروف)
+rel-errado = المشكلات التي وُجدت
+rel-partes-titulo = أجزاء الملف
+rel-passos = خطوة بخطوة
+
+## محرك zip (مستندات Word وExcel وPowerPoint الحديثة، ODF، EPUB، zip)
+
+## محرك PDF
+
+## محرك Office القديم (doc، xls، ppt، msg)
+
+## الصوت والفيديو (عام)
+
+## محرك WAV
+
+## محرك MP3
+
+## محرك MP4/MOV
+
+## الصور (عام)
+
+## محرك BMP
+
+## محرك GIF
+
+## محرك PNG
+
+## محرك JPEG
+
+## محرك النصوص (txt، csv، json، xml، html، rtf...)
+
+## التعرف على الملف
+
+ident-vazio = الملف فارغ (0 بايت). لا يوجد محتوى يمكن استعادته.
+ident-zerado = بداية الملف كلها أصفار. يحدث هذا عادةً عندما لا يُكتب من الملف إلا جزء منه أو عندما يفقد القرص هذا الجزء.
+ident-outro-tipo = بحسب المحتوى، نوع هذا الملف هو { $tipo } (⁦.{ $ext }⁩)، وليس ما يدل عليه امتداده.
+
+## عائلات الصيغ
+
+familia-zip = ‏zip / Office الحديث
+familia-ole2 = ‏Office القديم (OLE2)
+familia-pdf = PDF
+familia-texto = نصوص وبيانات
+familia-imagem = صورة
+familia-audio = صوت
+familia-video = فيديو
+familia-compactado = ملف مضغوط
+familia-cad = رسومات CAD ونماذج ثلاثية الأبعاد
+familia-fotoraw = صورة RAW
+familia-emailbanco = بريد إلكتروني وقواعد بيانات
+familia-fonte = خط
+
+## أنواع الملفات (وصف كل امتداد)
+
+tipo-docx = مستند Word
+tipo-docm = مستند Word بوحدات ماكرو
+tipo-dotx = قالب Word
+tipo-dotm = قالب Word بوحدات ماكرو
+tipo-xlsx = مصنف Excel
+tipo-xlsm = مصنف Excel بوحدات ماكرو
+tipo-xltx = قالب Excel
+tipo-xltm = قالب Excel بوحدات ماكرو
+tipo-pptx = عرض تقديمي من PowerPoint
+tipo-pptm = عرض تقديمي من PowerPoint بوحدات ماكرو
+tipo-ppsx = عرض شرائح من PowerPoint
+tipo-potx = قالب PowerPoint
+tipo-odt = مستند نصي من LibreOffice
+tipo-ods = جدول بيانات من LibreOffice
+tipo-odp = عرض تقديمي من LibreOffice
+tipo-odg = رسم من LibreOffice
+tipo-ott = قالب نصي من LibreOffice
+tipo-epub = كتاب إلكتروني EPUB
+tipo-xps = مستند XPS
+tipo-oxps = مستند OpenXPS
+tipo-vsdx = مخطط Visio
+tipo-pages = مستند Pages (أبل)
+tipo-numbers = جدول بيانات Numbers (أبل)
+tipo-key = عرض تقديمي Keynote (أبل)
+tipo-3mf = نموذج ثلاثي الأبعاد للطباعة
+tipo-kmz = خريطة Google Earth
+tipo-cbz = قصص مصورة
+tipo-zip = ملف مضغوط ZIP
+tipo-jar = برنامج Java
+tipo-apk = تطبيق Android
+tipo-ipa = تطبيق iOS
+tipo-war = تطبيق ويب Java
+tipo-nupkg = حزمة NuGet
+tipo-rar = ملف مضغوط RAR
+tipo-7z = ملف مضغوط ⁦7-Zip⁩
+tipo-tar = أرشيف TAR
+tipo-gz = ملف مضغوط GZIP
+tipo-tgz = أرشيف TAR مضغوط
+tipo-bz2 = ملف مضغوط BZIP2
+tipo-xz = ملف مضغوط XZ
+tipo-cab = ملف CAB لنظام Windows
+tipo-iso = صورة قرص ISO
+tipo-doc = مستند Word 97-2003
+tipo-dot = قالب Word 97-2003
+tipo-xls = مصنف Excel 97-2003
+tipo-xlt = قالب Excel 97-2003
+tipo-ppt = عرض تقديمي من PowerPoint 97-2003
+tipo-pps = شرائح PowerPoint 97-2003
+tipo-pot = قالب PowerPoint 97-2003
+tipo-msg = رسالة Outlook
+tipo-vsd = مخطط Visio 2003
+tipo-pub = منشور Publisher
+tipo-mpp = مشروع MS Project
+tipo-pdf = مستند PDF
+tipo-ai = عمل فني من Illustrator
+tipo-txt = نص عادي
+tipo-rtf = نص منسق RTF
+tipo-csv = جدول CSV
+tipo-tsv = جدول TSV
+tipo-html = صفحة ويب
+tipo-htm = صفحة ويب
+tipo-xml = بيانات XML
+tipo-json = بيانات JSON
+tipo-md = نص Markdown
+tipo-sql = برنامج نصي SQL
+tipo-log = سجل أحداث
+tipo-ini = إعدادات INI
+tipo-eml = رسالة بريد إلكتروني
+tipo-ics = حدث تقويم
+tipo-vcf = جهة اتصال vCard
+tipo-srt = ترجمة مصاحبة
+tipo-jpg = صورة JPEG
+tipo-jpeg = صورة JPEG
+tipo-png = صورة PNG
+tipo-gif = صورة GIF
+tipo-bmp = صورة BMP
+tipo-tif = صورة TIFF
+tipo-tiff = صورة TIFF
+tipo-webp = صورة WebP
+tipo-heic = صورة HEIC (آيفون)
+tipo-heif = صورة HEIF
+tipo-psd = صورة Photoshop
+tipo-ico = أيقونة
+tipo-svg = صورة متجهة SVG
+tipo-mp3 = موسيقى MP3
+tipo-wav = صوت WAV
+tipo-flac = صوت FLAC
+tipo-aac = صوت AAC
+tipo-m4a = صوت M4A
+tipo-ogg = صوت OGG
+tipo-opus = صوت Opus
+tipo-wma = صوت Windows Media
+tipo-aiff = صوت AIFF
+tipo-amr = تسجيل صوتي AMR
+tipo-mid = موسيقى MIDI
+tipo-mp4 = فيديو MP4
+tipo-mov = فيديو QuickTime (آيفون)
+tipo-m4v = فيديو M4V
+tipo-3gp = فيديو 3GP من الهاتف المحمول
+tipo-avi = فيديو AVI
+tipo-mkv = فيديو Matroska
+tipo-webm = فيديو WebM
+tipo-wmv = فيديو Windows Media
+tipo-flv = فيديو Flash
+tipo-mts = فيديو كاميرا AVCHD
+tipo-m2ts = فيديو Blu-ray/AVCHD
+tipo-mpg = فيديو MPEG
+tipo-ts = فيديو MPEG-TS
+tipo-dxf = رسم CAD بصيغة DXF
+tipo-dwg = رسم AutoCAD
+tipo-dwf = رسم DWF
+tipo-skp = نموذج SketchUp
+tipo-stl = نموذج ثلاثي الأبعاد STL
+tipo-obj = نموذج ثلاثي الأبعاد OBJ
+tipo-step = نموذج CAD بصيغة STEP
+tipo-stp = نموذج CAD بصيغة STEP
+tipo-igs = نموذج CAD بصيغة IGES
+tipo-ifc = نموذج BIM بصيغة IFC
+tipo-cr2 = صورة RAW من Canon
+tipo-cr3 = صورة RAW من Canon
+tipo-nef = صورة RAW من Nikon
+tipo-arw = صورة RAW من Sony
+tipo-dng = صورة RAW بصيغة DNG
+tipo-orf = صورة RAW من Olympus
+tipo-rw2 = صورة RAW من Panasonic
+tipo-raf = صورة RAW من Fujifilm
+tipo-pst = صندوق بريد Outlook
+tipo-ost = صندوق بريد Outlook غير المتصل
+tipo-mbox = صندوق بريد MBOX
+tipo-sqlite = قاعدة بيانات SQLite
+tipo-db = قاعدة بيانات
+tipo-mdb = قاعدة بيانات Access 2003
+tipo-accdb = قاعدة بيانات Access
+tipo-ttf = خط TrueType
+tipo-otf = خط OpenType
+tipo-woff = خط ويب
+
+## العمل على ملف واحد (التطبيق وسطر الأوامر)
+
+tipo-nao-reconhecido = نوع غير معروف
+nao-consegui-ler-arquivo = تعذّرت قراءة الملف: { $erro }
+sem-motor = سيتوفر إصلاح هذا النوع من الملفات في إصدار قادم.
+original-somente-leitura = فُتح الملف الأصلي للقراءة فقط. حُفظت بصمته الرقمية (⁦SHA‑256 { $sha }…⁩).
+original-intacto = الملف الأصلي لم يتغير إطلاقًا (تم التحقق عبر ⁦SHA‑256⁩).
+nao-foi-possivel-reparar = تعذّر الإصلاح: { $erro }
+relatorio-falhou = تعذّر حفظ التقرير: { $erro }
+# يوضع التقرير بجانب النسخة المصلحة، مثلًا: صورة (مصلح).jpg - تقرير.txt
+nome-relatorio = تقرير
+
+## مراحل السجل (التقرير)
+
+etapa-inicio = البدء
+etapa-diagnostico = التشخيص
+etapa-reparo = الإصلاح
+etapa-validacao = التحقق
+etapa-fim = الانتهاء
+etapa-extracao = الاستخراج

@@ -1,0 +1,282 @@
+# Tessel Repair — deutsche Meldungen (de).
+# Referenzsprache ist pt-BR: Jede ID aus pt-BR muss hier vorhanden sein, mit denselben Variablen.
+
+## Allgemein
+
+arquivo = Datei
+sufixo-reparado = repariert
+pasta-reparados = Repariert
+nada-aproveitavel = kein verwertbarer Inhalt
+motivo-desconhecido = unbekannter Grund
+reparo-gravado = Reparierte Datei gespeichert unter { $caminho }
+validacao-ok = Mit einem unabhängigen Leseprogramm geprüft: Die reparierte Datei lässt sich fehlerfrei öffnen.
+validacao-ok-partes = Mit einem unabhängigen Leseprogramm geprüft: Die Datei lässt sich öffnen, und { $n ->
+    [one] ihr { $n } Teil wird
+   *[other] alle { $n } Teile werden
+} fehlerfrei gelesen.
+validacao-parcial = Die reparierte Datei lässt sich öffnen; fehlerfrei gelesen: { $ok } von { $total } Teilen.
+validacao-falhou = Das unabhängige Leseprogramm konnte das Ergebnis nicht öffnen: { $motivo }
+
+## Reparaturmodule
+
+motor-zip = ZIP / modernes Office
+motor-pdf = PDF
+motor-ole2 = älteres Office
+motor-wav = WAV-Audio
+motor-mp3 = MP3-Audio
+motor-mp4 = MP4/MOV-Video
+motor-jpeg = JPEG-Foto
+motor-png = PNG-Bild
+motor-gif = GIF-Bild
+motor-bmp = BMP-Bild
+motor-texto = Text und Daten
+
+## Zip: Zusammenfassung aus der Zip-Diagnose
+
+## Zustand der Teile und Befund
+
+estado-integro = intakt
+estado-com-erros = fehlerhaft
+estado-parcial = unvollständig
+estado-perdido = verloren
+estado-nao-conferido = nicht geprüft
+estado-refeito = neu erstellt
+veredito-saudavel = In Ordnung
+veredito-reparavel = Reparierbar
+veredito-parcial = Teilweise wiederherstellbar
+veredito-irrecuperavel = Nicht reparierbar
+sinal-verde = grün
+sinal-amarelo = gelb
+sinal-vermelho = rot
+
+## Fehler beim Öffnen des Originals
+
+erro-nao-encontrado = Datei nicht gefunden: { $caminho }
+erro-nao-e-arquivo = keine Datei: { $caminho }
+erro-leitura = Lesefehler: { $erro }
+erro-original-mudou = das Original hat sich während der Arbeit verändert (SHA-256 { $antes } -> { $depois })
+
+## Bericht (.txt)
+
+rel-titulo = TESSEL REPAIR - REPARATURBERICHT
+rel-original = Original
+rel-tamanho = Größe
+rel-resultado = Ergebnis
+rel-situacao = Zustand
+rel-sinal = Ampel: { $cor }
+rel-partes = Teile
+rel-contagem = intakt: { $integros }, fehlerhaft: { $com_erros }, unvollständig: { $parciais }, verloren: { $perdidos }, nicht geprüft: { $nao_conferidos }, neu erstellt: { $refeitos }
+rel-recuperado = Wiederhergestellt
+rel-recuperado-tudo = 100 % des Inhalts
+rel-recuperado-cerca = etwa { $pct } % des Inhalts
+rel-recuperado-desconhecido = alles, was noch in der Datei stand (die ursprüngliche Größe des abgeschnittenen Teils ist unbekannt)
+rel-errado = WAS NICHT STIMMTE
+rel-partes-titulo = TEILE DER DATEI
+rel-passos = SCHRITT FÜR SCHRITT
+
+## Zip-Modul (modernes Word, Excel und PowerPoint, ODF, EPUB, zip)
+
+## PDF-Modul
+
+## Modul für älteres Office (doc, xls, ppt, msg)
+
+## Audio und Video (allgemein)
+
+## WAV-Modul
+
+## MP3-Modul
+
+## MP4/MOV-Modul
+
+## Bilder (allgemein)
+
+## BMP-Modul
+
+## GIF-Modul
+
+## PNG-Modul
+
+## JPEG-Modul
+
+## Textmodul (txt, csv, json, xml, html, rtf...)
+
+## Dateierkennung
+
+ident-vazio = Die Datei ist leer (0 Byte). Es gibt keinen Inhalt, der sich wiederherstellen ließe.
+ident-zerado = Der Anfang der Datei besteht nur aus Nullen. Das passiert meist, wenn die Datei nur zur Hälfte geschrieben wurde oder der Datenträger diesen Abschnitt verloren hat.
+ident-outro-tipo = Dem Inhalt nach ist diese Datei vom Typ { $tipo } (.{ $ext }), nicht von dem Typ, den die Dateiendung angibt.
+
+## Formatfamilien
+
+familia-zip = ZIP / modernes Office
+familia-ole2 = älteres Office (OLE2)
+familia-pdf = PDF
+familia-texto = Text und Daten
+familia-imagem = Bild
+familia-audio = Audio
+familia-video = Video
+familia-compactado = Archiv
+familia-cad = CAD und 3D
+familia-fotoraw = RAW-Foto
+familia-emailbanco = E-Mail und Datenbank
+familia-fonte = Schriftart
+
+## Dateitypen (Beschreibung jeder Endung)
+
+tipo-docx = Word-Dokument
+tipo-docm = Word-Dokument mit Makros
+tipo-dotx = Word-Vorlage
+tipo-dotm = Word-Vorlage mit Makros
+tipo-xlsx = Excel-Arbeitsmappe
+tipo-xlsm = Excel-Arbeitsmappe mit Makros
+tipo-xltx = Excel-Vorlage
+tipo-xltm = Excel-Vorlage mit Makros
+tipo-pptx = PowerPoint-Präsentation
+tipo-pptm = PowerPoint-Präsentation mit Makros
+tipo-ppsx = PowerPoint-Bildschirmpräsentation
+tipo-potx = PowerPoint-Vorlage
+tipo-odt = LibreOffice-Textdokument
+tipo-ods = LibreOffice-Tabelle
+tipo-odp = LibreOffice-Präsentation
+tipo-odg = LibreOffice-Zeichnung
+tipo-ott = LibreOffice-Textvorlage
+tipo-epub = EPUB-E-Book
+tipo-xps = XPS-Dokument
+tipo-oxps = OpenXPS-Dokument
+tipo-vsdx = Visio-Diagramm
+tipo-pages = Pages-Dokument (Apple)
+tipo-numbers = Numbers-Tabelle (Apple)
+tipo-key = Keynote-Präsentation (Apple)
+tipo-3mf = 3D-Druckmodell
+tipo-kmz = Google-Earth-Karte
+tipo-cbz = Comic
+tipo-zip = ZIP-Archiv
+tipo-jar = Java-Programm
+tipo-apk = Android-App
+tipo-ipa = iOS-App
+tipo-war = Java-Webanwendung
+tipo-nupkg = NuGet-Paket
+tipo-rar = RAR-Archiv
+tipo-7z = 7-Zip-Archiv
+tipo-tar = TAR-Archiv
+tipo-gz = GZIP-Archiv
+tipo-tgz = Komprimiertes TAR-Archiv
+tipo-bz2 = BZIP2-Archiv
+tipo-xz = XZ-Archiv
+tipo-cab = Windows-CAB-Archiv
+tipo-iso = ISO-Datenträgerabbild
+tipo-doc = Word-97-2003-Dokument
+tipo-dot = Word-97-2003-Vorlage
+tipo-xls = Excel-97-2003-Arbeitsmappe
+tipo-xlt = Excel-97-2003-Vorlage
+tipo-ppt = PowerPoint-97-2003-Präsentation
+tipo-pps = PowerPoint-97-2003-Bildschirmpräsentation
+tipo-pot = PowerPoint-97-2003-Vorlage
+tipo-msg = Outlook-Nachricht
+tipo-vsd = Visio-2003-Diagramm
+tipo-pub = Publisher-Publikation
+tipo-mpp = MS-Project-Projekt
+tipo-pdf = PDF-Dokument
+tipo-ai = Illustrator-Grafik
+tipo-txt = Reiner Text
+tipo-rtf = Formatierter Text (RTF)
+tipo-csv = CSV-Tabelle
+tipo-tsv = TSV-Tabelle
+tipo-html = Webseite
+tipo-htm = Webseite
+tipo-xml = XML-Daten
+tipo-json = JSON-Daten
+tipo-md = Markdown-Text
+tipo-sql = SQL-Skript
+tipo-log = Ereignisprotokoll
+tipo-ini = INI-Konfiguration
+tipo-eml = E-Mail
+tipo-ics = Kalendertermin
+tipo-vcf = vCard-Kontakt
+tipo-srt = Untertitel
+tipo-jpg = JPEG-Foto
+tipo-jpeg = JPEG-Foto
+tipo-png = PNG-Bild
+tipo-gif = GIF-Bild
+tipo-bmp = BMP-Bild
+tipo-tif = TIFF-Bild
+tipo-tiff = TIFF-Bild
+tipo-webp = WebP-Bild
+tipo-heic = HEIC-Foto (iPhone)
+tipo-heif = HEIF-Foto
+tipo-psd = Photoshop-Bild
+tipo-ico = Symbol
+tipo-svg = SVG-Vektorgrafik
+tipo-mp3 = MP3-Musik
+tipo-wav = WAV-Audio
+tipo-flac = FLAC-Audio
+tipo-aac = AAC-Audio
+tipo-m4a = M4A-Audio
+tipo-ogg = OGG-Audio
+tipo-opus = Opus-Audio
+tipo-wma = Windows-Media-Audio
+tipo-aiff = AIFF-Audio
+tipo-amr = AMR-Sprachaufnahme
+tipo-mid = MIDI-Musik
+tipo-mp4 = MP4-Video
+tipo-mov = QuickTime-Video (iPhone)
+tipo-m4v = M4V-Video
+tipo-3gp = 3GP-Handyvideo
+tipo-avi = AVI-Video
+tipo-mkv = Matroska-Video
+tipo-webm = WebM-Video
+tipo-wmv = Windows-Media-Video
+tipo-flv = Flash-Video
+tipo-mts = AVCHD-Camcordervideo
+tipo-m2ts = Blu-ray/AVCHD-Video
+tipo-mpg = MPEG-Video
+tipo-ts = MPEG-TS-Video
+tipo-dxf = DXF-CAD-Zeichnung
+tipo-dwg = AutoCAD-Zeichnung
+tipo-dwf = DWF-Zeichnung
+tipo-skp = SketchUp-Modell
+tipo-stl = STL-3D-Modell
+tipo-obj = OBJ-3D-Modell
+tipo-step = STEP-CAD-Modell
+tipo-stp = STEP-CAD-Modell
+tipo-igs = IGES-CAD-Modell
+tipo-ifc = IFC-BIM-Modell
+tipo-cr2 = Canon-RAW-Foto
+tipo-cr3 = Canon-RAW-Foto
+tipo-nef = Nikon-RAW-Foto
+tipo-arw = Sony-RAW-Foto
+tipo-dng = DNG-RAW-Foto
+tipo-orf = Olympus-RAW-Foto
+tipo-rw2 = Panasonic-RAW-Foto
+tipo-raf = Fujifilm-RAW-Foto
+tipo-pst = Outlook-Postfach
+tipo-ost = Outlook-Offlinepostfach
+tipo-mbox = MBOX-Postfach
+tipo-sqlite = SQLite-Datenbank
+tipo-db = Datenbank
+tipo-mdb = Access-2003-Datenbank
+tipo-accdb = Access-Datenbank
+tipo-ttf = TrueType-Schriftart
+tipo-otf = OpenType-Schriftart
+tipo-woff = Webschriftart
+
+## Arbeit mit einer Datei (App und Befehlszeile)
+
+tipo-nao-reconhecido = Unbekannter Typ
+nao-consegui-ler-arquivo = Die Datei konnte nicht gelesen werden: { $erro }
+sem-motor = Die Reparatur dieses Dateityps kommt in einer späteren Version.
+original-somente-leitura = Original nur zum Lesen geöffnet. Fingerabdruck gespeichert (SHA-256 { $sha }…).
+original-intacto = Das Original ist unverändert geblieben (SHA-256 geprüft).
+nao-foi-possivel-reparar = Reparatur nicht möglich: { $erro }
+relatorio-falhou = Der Bericht konnte nicht gespeichert werden: { $erro }
+# Der Bericht liegt neben der reparierten Kopie, zum Beispiel: Foto (repariert).jpg - Bericht.txt
+nome-relatorio = Bericht
+
+## Protokollschritte (Bericht)
+
+etapa-inicio = Start
+etapa-diagnostico = Diagnose
+etapa-reparo = Reparatur
+etapa-validacao = Prüfung
+etapa-fim = Ende
+etapa-extracao = Entpacken

@@ -1,0 +1,282 @@
+# Tessel Repair — English messages (en).
+# pt-BR is the reference language: every id of pt-BR must exist here, with the same variables.
+
+## Common
+
+arquivo = file
+sufixo-reparado = repaired
+pasta-reparados = Repaired
+nada-aproveitavel = no usable content
+motivo-desconhecido = unknown reason
+reparo-gravado = Repaired file saved to { $caminho }
+validacao-ok = Checked with an independent reader: the repaired file opens without errors.
+validacao-ok-partes = Checked with an independent reader: it opens and { $n ->
+    [one] its { $n } part reads
+   *[other] all { $n } parts read
+} without errors.
+validacao-parcial = The repaired file opens; { $ok } of { $total } parts read without errors.
+validacao-falhou = The independent reader could not open the result: { $motivo }
+
+## Engines
+
+motor-zip = zip / modern Office
+motor-pdf = PDF
+motor-ole2 = legacy Office
+motor-wav = WAV audio
+motor-mp3 = MP3 audio
+motor-mp4 = MP4/MOV video
+motor-jpeg = JPEG photo
+motor-png = PNG image
+motor-gif = GIF image
+motor-bmp = BMP image
+motor-texto = text and data
+
+## Zip: summary from the zip diagnosis
+
+## Part states and verdict
+
+estado-integro = intact
+estado-com-erros = with errors
+estado-parcial = partial
+estado-perdido = lost
+estado-nao-conferido = not checked
+estado-refeito = rebuilt
+veredito-saudavel = Healthy
+veredito-reparavel = Repairable
+veredito-parcial = Partial recovery
+veredito-irrecuperavel = Beyond repair
+sinal-verde = green
+sinal-amarelo = yellow
+sinal-vermelho = red
+
+## Errors opening the original
+
+erro-nao-encontrado = file not found: { $caminho }
+erro-nao-e-arquivo = not a file: { $caminho }
+erro-leitura = read error: { $erro }
+erro-original-mudou = the original changed during the work (SHA-256 { $antes } -> { $depois })
+
+## Report (.txt)
+
+rel-titulo = TESSEL REPAIR - REPAIR REPORT
+rel-original = Original
+rel-tamanho = Size
+rel-resultado = Result
+rel-situacao = Status
+rel-sinal = { $cor } light
+rel-partes = Parts
+rel-contagem = { $integros } intact, { $com_erros } with errors, { $parciais } partial, { $perdidos } lost, { $nao_conferidos } not checked, { $refeitos } rebuilt
+rel-recuperado = Recovered
+rel-recuperado-tudo = 100% of the content
+rel-recuperado-cerca = about { $pct }% of the content
+rel-recuperado-desconhecido = everything that was still in the file (the original size of the cut-off part is unknown)
+rel-errado = WHAT WAS WRONG
+rel-partes-titulo = PARTS OF THE FILE
+rel-passos = STEP BY STEP
+
+## Zip engine (modern Word, Excel and PowerPoint, ODF, EPUB, zip)
+
+## PDF engine
+
+## Legacy Office engine (doc, xls, ppt, msg)
+
+## Audio and video (common)
+
+## WAV engine
+
+## MP3 engine
+
+## MP4/MOV engine
+
+## Images (common)
+
+## BMP engine
+
+## GIF engine
+
+## PNG engine
+
+## JPEG engine
+
+## Text engine (txt, csv, json, xml, html, rtf...)
+
+## File identification
+
+ident-vazio = The file is empty (0 bytes). There is no content to recover.
+ident-zerado = The beginning of the file is all zeros. This usually happens when the file was only partly written or the disk lost that stretch.
+ident-outro-tipo = Judging by its content, this file's type is { $tipo } (.{ $ext }), not what its extension says.
+
+## Format families
+
+familia-zip = zip / modern Office
+familia-ole2 = legacy Office (OLE2)
+familia-pdf = PDF
+familia-texto = text and data
+familia-imagem = image
+familia-audio = audio
+familia-video = video
+familia-compactado = archive
+familia-cad = CAD and 3D
+familia-fotoraw = RAW photo
+familia-emailbanco = email and database
+familia-fonte = font
+
+## File types (description of each extension)
+
+tipo-docx = Word document
+tipo-docm = Word macro-enabled document
+tipo-dotx = Word template
+tipo-dotm = Word macro-enabled template
+tipo-xlsx = Excel spreadsheet
+tipo-xlsm = Excel macro-enabled spreadsheet
+tipo-xltx = Excel template
+tipo-xltm = Excel macro-enabled template
+tipo-pptx = PowerPoint presentation
+tipo-pptm = PowerPoint macro-enabled presentation
+tipo-ppsx = PowerPoint slide show
+tipo-potx = PowerPoint template
+tipo-odt = LibreOffice text document
+tipo-ods = LibreOffice spreadsheet
+tipo-odp = LibreOffice presentation
+tipo-odg = LibreOffice drawing
+tipo-ott = LibreOffice text template
+tipo-epub = EPUB e-book
+tipo-xps = XPS document
+tipo-oxps = OpenXPS document
+tipo-vsdx = Visio diagram
+tipo-pages = Pages document (Apple)
+tipo-numbers = Numbers spreadsheet (Apple)
+tipo-key = Keynote presentation (Apple)
+tipo-3mf = 3D printing model
+tipo-kmz = Google Earth map
+tipo-cbz = Comic book
+tipo-zip = ZIP archive
+tipo-jar = Java program
+tipo-apk = Android app
+tipo-ipa = iOS app
+tipo-war = Java web application
+tipo-nupkg = NuGet package
+tipo-rar = RAR archive
+tipo-7z = 7-Zip archive
+tipo-tar = TAR archive
+tipo-gz = GZIP archive
+tipo-tgz = Compressed TAR archive
+tipo-bz2 = BZIP2 archive
+tipo-xz = XZ archive
+tipo-cab = Windows CAB archive
+tipo-iso = ISO disc image
+tipo-doc = Word 97-2003 document
+tipo-dot = Word 97-2003 template
+tipo-xls = Excel 97-2003 spreadsheet
+tipo-xlt = Excel 97-2003 template
+tipo-ppt = PowerPoint 97-2003 presentation
+tipo-pps = PowerPoint 97-2003 slide show
+tipo-pot = PowerPoint 97-2003 template
+tipo-msg = Outlook message
+tipo-vsd = Visio 2003 diagram
+tipo-pub = Publisher publication
+tipo-mpp = MS Project plan
+tipo-pdf = PDF document
+tipo-ai = Illustrator artwork
+tipo-txt = Plain text
+tipo-rtf = RTF formatted text
+tipo-csv = CSV table
+tipo-tsv = TSV table
+tipo-html = Web page
+tipo-htm = Web page
+tipo-xml = XML data
+tipo-json = JSON data
+tipo-md = Markdown text
+tipo-sql = SQL script
+tipo-log = Event log
+tipo-ini = INI configuration
+tipo-eml = Email
+tipo-ics = Calendar event
+tipo-vcf = vCard contact
+tipo-srt = Subtitles
+tipo-jpg = JPEG photo
+tipo-jpeg = JPEG photo
+tipo-png = PNG image
+tipo-gif = GIF image
+tipo-bmp = BMP image
+tipo-tif = TIFF image
+tipo-tiff = TIFF image
+tipo-webp = WebP image
+tipo-heic = HEIC photo (iPhone)
+tipo-heif = HEIF photo
+tipo-psd = Photoshop image
+tipo-ico = Icon
+tipo-svg = SVG vector image
+tipo-mp3 = MP3 music
+tipo-wav = WAV audio
+tipo-flac = FLAC audio
+tipo-aac = AAC audio
+tipo-m4a = M4A audio
+tipo-ogg = OGG audio
+tipo-opus = Opus audio
+tipo-wma = Windows Media audio
+tipo-aiff = AIFF audio
+tipo-amr = AMR voice recording
+tipo-mid = MIDI music
+tipo-mp4 = MP4 video
+tipo-mov = QuickTime video (iPhone)
+tipo-m4v = M4V video
+tipo-3gp = 3GP mobile phone video
+tipo-avi = AVI video
+tipo-mkv = Matroska video
+tipo-webm = WebM video
+tipo-wmv = Windows Media video
+tipo-flv = Flash video
+tipo-mts = AVCHD camcorder video
+tipo-m2ts = Blu-ray/AVCHD video
+tipo-mpg = MPEG video
+tipo-ts = MPEG-TS video
+tipo-dxf = DXF CAD drawing
+tipo-dwg = AutoCAD drawing
+tipo-dwf = DWF drawing
+tipo-skp = SketchUp model
+tipo-stl = STL 3D model
+tipo-obj = OBJ 3D model
+tipo-step = STEP CAD model
+tipo-stp = STEP CAD model
+tipo-igs = IGES CAD model
+tipo-ifc = IFC BIM model
+tipo-cr2 = Canon RAW photo
+tipo-cr3 = Canon RAW photo
+tipo-nef = Nikon RAW photo
+tipo-arw = Sony RAW photo
+tipo-dng = DNG RAW photo
+tipo-orf = Olympus RAW photo
+tipo-rw2 = Panasonic RAW photo
+tipo-raf = Fujifilm RAW photo
+tipo-pst = Outlook mailbox
+tipo-ost = Outlook offline mailbox
+tipo-mbox = MBOX mailbox
+tipo-sqlite = SQLite database
+tipo-db = Database
+tipo-mdb = Access 2003 database
+tipo-accdb = Access database
+tipo-ttf = TrueType font
+tipo-otf = OpenType font
+tipo-woff = Web font
+
+## Working on one file (app and command line)
+
+tipo-nao-reconhecido = Unrecognized type
+nao-consegui-ler-arquivo = Could not read the file: { $erro }
+sem-motor = Repair for this file type is coming in a future version.
+original-somente-leitura = Original opened read-only. Fingerprint saved (SHA-256 { $sha }…).
+original-intacto = The original is exactly as it was (SHA-256 verified).
+nao-foi-possivel-reparar = Could not repair: { $erro }
+relatorio-falhou = Could not write the report: { $erro }
+# The report sits next to the repaired copy, for example: photo (repaired).jpg - report.txt
+nome-relatorio = report
+
+## Journal stages (report)
+
+etapa-inicio = start
+etapa-diagnostico = diagnosis
+etapa-reparo = repair
+etapa-validacao = validation
+etapa-fim = end
+etapa-extracao = extraction

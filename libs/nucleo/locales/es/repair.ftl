@@ -1,0 +1,282 @@
+# Tessel Repair — mensajes en español (es).
+# El idioma de referencia es pt-BR: todos los ids de pt-BR deben existir aquí, con las mismas variables.
+
+## Común
+
+arquivo = archivo
+sufixo-reparado = reparado
+pasta-reparados = Reparados
+nada-aproveitavel = ningún contenido aprovechable
+motivo-desconhecido = motivo desconocido
+reparo-gravado = Archivo reparado guardado en { $caminho }
+validacao-ok = Comprobado con un lector independiente: el archivo reparado se abre sin errores.
+validacao-ok-partes = Comprobado con un lector independiente: se abre y { $n ->
+    [one] su { $n } parte se lee
+   *[other] sus { $n } partes se leen
+} sin errores.
+validacao-parcial = El archivo reparado se abre; { $ok } de { $total } partes se leen sin errores.
+validacao-falhou = El lector independiente no pudo abrir el resultado: { $motivo }
+
+## Motores
+
+motor-zip = zip / Office moderno
+motor-pdf = PDF
+motor-ole2 = Office antiguo
+motor-wav = audio WAV
+motor-mp3 = audio MP3
+motor-mp4 = vídeo MP4/MOV
+motor-jpeg = foto JPEG
+motor-png = imagen PNG
+motor-gif = imagen GIF
+motor-bmp = imagen BMP
+motor-texto = texto y datos
+
+## Zip: resumen del diagnóstico del zip
+
+## Estado de las partes y veredicto
+
+estado-integro = íntegro
+estado-com-erros = con errores
+estado-parcial = parcial
+estado-perdido = perdido
+estado-nao-conferido = sin comprobar
+estado-refeito = reconstruido
+veredito-saudavel = En buen estado
+veredito-reparavel = Reparable
+veredito-parcial = Recuperación parcial
+veredito-irrecuperavel = Irreparable
+sinal-verde = verde
+sinal-amarelo = amarillo
+sinal-vermelho = rojo
+
+## Errores al abrir el original
+
+erro-nao-encontrado = archivo no encontrado: { $caminho }
+erro-nao-e-arquivo = no es un archivo: { $caminho }
+erro-leitura = error de lectura: { $erro }
+erro-original-mudou = el original cambió durante el trabajo (SHA-256 { $antes } -> { $depois })
+
+## Informe (.txt)
+
+rel-titulo = TESSEL REPAIR - INFORME DE REPARACIÓN
+rel-original = Original
+rel-tamanho = Tamaño
+rel-resultado = Resultado
+rel-situacao = Estado
+rel-sinal = semáforo { $cor }
+rel-partes = Partes
+rel-contagem = íntegras: { $integros }, con errores: { $com_erros }, parciales: { $parciais }, perdidas: { $perdidos }, sin comprobar: { $nao_conferidos }, reconstruidas: { $refeitos }
+rel-recuperado = Recuperado
+rel-recuperado-tudo = 100% del contenido
+rel-recuperado-cerca = aproximadamente el { $pct }% del contenido
+rel-recuperado-desconhecido = todo lo que aún quedaba en el archivo (se desconoce el tamaño original de la parte cortada)
+rel-errado = QUÉ ESTABA MAL
+rel-partes-titulo = PARTES DEL ARCHIVO
+rel-passos = PASO A PASO
+
+## Motor de zip (Word, Excel y PowerPoint modernos, ODF, EPUB, zip)
+
+## Motor de PDF
+
+## Motor de Office antiguo (doc, xls, ppt, msg)
+
+## Audio y vídeo (común)
+
+## Motor de WAV
+
+## Motor de MP3
+
+## Motor de MP4/MOV
+
+## Imágenes (común)
+
+## Motor de BMP
+
+## Motor de GIF
+
+## Motor de PNG
+
+## Motor de JPEG
+
+## Motor de texto (txt, csv, json, xml, html, rtf...)
+
+## Identificación del archivo
+
+ident-vazio = El archivo está vacío (0 bytes). No hay contenido que recuperar.
+ident-zerado = El comienzo del archivo está lleno de ceros. Esto suele ocurrir cuando el archivo se guardó a medias o el disco perdió ese tramo.
+ident-outro-tipo = Según su contenido, el tipo de este archivo es { $tipo } (.{ $ext }), no el que indica su extensión.
+
+## Familias de formatos
+
+familia-zip = zip / Office moderno
+familia-ole2 = Office antiguo (OLE2)
+familia-pdf = PDF
+familia-texto = texto y datos
+familia-imagem = imagen
+familia-audio = audio
+familia-video = vídeo
+familia-compactado = comprimido
+familia-cad = CAD y 3D
+familia-fotoraw = foto RAW
+familia-emailbanco = correo y bases de datos
+familia-fonte = fuente
+
+## Tipos de archivo (descripción de cada extensión)
+
+tipo-docx = Documento de Word
+tipo-docm = Documento de Word con macros
+tipo-dotx = Plantilla de Word
+tipo-dotm = Plantilla de Word con macros
+tipo-xlsx = Hoja de cálculo de Excel
+tipo-xlsm = Hoja de cálculo de Excel con macros
+tipo-xltx = Plantilla de Excel
+tipo-xltm = Plantilla de Excel con macros
+tipo-pptx = Presentación de PowerPoint
+tipo-pptm = Presentación de PowerPoint con macros
+tipo-ppsx = Presentación con diapositivas de PowerPoint
+tipo-potx = Plantilla de PowerPoint
+tipo-odt = Documento de texto de LibreOffice
+tipo-ods = Hoja de cálculo de LibreOffice
+tipo-odp = Presentación de LibreOffice
+tipo-odg = Dibujo de LibreOffice
+tipo-ott = Plantilla de texto de LibreOffice
+tipo-epub = Libro electrónico EPUB
+tipo-xps = Documento XPS
+tipo-oxps = Documento OpenXPS
+tipo-vsdx = Diagrama de Visio
+tipo-pages = Documento de Pages (Apple)
+tipo-numbers = Hoja de cálculo de Numbers (Apple)
+tipo-key = Presentación de Keynote (Apple)
+tipo-3mf = Modelo 3D para impresión
+tipo-kmz = Mapa de Google Earth
+tipo-cbz = Cómic
+tipo-zip = Archivo comprimido ZIP
+tipo-jar = Programa Java
+tipo-apk = Aplicación para Android
+tipo-ipa = Aplicación para iOS
+tipo-war = Aplicación web Java
+tipo-nupkg = Paquete NuGet
+tipo-rar = Archivo comprimido RAR
+tipo-7z = Archivo comprimido 7-Zip
+tipo-tar = Archivo TAR
+tipo-gz = Archivo comprimido GZIP
+tipo-tgz = Archivo TAR comprimido
+tipo-bz2 = Archivo comprimido BZIP2
+tipo-xz = Archivo comprimido XZ
+tipo-cab = Archivo CAB de Windows
+tipo-iso = Imagen de disco ISO
+tipo-doc = Documento de Word 97-2003
+tipo-dot = Plantilla de Word 97-2003
+tipo-xls = Hoja de cálculo de Excel 97-2003
+tipo-xlt = Plantilla de Excel 97-2003
+tipo-ppt = Presentación de PowerPoint 97-2003
+tipo-pps = Diapositivas de PowerPoint 97-2003
+tipo-pot = Plantilla de PowerPoint 97-2003
+tipo-msg = Mensaje de Outlook
+tipo-vsd = Diagrama de Visio 2003
+tipo-pub = Publicación de Publisher
+tipo-mpp = Proyecto de MS Project
+tipo-pdf = Documento PDF
+tipo-ai = Ilustración de Illustrator
+tipo-txt = Texto sin formato
+tipo-rtf = Texto con formato RTF
+tipo-csv = Tabla CSV
+tipo-tsv = Tabla TSV
+tipo-html = Página web
+tipo-htm = Página web
+tipo-xml = Datos XML
+tipo-json = Datos JSON
+tipo-md = Texto Markdown
+tipo-sql = Script SQL
+tipo-log = Registro de eventos
+tipo-ini = Configuración INI
+tipo-eml = Correo electrónico
+tipo-ics = Evento de calendario
+tipo-vcf = Contacto vCard
+tipo-srt = Subtítulos
+tipo-jpg = Foto JPEG
+tipo-jpeg = Foto JPEG
+tipo-png = Imagen PNG
+tipo-gif = Imagen GIF
+tipo-bmp = Imagen BMP
+tipo-tif = Imagen TIFF
+tipo-tiff = Imagen TIFF
+tipo-webp = Imagen WebP
+tipo-heic = Foto HEIC (iPhone)
+tipo-heif = Foto HEIF
+tipo-psd = Imagen de Photoshop
+tipo-ico = Icono
+tipo-svg = Imagen vectorial SVG
+tipo-mp3 = Música MP3
+tipo-wav = Audio WAV
+tipo-flac = Audio FLAC
+tipo-aac = Audio AAC
+tipo-m4a = Audio M4A
+tipo-ogg = Audio OGG
+tipo-opus = Audio Opus
+tipo-wma = Audio de Windows Media
+tipo-aiff = Audio AIFF
+tipo-amr = Grabación de voz AMR
+tipo-mid = Música MIDI
+tipo-mp4 = Vídeo MP4
+tipo-mov = Vídeo QuickTime (iPhone)
+tipo-m4v = Vídeo M4V
+tipo-3gp = Vídeo de móvil 3GP
+tipo-avi = Vídeo AVI
+tipo-mkv = Vídeo Matroska
+tipo-webm = Vídeo WebM
+tipo-wmv = Vídeo de Windows Media
+tipo-flv = Vídeo Flash
+tipo-mts = Vídeo de videocámara AVCHD
+tipo-m2ts = Vídeo Blu-ray/AVCHD
+tipo-mpg = Vídeo MPEG
+tipo-ts = Vídeo MPEG-TS
+tipo-dxf = Dibujo CAD DXF
+tipo-dwg = Dibujo de AutoCAD
+tipo-dwf = Dibujo DWF
+tipo-skp = Modelo de SketchUp
+tipo-stl = Modelo 3D STL
+tipo-obj = Modelo 3D OBJ
+tipo-step = Modelo CAD STEP
+tipo-stp = Modelo CAD STEP
+tipo-igs = Modelo CAD IGES
+tipo-ifc = Modelo BIM IFC
+tipo-cr2 = Foto RAW de Canon
+tipo-cr3 = Foto RAW de Canon
+tipo-nef = Foto RAW de Nikon
+tipo-arw = Foto RAW de Sony
+tipo-dng = Foto RAW DNG
+tipo-orf = Foto RAW de Olympus
+tipo-rw2 = Foto RAW de Panasonic
+tipo-raf = Foto RAW de Fujifilm
+tipo-pst = Buzón de correo de Outlook
+tipo-ost = Buzón sin conexión de Outlook
+tipo-mbox = Buzón de correo MBOX
+tipo-sqlite = Base de datos SQLite
+tipo-db = Base de datos
+tipo-mdb = Base de datos de Access 2003
+tipo-accdb = Base de datos de Access
+tipo-ttf = Fuente TrueType
+tipo-otf = Fuente OpenType
+tipo-woff = Fuente web
+
+## Trabajo con un archivo (aplicación y línea de comandos)
+
+tipo-nao-reconhecido = Tipo no reconocido
+nao-consegui-ler-arquivo = No se pudo leer el archivo: { $erro }
+sem-motor = La reparación de este tipo de archivo llegará en una próxima versión.
+original-somente-leitura = Original abierto solo para lectura. Huella digital guardada (SHA-256 { $sha }…).
+original-intacto = El original sigue exactamente igual (SHA-256 comprobado).
+nao-foi-possivel-reparar = No se pudo reparar: { $erro }
+relatorio-falhou = No se pudo guardar el informe: { $erro }
+# El informe queda junto a la copia reparada, por ejemplo: foto (reparado).jpg - informe.txt
+nome-relatorio = informe
+
+## Etapas del diario (informe)
+
+etapa-inicio = inicio
+etapa-diagnostico = diagnóstico
+etapa-reparo = reparación
+etapa-validacao = validación
+etapa-fim = fin
+etapa-extracao = extracción

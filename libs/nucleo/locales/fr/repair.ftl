@@ -1,0 +1,282 @@
+# Tessel Repair — messages en français (fr).
+# La langue de référence est pt-BR : chaque id de pt-BR doit exister ici, avec les mêmes variables.
+
+## Commun
+
+arquivo = fichier
+sufixo-reparado = réparé
+pasta-reparados = Réparés
+nada-aproveitavel = aucun contenu récupérable
+motivo-desconhecido = raison inconnue
+reparo-gravado = Fichier réparé enregistré sous { $caminho }
+validacao-ok = Vérifié avec un lecteur indépendant : le fichier réparé s’ouvre sans erreur.
+validacao-ok-partes = Vérifié avec un lecteur indépendant : le fichier s’ouvre et { $n ->
+    [one] sa { $n } partie se lit
+   *[other] ses { $n } parties se lisent
+} sans erreur.
+validacao-parcial = Le fichier réparé s’ouvre ; parties lues sans erreur : { $ok } sur { $total }.
+validacao-falhou = Le lecteur indépendant n’a pas pu ouvrir le résultat : { $motivo }
+
+## Moteurs
+
+motor-zip = zip / Office moderne
+motor-pdf = PDF
+motor-ole2 = ancien Office
+motor-wav = audio WAV
+motor-mp3 = audio MP3
+motor-mp4 = vidéo MP4/MOV
+motor-jpeg = photo JPEG
+motor-png = image PNG
+motor-gif = image GIF
+motor-bmp = image BMP
+motor-texto = texte et données
+
+## Zip : résumé issu du diagnostic du zip
+
+## État des parties et verdict
+
+estado-integro = intacte
+estado-com-erros = avec erreurs
+estado-parcial = partielle
+estado-perdido = perdue
+estado-nao-conferido = non vérifiée
+estado-refeito = reconstruite
+veredito-saudavel = Sain
+veredito-reparavel = Réparable
+veredito-parcial = Récupération partielle
+veredito-irrecuperavel = Irréparable
+sinal-verde = vert
+sinal-amarelo = jaune
+sinal-vermelho = rouge
+
+## Erreurs à l’ouverture de l’original
+
+erro-nao-encontrado = fichier introuvable : { $caminho }
+erro-nao-e-arquivo = ce n’est pas un fichier : { $caminho }
+erro-leitura = erreur de lecture : { $erro }
+erro-original-mudou = l’original a changé pendant le travail (SHA-256 { $antes } -> { $depois })
+
+## Rapport (.txt)
+
+rel-titulo = TESSEL REPAIR - RAPPORT DE RÉPARATION
+rel-original = Original
+rel-tamanho = Taille
+rel-resultado = Résultat
+rel-situacao = État
+rel-sinal = voyant { $cor }
+rel-partes = Parties
+rel-contagem = intactes : { $integros }, avec erreurs : { $com_erros }, partielles : { $parciais }, perdues : { $perdidos }, non vérifiées : { $nao_conferidos }, reconstruites : { $refeitos }
+rel-recuperado = Récupéré
+rel-recuperado-tudo = 100 % du contenu
+rel-recuperado-cerca = environ { $pct } % du contenu
+rel-recuperado-desconhecido = tout ce qui restait dans le fichier (la taille d’origine de la partie coupée est inconnue)
+rel-errado = CE QUI N’ALLAIT PAS
+rel-partes-titulo = PARTIES DU FICHIER
+rel-passos = ÉTAPE PAR ÉTAPE
+
+## Moteur zip (Word, Excel et PowerPoint modernes, ODF, EPUB, zip)
+
+## Moteur PDF
+
+## Moteur de l’ancien Office (doc, xls, ppt, msg)
+
+## Audio et vidéo (commun)
+
+## Moteur WAV
+
+## Moteur MP3
+
+## Moteur MP4/MOV
+
+## Images (commun)
+
+## Moteur BMP
+
+## Moteur GIF
+
+## Moteur PNG
+
+## Moteur JPEG
+
+## Moteur texte (txt, csv, json, xml, html, rtf...)
+
+## Identification du fichier
+
+ident-vazio = Le fichier est vide (0 octet). Il n’y a aucun contenu à récupérer.
+ident-zerado = Le début du fichier ne contient que des zéros. Cela arrive souvent quand le fichier n’a été écrit qu’à moitié ou que le disque a perdu cette portion.
+ident-outro-tipo = D’après son contenu, ce fichier est du type { $tipo } (.{ $ext }), et non celui qu’indique son extension.
+
+## Familles de formats
+
+familia-zip = zip / Office moderne
+familia-ole2 = ancien Office (OLE2)
+familia-pdf = PDF
+familia-texto = texte et données
+familia-imagem = image
+familia-audio = audio
+familia-video = vidéo
+familia-compactado = archive compressée
+familia-cad = CAO et 3D
+familia-fotoraw = photo RAW
+familia-emailbanco = e-mail et base de données
+familia-fonte = police
+
+## Types de fichiers (description de chaque extension)
+
+tipo-docx = Document Word
+tipo-docm = Document Word avec macros
+tipo-dotx = Modèle Word
+tipo-dotm = Modèle Word avec macros
+tipo-xlsx = Classeur Excel
+tipo-xlsm = Classeur Excel avec macros
+tipo-xltx = Modèle Excel
+tipo-xltm = Modèle Excel avec macros
+tipo-pptx = Présentation PowerPoint
+tipo-pptm = Présentation PowerPoint avec macros
+tipo-ppsx = Diaporama PowerPoint
+tipo-potx = Modèle PowerPoint
+tipo-odt = Texte LibreOffice
+tipo-ods = Classeur LibreOffice
+tipo-odp = Présentation LibreOffice
+tipo-odg = Dessin LibreOffice
+tipo-ott = Modèle de texte LibreOffice
+tipo-epub = Livre numérique EPUB
+tipo-xps = Document XPS
+tipo-oxps = Document OpenXPS
+tipo-vsdx = Diagramme Visio
+tipo-pages = Document Pages (Apple)
+tipo-numbers = Feuille de calcul Numbers (Apple)
+tipo-key = Présentation Keynote (Apple)
+tipo-3mf = Modèle 3D pour impression
+tipo-kmz = Carte Google Earth
+tipo-cbz = Bande dessinée
+tipo-zip = Archive ZIP
+tipo-jar = Programme Java
+tipo-apk = Application Android
+tipo-ipa = Application iOS
+tipo-war = Application web Java
+tipo-nupkg = Paquet NuGet
+tipo-rar = Archive RAR
+tipo-7z = Archive 7-Zip
+tipo-tar = Archive TAR
+tipo-gz = Archive GZIP
+tipo-tgz = Archive TAR compressée
+tipo-bz2 = Archive BZIP2
+tipo-xz = Archive XZ
+tipo-cab = Archive CAB de Windows
+tipo-iso = Image disque ISO
+tipo-doc = Document Word 97-2003
+tipo-dot = Modèle Word 97-2003
+tipo-xls = Classeur Excel 97-2003
+tipo-xlt = Modèle Excel 97-2003
+tipo-ppt = Présentation PowerPoint 97-2003
+tipo-pps = Diaporama PowerPoint 97-2003
+tipo-pot = Modèle PowerPoint 97-2003
+tipo-msg = Message Outlook
+tipo-vsd = Diagramme Visio 2003
+tipo-pub = Composition Publisher
+tipo-mpp = Projet MS Project
+tipo-pdf = Document PDF
+tipo-ai = Illustration Illustrator
+tipo-txt = Texte brut
+tipo-rtf = Texte mis en forme RTF
+tipo-csv = Tableau CSV
+tipo-tsv = Tableau TSV
+tipo-html = Page web
+tipo-htm = Page web
+tipo-xml = Données XML
+tipo-json = Données JSON
+tipo-md = Texte Markdown
+tipo-sql = Script SQL
+tipo-log = Journal d’événements
+tipo-ini = Configuration INI
+tipo-eml = E-mail
+tipo-ics = Événement d’agenda
+tipo-vcf = Contact vCard
+tipo-srt = Sous-titres
+tipo-jpg = Photo JPEG
+tipo-jpeg = Photo JPEG
+tipo-png = Image PNG
+tipo-gif = Image GIF
+tipo-bmp = Image BMP
+tipo-tif = Image TIFF
+tipo-tiff = Image TIFF
+tipo-webp = Image WebP
+tipo-heic = Photo HEIC (iPhone)
+tipo-heif = Photo HEIF
+tipo-psd = Image Photoshop
+tipo-ico = Icône
+tipo-svg = Image vectorielle SVG
+tipo-mp3 = Musique MP3
+tipo-wav = Audio WAV
+tipo-flac = Audio FLAC
+tipo-aac = Audio AAC
+tipo-m4a = Audio M4A
+tipo-ogg = Audio OGG
+tipo-opus = Audio Opus
+tipo-wma = Audio Windows Media
+tipo-aiff = Audio AIFF
+tipo-amr = Enregistrement vocal AMR
+tipo-mid = Musique MIDI
+tipo-mp4 = Vidéo MP4
+tipo-mov = Vidéo QuickTime (iPhone)
+tipo-m4v = Vidéo M4V
+tipo-3gp = Vidéo de téléphone mobile 3GP
+tipo-avi = Vidéo AVI
+tipo-mkv = Vidéo Matroska
+tipo-webm = Vidéo WebM
+tipo-wmv = Vidéo Windows Media
+tipo-flv = Vidéo Flash
+tipo-mts = Vidéo de caméscope AVCHD
+tipo-m2ts = Vidéo Blu-ray/AVCHD
+tipo-mpg = Vidéo MPEG
+tipo-ts = Vidéo MPEG-TS
+tipo-dxf = Dessin CAO DXF
+tipo-dwg = Dessin AutoCAD
+tipo-dwf = Dessin DWF
+tipo-skp = Modèle SketchUp
+tipo-stl = Modèle 3D STL
+tipo-obj = Modèle 3D OBJ
+tipo-step = Modèle CAO STEP
+tipo-stp = Modèle CAO STEP
+tipo-igs = Modèle CAO IGES
+tipo-ifc = Maquette BIM IFC
+tipo-cr2 = Photo RAW Canon
+tipo-cr3 = Photo RAW Canon
+tipo-nef = Photo RAW Nikon
+tipo-arw = Photo RAW Sony
+tipo-dng = Photo RAW DNG
+tipo-orf = Photo RAW Olympus
+tipo-rw2 = Photo RAW Panasonic
+tipo-raf = Photo RAW Fujifilm
+tipo-pst = Boîte aux lettres Outlook
+tipo-ost = Boîte aux lettres Outlook hors connexion
+tipo-mbox = Boîte aux lettres MBOX
+tipo-sqlite = Base de données SQLite
+tipo-db = Base de données
+tipo-mdb = Base de données Access 2003
+tipo-accdb = Base de données Access
+tipo-ttf = Police TrueType
+tipo-otf = Police OpenType
+tipo-woff = Police web
+
+## Travail sur un fichier (application et ligne de commande)
+
+tipo-nao-reconhecido = Type non reconnu
+nao-consegui-ler-arquivo = Impossible de lire le fichier : { $erro }
+sem-motor = La réparation de ce type de fichier arrivera dans une prochaine version.
+original-somente-leitura = Original ouvert en lecture seule. Empreinte enregistrée (SHA-256 { $sha }…).
+original-intacto = L’original est resté exactement identique (SHA-256 vérifié).
+nao-foi-possivel-reparar = Réparation impossible : { $erro }
+relatorio-falhou = Impossible d’enregistrer le rapport : { $erro }
+# Le rapport se trouve à côté de la copie réparée, par exemple : photo (réparé).jpg - rapport.txt
+nome-relatorio = rapport
+
+## Étapes du journal (rapport)
+
+etapa-inicio = début
+etapa-diagnostico = diagnostic
+etapa-reparo = réparation
+etapa-validacao = validation
+etapa-fim = fin
+etapa-extracao = extraction

@@ -1,0 +1,282 @@
+# Tessel Repair — messaggi in italiano (it).
+# La lingua di riferimento è pt-BR: ogni id di pt-BR deve esistere anche qui, con le stesse variabili.
+
+## Comune
+
+arquivo = file
+sufixo-reparado = riparato
+pasta-reparados = Riparati
+nada-aproveitavel = nessun contenuto recuperabile
+motivo-desconhecido = motivo sconosciuto
+reparo-gravado = File riparato salvato in { $caminho }
+validacao-ok = Verificato con un lettore indipendente: il file riparato si apre senza errori.
+validacao-ok-partes = Verificato con un lettore indipendente: il file si apre e { $n ->
+    [one] la sua { $n } parte viene letta
+   *[other] tutte le sue { $n } parti vengono lette
+} senza errori.
+validacao-parcial = Il file riparato si apre; parti lette senza errori: { $ok } su { $total }.
+validacao-falhou = Il lettore indipendente non è riuscito ad aprire il risultato: { $motivo }
+
+## Motori
+
+motor-zip = zip / Office moderno
+motor-pdf = PDF
+motor-ole2 = vecchio Office
+motor-wav = audio WAV
+motor-mp3 = audio MP3
+motor-mp4 = video MP4/MOV
+motor-jpeg = foto JPEG
+motor-png = immagine PNG
+motor-gif = immagine GIF
+motor-bmp = immagine BMP
+motor-texto = testo e dati
+
+## Zip: riepilogo dalla diagnosi dello zip
+
+## Stato delle parti e verdetto
+
+estado-integro = integra
+estado-com-erros = con errori
+estado-parcial = parziale
+estado-perdido = persa
+estado-nao-conferido = non verificata
+estado-refeito = ricostruita
+veredito-saudavel = In buono stato
+veredito-reparavel = Riparabile
+veredito-parcial = Recupero parziale
+veredito-irrecuperavel = Irreparabile
+sinal-verde = verde
+sinal-amarelo = giallo
+sinal-vermelho = rosso
+
+## Errori all’apertura dell’originale
+
+erro-nao-encontrado = file non trovato: { $caminho }
+erro-nao-e-arquivo = non è un file: { $caminho }
+erro-leitura = errore di lettura: { $erro }
+erro-original-mudou = l’originale è cambiato durante il lavoro (SHA-256 { $antes } -> { $depois })
+
+## Rapporto (.txt)
+
+rel-titulo = TESSEL REPAIR - RAPPORTO DI RIPARAZIONE
+rel-original = Originale
+rel-tamanho = Dimensione
+rel-resultado = Risultato
+rel-situacao = Stato
+rel-sinal = semaforo { $cor }
+rel-partes = Parti
+rel-contagem = integre: { $integros }, con errori: { $com_erros }, parziali: { $parciais }, perse: { $perdidos }, non verificate: { $nao_conferidos }, ricostruite: { $refeitos }
+rel-recuperado = Recuperato
+rel-recuperado-tudo = 100% del contenuto
+rel-recuperado-cerca = circa il { $pct }% del contenuto
+rel-recuperado-desconhecido = tutto ciò che era ancora nel file (la dimensione originale della parte tagliata è sconosciuta)
+rel-errado = COSA NON ANDAVA
+rel-partes-titulo = PARTI DEL FILE
+rel-passos = PASSO DOPO PASSO
+
+## Motore zip (Word, Excel e PowerPoint moderni, ODF, EPUB, zip)
+
+## Motore PDF
+
+## Motore del vecchio Office (doc, xls, ppt, msg)
+
+## Audio e video (comune)
+
+## Motore WAV
+
+## Motore MP3
+
+## Motore MP4/MOV
+
+## Immagini (comune)
+
+## Motore BMP
+
+## Motore GIF
+
+## Motore PNG
+
+## Motore JPEG
+
+## Motore di testo (txt, csv, json, xml, html, rtf...)
+
+## Identificazione del file
+
+ident-vazio = Il file è vuoto (0 byte). Non c’è contenuto da recuperare.
+ident-zerado = L’inizio del file è tutto azzerato. Di solito succede quando il file è stato scritto solo a metà o il disco ha perso quel tratto.
+ident-outro-tipo = In base al contenuto, questo file è di tipo { $tipo } (.{ $ext }), non quello indicato dall’estensione.
+
+## Famiglie di formati
+
+familia-zip = zip / Office moderno
+familia-ole2 = vecchio Office (OLE2)
+familia-pdf = PDF
+familia-texto = testo e dati
+familia-imagem = immagine
+familia-audio = audio
+familia-video = video
+familia-compactado = archivio compresso
+familia-cad = CAD e 3D
+familia-fotoraw = foto RAW
+familia-emailbanco = e-mail e database
+familia-fonte = font
+
+## Tipi di file (descrizione di ogni estensione)
+
+tipo-docx = Documento di Word
+tipo-docm = Documento di Word con macro
+tipo-dotx = Modello di Word
+tipo-dotm = Modello di Word con macro
+tipo-xlsx = Cartella di lavoro di Excel
+tipo-xlsm = Cartella di lavoro di Excel con macro
+tipo-xltx = Modello di Excel
+tipo-xltm = Modello di Excel con macro
+tipo-pptx = Presentazione di PowerPoint
+tipo-pptm = Presentazione di PowerPoint con macro
+tipo-ppsx = Presentazione di diapositive di PowerPoint
+tipo-potx = Modello di PowerPoint
+tipo-odt = Documento di testo di LibreOffice
+tipo-ods = Foglio di calcolo di LibreOffice
+tipo-odp = Presentazione di LibreOffice
+tipo-odg = Disegno di LibreOffice
+tipo-ott = Modello di testo di LibreOffice
+tipo-epub = Libro digitale EPUB
+tipo-xps = Documento XPS
+tipo-oxps = Documento OpenXPS
+tipo-vsdx = Diagramma di Visio
+tipo-pages = Documento di Pages (Apple)
+tipo-numbers = Foglio di calcolo di Numbers (Apple)
+tipo-key = Presentazione di Keynote (Apple)
+tipo-3mf = Modello 3D per la stampa
+tipo-kmz = Mappa di Google Earth
+tipo-cbz = Fumetto
+tipo-zip = Archivio compresso ZIP
+tipo-jar = Programma Java
+tipo-apk = App Android
+tipo-ipa = App iOS
+tipo-war = Applicazione web Java
+tipo-nupkg = Pacchetto NuGet
+tipo-rar = Archivio compresso RAR
+tipo-7z = Archivio compresso 7-Zip
+tipo-tar = Archivio TAR
+tipo-gz = Archivio compresso GZIP
+tipo-tgz = Archivio TAR compresso
+tipo-bz2 = Archivio compresso BZIP2
+tipo-xz = Archivio compresso XZ
+tipo-cab = Archivio CAB di Windows
+tipo-iso = Immagine disco ISO
+tipo-doc = Documento di Word 97-2003
+tipo-dot = Modello di Word 97-2003
+tipo-xls = Cartella di lavoro di Excel 97-2003
+tipo-xlt = Modello di Excel 97-2003
+tipo-ppt = Presentazione di PowerPoint 97-2003
+tipo-pps = Diapositive di PowerPoint 97-2003
+tipo-pot = Modello di PowerPoint 97-2003
+tipo-msg = Messaggio di Outlook
+tipo-vsd = Diagramma di Visio 2003
+tipo-pub = Pubblicazione di Publisher
+tipo-mpp = Progetto di MS Project
+tipo-pdf = Documento PDF
+tipo-ai = Grafica di Illustrator
+tipo-txt = Testo semplice
+tipo-rtf = Testo formattato RTF
+tipo-csv = Tabella CSV
+tipo-tsv = Tabella TSV
+tipo-html = Pagina web
+tipo-htm = Pagina web
+tipo-xml = Dati XML
+tipo-json = Dati JSON
+tipo-md = Testo Markdown
+tipo-sql = Script SQL
+tipo-log = Registro eventi
+tipo-ini = Configurazione INI
+tipo-eml = E-mail
+tipo-ics = Evento di calendario
+tipo-vcf = Contatto vCard
+tipo-srt = Sottotitoli
+tipo-jpg = Foto JPEG
+tipo-jpeg = Foto JPEG
+tipo-png = Immagine PNG
+tipo-gif = Immagine GIF
+tipo-bmp = Immagine BMP
+tipo-tif = Immagine TIFF
+tipo-tiff = Immagine TIFF
+tipo-webp = Immagine WebP
+tipo-heic = Foto HEIC (iPhone)
+tipo-heif = Foto HEIF
+tipo-psd = Immagine di Photoshop
+tipo-ico = Icona
+tipo-svg = Immagine vettoriale SVG
+tipo-mp3 = Musica MP3
+tipo-wav = Audio WAV
+tipo-flac = Audio FLAC
+tipo-aac = Audio AAC
+tipo-m4a = Audio M4A
+tipo-ogg = Audio OGG
+tipo-opus = Audio Opus
+tipo-wma = Audio Windows Media
+tipo-aiff = Audio AIFF
+tipo-amr = Registrazione vocale AMR
+tipo-mid = Musica MIDI
+tipo-mp4 = Video MP4
+tipo-mov = Video QuickTime (iPhone)
+tipo-m4v = Video M4V
+tipo-3gp = Video da cellulare 3GP
+tipo-avi = Video AVI
+tipo-mkv = Video Matroska
+tipo-webm = Video WebM
+tipo-wmv = Video Windows Media
+tipo-flv = Video Flash
+tipo-mts = Video da videocamera AVCHD
+tipo-m2ts = Video Blu-ray/AVCHD
+tipo-mpg = Video MPEG
+tipo-ts = Video MPEG-TS
+tipo-dxf = Disegno CAD DXF
+tipo-dwg = Disegno di AutoCAD
+tipo-dwf = Disegno DWF
+tipo-skp = Modello di SketchUp
+tipo-stl = Modello 3D STL
+tipo-obj = Modello 3D OBJ
+tipo-step = Modello CAD STEP
+tipo-stp = Modello CAD STEP
+tipo-igs = Modello CAD IGES
+tipo-ifc = Modello BIM IFC
+tipo-cr2 = Foto RAW Canon
+tipo-cr3 = Foto RAW Canon
+tipo-nef = Foto RAW Nikon
+tipo-arw = Foto RAW Sony
+tipo-dng = Foto RAW DNG
+tipo-orf = Foto RAW Olympus
+tipo-rw2 = Foto RAW Panasonic
+tipo-raf = Foto RAW Fujifilm
+tipo-pst = Casella di posta di Outlook
+tipo-ost = Casella di posta offline di Outlook
+tipo-mbox = Casella di posta MBOX
+tipo-sqlite = Database SQLite
+tipo-db = Database
+tipo-mdb = Database di Access 2003
+tipo-accdb = Database di Access
+tipo-ttf = Font TrueType
+tipo-otf = Font OpenType
+tipo-woff = Font web
+
+## Lavoro su un file (app e riga di comando)
+
+tipo-nao-reconhecido = Tipo non riconosciuto
+nao-consegui-ler-arquivo = Impossibile leggere il file: { $erro }
+sem-motor = La riparazione di questo tipo di file arriverà in una prossima versione.
+original-somente-leitura = Originale aperto in sola lettura. Impronta digitale salvata (SHA-256 { $sha }…).
+original-intacto = L’originale è rimasto esattamente identico (SHA-256 verificato).
+nao-foi-possivel-reparar = Impossibile riparare: { $erro }
+relatorio-falhou = Impossibile salvare il rapporto: { $erro }
+# Il rapporto si trova accanto alla copia riparata, per esempio: foto (riparato).jpg - rapporto.txt
+nome-relatorio = rapporto
+
+## Fasi del registro (rapporto)
+
+etapa-inicio = inizio
+etapa-diagnostico = diagnosi
+etapa-reparo = riparazione
+etapa-validacao = verifica
+etapa-fim = fine
+etapa-extracao = estrazione

@@ -1,0 +1,280 @@
+# Tessel Repair — 日本語のメッセージ (ja)。
+# 基準の言語は pt-BR です。pt-BR のすべての id が、同じ変数でここにも存在する必要があります。
+# 日本語では数による分岐 (単数形・複数形) を使わず、数を含む一つの形で書きます。
+
+## 共通
+
+arquivo = ファイル
+sufixo-reparado = 修復済み
+pasta-reparados = 修復済み
+nada-aproveitavel = 使える内容がありません
+motivo-desconhecido = 原因不明
+reparo-gravado = 修復したファイルを保存しました：{ $caminho }
+validacao-ok = 独立したリーダーで確認しました。修復したファイルはエラーなく開けます。
+validacao-ok-partes = 独立したリーダーで確認しました。ファイルは開き、{ $n } 個のパーツすべてをエラーなく読み込めます。
+validacao-parcial = 修復したファイルは開きます。エラーなく読み込めたパーツは { $total } 個中 { $ok } 個です。
+validacao-falhou = 独立したリーダーで結果を開けませんでした：{ $motivo }
+
+## 修復エンジン
+
+motor-zip = zip / 新形式の Office
+motor-pdf = PDF
+motor-ole2 = 旧形式の Office
+motor-wav = WAV 音声
+motor-mp3 = MP3 音声
+motor-mp4 = MP4/MOV 動画
+motor-jpeg = JPEG 写真
+motor-png = PNG 画像
+motor-gif = GIF 画像
+motor-bmp = BMP 画像
+motor-texto = テキストとデータ
+
+## Zip：zip 診断の要約
+
+## パーツの状態と判定
+
+estado-integro = 正常
+estado-com-erros = エラーあり
+estado-parcial = 一部のみ
+estado-perdido = 消失
+estado-nao-conferido = 未確認
+estado-refeito = 再作成
+veredito-saudavel = 問題なし
+veredito-reparavel = 修復可能
+veredito-parcial = 部分的に復元可能
+veredito-irrecuperavel = 修復不能
+sinal-verde = 緑
+sinal-amarelo = 黄
+sinal-vermelho = 赤
+
+## 元のファイルを開くときのエラー
+
+erro-nao-encontrado = ファイルが見つかりません：{ $caminho }
+erro-nao-e-arquivo = ファイルではありません：{ $caminho }
+erro-leitura = 読み込みエラー：{ $erro }
+erro-original-mudou = 作業中に元のファイルが変更されました (SHA-256 { $antes } -> { $depois })
+
+## レポート (.txt)
+
+rel-titulo = TESSEL REPAIR - 修復レポート
+rel-original = 元のファイル
+rel-tamanho = サイズ
+rel-resultado = 修復結果
+rel-situacao = 状態
+rel-sinal = 信号：{ $cor }
+rel-partes = パーツ
+rel-contagem = 正常 { $integros }、エラーあり { $com_erros }、一部のみ { $parciais }、消失 { $perdidos }、未確認 { $nao_conferidos }、再作成 { $refeitos }
+rel-recuperado = 復元
+rel-recuperado-tudo = 内容の 100%
+rel-recuperado-cerca = 内容の約 { $pct }%
+rel-recuperado-desconhecido = ファイルに残っていた内容すべて (切れた部分の元のサイズは不明)
+rel-errado = 見つかった問題
+rel-partes-titulo = ファイルのパーツ
+rel-passos = 作業の記録
+
+## zip エンジン (新形式の Word・Excel・PowerPoint、ODF、EPUB、zip)
+
+## PDF エンジン
+
+## 旧形式の Office エンジン (doc, xls, ppt, msg)
+
+## 音声と動画 (共通)
+
+## WAV エンジン
+
+## MP3 エンジン
+
+## MP4/MOV エンジン
+
+## 画像 (共通)
+
+## BMP エンジン
+
+## GIF エンジン
+
+## PNG エンジン
+
+## JPEG エンジン
+
+## テキスト エンジン (txt, csv, json, xml, html, rtf...)
+
+## ファイルの識別
+
+ident-vazio = ファイルが空です (0 バイト)。復元できる内容はありません。
+ident-zerado = ファイルの先頭がすべてゼロになっています。ファイルの書き込みが途中で止まったときや、ディスクがその部分を失ったときによく起こります。
+ident-outro-tipo = 内容から判断すると、このファイルは { $tipo } (.{ $ext }) で、拡張子が示す種類ではありません。
+
+## 形式のファミリー
+
+familia-zip = zip / 新形式の Office
+familia-ole2 = 旧形式の Office (OLE2)
+familia-pdf = PDF
+familia-texto = テキストとデータ
+familia-imagem = 画像
+familia-audio = 音声
+familia-video = 動画
+familia-compactado = 圧縮ファイル
+familia-cad = CAD と 3D
+familia-fotoraw = RAW 写真
+familia-emailbanco = メールとデータベース
+familia-fonte = フォント
+
+## ファイルの種類 (各拡張子の説明)
+
+tipo-docx = Word 文書
+tipo-docm = Word マクロ有効文書
+tipo-dotx = Word テンプレート
+tipo-dotm = Word マクロ有効テンプレート
+tipo-xlsx = Excel ブック
+tipo-xlsm = Excel マクロ有効ブック
+tipo-xltx = Excel テンプレート
+tipo-xltm = Excel マクロ有効テンプレート
+tipo-pptx = PowerPoint プレゼンテーション
+tipo-pptm = PowerPoint マクロ有効プレゼンテーション
+tipo-ppsx = PowerPoint スライド ショー
+tipo-potx = PowerPoint テンプレート
+tipo-odt = LibreOffice テキスト文書
+tipo-ods = LibreOffice 表計算ドキュメント
+tipo-odp = LibreOffice プレゼンテーション
+tipo-odg = LibreOffice 図形描画
+tipo-ott = LibreOffice テキスト テンプレート
+tipo-epub = EPUB 電子書籍
+tipo-xps = XPS 文書
+tipo-oxps = OpenXPS 文書
+tipo-vsdx = Visio 図面
+tipo-pages = Pages 書類 (Apple)
+tipo-numbers = Numbers スプレッドシート (Apple)
+tipo-key = Keynote プレゼンテーション (Apple)
+tipo-3mf = 3D プリント用モデル
+tipo-kmz = Google Earth マップ
+tipo-cbz = コミック
+tipo-zip = ZIP 圧縮ファイル
+tipo-jar = Java プログラム
+tipo-apk = Android アプリ
+tipo-ipa = iOS アプリ
+tipo-war = Java Web アプリケーション
+tipo-nupkg = NuGet パッケージ
+tipo-rar = RAR 圧縮ファイル
+tipo-7z = 7-Zip 圧縮ファイル
+tipo-tar = TAR アーカイブ
+tipo-gz = GZIP 圧縮ファイル
+tipo-tgz = 圧縮された TAR アーカイブ
+tipo-bz2 = BZIP2 圧縮ファイル
+tipo-xz = XZ 圧縮ファイル
+tipo-cab = Windows CAB ファイル
+tipo-iso = ISO ディスク イメージ
+tipo-doc = Word 97-2003 文書
+tipo-dot = Word 97-2003 テンプレート
+tipo-xls = Excel 97-2003 ブック
+tipo-xlt = Excel 97-2003 テンプレート
+tipo-ppt = PowerPoint 97-2003 プレゼンテーション
+tipo-pps = PowerPoint 97-2003 スライド ショー
+tipo-pot = PowerPoint 97-2003 テンプレート
+tipo-msg = Outlook メッセージ
+tipo-vsd = Visio 2003 図面
+tipo-pub = Publisher 文書
+tipo-mpp = MS Project プロジェクト
+tipo-pdf = PDF 文書
+tipo-ai = Illustrator アートワーク
+tipo-txt = プレーン テキスト
+tipo-rtf = RTF リッチ テキスト
+tipo-csv = CSV 表
+tipo-tsv = TSV 表
+tipo-html = Web ページ
+tipo-htm = Web ページ
+tipo-xml = XML データ
+tipo-json = JSON データ
+tipo-md = Markdown テキスト
+tipo-sql = SQL スクリプト
+tipo-log = イベント ログ
+tipo-ini = INI 設定ファイル
+tipo-eml = 電子メール
+tipo-ics = カレンダーの予定
+tipo-vcf = vCard 連絡先
+tipo-srt = 字幕
+tipo-jpg = JPEG 写真
+tipo-jpeg = JPEG 写真
+tipo-png = PNG 画像
+tipo-gif = GIF 画像
+tipo-bmp = BMP 画像
+tipo-tif = TIFF 画像
+tipo-tiff = TIFF 画像
+tipo-webp = WebP 画像
+tipo-heic = HEIC 写真 (iPhone)
+tipo-heif = HEIF 写真
+tipo-psd = Photoshop 画像
+tipo-ico = アイコン
+tipo-svg = SVG ベクター画像
+tipo-mp3 = MP3 音楽
+tipo-wav = WAV 音声
+tipo-flac = FLAC 音声
+tipo-aac = AAC 音声
+tipo-m4a = M4A 音声
+tipo-ogg = OGG 音声
+tipo-opus = Opus 音声
+tipo-wma = Windows Media オーディオ
+tipo-aiff = AIFF 音声
+tipo-amr = AMR 音声録音
+tipo-mid = MIDI 音楽
+tipo-mp4 = MP4 動画
+tipo-mov = QuickTime 動画 (iPhone)
+tipo-m4v = M4V 動画
+tipo-3gp = 3GP 携帯電話動画
+tipo-avi = AVI 動画
+tipo-mkv = Matroska 動画
+tipo-webm = WebM 動画
+tipo-wmv = Windows Media ビデオ
+tipo-flv = Flash 動画
+tipo-mts = AVCHD ビデオカメラ動画
+tipo-m2ts = Blu-ray/AVCHD 動画
+tipo-mpg = MPEG 動画
+tipo-ts = MPEG-TS 動画
+tipo-dxf = DXF CAD 図面
+tipo-dwg = AutoCAD 図面
+tipo-dwf = DWF 図面
+tipo-skp = SketchUp モデル
+tipo-stl = STL 3D モデル
+tipo-obj = OBJ 3D モデル
+tipo-step = STEP CAD モデル
+tipo-stp = STEP CAD モデル
+tipo-igs = IGES CAD モデル
+tipo-ifc = IFC BIM モデル
+tipo-cr2 = Canon RAW 写真
+tipo-cr3 = Canon RAW 写真
+tipo-nef = Nikon RAW 写真
+tipo-arw = Sony RAW 写真
+tipo-dng = DNG RAW 写真
+tipo-orf = Olympus RAW 写真
+tipo-rw2 = Panasonic RAW 写真
+tipo-raf = Fujifilm RAW 写真
+tipo-pst = Outlook メールボックス
+tipo-ost = Outlook オフライン メールボックス
+tipo-mbox = MBOX メールボックス
+tipo-sqlite = SQLite データベース
+tipo-db = データベース
+tipo-mdb = Access 2003 データベース
+tipo-accdb = Access データベース
+tipo-ttf = TrueType フォント
+tipo-otf = OpenType フォント
+tipo-woff = Web フォント
+
+## 1 つのファイルの作業 (アプリとコマンド ライン)
+
+tipo-nao-reconhecido = 認識できない種類
+nao-consegui-ler-arquivo = ファイルを読み込めませんでした：{ $erro }
+sem-motor = この種類のファイルの修復は、今後のバージョンで対応する予定です。
+original-somente-leitura = 元のファイルを読み取り専用で開きました。フィンガープリントを記録しました (SHA-256 { $sha }…)。
+original-intacto = 元のファイルはまったく変更されていません (SHA-256 で確認済み)。
+nao-foi-possivel-reparar = 修復できませんでした：{ $erro }
+relatorio-falhou = レポートを保存できませんでした：{ $erro }
+# レポートは修復したコピーの隣に置かれます。例：写真 (修復済み).jpg - レポート.txt
+nome-relatorio = レポート
+
+## 作業記録の段階 (レポート)
+
+etapa-inicio = 開始
+etapa-diagnostico = 診断
+etapa-reparo = 修復
+etapa-validacao = 検証
+etapa-fim = 完了
+etapa-extracao = 展開

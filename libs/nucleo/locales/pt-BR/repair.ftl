@@ -1,0 +1,282 @@
+# Tessel Repair — mensagens em português do Brasil (pt-BR).
+# Este é o idioma de referência: todos os ids daqui devem existir nos outros oito idiomas, com as mesmas variáveis.
+
+## Comum
+
+arquivo = arquivo
+sufixo-reparado = reparado
+pasta-reparados = Reparados
+nada-aproveitavel = nenhum conteúdo aproveitável
+motivo-desconhecido = motivo desconhecido
+reparo-gravado = Arquivo reparado gravado em { $caminho }
+validacao-ok = Conferido com um leitor independente: o arquivo reparado abre sem erro.
+validacao-ok-partes = Conferido com um leitor independente: abre e { $n ->
+    [one] { $n } parte é lida
+   *[other] as { $n } partes são lidas
+} sem erro.
+validacao-parcial = O arquivo reparado abre; { $ok } de { $total } partes são lidas sem erro.
+validacao-falhou = O leitor independente não conseguiu abrir o resultado: { $motivo }
+
+## Motores
+
+motor-zip = zip / Office moderno
+motor-pdf = PDF
+motor-ole2 = Office antigo
+motor-wav = áudio WAV
+motor-mp3 = áudio MP3
+motor-mp4 = vídeo MP4/MOV
+motor-jpeg = foto JPEG
+motor-png = imagem PNG
+motor-gif = imagem GIF
+motor-bmp = imagem BMP
+motor-texto = texto e dados
+
+## Zip: resumo vindo do diagnóstico do zip
+
+## Situação das partes e veredito
+
+estado-integro = íntegro
+estado-com-erros = com erros
+estado-parcial = parcial
+estado-perdido = perdido
+estado-nao-conferido = não conferido
+estado-refeito = refeito
+veredito-saudavel = Saudável
+veredito-reparavel = Reparável
+veredito-parcial = Recuperação parcial
+veredito-irrecuperavel = Sem conserto
+sinal-verde = verde
+sinal-amarelo = amarelo
+sinal-vermelho = vermelho
+
+## Erros ao abrir o original
+
+erro-nao-encontrado = arquivo não encontrado: { $caminho }
+erro-nao-e-arquivo = não é um arquivo: { $caminho }
+erro-leitura = erro de leitura: { $erro }
+erro-original-mudou = o original mudou durante o trabalho (SHA-256 { $antes } -> { $depois })
+
+## Relatório (.txt)
+
+rel-titulo = TESSEL REPAIR - RELATÓRIO DE REPARO
+rel-original = Original
+rel-tamanho = Tamanho
+rel-resultado = Resultado
+rel-situacao = Situação
+rel-sinal = sinal { $cor }
+rel-partes = Partes
+rel-contagem = { $integros } íntegras, { $com_erros } com erros, { $parciais } parciais, { $perdidos } perdidas, { $nao_conferidos } não conferidas, { $refeitos } refeitas
+rel-recuperado = Recuperado
+rel-recuperado-tudo = 100% do conteúdo
+rel-recuperado-cerca = cerca de { $pct }% do conteúdo
+rel-recuperado-desconhecido = tudo o que ainda estava no arquivo (o tamanho original da parte cortada é desconhecido)
+rel-errado = O QUE ESTAVA ERRADO
+rel-partes-titulo = PARTES DO ARQUIVO
+rel-passos = PASSO A PASSO
+
+## Motor de zip (Word, Excel e PowerPoint modernos, ODF, EPUB, zip)
+
+## Motor de PDF
+
+## Motor do Office antigo (doc, xls, ppt, msg)
+
+## Áudio e vídeo (comum)
+
+## Motor de WAV
+
+## Motor de MP3
+
+## Motor de MP4/MOV
+
+## Imagens (comum)
+
+## Motor de BMP
+
+## Motor de GIF
+
+## Motor de PNG
+
+## Motor de JPEG
+
+## Motor de texto (txt, csv, json, xml, html, rtf...)
+
+## Identificação do arquivo
+
+ident-vazio = O arquivo está vazio (0 bytes). Não há conteúdo para recuperar.
+ident-zerado = O começo do arquivo está todo zerado. Isso costuma acontecer quando o arquivo foi gravado pela metade ou o disco perdeu esse trecho.
+ident-outro-tipo = Pelo conteúdo, este arquivo é { $tipo } (.{ $ext }), não o que a extensão diz.
+
+## Famílias de formatos
+
+familia-zip = zip / Office moderno
+familia-ole2 = Office antigo (OLE2)
+familia-pdf = PDF
+familia-texto = texto e dados
+familia-imagem = imagem
+familia-audio = áudio
+familia-video = vídeo
+familia-compactado = compactado
+familia-cad = CAD e 3D
+familia-fotoraw = foto RAW
+familia-emailbanco = e-mail e banco de dados
+familia-fonte = fonte
+
+## Tipos de arquivo (descrição de cada extensão)
+
+tipo-docx = Documento do Word
+tipo-docm = Documento do Word com macros
+tipo-dotx = Modelo do Word
+tipo-dotm = Modelo do Word com macros
+tipo-xlsx = Planilha do Excel
+tipo-xlsm = Planilha do Excel com macros
+tipo-xltx = Modelo do Excel
+tipo-xltm = Modelo do Excel com macros
+tipo-pptx = Apresentação do PowerPoint
+tipo-pptm = Apresentação do PowerPoint com macros
+tipo-ppsx = Apresentação de slides do PowerPoint
+tipo-potx = Modelo do PowerPoint
+tipo-odt = Texto do LibreOffice
+tipo-ods = Planilha do LibreOffice
+tipo-odp = Apresentação do LibreOffice
+tipo-odg = Desenho do LibreOffice
+tipo-ott = Modelo de texto do LibreOffice
+tipo-epub = Livro digital EPUB
+tipo-xps = Documento XPS
+tipo-oxps = Documento OpenXPS
+tipo-vsdx = Diagrama do Visio
+tipo-pages = Documento do Pages (Apple)
+tipo-numbers = Planilha do Numbers (Apple)
+tipo-key = Apresentação do Keynote (Apple)
+tipo-3mf = Modelo 3D para impressão
+tipo-kmz = Mapa do Google Earth
+tipo-cbz = Revista em quadrinhos
+tipo-zip = Arquivo compactado ZIP
+tipo-jar = Programa Java
+tipo-apk = Aplicativo Android
+tipo-ipa = Aplicativo iOS
+tipo-war = Aplicação web Java
+tipo-nupkg = Pacote NuGet
+tipo-rar = Arquivo compactado RAR
+tipo-7z = Arquivo compactado 7-Zip
+tipo-tar = Arquivo TAR
+tipo-gz = Arquivo compactado GZIP
+tipo-tgz = Arquivo TAR compactado
+tipo-bz2 = Arquivo compactado BZIP2
+tipo-xz = Arquivo compactado XZ
+tipo-cab = Arquivo CAB do Windows
+tipo-iso = Imagem de disco ISO
+tipo-doc = Documento do Word 97-2003
+tipo-dot = Modelo do Word 97-2003
+tipo-xls = Planilha do Excel 97-2003
+tipo-xlt = Modelo do Excel 97-2003
+tipo-ppt = Apresentação do PowerPoint 97-2003
+tipo-pps = Slides do PowerPoint 97-2003
+tipo-pot = Modelo do PowerPoint 97-2003
+tipo-msg = Mensagem do Outlook
+tipo-vsd = Diagrama do Visio 2003
+tipo-pub = Publicação do Publisher
+tipo-mpp = Projeto do MS Project
+tipo-pdf = Documento PDF
+tipo-ai = Arte do Illustrator
+tipo-txt = Texto simples
+tipo-rtf = Texto formatado RTF
+tipo-csv = Tabela CSV
+tipo-tsv = Tabela TSV
+tipo-html = Página web
+tipo-htm = Página web
+tipo-xml = Dados XML
+tipo-json = Dados JSON
+tipo-md = Texto Markdown
+tipo-sql = Script SQL
+tipo-log = Registro de eventos
+tipo-ini = Configuração INI
+tipo-eml = E-mail
+tipo-ics = Evento de calendário
+tipo-vcf = Contato vCard
+tipo-srt = Legenda
+tipo-jpg = Foto JPEG
+tipo-jpeg = Foto JPEG
+tipo-png = Imagem PNG
+tipo-gif = Imagem GIF
+tipo-bmp = Imagem BMP
+tipo-tif = Imagem TIFF
+tipo-tiff = Imagem TIFF
+tipo-webp = Imagem WebP
+tipo-heic = Foto HEIC (iPhone)
+tipo-heif = Foto HEIF
+tipo-psd = Imagem do Photoshop
+tipo-ico = Ícone
+tipo-svg = Imagem vetorial SVG
+tipo-mp3 = Música MP3
+tipo-wav = Áudio WAV
+tipo-flac = Áudio FLAC
+tipo-aac = Áudio AAC
+tipo-m4a = Áudio M4A
+tipo-ogg = Áudio OGG
+tipo-opus = Áudio Opus
+tipo-wma = Áudio do Windows Media
+tipo-aiff = Áudio AIFF
+tipo-amr = Gravação de voz AMR
+tipo-mid = Música MIDI
+tipo-mp4 = Vídeo MP4
+tipo-mov = Vídeo QuickTime (iPhone)
+tipo-m4v = Vídeo M4V
+tipo-3gp = Vídeo de celular 3GP
+tipo-avi = Vídeo AVI
+tipo-mkv = Vídeo Matroska
+tipo-webm = Vídeo WebM
+tipo-wmv = Vídeo do Windows Media
+tipo-flv = Vídeo Flash
+tipo-mts = Vídeo de filmadora AVCHD
+tipo-m2ts = Vídeo Blu-ray/AVCHD
+tipo-mpg = Vídeo MPEG
+tipo-ts = Vídeo MPEG-TS
+tipo-dxf = Desenho CAD DXF
+tipo-dwg = Desenho do AutoCAD
+tipo-dwf = Desenho DWF
+tipo-skp = Modelo do SketchUp
+tipo-stl = Modelo 3D STL
+tipo-obj = Modelo 3D OBJ
+tipo-step = Modelo CAD STEP
+tipo-stp = Modelo CAD STEP
+tipo-igs = Modelo CAD IGES
+tipo-ifc = Modelo BIM IFC
+tipo-cr2 = Foto RAW Canon
+tipo-cr3 = Foto RAW Canon
+tipo-nef = Foto RAW Nikon
+tipo-arw = Foto RAW Sony
+tipo-dng = Foto RAW DNG
+tipo-orf = Foto RAW Olympus
+tipo-rw2 = Foto RAW Panasonic
+tipo-raf = Foto RAW Fujifilm
+tipo-pst = Caixa de e-mail do Outlook
+tipo-ost = Caixa offline do Outlook
+tipo-mbox = Caixa de e-mail MBOX
+tipo-sqlite = Banco de dados SQLite
+tipo-db = Banco de dados
+tipo-mdb = Banco do Access 2003
+tipo-accdb = Banco do Access
+tipo-ttf = Fonte TrueType
+tipo-otf = Fonte OpenType
+tipo-woff = Fonte web
+
+## Trabalho com um arquivo (app e linha de comando)
+
+tipo-nao-reconhecido = Tipo não reconhecido
+nao-consegui-ler-arquivo = Não consegui ler o arquivo: { $erro }
+sem-motor = O motor de reparo deste tipo de arquivo chega numa próxima versão.
+original-somente-leitura = Original aberto só para leitura. Impressão digital guardada (SHA-256 { $sha }…).
+original-intacto = O original continua exatamente igual (SHA-256 conferido).
+nao-foi-possivel-reparar = Não foi possível reparar: { $erro }
+relatorio-falhou = Não consegui gravar o relatório: { $erro }
+# O relatório fica ao lado da cópia reparada, por exemplo: foto (reparado).jpg - relatório.txt
+nome-relatorio = relatório
+
+## Etapas do diário (relatório)
+
+etapa-inicio = início
+etapa-diagnostico = diagnóstico
+etapa-reparo = reparo
+etapa-validacao = validação
+etapa-fim = fim
+etapa-extracao = extração

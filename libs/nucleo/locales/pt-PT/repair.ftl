@@ -1,0 +1,282 @@
+# Tessel Repair — mensagens em português europeu (pt-PT).
+# O idioma de referência é o pt-BR: todos os ids do pt-BR devem existir aqui, com as mesmas variáveis.
+
+## Comum
+
+arquivo = ficheiro
+sufixo-reparado = reparado
+pasta-reparados = Reparados
+nada-aproveitavel = nenhum conteúdo aproveitável
+motivo-desconhecido = motivo desconhecido
+reparo-gravado = Ficheiro reparado guardado em { $caminho }
+validacao-ok = Verificado com um leitor independente: o ficheiro reparado abre sem erros.
+validacao-ok-partes = Verificado com um leitor independente: abre e { $n ->
+    [one] { $n } parte é lida
+   *[other] as { $n } partes são lidas
+} sem erros.
+validacao-parcial = O ficheiro reparado abre; { $ok } de { $total } partes são lidas sem erros.
+validacao-falhou = O leitor independente não conseguiu abrir o resultado: { $motivo }
+
+## Motores
+
+motor-zip = zip / Office moderno
+motor-pdf = PDF
+motor-ole2 = Office antigo
+motor-wav = áudio WAV
+motor-mp3 = áudio MP3
+motor-mp4 = vídeo MP4/MOV
+motor-jpeg = fotografia JPEG
+motor-png = imagem PNG
+motor-gif = imagem GIF
+motor-bmp = imagem BMP
+motor-texto = texto e dados
+
+## Zip: resumo vindo do diagnóstico do zip
+
+## Estado das partes e veredicto
+
+estado-integro = íntegro
+estado-com-erros = com erros
+estado-parcial = parcial
+estado-perdido = perdido
+estado-nao-conferido = não verificado
+estado-refeito = refeito
+veredito-saudavel = Em bom estado
+veredito-reparavel = Reparável
+veredito-parcial = Recuperação parcial
+veredito-irrecuperavel = Irreparável
+sinal-verde = verde
+sinal-amarelo = amarelo
+sinal-vermelho = vermelho
+
+## Erros ao abrir o original
+
+erro-nao-encontrado = ficheiro não encontrado: { $caminho }
+erro-nao-e-arquivo = não é um ficheiro: { $caminho }
+erro-leitura = erro de leitura: { $erro }
+erro-original-mudou = o original foi alterado durante o trabalho (SHA-256 { $antes } -> { $depois })
+
+## Relatório (.txt)
+
+rel-titulo = TESSEL REPAIR - RELATÓRIO DE REPARAÇÃO
+rel-original = Original
+rel-tamanho = Tamanho
+rel-resultado = Resultado
+rel-situacao = Estado
+rel-sinal = sinal { $cor }
+rel-partes = Partes
+rel-contagem = { $integros } íntegras, { $com_erros } com erros, { $parciais } parciais, { $perdidos } perdidas, { $nao_conferidos } não verificadas, { $refeitos } refeitas
+rel-recuperado = Recuperado
+rel-recuperado-tudo = 100% do conteúdo
+rel-recuperado-cerca = cerca de { $pct }% do conteúdo
+rel-recuperado-desconhecido = tudo o que ainda estava no ficheiro (o tamanho original da parte cortada é desconhecido)
+rel-errado = O QUE ESTAVA ERRADO
+rel-partes-titulo = PARTES DO FICHEIRO
+rel-passos = PASSO A PASSO
+
+## Motor de zip (Word, Excel e PowerPoint modernos, ODF, EPUB, zip)
+
+## Motor de PDF
+
+## Motor do Office antigo (doc, xls, ppt, msg)
+
+## Áudio e vídeo (comum)
+
+## Motor de WAV
+
+## Motor de MP3
+
+## Motor de MP4/MOV
+
+## Imagens (comum)
+
+## Motor de BMP
+
+## Motor de GIF
+
+## Motor de PNG
+
+## Motor de JPEG
+
+## Motor de texto (txt, csv, json, xml, html, rtf...)
+
+## Identificação do ficheiro
+
+ident-vazio = O ficheiro está vazio (0 bytes). Não há conteúdo para recuperar.
+ident-zerado = O início do ficheiro está todo a zeros. Isto costuma acontecer quando o ficheiro foi gravado só em parte ou o disco perdeu esse troço.
+ident-outro-tipo = Pelo conteúdo, este ficheiro é { $tipo } (.{ $ext }), e não o que a extensão indica.
+
+## Famílias de formatos
+
+familia-zip = zip / Office moderno
+familia-ole2 = Office antigo (OLE2)
+familia-pdf = PDF
+familia-texto = texto e dados
+familia-imagem = imagem
+familia-audio = áudio
+familia-video = vídeo
+familia-compactado = comprimido
+familia-cad = CAD e 3D
+familia-fotoraw = fotografia RAW
+familia-emailbanco = e-mail e base de dados
+familia-fonte = tipo de letra
+
+## Tipos de ficheiro (descrição de cada extensão)
+
+tipo-docx = Documento do Word
+tipo-docm = Documento do Word com macros
+tipo-dotx = Modelo do Word
+tipo-dotm = Modelo do Word com macros
+tipo-xlsx = Folha de cálculo do Excel
+tipo-xlsm = Folha de cálculo do Excel com macros
+tipo-xltx = Modelo do Excel
+tipo-xltm = Modelo do Excel com macros
+tipo-pptx = Apresentação do PowerPoint
+tipo-pptm = Apresentação do PowerPoint com macros
+tipo-ppsx = Apresentação de diapositivos do PowerPoint
+tipo-potx = Modelo do PowerPoint
+tipo-odt = Texto do LibreOffice
+tipo-ods = Folha de cálculo do LibreOffice
+tipo-odp = Apresentação do LibreOffice
+tipo-odg = Desenho do LibreOffice
+tipo-ott = Modelo de texto do LibreOffice
+tipo-epub = Livro digital EPUB
+tipo-xps = Documento XPS
+tipo-oxps = Documento OpenXPS
+tipo-vsdx = Diagrama do Visio
+tipo-pages = Documento do Pages (Apple)
+tipo-numbers = Folha de cálculo do Numbers (Apple)
+tipo-key = Apresentação do Keynote (Apple)
+tipo-3mf = Modelo 3D para impressão
+tipo-kmz = Mapa do Google Earth
+tipo-cbz = Banda desenhada
+tipo-zip = Ficheiro comprimido ZIP
+tipo-jar = Programa Java
+tipo-apk = Aplicação Android
+tipo-ipa = Aplicação iOS
+tipo-war = Aplicação web Java
+tipo-nupkg = Pacote NuGet
+tipo-rar = Ficheiro comprimido RAR
+tipo-7z = Ficheiro comprimido 7-Zip
+tipo-tar = Ficheiro TAR
+tipo-gz = Ficheiro comprimido GZIP
+tipo-tgz = Ficheiro TAR comprimido
+tipo-bz2 = Ficheiro comprimido BZIP2
+tipo-xz = Ficheiro comprimido XZ
+tipo-cab = Ficheiro CAB do Windows
+tipo-iso = Imagem de disco ISO
+tipo-doc = Documento do Word 97-2003
+tipo-dot = Modelo do Word 97-2003
+tipo-xls = Folha de cálculo do Excel 97-2003
+tipo-xlt = Modelo do Excel 97-2003
+tipo-ppt = Apresentação do PowerPoint 97-2003
+tipo-pps = Diapositivos do PowerPoint 97-2003
+tipo-pot = Modelo do PowerPoint 97-2003
+tipo-msg = Mensagem do Outlook
+tipo-vsd = Diagrama do Visio 2003
+tipo-pub = Publicação do Publisher
+tipo-mpp = Projeto do MS Project
+tipo-pdf = Documento PDF
+tipo-ai = Ilustração do Illustrator
+tipo-txt = Texto simples
+tipo-rtf = Texto formatado RTF
+tipo-csv = Tabela CSV
+tipo-tsv = Tabela TSV
+tipo-html = Página web
+tipo-htm = Página web
+tipo-xml = Dados XML
+tipo-json = Dados JSON
+tipo-md = Texto Markdown
+tipo-sql = Script SQL
+tipo-log = Registo de eventos
+tipo-ini = Configuração INI
+tipo-eml = E-mail
+tipo-ics = Evento de calendário
+tipo-vcf = Contacto vCard
+tipo-srt = Legendas
+tipo-jpg = Fotografia JPEG
+tipo-jpeg = Fotografia JPEG
+tipo-png = Imagem PNG
+tipo-gif = Imagem GIF
+tipo-bmp = Imagem BMP
+tipo-tif = Imagem TIFF
+tipo-tiff = Imagem TIFF
+tipo-webp = Imagem WebP
+tipo-heic = Fotografia HEIC (iPhone)
+tipo-heif = Fotografia HEIF
+tipo-psd = Imagem do Photoshop
+tipo-ico = Ícone
+tipo-svg = Imagem vetorial SVG
+tipo-mp3 = Música MP3
+tipo-wav = Áudio WAV
+tipo-flac = Áudio FLAC
+tipo-aac = Áudio AAC
+tipo-m4a = Áudio M4A
+tipo-ogg = Áudio OGG
+tipo-opus = Áudio Opus
+tipo-wma = Áudio do Windows Media
+tipo-aiff = Áudio AIFF
+tipo-amr = Gravação de voz AMR
+tipo-mid = Música MIDI
+tipo-mp4 = Vídeo MP4
+tipo-mov = Vídeo QuickTime (iPhone)
+tipo-m4v = Vídeo M4V
+tipo-3gp = Vídeo de telemóvel 3GP
+tipo-avi = Vídeo AVI
+tipo-mkv = Vídeo Matroska
+tipo-webm = Vídeo WebM
+tipo-wmv = Vídeo do Windows Media
+tipo-flv = Vídeo Flash
+tipo-mts = Vídeo de câmara de vídeo AVCHD
+tipo-m2ts = Vídeo Blu-ray/AVCHD
+tipo-mpg = Vídeo MPEG
+tipo-ts = Vídeo MPEG-TS
+tipo-dxf = Desenho CAD DXF
+tipo-dwg = Desenho do AutoCAD
+tipo-dwf = Desenho DWF
+tipo-skp = Modelo do SketchUp
+tipo-stl = Modelo 3D STL
+tipo-obj = Modelo 3D OBJ
+tipo-step = Modelo CAD STEP
+tipo-stp = Modelo CAD STEP
+tipo-igs = Modelo CAD IGES
+tipo-ifc = Modelo BIM IFC
+tipo-cr2 = Fotografia RAW Canon
+tipo-cr3 = Fotografia RAW Canon
+tipo-nef = Fotografia RAW Nikon
+tipo-arw = Fotografia RAW Sony
+tipo-dng = Fotografia RAW DNG
+tipo-orf = Fotografia RAW Olympus
+tipo-rw2 = Fotografia RAW Panasonic
+tipo-raf = Fotografia RAW Fujifilm
+tipo-pst = Caixa de correio do Outlook
+tipo-ost = Caixa de correio offline do Outlook
+tipo-mbox = Caixa de correio MBOX
+tipo-sqlite = Base de dados SQLite
+tipo-db = Base de dados
+tipo-mdb = Base de dados do Access 2003
+tipo-accdb = Base de dados do Access
+tipo-ttf = Tipo de letra TrueType
+tipo-otf = Tipo de letra OpenType
+tipo-woff = Tipo de letra web
+
+## Trabalho com um ficheiro (aplicação e linha de comandos)
+
+tipo-nao-reconhecido = Tipo não reconhecido
+nao-consegui-ler-arquivo = Não foi possível ler o ficheiro: { $erro }
+sem-motor = A reparação deste tipo de ficheiro chega numa próxima versão.
+original-somente-leitura = Original aberto só para leitura. Impressão digital guardada (SHA-256 { $sha }…).
+original-intacto = O original continua exatamente igual (SHA-256 verificado).
+nao-foi-possivel-reparar = Não foi possível reparar: { $erro }
+relatorio-falhou = Não foi possível guardar o relatório: { $erro }
+# O relatório fica ao lado da cópia reparada, por exemplo: fotografia (reparado).jpg - relatório.txt
+nome-relatorio = relatório
+
+## Etapas do diário (relatório)
+
+etapa-inicio = início
+etapa-diagnostico = diagnóstico
+etapa-reparo = reparação
+etapa-validacao = validação
+etapa-fim = fim
+etapa-extracao = extração
