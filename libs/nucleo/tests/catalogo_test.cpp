@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::size_t SECOES = 24;
 
-// The texts are embedded at build time; a tree without them yet has nothing to check.
-bool sem_textos() { return CATALOGO().pacotes.front().recurso.mensagens.empty(); }
 
 bool escreve_variavel(const fluent::Variante& v, const std::string& nome) {
   for (const auto& t : v.trechos)
@@ -21,7 +19,6 @@ bool escreve_variavel(const fluent::Variante& v, const std::string& nome) {
 }
 
 TEST(Catalogo, NineTextsWithTheSameSectionsIdsAndArguments) {
-  if (sem_textos()) GTEST_SKIP() << "no catalog texts in this tree";
   const auto& catalogo = CATALOGO();
   ASSERT_EQ(catalogo.pacotes.size(), 9u);
   const auto& referencia = catalogo.pacotes[0].recurso;
@@ -45,7 +42,6 @@ TEST(Catalogo, NineTextsWithTheSameSectionsIdsAndArguments) {
 }
 
 TEST(Catalogo, PluralBranchesPerLanguage) {
-  if (sem_textos()) GTEST_SKIP() << "no catalog texts in this tree";
   const auto& catalogo = CATALOGO();
   for (const auto& pacote : catalogo.pacotes) {
     SCOPED_TRACE(std::string(pacote.codigo));
@@ -77,7 +73,6 @@ TEST(Catalogo, PluralBranchesPerLanguage) {
 }
 
 TEST(Catalogo, ReportTitleAndCountedMessages) {
-  if (sem_textos()) GTEST_SKIP() << "no catalog texts in this tree";
   for (auto codigo : CODIGOS_IDIOMAS) {
     EXPECT_TRUE(traduzir_em(codigo, "rel-titulo").starts_with("TESSEL REPAIR - ")) << codigo;
     EXPECT_EQ(traduzir_em(codigo, "validacao-ok-partes", {{"n", 3}}).find("{$"), std::string::npos) << codigo;
