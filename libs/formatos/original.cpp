@@ -89,21 +89,19 @@ Descritor::~Descritor() {
 }
 
 std::expected<ArquivoRegular, ErroOriginal> abrir_arquivo_regular(const std::filesystem::path& caminho) {
-  // O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever. Regular files
-  // ignore the flag; it is cleared below all the same.
+  // Look before opening: merely opening some devices has effects (a tape rewinds, a serial
+  // line wakes up), so only what claims to be a regular file is opened at all.
+  struct stat info {};
+  if (::stat(caminho.c_str(), &info) != 0) return std::unexpected(ErroOriginal::nao_encontrado(caminho));
+  if (!S_ISREG(info.st_mode)) return std::unexpected(ErroOriginal::nao_e_arquivo(caminho));
+  // O_NONBLOCK: should a FIFO be swapped in after the look, opening it must not wait for a
+  // writer. Regular files ignore the flag; it is cleared below all the same.
   Descritor descritor(::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!descritor.valido()) {
-    const int erro = errno;
-    // Tell apart what does not exist (or cannot be looked at) from what exists but will not
-    // open: the first is "not found", the second a read error with the system's words.
-    struct stat info {};
-    if (::stat(caminho.c_str(), &info) != 0) return std::unexpected(ErroOriginal::nao_encontrado(caminho));
-    if (!S_ISREG(info.st_mode)) return std::unexpected(ErroOriginal::nao_e_arquivo(caminho));
-    return std::unexpected(ErroOriginal::leitura_do_sistema(erro));
+    if (errno == ENOENT) return std::unexpected(ErroOriginal::nao_encontrado(caminho));
+    return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
   }
-  // The facts come from what was opened, not from the name, so nothing can be swapped in
-  // between the look and the read.
-  struct stat info {};
+  // The facts kept are those of what was opened, not of the name looked at.
   if (::fstat(descritor.get(), &info) != 0) return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
   if (!S_ISREG(info.st_mode)) return std::unexpected(ErroOriginal::nao_e_arquivo(caminho));
   const int modos = ::fcntl(descritor.get(), F_GETFL);

@@ -145,18 +145,22 @@ void VistaArquivo::liberar() {
   caminho_.clear();
 }
 
+bool VistaArquivo::encolheu() const {
+  struct stat info {};
+  return descritor_.valido() && ::fstat(descritor_.get(), &info) == 0 &&
+         static_cast<std::uint64_t>(info.st_size) < tamanho_;
+}
+
 bool VistaArquivo::intacta() const {
-  if (vaga_ >= 0 && g_vagas[static_cast<std::size_t>(vaga_)].cortada.load()) return false;
-  if (descritor_.valido()) {
-    struct stat info {};
-    if (::fstat(descritor_.get(), &info) == 0 && static_cast<std::uint64_t>(info.st_size) < tamanho_) return false;
-  }
-  return true;
+  const bool falhou = vaga_ >= 0 && g_vagas[static_cast<std::size_t>(vaga_)].cortada.load();
+  return !falhou && !encolheu();
 }
 
 std::expected<void, ErroOriginal> VistaArquivo::conferir() const {
-  if (intacta()) return {};
-  return std::unexpected(ErroOriginal::original_encurtado(caminho_));
+  if (encolheu()) return std::unexpected(ErroOriginal::original_encurtado(caminho_));
+  // The same fault also comes from a disk that fails to read a page: a read error.
+  if (!intacta()) return std::unexpected(ErroOriginal::leitura_do_sistema(EIO));
+  return {};
 }
 
 std::expected<VistaArquivo, ErroOriginal> abrir_mapeado(const std::filesystem::path& caminho) {

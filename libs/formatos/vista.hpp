@@ -35,12 +35,14 @@ class VistaArquivo {
   // no longer has, or the file is now shorter than the view.
   bool intacta() const;
 
-  // Nothing when intact; otherwise OriginalEncurtado: the file was cut while it was read.
+  // Nothing when intact; OriginalEncurtado when the file is now shorter than the view; a Leitura
+  // error (EIO) when a page could not be read although the file kept its size.
   std::expected<void, ErroOriginal> conferir() const;
 
  private:
   friend std::expected<VistaArquivo, ErroOriginal> abrir_mapeado(const std::filesystem::path& caminho);
   void liberar();
+  bool encolheu() const;
 
   const std::uint8_t* dados_ = nullptr;
   std::size_t tamanho_ = 0;

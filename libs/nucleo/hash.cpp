@@ -48,6 +48,10 @@ Contexto novo_contexto() {
 // libcrypto fails only when it cannot allocate; report that as the system would.
 ErroES erro_da_biblioteca() { return erro_do_sistema(ENOMEM); }
 
+ErroES nao_e_arquivo(const std::filesystem::path& caminho) {
+  return ErroES{0, traduzir("erro-nao-e-arquivo", {{"caminho", texto_caminho(caminho)}})};
+}
+
 }  // namespace
 
 std::string sha256_bytes(std::span<const std::uint8_t> bytes) {
@@ -79,15 +83,16 @@ std::expected<std::string, ErroES> sha256_descritor(int descritor) {
 }
 
 std::expected<std::string, ErroES> sha256_arquivo(const std::filesystem::path& caminho) {
-  // O_NONBLOCK: opening a FIFO without a writer must not wait for one.
+  struct stat info {};
+  if (::stat(caminho.c_str(), &info) != 0) return std::unexpected(erro_do_sistema(errno));
+  // Only regular files are opened: a device such as /dev/zero has no end, opening some devices
+  // has effects of its own, and a FIFO's bytes are nobody's file.
+  if (!S_ISREG(info.st_mode)) return std::unexpected(nao_e_arquivo(caminho));
+  // O_NONBLOCK: should a FIFO be swapped in after the look, opening must not wait for a writer.
   FecharDescritor arquivo{::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (arquivo.fd < 0) return std::unexpected(erro_do_sistema(errno));
-  struct stat info {};
   if (::fstat(arquivo.fd, &info) != 0) return std::unexpected(erro_do_sistema(errno));
-  if (!S_ISREG(info.st_mode)) {
-    // A device such as /dev/zero has no end; a FIFO or socket is not a file's content.
-    return std::unexpected(ErroES{0, traduzir("erro-nao-e-arquivo", {{"caminho", texto_caminho(caminho)}})});
-  }
+  if (!S_ISREG(info.st_mode)) return std::unexpected(nao_e_arquivo(caminho));
   const int modos = ::fcntl(arquivo.fd, F_GETFL);
   if (modos >= 0) ::fcntl(arquivo.fd, F_SETFL, modos & ~O_NONBLOCK);
   ::posix_fadvise(arquivo.fd, 0, 0, POSIX_FADV_SEQUENTIAL);

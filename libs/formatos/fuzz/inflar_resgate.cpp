@@ -1,0 +1,30 @@
+// Any byte string, read as zlib and as raw deflate, must end the inflation without a fault and
+// within the given bound; the output of a complete stream must compress and inflate back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "formatos/compressao.hpp"
+
+using namespace tessel::formatos;
+
+namespace {
+
+// Small enough that a bomb in the corpus cannot use up the fuzzer's memory.
+constexpr std::uint64_t LIMITE = 4u * 1024 * 1024;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+  const std::span<const std::uint8_t> bytes(dados, tamanho);
+  for (const bool zlib : {true, false}) {
+    const ResultadoInflar r = inflar_resgate(bytes, zlib, LIMITE);
+    if (r.dados.size() > LIMITE) std::abort();
+    if (r.chegou_ao_fim) {
+      const ResultadoInflar volta = inflar_resgate(comprimir_zlib(r.dados), true, LIMITE);
+      if (!volta.chegou_ao_fim || volta.dados != r.dados) std::abort();
+    }
+  }
+  return 0;
+}
