@@ -1,10 +1,34 @@
 #include "formatos/diagnostico.hpp"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos {
+namespace {
+
+// Per state and per verdict, in the order of the enums.
+constexpr std::array<std::string_view, 6> NOMES_ESTADO = {"Integro", "ComErros", "Parcial",
+                                                          "Perdido", "NaoConferido", "Gerado"};
+constexpr std::array<std::string_view, 6> ROTULOS_ESTADO = {"estado-integro", "estado-com-erros",
+                                                            "estado-parcial", "estado-perdido",
+                                                            "estado-nao-conferido", "estado-refeito"};
+constexpr std::array<std::string_view, 4> NOMES_VEREDITO = {"Saudavel", "Reparavel", "ParcialmenteRecuperavel",
+                                                            "Irrecuperavel"};
+constexpr std::array<std::string_view, 4> ROTULOS_VEREDITO = {"veredito-saudavel", "veredito-reparavel",
+                                                              "veredito-parcial", "veredito-irrecuperavel"};
+constexpr std::array<std::string_view, 4> SINAIS_VEREDITO = {"sinal-verde", "sinal-verde", "sinal-amarelo",
+                                                             "sinal-vermelho"};
+
+// A value outside the enum (only a bad cast makes one) reads as the last row.
+template <std::size_t N, typename Enum>
+std::string_view da_tabela(const std::array<std::string_view, N>& tabela, Enum valor) {
+  return tabela[std::min<std::size_t>(static_cast<std::size_t>(valor), N - 1)];
+}
+
+}  // namespace
 
 Diagnostico novo_diagnostico(std::string_view motor, std::uint64_t tamanho) {
   Diagnostico diagnostico;
@@ -50,58 +74,10 @@ void concluir(Diagnostico& diagnostico, Diario& diario, Veredito veredito, std::
   registrar(diario, nivel_do_veredito(veredito), ETAPA_DIAGNOSTICO, diagnostico.resumo);
 }
 
-std::string rotulo_estado(EstadoParte estado) {
-  switch (estado) {
-    case EstadoParte::Integro: return nucleo::traduzir("estado-integro");
-    case EstadoParte::ComErros: return nucleo::traduzir("estado-com-erros");
-    case EstadoParte::Parcial: return nucleo::traduzir("estado-parcial");
-    case EstadoParte::Perdido: return nucleo::traduzir("estado-perdido");
-    case EstadoParte::NaoConferido: return nucleo::traduzir("estado-nao-conferido");
-    case EstadoParte::Gerado: return nucleo::traduzir("estado-refeito");
-  }
-  return {};
-}
-
-std::string rotulo_veredito(Veredito veredito) {
-  switch (veredito) {
-    case Veredito::Saudavel: return nucleo::traduzir("veredito-saudavel");
-    case Veredito::Reparavel: return nucleo::traduzir("veredito-reparavel");
-    case Veredito::ParcialmenteRecuperavel: return nucleo::traduzir("veredito-parcial");
-    case Veredito::Irrecuperavel: return nucleo::traduzir("veredito-irrecuperavel");
-  }
-  return {};
-}
-
-std::string sinal_veredito(Veredito veredito) {
-  switch (veredito) {
-    case Veredito::Saudavel:
-    case Veredito::Reparavel: return nucleo::traduzir("sinal-verde");
-    case Veredito::ParcialmenteRecuperavel: return nucleo::traduzir("sinal-amarelo");
-    case Veredito::Irrecuperavel: return nucleo::traduzir("sinal-vermelho");
-  }
-  return {};
-}
-
-std::string_view nome_estado(EstadoParte estado) {
-  switch (estado) {
-    case EstadoParte::Integro: return "Integro";
-    case EstadoParte::ComErros: return "ComErros";
-    case EstadoParte::Parcial: return "Parcial";
-    case EstadoParte::Perdido: return "Perdido";
-    case EstadoParte::NaoConferido: return "NaoConferido";
-    case EstadoParte::Gerado: return "Gerado";
-  }
-  return "Integro";
-}
-
-std::string_view nome_veredito(Veredito veredito) {
-  switch (veredito) {
-    case Veredito::Saudavel: return "Saudavel";
-    case Veredito::Reparavel: return "Reparavel";
-    case Veredito::ParcialmenteRecuperavel: return "ParcialmenteRecuperavel";
-    case Veredito::Irrecuperavel: return "Irrecuperavel";
-  }
-  return "Irrecuperavel";
-}
+std::string rotulo_estado(EstadoParte estado) { return nucleo::traduzir(da_tabela(ROTULOS_ESTADO, estado)); }
+std::string rotulo_veredito(Veredito veredito) { return nucleo::traduzir(da_tabela(ROTULOS_VEREDITO, veredito)); }
+std::string sinal_veredito(Veredito veredito) { return nucleo::traduzir(da_tabela(SINAIS_VEREDITO, veredito)); }
+std::string_view nome_estado(EstadoParte estado) { return da_tabela(NOMES_ESTADO, estado); }
+std::string_view nome_veredito(Veredito veredito) { return da_tabela(NOMES_VEREDITO, veredito); }
 
 }  // namespace tessel::formatos

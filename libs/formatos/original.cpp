@@ -14,19 +14,23 @@
 #include "nucleo/utf8.hpp"
 
 namespace tessel::formatos {
+namespace {
 
-ErroOriginal ErroOriginal::nao_encontrado(std::filesystem::path caminho) {
+ErroOriginal com_caminho(ErroOriginal::Tipo tipo, std::filesystem::path caminho) {
   ErroOriginal e;
-  e.tipo = Tipo::NaoEncontrado;
+  e.tipo = tipo;
   e.caminho = std::move(caminho);
   return e;
 }
 
+}  // namespace
+
+ErroOriginal ErroOriginal::nao_encontrado(std::filesystem::path caminho) {
+  return com_caminho(Tipo::NaoEncontrado, std::move(caminho));
+}
+
 ErroOriginal ErroOriginal::nao_e_arquivo(std::filesystem::path caminho) {
-  ErroOriginal e;
-  e.tipo = Tipo::NaoEArquivo;
-  e.caminho = std::move(caminho);
-  return e;
+  return com_caminho(Tipo::NaoEArquivo, std::move(caminho));
 }
 
 ErroOriginal ErroOriginal::leitura(std::string erro) {
@@ -49,10 +53,7 @@ ErroOriginal ErroOriginal::original_mudou(std::string antes, std::string depois)
 }
 
 ErroOriginal ErroOriginal::original_encurtado(std::filesystem::path caminho) {
-  ErroOriginal e;
-  e.tipo = Tipo::OriginalEncurtado;
-  e.caminho = std::move(caminho);
-  return e;
+  return com_caminho(Tipo::OriginalEncurtado, std::move(caminho));
 }
 
 std::string ErroOriginal::texto() const {
