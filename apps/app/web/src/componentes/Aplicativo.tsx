@@ -1,0 +1,65 @@
+// The root of the page: title bar, step rail and the current screen, over the state of `Aplicacao`.
+import { useEffect, useState } from "preact/hooks";
+import type { Estado } from "../estado/estado";
+import { temaEscuro } from "../estado/preferencias";
+import { TelaArquivos } from "../telas/TelaArquivos";
+import { TelaDiagnostico } from "../telas/TelaDiagnostico";
+import { TelaRelatorio } from "../telas/TelaRelatorio";
+import { TelaReparo } from "../telas/TelaReparo";
+import { BarraTitulo } from "./BarraTitulo";
+import { ContextoApp, type Contexto } from "./contexto";
+import { Trilho } from "./Trilho";
+
+function sistemaEscuro(): boolean {
+  return typeof matchMedia === "function" && matchMedia("(prefers-color-scheme: dark)").matches;
+}
+
+/** Language and theme live on the document element, technical mode on the body. */
+export function aplicarNoDocumento(estado: Estado, escuro: boolean): void {
+  const raiz = document.documentElement;
+  raiz.lang = estado.idioma;
+  raiz.dir = estado.idioma === "ar" ? "rtl" : "ltr";
+  raiz.classList.toggle("dark", escuro);
+  raiz.classList.toggle("light", !escuro);
+  document.body.classList.toggle("tech", estado.tecnico);
+}
+
+function useEstado(contexto: Contexto): Estado {
+  const [, contar] = useState(0);
+  useEffect(() => contexto.app.loja.assinar(() => contar((n) => n + 1)), [contexto]);
+  return contexto.app.estado;
+}
+
+function Tela({ estado }: { estado: Estado }) {
+  switch (estado.tela) {
+    case "arquivos":
+      return <TelaArquivos estado={estado} />;
+    case "diagnostico":
+      return <TelaDiagnostico estado={estado} />;
+    case "reparo":
+      return <TelaReparo estado={estado} />;
+    case "relatorio":
+      return <TelaRelatorio estado={estado} />;
+  }
+}
+
+export function Aplicativo({ contexto }: { contexto: Contexto }) {
+  const estado = useEstado(contexto);
+  // The system's preference is asked on every draw; its changes are not listened to.
+  const escuro = temaEscuro(estado.tema, sistemaEscuro());
+  aplicarNoDocumento(estado, escuro);
+  useEffect(() => contexto.app.iniciar(), [contexto]);
+  return (
+    <ContextoApp.Provider value={contexto}>
+      <div class="app">
+        <BarraTitulo estado={estado} escuro={escuro} />
+        <div class="corpo">
+          <Trilho estado={estado} />
+          <main class="palco">
+            <Tela key={estado.tela} estado={estado} />
+          </main>
+        </div>
+      </div>
+    </ContextoApp.Provider>
+  );
+}

@@ -1,0 +1,56 @@
+// The sets of the report screen, worked out from the state in list order.
+import type { ArquivoExaminado, ResultadoReparo } from "../ponte/registros";
+import type { Estado } from "./estado";
+
+export interface Salvo {
+  arquivo: ArquivoExaminado;
+  feito: ResultadoReparo;
+  parcial: boolean;
+}
+
+export interface ConjuntosRelatorio {
+  salvos: Salvo[];
+  completos: Salvo[];
+  parciais: Salvo[];
+  naoSalvos: ArquivoExaminado[];
+  originaisIntactos: boolean;
+  pastas: string[];
+}
+
+export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
+  const salvos: Salvo[] = [];
+  const naoSalvos: ArquivoExaminado[] = [];
+  const vistos = new Set<string>();
+  for (const arquivo of e.itens) {
+    if (vistos.has(arquivo.caminho)) continue;
+    vistos.add(arquivo.caminho);
+    const r = e.reparos.get(arquivo.caminho);
+    const x = e.exames.get(arquivo.caminho);
+    if (r?.estado === "ok") {
+      salvos.push({ arquivo, feito: r.feito, parcial: r.feito.diagnostico?.veredito === "ParcialmenteRecuperavel" });
+    } else if (
+      r?.estado === "erro" ||
+      x?.estado === "erro" ||
+      (x?.estado === "ok" && x.exame.diagnostico?.veredito === "Irrecuperavel")
+    ) {
+      naoSalvos.push(arquivo);
+    }
+  }
+  const pastas: string[] = [];
+  for (const s of salvos) if (!pastas.includes(s.feito.pasta)) pastas.push(s.feito.pasta);
+  return {
+    salvos,
+    completos: salvos.filter((s) => !s.parcial),
+    parciais: salvos.filter((s) => s.parcial),
+    naoSalvos,
+    originaisIntactos: salvos.every((s) => s.feito.original_intacto === true),
+    pastas,
+  };
+}
+
+/** What the folder button does: show the one saved file selected, or open the first folder. */
+export function acaoAbrirPasta(c: ConjuntosRelatorio): { comando: "mostrar" | "abrir"; caminho: string } | null {
+  if (c.pastas.length === 0) return null;
+  if (c.salvos.length === 1) return { comando: "mostrar", caminho: c.salvos[0].feito.saida };
+  return { comando: "abrir", caminho: c.pastas[0] };
+}

@@ -1,0 +1,154 @@
+// Step 1: bring files in, see what each one is, and go on to the diagnosis.
+import { traduzirTela as t } from "../catalogo/telas";
+import { Chip } from "../componentes/Chip";
+import { useApp } from "../componentes/contexto";
+import {
+  ArrowRight,
+  Clock,
+  Eye,
+  FilePlus,
+  FolderOpen,
+  Icone,
+  Info,
+  LoaderCircle,
+  Lock,
+  ShieldCheck,
+  Upload,
+  WifiOff,
+  X,
+} from "../componentes/icones";
+import { IconeTipo } from "../componentes/IconeTipo";
+import { carregando, examinavel, type Estado } from "../estado/estado";
+import { contagemArquivos, tiposAlem } from "../estado/figuras";
+import { textoTamanho } from "../formatar";
+import type { ArquivoExaminado } from "../ponte/registros";
+
+function LinhaArquivo({ arquivo }: { arquivo: ArquivoExaminado }) {
+  const { app } = useApp();
+  const ok = examinavel(arquivo);
+  const sub = arquivo.erro
+    ? arquivo.erro
+    : arquivo.suportado
+      ? `${arquivo.descricao} · ${textoTamanho(arquivo.tamanho)}`
+      : t("arq-proxima-versao", { tipo: arquivo.descricao });
+  return (
+    <li class="linha-arquivo">
+      <IconeTipo extensao={arquivo.extensao} />
+      <div class="linha-textos">
+        <div class="linha-nome" title={arquivo.caminho}>
+          {arquivo.nome}
+        </div>
+        <div class={ok ? "linha-sub" : "linha-sub aviso"}>{sub}</div>
+      </div>
+      {ok ? (
+        <Chip tipo="neutro">
+          <Icone icone={Lock} tamanho={12} />
+          {t("so-leitura")}
+        </Chip>
+      ) : (
+        <Chip tipo="aviso">
+          <Icone icone={Clock} tamanho={12} />
+          {t("em-breve")}
+        </Chip>
+      )}
+      <button
+        type="button"
+        class="botao-tirar"
+        aria-label={t("arq-tirar", { nome: arquivo.nome })}
+        title={t("arq-tirar", { nome: arquivo.nome })}
+        onClick={() => app.remover(arquivo.caminho)}
+      >
+        <Icone icone={X} tamanho={15} />
+      </button>
+    </li>
+  );
+}
+
+const PROMESSAS = [
+  { icone: ShieldCheck, titulo: "promessa-original", texto: "promessa-original-d" },
+  { icone: Eye, titulo: "promessa-ver", texto: "promessa-ver-d" },
+  { icone: WifiOff, titulo: "promessa-local", texto: "promessa-local-d" },
+];
+
+export function TelaArquivos({ estado }: { estado: Estado }) {
+  const { app } = useApp();
+  const ocupado = carregando(estado);
+  const vazio = estado.itens.length === 0;
+  const { examinaveis, semConserto } = contagemArquivos(estado.itens);
+  const zona = ["zona", vazio ? "" : "compacta", estado.arrastando ? "arrastando" : ""].filter(Boolean).join(" ");
+  return (
+    <section class="tela tela-arquivos">
+      <div class="rolagem">
+        <div class="conteudo">
+          <div class="brilho" aria-hidden="true" />
+          <div class="passo-linha">{t("passo", { n: 1 })}</div>
+          <h1>{t("arq-titulo")}</h1>
+          <p class="lead">{t("arq-lead")}</p>
+          <div class={zona}>
+            <span class="zona-tile">
+              <Icone icone={ocupado ? LoaderCircle : Upload} tamanho={vazio ? 24 : 20} girar={ocupado} />
+            </span>
+            <div class="zona-textos">
+              <div class="zona-titulo">{t(ocupado ? "arq-identificando" : "arq-arraste")}</div>
+              <div class="zona-tipos">{t("arq-tipos", { n: tiposAlem(estado) })}</div>
+            </div>
+            <div class="zona-botoes">
+              <button type="button" class="botao contorno" onClick={() => void app.escolher(false)}>
+                <Icone icone={FilePlus} />
+                {t("arq-escolher-arquivos")}
+              </button>
+              <button type="button" class="botao simples" onClick={() => void app.escolher(true)}>
+                <Icone icone={FolderOpen} />
+                {t("arq-escolher-pasta")}
+              </button>
+            </div>
+          </div>
+          {vazio ? (
+            <div class="promessas">
+              {PROMESSAS.map((p) => (
+                <div class="promessa" key={p.titulo}>
+                  <span class="promessa-tile">
+                    <Icone icone={p.icone} />
+                  </span>
+                  <div class="promessa-titulo">{t(p.titulo)}</div>
+                  <div class="promessa-texto">{t(p.texto)}</div>
+                </div>
+              ))}
+            </div>
+          ) : (
+            <ul class="lista-arquivos">
+              {estado.itens.map((a) => (
+                <LinhaArquivo key={a.caminho} arquivo={a} />
+              ))}
+            </ul>
+          )}
+        </div>
+      </div>
+      <footer class="rodape">
+        {vazio ? (
+          <span class="nota">
+            <Icone icone={Info} />
+            {t("arq-adicione")}
+          </span>
+        ) : (
+          <span class="nota">
+            <Icone icone={ShieldCheck} classe="cor-sucesso" />
+            <span>
+              {t("arq-vamos-abrir", { n: examinaveis })}
+              {semConserto > 0 && ` ${t("arq-sem-conserto", { n: semConserto })}`}
+            </span>
+          </span>
+        )}
+        <button
+          type="button"
+          class="botao primario grande"
+          disabled={examinaveis === 0 || ocupado}
+          onClick={() => app.irPara("diagnostico")}
+        >
+          {t("arq-examinar")}
+          <Icone icone={ArrowRight} espelhar />
+        </button>
+      </footer>
+    </section>
+  );
+}

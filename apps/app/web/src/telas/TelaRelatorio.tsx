@@ -1,0 +1,5 @@
+import type { Estado } from "../estado/estado";
+
+export function TelaRelatorio(_: { estado: Estado }) {
+  return <section class="tela" />;
+}

@@ -1,0 +1,113 @@
+// The frame in a real browser: CSP, language and direction, theme, technical mode, screenshots.
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { abrirSessao, carregar, fotografar, novaPagina, type Sessao } from "./navegador";
+
+let sessao: Sessao;
+
+beforeAll(async () => {
+  sessao = await abrirSessao();
+});
+
+afterAll(async () => {
+  await sessao?.fechar();
+});
+
+describe("moldura da página", () => {
+  it("abre sem erros no console e sem violar a política de conteúdo", async () => {
+    const p = await novaPagina(sessao);
+    await carregar(p, sessao);
+    await p.pagina.getByRole("heading", { name: "Vamos consertar seus arquivos, sem arriscar o original." }).waitFor();
+    // Every face the page may use, loaded from our own origin.
+    await p.pagina.evaluate(async () => {
+      await Promise.all([
+        document.fonts.load("400 14px Inter", "Aé"),
+        document.fonts.load("300 12px Montserrat", "A"),
+        document.fonts.load('600 14px "IBM Plex Sans Arabic"', "ملف"),
+        document.fonts.load('400 14px "Noto Sans JP"', "日本語"),
+      ]);
+    });
+    const carregadas = await p.pagina.evaluate(() =>
+      [...document.fonts].filter((f) => f.status === "loaded").map((f) => f.family.replaceAll('"', "")),
+    );
+    expect(new Set(carregadas)).toEqual(new Set(["Inter", "Montserrat", "IBM Plex Sans Arabic", "Noto Sans JP"]));
+    expect(await p.pagina.getAttribute("html", "lang")).toBe("pt-BR");
+    expect(await p.pagina.getAttribute("html", "dir")).toBe("ltr");
+    expect(await p.pagina.locator(".trilho .versao-linha").textContent()).toContain("0.2.0");
+    expect(p.problemas).toEqual([]);
+    await fotografar(p, "arquivos-vazio-pt-BR-claro");
+    await p.contexto.close();
+  });
+
+  it("segue a língua do navegador quando nada foi guardado", async () => {
+    const p = await novaPagina(sessao, { idiomaNavegador: "es-MX" });
+    await carregar(p, sessao);
+    expect(await p.pagina.getAttribute("html", "lang")).toBe("es");
+    await p.pagina.getByRole("button", { name: "Elegir archivos" }).waitFor();
+    await p.contexto.close();
+  });
+
+  it("árabe vira a página da direita para a esquerda e continua assim depois de recarregar", async () => {
+    const p = await novaPagina(sessao, { esquema: "dark" });
+    await carregar(p, sessao);
+    await p.pagina.getByRole("combobox", { name: "Idioma" }).selectOption("ar");
+    expect(await p.pagina.getAttribute("html", "dir")).toBe("rtl");
+    expect(await p.pagina.getAttribute("html", "lang")).toBe("ar");
+    expect(await p.pagina.evaluate(() => localStorage.getItem("idioma"))).toBe("ar");
+    await p.pagina.reload();
+    await p.pagina.waitForSelector(".app");
+    expect(await p.pagina.getAttribute("html", "dir")).toBe("rtl");
+    await p.pagina.getByRole("heading", { name: "لنُصلح ملفاتك دون المخاطرة بالأصل." }).waitFor();
+    // The rail sits on the right, the title bar's window buttons on the left.
+    const trilho = await p.pagina.locator(".trilho").boundingBox();
+    const palco = await p.pagina.locator(".palco").boundingBox();
+    expect(trilho!.x).toBeGreaterThan(palco!.x);
+    expect(await p.pagina.evaluate(() => document.documentElement.classList.contains("dark"))).toBe(true);
+    expect(p.problemas).toEqual([]);
+    await fotografar(p, "arquivos-vazio-ar-escuro");
+    await p.contexto.close();
+  });
+
+  it("o botão de tema guarda a escolha, que vence o sistema", async () => {
+    const p = await novaPagina(sessao, { esquema: "light" });
+    await carregar(p, sessao);
+    const html = p.pagina.locator("html");
+    expect(await html.getAttribute("class")).toContain("light");
+    await p.pagina.getByRole("button", { name: "Tema claro/escuro" }).click();
+    expect(await html.getAttribute("class")).toContain("dark");
+    expect(await p.pagina.evaluate(() => localStorage.getItem("tema"))).toBe("escuro");
+    await p.pagina.reload();
+    await p.pagina.waitForSelector(".app");
+    expect(await html.getAttribute("class")).toContain("dark");
+    const fundo = await p.pagina.evaluate(() => getComputedStyle(document.body).backgroundColor);
+    expect(fundo).toBe("rgb(10, 10, 15)");
+    await p.pagina.getByRole("button", { name: "Tema claro/escuro" }).click();
+    expect(await p.pagina.evaluate(() => localStorage.getItem("tema"))).toBe("claro");
+    expect(p.problemas).toEqual([]);
+    await p.contexto.close();
+  });
+
+  it("o modo técnico liga e desliga", async () => {
+    const p = await novaPagina(sessao);
+    await carregar(p, sessao);
+    const tecnico = p.pagina.getByRole("button", { name: "Técnico" });
+    const guiado = p.pagina.getByRole("button", { name: "Guiado" });
+    expect(await guiado.getAttribute("aria-pressed")).toBe("true");
+    await tecnico.click();
+    expect(await tecnico.getAttribute("aria-pressed")).toBe("true");
+    expect(await p.pagina.evaluate(() => document.body.classList.contains("tech"))).toBe(true);
+    await guiado.click();
+    expect(await p.pagina.evaluate(() => document.body.classList.contains("tech"))).toBe(false);
+    await p.contexto.close();
+  });
+
+  it("na janela mínima mostra a versão compacta, sem lead nem promessas", async () => {
+    const p = await novaPagina(sessao, { largura: 1024, altura: 560 });
+    await carregar(p, sessao);
+    expect(await p.pagina.locator(".lead").isVisible()).toBe(false);
+    expect(await p.pagina.locator(".promessas").isVisible()).toBe(false);
+    // The page itself never scrolls.
+    expect(await p.pagina.evaluate(() => document.scrollingElement!.scrollHeight)).toBeLessThanOrEqual(560);
+    await fotografar(p, "arquivos-vazio-1024x560");
+    await p.contexto.close();
+  });
+});
