@@ -1,6 +1,7 @@
 // The frame in a real browser: CSP, language and direction, theme, technical mode, screenshots.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { abrirSessao, carregar, fotografar, novaPagina, type Sessao } from "./navegador";
+import { SCRIPT_NATIVO_FALSO } from "./nativoFalso";
 
 let sessao: Sessao;
 
@@ -108,6 +109,38 @@ describe("moldura da página", () => {
     // The page itself never scrolls.
     expect(await p.pagina.evaluate(() => document.scrollingElement!.scrollHeight)).toBeLessThanOrEqual(560);
     await fotografar(p, "arquivos-vazio-1024x560");
+    await p.contexto.close();
+  });
+});
+
+describe("moldura com o lado nativo", () => {
+  it("fala com a ponte: idioma ao abrir e ao trocar, janela e arraste da barra", async () => {
+    const p = await novaPagina(sessao, { antes: SCRIPT_NATIVO_FALSO });
+    await carregar(p, sessao);
+    const chamadas = () => p.pagina.evaluate(() => window.__falso.chamadas.map((c) => [c.comando, c.args]));
+    await p.pagina.waitForFunction(() => window.__falso.chamadas.some((c) => c.comando === "definir_idioma"));
+    expect(await chamadas()).toEqual(expect.arrayContaining([["sobre", {}], ["definir_idioma", { codigo: "pt-BR" }]]));
+
+    await p.pagina.evaluate(() => (window.__falso.chamadas.length = 0));
+    await p.pagina.getByRole("combobox", { name: "Idioma" }).selectOption("de");
+    await p.pagina.getByRole("button", { name: "Minimieren" }).click();
+    await p.pagina.getByRole("button", { name: "Maximieren" }).click();
+    await p.pagina.getByRole("button", { name: "Schließen" }).click();
+    // Pressing the bar away from its controls starts moving the window; pressing a control does not.
+    const barra = await p.pagina.locator(".barra-meio").boundingBox();
+    await p.pagina.mouse.move(barra!.x + barra!.width / 2, barra!.y + barra!.height / 2);
+    await p.pagina.mouse.down();
+    await p.pagina.mouse.up();
+    await p.pagina.locator(".chip-originais").click();
+    expect(await chamadas()).toEqual([
+      ["definir_idioma", { codigo: "de" }],
+      ["janela_minimizar", {}],
+      ["janela_maximizar", {}],
+      ["janela_fechar", {}],
+      ["janela_arrastar", {}],
+      ["janela_arrastar", {}],
+    ]);
+    expect(p.problemas).toEqual([]);
     await p.contexto.close();
   });
 });
