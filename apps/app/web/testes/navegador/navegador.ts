@@ -73,7 +73,11 @@ export async function novaPagina(s: Sessao, o: OpcoesPagina = {}): Promise<Pagin
     if (m.type() === "error" || m.type() === "warning") problemas.push(`${m.type()}: ${m.text()}`);
   });
   pagina.on("pageerror", (e) => problemas.push(`pageerror: ${e.message}`));
-  pagina.on("requestfailed", (r) => problemas.push(`requestfailed: ${r.url()}`));
+  pagina.on("requestfailed", (r) => {
+    // A reload cancels what is still loading; that is no fault of the page.
+    const erro = r.failure()?.errorText ?? "";
+    if (!erro.includes("ERR_ABORTED")) problemas.push(`requestfailed: ${r.url()} ${erro}`);
+  });
   pagina.on("response", (r) => {
     if (r.status() >= 400) problemas.push(`HTTP ${r.status()}: ${r.url()}`);
   });

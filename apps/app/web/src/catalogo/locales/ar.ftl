@@ -12,7 +12,7 @@ arquivos-n = { $n ->
     }
 quanto-em-parte = جزئيًا
 quanto-cerca = نحو { $pct }%
-pasta-reparados = الملفات المُصلَحة
+pasta-reparados = الملفات المصلحة
 nenhum = لا شيء
 voltar = رجوع
 abrir = فتح
@@ -26,22 +26,22 @@ passo-nome = الخطوة { $n } من 4 · { $nome }
 
 veredito-saudavel = سليم
 veredito-reparavel = قابل للإصلاح
-veredito-parcial = استرداد جزئي
-veredito-irrecuperavel = لا يمكن إصلاحه
+veredito-parcial = استعادة جزئية
+veredito-irrecuperavel = غير قابل للإصلاح
 estado-integro = سليم
 estado-com-erros = به أخطاء
 estado-parcial = جزئي
 estado-perdido = مفقود
-estado-nao-conferido = لم يُتحقَّق منه
-estado-refeito = أُعيد إنشاؤه
+estado-nao-conferido = لم يُفحص
+estado-refeito = أُعيد بناؤه
 
 ## مراحل السجل
 
-etapa-inicio = البداية
+etapa-inicio = البدء
 etapa-diagnostico = التشخيص
 etapa-reparo = الإصلاح
 etapa-validacao = التحقق
-etapa-fim = النهاية
+etapa-fim = الانتهاء
 etapa-extracao = الاستخراج
 
 ## شريط العنوان

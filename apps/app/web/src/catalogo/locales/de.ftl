@@ -21,13 +21,13 @@ passo-nome = Schritt { $n } von 4 · { $nome }
 
 ## Befunde und Zustand der Teile
 
-veredito-saudavel = Intakt
+veredito-saudavel = In Ordnung
 veredito-reparavel = Reparierbar
 veredito-parcial = Teilweise wiederherstellbar
-veredito-irrecuperavel = Nicht zu retten
+veredito-irrecuperavel = Nicht reparierbar
 estado-integro = intakt
 estado-com-erros = fehlerhaft
-estado-parcial = teilweise
+estado-parcial = unvollständig
 estado-perdido = verloren
 estado-nao-conferido = nicht geprüft
 estado-refeito = neu erstellt
@@ -39,7 +39,7 @@ etapa-diagnostico = Diagnose
 etapa-reparo = Reparatur
 etapa-validacao = Prüfung
 etapa-fim = Ende
-etapa-extracao = Extraktion
+etapa-extracao = Entpacken
 
 ## Titelleiste
 

@@ -24,13 +24,13 @@ passo-nome = Paso { $n } de 4 · { $nome }
 veredito-saudavel = En buen estado
 veredito-reparavel = Reparable
 veredito-parcial = Recuperación parcial
-veredito-irrecuperavel = Sin arreglo
+veredito-irrecuperavel = Irreparable
 estado-integro = íntegro
 estado-com-erros = con errores
 estado-parcial = parcial
 estado-perdido = perdido
 estado-nao-conferido = sin comprobar
-estado-refeito = rehecho
+estado-refeito = reconstruido
 
 ## Etapas del registro
 

@@ -25,12 +25,12 @@ veredito-saudavel = Sain
 veredito-reparavel = Réparable
 veredito-parcial = Récupération partielle
 veredito-irrecuperavel = Irréparable
-estado-integro = intact
+estado-integro = intacte
 estado-com-erros = avec erreurs
-estado-parcial = partiel
-estado-perdido = perdu
-estado-nao-conferido = non vérifié
-estado-refeito = refait
+estado-parcial = partielle
+estado-perdido = perdue
+estado-nao-conferido = non vérifiée
+estado-refeito = reconstruite
 
 ## Étapes du journal
 

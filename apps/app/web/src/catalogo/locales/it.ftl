@@ -21,23 +21,23 @@ passo-nome = Passo { $n } di 4 · { $nome }
 
 ## Verdetti e stato delle parti
 
-veredito-saudavel = Integro
+veredito-saudavel = In buono stato
 veredito-reparavel = Riparabile
 veredito-parcial = Recupero parziale
-veredito-irrecuperavel = Irrecuperabile
+veredito-irrecuperavel = Irreparabile
 estado-integro = integra
 estado-com-erros = con errori
 estado-parcial = parziale
 estado-perdido = persa
 estado-nao-conferido = non verificata
-estado-refeito = rifatta
+estado-refeito = ricostruita
 
 ## Fasi del registro
 
 etapa-inicio = inizio
 etapa-diagnostico = diagnosi
 etapa-reparo = riparazione
-etapa-validacao = convalida
+etapa-validacao = verifica
 etapa-fim = fine
 etapa-extracao = estrazione
 

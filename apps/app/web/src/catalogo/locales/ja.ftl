@@ -18,13 +18,13 @@ passo-nome = ステップ { $n }/4 · { $nome }
 
 ## 判定と部分の状態
 
-veredito-saudavel = 正常
+veredito-saudavel = 問題なし
 veredito-reparavel = 修復可能
-veredito-parcial = 一部回復
-veredito-irrecuperavel = 修復不可
+veredito-parcial = 部分的に復元可能
+veredito-irrecuperavel = 修復不能
 estado-integro = 正常
 estado-com-erros = エラーあり
-estado-parcial = 一部
+estado-parcial = 一部のみ
 estado-perdido = 消失
 estado-nao-conferido = 未確認
 estado-refeito = 再作成
@@ -35,8 +35,8 @@ etapa-inicio = 開始
 etapa-diagnostico = 診断
 etapa-reparo = 修復
 etapa-validacao = 検証
-etapa-fim = 終了
-etapa-extracao = 抽出
+etapa-fim = 完了
+etapa-extracao = 展開
 
 ## タイトルバー
 

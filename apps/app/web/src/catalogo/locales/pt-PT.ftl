@@ -21,10 +21,10 @@ passo-nome = Passo { $n } de 4 · { $nome }
 
 ## Veredictos e estado das partes
 
-veredito-saudavel = Saudável
+veredito-saudavel = Em bom estado
 veredito-reparavel = Reparável
 veredito-parcial = Recuperação parcial
-veredito-irrecuperavel = Sem reparação
+veredito-irrecuperavel = Irreparável
 estado-integro = íntegro
 estado-com-erros = com erros
 estado-parcial = parcial
