@@ -67,11 +67,7 @@ std::string ErroOriginal::texto() const {
     case Tipo::OriginalMudou:
       return nucleo::traduzir("erro-original-mudou", {{"antes", antes}, {"depois", depois}});
     case Tipo::OriginalEncurtado: {
-      constexpr std::string_view ID = "erro-original-encurtado";
-      std::string texto = nucleo::traduzir(ID, {{"caminho", nucleo::texto_caminho(caminho)}});
-      // Until every catalog carries the sentence, say it as the read error it is.
-      if (texto == ID) texto = nucleo::traduzir("erro-leitura", {{"erro", nucleo::erro_do_sistema(EIO).texto}});
-      return texto;
+      return nucleo::traduzir("erro-original-encurtado", {{"caminho", nucleo::texto_caminho(caminho)}});
     }
   }
   return {};

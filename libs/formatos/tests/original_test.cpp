@@ -122,9 +122,8 @@ TEST(Original, TextosDosErros) {
             traduzir("erro-nao-e-arquivo", {{"caminho", "/a\xEF\xBF\xBD"}}));
   EXPECT_EQ(ErroOriginal::leitura_do_sistema(ENOENT).texto(),
             traduzir("erro-leitura", {{"erro", "No such file or directory (os error 2)"}}));
-  const std::string encurtado = ErroOriginal::original_encurtado("/x").texto();
-  EXPECT_FALSE(encurtado.empty());
-  EXPECT_NE(encurtado, "erro-original-encurtado");
+  EXPECT_EQ(ErroOriginal::original_encurtado("/x").texto(),
+            "o original foi encurtado por outro programa durante o trabalho: /x");
 }
 
 TEST(Original, LerInicioParaNoLimiteOuNoFim) {

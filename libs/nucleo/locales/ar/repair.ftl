@@ -56,6 +56,7 @@ erro-nao-encontrado = الملف غير موجود: { $caminho }
 erro-nao-e-arquivo = ليس ملفًا: { $caminho }
 erro-leitura = خطأ في القراءة: { $erro }
 erro-original-mudou = تغيّر الملف الأصلي أثناء العمل (⁦SHA‑256 { $antes } -> { $depois }⁩)
+erro-original-encurtado = قام برنامج آخر بتقصير الملف الأصلي أثناء العمل: { $caminho }
 
 ## التقرير (ملف نصي)
 

@@ -55,6 +55,7 @@ erro-nao-encontrado = Datei nicht gefunden: { $caminho }
 erro-nao-e-arquivo = keine Datei: { $caminho }
 erro-leitura = Lesefehler: { $erro }
 erro-original-mudou = das Original hat sich während der Arbeit verändert (SHA-256 { $antes } -> { $depois })
+erro-original-encurtado = ein anderes Programm hat das Original während der Arbeit gekürzt: { $caminho }
 
 ## Bericht (.txt)
 

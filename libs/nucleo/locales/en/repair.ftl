@@ -55,6 +55,7 @@ erro-nao-encontrado = file not found: { $caminho }
 erro-nao-e-arquivo = not a file: { $caminho }
 erro-leitura = read error: { $erro }
 erro-original-mudou = the original changed during the work (SHA-256 { $antes } -> { $depois })
+erro-original-encurtado = another program cut the original short during the work: { $caminho }
 
 ## Report (.txt)
 

@@ -55,6 +55,7 @@ erro-nao-encontrado = archivo no encontrado: { $caminho }
 erro-nao-e-arquivo = no es un archivo: { $caminho }
 erro-leitura = error de lectura: { $erro }
 erro-original-mudou = el original cambió durante el trabajo (SHA-256 { $antes } -> { $depois })
+erro-original-encurtado = otro programa acortó el original durante el trabajo: { $caminho }
 
 ## Informe (.txt)
 

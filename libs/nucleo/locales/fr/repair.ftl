@@ -55,6 +55,7 @@ erro-nao-encontrado = fichier introuvable : { $caminho }
 erro-nao-e-arquivo = ce n’est pas un fichier : { $caminho }
 erro-leitura = erreur de lecture : { $erro }
 erro-original-mudou = l’original a changé pendant le travail (SHA-256 { $antes } -> { $depois })
+erro-original-encurtado = un autre programme a tronqué l’original pendant le travail : { $caminho }
 
 ## Rapport (.txt)
 

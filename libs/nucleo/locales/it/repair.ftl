@@ -55,6 +55,7 @@ erro-nao-encontrado = file non trovato: { $caminho }
 erro-nao-e-arquivo = non è un file: { $caminho }
 erro-leitura = errore di lettura: { $erro }
 erro-original-mudou = l’originale è cambiato durante il lavoro (SHA-256 { $antes } -> { $depois })
+erro-original-encurtado = un altro programma ha accorciato l’originale durante il lavoro: { $caminho }
 
 ## Rapporto (.txt)
 

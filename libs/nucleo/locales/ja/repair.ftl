@@ -53,6 +53,7 @@ erro-nao-encontrado = ファイルが見つかりません：{ $caminho }
 erro-nao-e-arquivo = ファイルではありません：{ $caminho }
 erro-leitura = 読み込みエラー：{ $erro }
 erro-original-mudou = 作業中に元のファイルが変更されました (SHA-256 { $antes } -> { $depois })
+erro-original-encurtado = 作業中に別のプログラムが元のファイルを短くしました: { $caminho }
 
 ## レポート (.txt)
 

@@ -55,6 +55,7 @@ erro-nao-encontrado = arquivo não encontrado: { $caminho }
 erro-nao-e-arquivo = não é um arquivo: { $caminho }
 erro-leitura = erro de leitura: { $erro }
 erro-original-mudou = o original mudou durante o trabalho (SHA-256 { $antes } -> { $depois })
+erro-original-encurtado = o original foi encurtado por outro programa durante o trabalho: { $caminho }
 
 ## Relatório (.txt)
 
