@@ -1,0 +1,82 @@
+#include "formatos/motores.hpp"
+
+#include <system_error>
+#include <utility>
+
+#include "formatos/arquivo_novo.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos {
+namespace fs = std::filesystem;
+
+Saida::Saida(std::vector<std::uint8_t> bytes) { anexar(std::move(bytes)); }
+
+void Saida::anexar(std::vector<std::uint8_t> bytes) {
+  if (bytes.empty()) return;
+  tamanho_ += bytes.size();
+  pecas_.emplace_back(std::move(bytes));
+}
+
+void Saida::anexar_trecho(std::span<const std::uint8_t> trecho) {
+  if (trecho.empty()) return;
+  tamanho_ += trecho.size();
+  pecas_.emplace_back(trecho);
+}
+
+bool Saida::percorrer(const std::function<bool(std::span<const std::uint8_t>)>& f) const {
+  for (const auto& peca : pecas_) {
+    const auto bytes = std::visit(
+        [](const auto& p) { return std::span<const std::uint8_t>(p.data(), p.size()); }, peca);
+    if (!f(bytes)) return false;
+  }
+  return true;
+}
+
+std::vector<std::uint8_t> Saida::contigua() const {
+  std::vector<std::uint8_t> tudo;
+  tudo.reserve(tamanho_);  // our own count of bytes already in memory, not one read from a file
+  percorrer([&](std::span<const std::uint8_t> b) {
+    tudo.insert(tudo.end(), b.begin(), b.end());
+    return true;
+  });
+  return tudo;
+}
+
+ErroPasso erro_nada_aproveitavel() { return ErroPasso{0, nucleo::traduzir("nada-aproveitavel")}; }
+
+std::expected<void, ErroPasso> criar_pasta(const fs::path& pasta) {
+  if (pasta.empty()) return {};
+  std::error_code erro;
+  fs::create_directories(pasta, erro);
+  if (erro) return std::unexpected(nucleo::erro_do_sistema(erro.value()));
+  return {};
+}
+
+std::expected<void, ErroPasso> gravar_saida(const fs::path& destino, const Saida& saida) {
+  if (auto r = criar_pasta(destino.parent_path()); !r) return r;
+  auto arquivo = ArquivoNovo::criar(destino);
+  if (!arquivo) return std::unexpected(arquivo.error());
+  std::expected<void, ErroPasso> escrita;
+  saida.percorrer([&](std::span<const std::uint8_t> bytes) {
+    escrita = arquivo->escrever(bytes);
+    return escrita.has_value();
+  });
+  if (!escrita) return escrita;  // the temporary file goes with `arquivo`
+  return arquivo->publicar();
+}
+
+std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_t> bytes,
+                                                     const MotorBytes& motor,
+                                                     const Conferencia& conferir,
+                                                     const fs::path& saida, Diario& diario) {
+  ResultadoMotor resultado = motor(bytes, diario);
+  if (resultado.saida.vazia() || resultado.diagnostico.veredito == Veredito::Irrecuperavel) {
+    return std::unexpected(erro_nada_aproveitavel());
+  }
+  Validacao validacao = conferir(resultado.saida);
+  anotar_validacao(validacao, diario);
+  if (auto r = gravar_saida(saida, resultado.saida); !r) return std::unexpected(r.error());
+  return ResultadoPasso{saida, std::move(resultado.diagnostico), std::move(validacao)};
+}
+
+}  // namespace tessel::formatos

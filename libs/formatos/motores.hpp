@@ -1,0 +1,124 @@
+// The engine contract: what a diagnosis entry and a repair step take and give, the one rule every
+// repair step but the zip one follows, and the plain selection of an engine's functions by Motor.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "formatos/diagnostico.hpp"
+#include "formatos/diario.hpp"
+#include "formatos/extensoes.hpp"
+#include "formatos/validacao.hpp"
+#include "nucleo/erro_es.hpp"
+
+namespace tessel::formatos {
+
+// The bytes of a repaired file, in order: pieces the engine built, and ranges of the original's
+// view taken as they are (a video with a new index, a sound with a new header), so that outputs
+// which mostly repeat a large original are never copied whole. A range must outlive the Saida:
+// it points into the view the engine was given.
+class Saida {
+ public:
+  Saida() = default;
+  Saida(std::vector<std::uint8_t> bytes);  // NOLINT: an engine may simply return its bytes
+
+  void anexar(std::vector<std::uint8_t> bytes);
+  void anexar_trecho(std::span<const std::uint8_t> trecho);
+
+  bool vazia() const { return tamanho_ == 0; }
+  std::uint64_t tamanho() const { return tamanho_; }
+
+  // Calls `f` with each piece's bytes, in order; stops at the first piece for which `f` says false.
+  bool percorrer(const std::function<bool(std::span<const std::uint8_t>)>& f) const;
+  // All the bytes in one block, for readers that need them so (small outputs).
+  std::vector<std::uint8_t> contigua() const;
+
+ private:
+  std::vector<std::variant<std::vector<std::uint8_t>, std::span<const std::uint8_t>>> pecas_;
+  std::uint64_t tamanho_ = 0;
+};
+
+// What a diagnosis entry gives: the concluded diagnosis and the repaired file, empty when nothing
+// could be saved.
+struct ResultadoMotor {
+  Diagnostico diagnostico;
+  Saida saida;
+};
+
+// What a repair step gives on success: the file it created, the engine's diagnosis and the
+// independent check of what it wrote.
+struct ResultadoPasso {
+  std::filesystem::path saida;
+  Diagnostico diagnostico;
+  Validacao validacao;
+};
+
+// A repair step's failure: an I/O error (its text is what the user reads).
+using ErroPasso = nucleo::ErroES;
+
+// A diagnosis entry over the original's bytes.
+using MotorBytes = std::function<ResultadoMotor(std::span<const std::uint8_t> bytes, Diario& diario)>;
+// A step's independent reader: re-reads the saved bytes in memory.
+using Conferencia = std::function<Validacao(const Saida& saida)>;
+
+// The rule every repair step but the zip one follows:
+//  1. run the engine over the bytes with the journal;
+//  2. nothing saved, or verdict Irrecuperavel: fail with `nada-aproveitavel`, creating nothing;
+//  3. check the saved bytes with the independent reader, and `anotar_validacao`;
+//  4. create the output's folder with its parents;
+//  5. write the file new (`gravar_saida`): it never replaces anything, and a failed write leaves
+//     nothing behind.
+// A check that fails does not stop the step: the outcome is in the journal and in `validacao`.
+std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_t> bytes,
+                                                     const MotorBytes& motor,
+                                                     const Conferencia& conferir,
+                                                     const std::filesystem::path& saida,
+                                                     Diario& diario);
+
+// The error of a step that saved nothing: `nada-aproveitavel` in the current language.
+ErroPasso erro_nada_aproveitavel();
+
+// Creates the folder of `destino` (with its parents) and writes the bytes there as a new file:
+// under a temporary name first, then published without replacing anything. On failure only the
+// temporary file is removed. For steps that write under a name of their own (a rescue).
+std::expected<void, ErroPasso> gravar_saida(const std::filesystem::path& destino, const Saida& saida);
+
+// Creates a folder and its missing parents; an existing folder is no error.
+std::expected<void, ErroPasso> criar_pasta(const std::filesystem::path& pasta);
+
+// What the jobs call for one engine.
+struct FuncoesMotor {
+  // The diagnosis entry; whatever it saved is dropped. `extensao` (the original's, lower case,
+  // without the dot) matters to the text engine only.
+  std::function<Diagnostico(std::span<const std::uint8_t> bytes, std::string_view extensao,
+                            Diario& diario)>
+      diagnosticar;
+  // The repair step over the mapped original, creating the file at `saida` (or, for a rescue,
+  // beside it: the result names the file written).
+  std::function<std::expected<ResultadoPasso, ErroPasso>(
+      std::span<const std::uint8_t> bytes, std::string_view extensao,
+      const std::filesystem::path& saida, Diario& diario)>
+      reparar;
+  // Set instead of `reparar` by an engine whose step maps the original and names its output
+  // itself (zip): the original's path and the output folder.
+  std::function<std::expected<ResultadoPasso, ErroPasso>(const std::filesystem::path& original,
+                                                         const std::filesystem::path& pasta,
+                                                         Diario& diario)>
+      reparar_arquivo;
+};
+
+// The engine's functions in this build, or nothing when that engine is not built yet (the jobs
+// then answer `sem-motor`).
+std::optional<FuncoesMotor> funcoes_motor(Motor motor);
+
+// How the jobs find an engine's functions; tests hand in their own.
+using SeletorMotor = std::function<std::optional<FuncoesMotor>(Motor motor)>;
+
+}  // namespace tessel::formatos

@@ -1,0 +1,36 @@
+// The plain selection of an engine's functions by Motor. Each engine, once built, fills its own
+// case here; until then its case answers nothing, and the jobs tell the user that the repair of
+// this type comes in a later version.
+#include "formatos/motores.hpp"
+
+namespace tessel::formatos {
+
+std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
+  switch (motor) {
+    case Motor::Zip:    // motor_zip + resumo_zip; reparar_arquivo = reparar_zip
+      return std::nullopt;
+    case Motor::Pdf:    // motor_pdf; passo_pdf
+      return std::nullopt;
+    case Motor::Ole2:   // motor_ole2; passo_ole2
+      return std::nullopt;
+    case Motor::Wav:    // motor_wav; passo_wav
+      return std::nullopt;
+    case Motor::Mp3:    // motor_mp3; passo_mp3
+      return std::nullopt;
+    case Motor::Mp4:    // motor_mp4; passo_mp4
+      return std::nullopt;
+    case Motor::Jpeg:   // motor_jpeg; passo_jpeg
+      return std::nullopt;
+    case Motor::Png:    // motor_png; passo_png
+      return std::nullopt;
+    case Motor::Gif:    // motor_gif; passo_gif
+      return std::nullopt;
+    case Motor::Bmp:    // motor_bmp; passo_bmp
+      return std::nullopt;
+    case Motor::Texto:  // motor_texto; passo_texto (both also take the extension)
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tessel::formatos

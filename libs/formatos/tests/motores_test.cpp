@@ -1,0 +1,127 @@
+#include "formatos/motores.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formatos/tests/apoio_arquivos.hpp"
+#include "formatos/tests/apoio_leitura.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::PastaTemporaria;
+using teste::ler;
+
+std::vector<std::uint8_t> vetor(std::string_view s) { return {s.begin(), s.end()}; }
+
+// An engine that concludes with `veredito` and saves `salvo`.
+MotorBytes motor_falso(Veredito veredito, std::string salvo) {
+  return [veredito, salvo](std::span<const std::uint8_t> bytes, Diario& diario) {
+    ResultadoMotor r{novo_diagnostico("texto", bytes.size()), Saida(vetor(salvo))};
+    anotar_problema(r.diagnostico, diario, "um problema");
+    concluir(r.diagnostico, diario, veredito, "conclusão");
+    return r;
+  };
+}
+
+Conferencia leitor(bool abriu) {
+  return [abriu](const Saida& s) {
+    return Validacao{abriu, 1, abriu ? 1u : 0u,
+                     abriu ? std::nullopt : std::optional<std::string>("ilegível " + std::to_string(s.tamanho()))};
+  };
+}
+
+const std::vector<std::uint8_t> ORIGINAL = vetor("original");
+
+TEST(PassoComum, NadaSalvoOuIrrecuperavelFalhaSemCriarNada) {
+  struct Caso {
+    Veredito veredito;
+    std::string salvo;
+  };
+  for (const auto& c : {Caso{Veredito::Reparavel, ""}, Caso{Veredito::Irrecuperavel, "bytes"}}) {
+    PastaTemporaria pasta;
+    Diario diario;
+    const auto saida = pasta / "Reparados" / "x (reparado).txt";
+    const auto r = passo_comum(ORIGINAL, motor_falso(c.veredito, c.salvo), leitor(true), saida, diario);
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error().texto, nucleo::traduzir("nada-aproveitavel"));
+    EXPECT_FALSE(fs::exists(pasta / "Reparados"));
+    // The engine's own entries stay in the journal; the step adds none.
+    ASSERT_EQ(diario.entradas.size(), 2u);
+    EXPECT_EQ(diario.entradas.back().etapa, ETAPA_DIAGNOSTICO);
+  }
+}
+
+TEST(PassoComum, ConfereAnotaCriaPastaEGrava) {
+  PastaTemporaria pasta;
+  Diario diario;
+  const auto saida = pasta / "a" / "b" / "x (reparado).txt";
+  const auto r = passo_comum(ORIGINAL, motor_falso(Veredito::ParcialmenteRecuperavel, "salvo"),
+                             leitor(true), saida, diario);
+  ASSERT_TRUE(r.has_value()) << r.error().texto;
+  EXPECT_EQ(r->saida, saida);
+  EXPECT_EQ(r->diagnostico.tamanho, ORIGINAL.size());
+  EXPECT_TRUE(r->validacao.abriu);
+  EXPECT_EQ(ler(saida), "salvo");
+  ASSERT_EQ(diario.entradas.size(), 3u);
+  EXPECT_EQ(diario.entradas[2].etapa, ETAPA_VALIDACAO);
+  EXPECT_EQ(diario.entradas[2].nivel, Nivel::ok);
+}
+
+TEST(PassoComum, ConferenciaFalhaGravaMesmoAssim) {
+  PastaTemporaria pasta;
+  Diario diario;
+  const auto saida = pasta / "x (reparado).txt";
+  const auto r = passo_comum(ORIGINAL, motor_falso(Veredito::Reparavel, "salvo"), leitor(false), saida, diario);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_FALSE(r->validacao.abriu);
+  EXPECT_EQ(r->validacao.erro, "ilegível 5");
+  EXPECT_EQ(ler(saida), "salvo");
+  EXPECT_EQ(diario.entradas.back().nivel, Nivel::erro);
+  EXPECT_EQ(diario.entradas.back().etapa, ETAPA_VALIDACAO);
+}
+
+TEST(PassoComum, NomeQueApareceuDepoisDeEscolhidoFicaIntocado) {
+  PastaTemporaria pasta;
+  const auto saida = pasta.gravar("x (reparado).txt", std::string_view("de outro programa"));
+  Diario diario;
+  const auto r = passo_comum(ORIGINAL, motor_falso(Veredito::Reparavel, "salvo"), leitor(true), saida, diario);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().codigo, EEXIST);
+  EXPECT_EQ(ler(saida), "de outro programa");
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta.caminho()), fs::directory_iterator()), 1);
+}
+
+TEST(Saida, PedacosETrechosDoOriginalSaemEmOrdem) {
+  const std::string original = "0123456789";
+  const std::span<const std::uint8_t> vista(reinterpret_cast<const std::uint8_t*>(original.data()),
+                                            original.size());
+  Saida s;
+  EXPECT_TRUE(s.vazia());
+  s.anexar(vetor("<"));
+  s.anexar_trecho(vista.subspan(2, 5));
+  s.anexar({});
+  s.anexar(vetor(">"));
+  EXPECT_EQ(s.tamanho(), 7u);
+  EXPECT_EQ(s.contigua(), vetor("<23456>"));
+
+  PastaTemporaria pasta;
+  ASSERT_TRUE(gravar_saida(pasta / "nova" / "s.bin", s).has_value());
+  EXPECT_EQ(ler(pasta / "nova" / "s.bin"), "<23456>");
+}
+
+TEST(SelecaoMotor, MotoresAindaNaoConstruidosNaoRespondem) {
+  // Each engine fills its own case when it is built; until then the jobs answer `sem-motor`.
+  for (std::size_t m = 0; m < QUANTIDADE_MOTORES; ++m) {
+    const auto funcoes = funcoes_motor(static_cast<Motor>(m));
+    if (!funcoes) continue;
+    EXPECT_TRUE(funcoes->diagnosticar);
+    EXPECT_TRUE(funcoes->reparar || funcoes->reparar_arquivo);
+  }
+}
+
+}  // namespace
+}  // namespace tessel::formatos
