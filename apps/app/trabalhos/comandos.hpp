@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "formatos/motores.hpp"
+
 namespace tessel::app {
 
 // Opens a path, or shows it selected, in the desktop's file manager. Errors are the system's text.
@@ -31,6 +33,8 @@ using Responder = std::function<void(std::expected<std::string, std::string> res
 class Comandos {
  public:
   explicit Comandos(ExploradorArquivos& explorador, std::size_t trabalhadores = 4);
+  // The same with the engines found by `seletor` (tests hand in stand-ins).
+  Comandos(ExploradorArquivos& explorador, std::size_t trabalhadores, formatos::SeletorMotor seletor);
   ~Comandos();  // waits for the running jobs
   Comandos(const Comandos&) = delete;
   Comandos& operator=(const Comandos&) = delete;

@@ -1,0 +1,95 @@
+#include "trabalhos/argumentos.hpp"
+
+#include <cstddef>
+
+namespace tessel::app {
+namespace {
+
+std::string citar(std::string_view nome) {
+  std::string s;
+  s.reserve(nome.size() + 2);
+  s += '"';
+  s += nome;
+  s += '"';
+  return s;
+}
+
+// "a string", "a number"...: the JSON type as the sentence needs it.
+std::string com_artigo(const nlohmann::json& valor) {
+  const std::string_view tipo = valor.type_name();
+  if (tipo == "null") return "null";
+  const bool vogal = !tipo.empty() && (tipo[0] == 'a' || tipo[0] == 'o');
+  return std::string(vogal ? "an " : "a ") + std::string(tipo);
+}
+
+std::string falta(std::string_view comando, std::string_view chave) {
+  return "The command " + citar(comando) + " needs the argument " + citar(chave) +
+         ", which is missing.";
+}
+
+std::string tipo_errado(std::string_view comando, std::string_view chave, std::string_view esperado,
+                        const nlohmann::json& valor) {
+  return "The command " + citar(comando) + " needs the argument " + citar(chave) + " as " +
+         std::string(esperado) + ", but it is " + com_artigo(valor) + ".";
+}
+
+}  // namespace
+
+std::expected<nlohmann::json, std::string> ler_argumentos(std::string_view comando,
+                                                          std::string_view args_json) {
+  if (args_json.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    return nlohmann::json::object();
+  }
+  auto args = nlohmann::json::parse(args_json, nullptr, /*allow_exceptions=*/false);
+  if (args.is_discarded() || !args.is_object()) {
+    return std::unexpected("The command " + citar(comando) +
+                           " needs its arguments as one JSON object, which it did not get.");
+  }
+  return args;
+}
+
+std::expected<std::string, std::string> argumento_texto(const nlohmann::json& args,
+                                                        std::string_view comando,
+                                                        std::string_view chave) {
+  const auto it = args.find(chave);
+  if (it == args.end()) return std::unexpected(falta(comando, chave));
+  if (!it->is_string()) return std::unexpected(tipo_errado(comando, chave, "a string", *it));
+  return it->get<std::string>();
+}
+
+std::expected<std::vector<std::string>, std::string> argumento_lista_textos(
+    const nlohmann::json& args, std::string_view comando, std::string_view chave) {
+  const auto it = args.find(chave);
+  if (it == args.end()) return std::unexpected(falta(comando, chave));
+  if (!it->is_array()) {
+    return std::unexpected(tipo_errado(comando, chave, "an array of strings", *it));
+  }
+  std::vector<std::string> textos;
+  textos.reserve(it->size());
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    const auto& item = (*it)[i];
+    if (!item.is_string()) {
+      return std::unexpected("The command " + citar(comando) + " needs the argument " +
+                             citar(chave) + " as an array of strings, but its item " +
+                             std::to_string(i) + " is " + com_artigo(item) + ".");
+    }
+    textos.push_back(item.get<std::string>());
+  }
+  return textos;
+}
+
+std::expected<std::vector<std::string>, std::string> textos_do_comando(
+    std::string_view comando, std::string_view args_json,
+    std::initializer_list<std::string_view> chaves) {
+  auto args = ler_argumentos(comando, args_json);
+  if (!args) return std::unexpected(std::move(args.error()));
+  std::vector<std::string> textos;
+  for (const auto chave : chaves) {
+    auto texto = argumento_texto(*args, comando, chave);
+    if (!texto) return std::unexpected(std::move(texto.error()));
+    textos.push_back(std::move(*texto));
+  }
+  return textos;
+}
+
+}  // namespace tessel::app

@@ -1,0 +1,36 @@
+// Taking a command's arguments out of its JSON object.
+//
+// A missing key or a value of the wrong JSON type rejects the call before any work starts, with a
+// sentence that names the key, the command and what was wrong.
+#pragma once
+
+#include <expected>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tessel::app {
+
+// Parses the arguments text. An empty text counts as `{}`; anything but a JSON object is refused.
+std::expected<nlohmann::json, std::string> ler_argumentos(std::string_view comando,
+                                                          std::string_view args_json);
+
+// The string under `chave`.
+std::expected<std::string, std::string> argumento_texto(const nlohmann::json& args,
+                                                        std::string_view comando,
+                                                        std::string_view chave);
+
+// The array of strings under `chave`.
+std::expected<std::vector<std::string>, std::string> argumento_lista_textos(
+    const nlohmann::json& args, std::string_view comando, std::string_view chave);
+
+// Parses the arguments and takes the strings under `chaves`, in that order, so that the first
+// missing or ill-typed one is the one reported.
+std::expected<std::vector<std::string>, std::string> textos_do_comando(
+    std::string_view comando, std::string_view args_json,
+    std::initializer_list<std::string_view> chaves);
+
+}  // namespace tessel::app

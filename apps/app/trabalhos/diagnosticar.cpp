@@ -1,0 +1,41 @@
+#include "trabalhos/diagnosticar.hpp"
+
+#include "formatos/json.hpp"
+#include "formatos/nomes.hpp"
+#include "formatos/validacao.hpp"
+#include "formatos/vista.hpp"
+#include "trabalhos/escolha.hpp"
+#include "trabalhos/eventos.hpp"
+
+namespace tessel::app {
+
+std::expected<ResultadoDiagnostico, std::string> tarefa_diagnosticar(
+    const std::filesystem::path& caminho, const formatos::SeletorMotor& seletor) {
+  auto escolhido = escolher_motor_do_arquivo(caminho, seletor);
+  if (!escolhido) return std::unexpected(std::move(escolhido.error()));
+
+  formatos::Diario diario;  // no listener: nothing reaches the page before the job ends
+  auto vista = formatos::abrir_mapeado(caminho);
+  if (!vista) return std::unexpected(vista.error().texto());
+  const std::string extensao = formatos::extensao_minuscula(caminho);
+  formatos::Diagnostico diagnostico = escolhido->funcoes.diagnosticar(vista->bytes(), extensao, diario);
+  // A file cut by another program while the engine read it gives zeros in place of the lost
+  // pages; such a diagnosis describes no real file.
+  if (auto intacta = vista->conferir(); !intacta) return std::unexpected(intacta.error().texto());
+
+  ResultadoDiagnostico r;
+  r.percentual = formatos::percentual_recuperado(diagnostico);
+  r.diagnostico = std::move(diagnostico);
+  r.eventos = std::move(diario.entradas);
+  return r;
+}
+
+nlohmann::ordered_json para_json(const ResultadoDiagnostico& r) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  j["diagnostico"] = formatos::para_json(r.diagnostico);
+  j["percentual"] = formatos::percentual_json(r.percentual);
+  j["eventos"] = eventos_json(r.eventos);
+  return j;
+}
+
+}  // namespace tessel::app

@@ -1,0 +1,144 @@
+#include "trabalhos/reparar.hpp"
+
+#include <system_error>
+#include <utility>
+
+#include "formatos/json.hpp"
+#include "formatos/nomes.hpp"
+#include "formatos/original.hpp"
+#include "formatos/relatorio.hpp"
+#include "nucleo/utf8.hpp"
+#include "formatos/vista.hpp"
+#include "nucleo/idioma.hpp"
+#include "trabalhos/escolha.hpp"
+#include "trabalhos/eventos.hpp"
+
+namespace tessel::app {
+namespace fs = std::filesystem;
+namespace {
+
+using formatos::Diario;
+using formatos::Motor;
+using formatos::Nivel;
+using nucleo::traduzir;
+
+constexpr std::size_t DIGITOS_SHA_MOSTRADOS = 12;
+
+// The repaired copy's extension: fixed where the engine writes one format, else the original's.
+std::string extensao_saida(Motor motor, const fs::path& original) {
+  switch (motor) {
+    case Motor::Wav: return "wav";
+    case Motor::Mp3: return "mp3";
+    case Motor::Png: return "png";
+    case Motor::Gif: return "gif";
+    case Motor::Bmp: return "bmp";
+    default: return formatos::extensao_minuscula(original);
+  }
+}
+
+// The original's name without its last extension (".config" keeps its whole name).
+std::string stem_do_original(const fs::path& original) {
+  if (original.filename().empty()) return traduzir("arquivo");
+  return nucleo::texto_caminho(original.filename().stem());
+}
+
+std::string falhou(std::string_view erro) {
+  return traduzir("nao-foi-possivel-reparar", {{"erro", std::string(erro)}});
+}
+
+// The engine's step over the mapped original, for every engine but the one that maps the
+// original itself.
+std::expected<formatos::ResultadoPasso, std::string> reparar_mapeado(
+    const fs::path& caminho, Motor motor, const formatos::FuncoesMotor& funcoes,
+    const fs::path& pasta, Diario& diario) {
+  auto vista = formatos::abrir_mapeado(caminho);
+  if (!vista) return std::unexpected(vista.error().texto());
+  const std::string extensao = formatos::extensao_minuscula(caminho);
+  if (auto r = formatos::criar_pasta(pasta); !r) return std::unexpected(r.error().texto);
+  const fs::path saida = formatos::caminho_saida(pasta, stem_do_original(caminho),
+                                                 traduzir("sufixo-reparado"),
+                                                 extensao_saida(motor, caminho));
+  auto passo = funcoes.reparar(vista->bytes(), extensao, saida, diario);
+  if (!passo) return std::unexpected(passo.error().texto);
+  // The engine read zeros where another program cut the file: what it wrote is no repair of
+  // the original. The copy was created by this step a moment ago, so it is ours to remove.
+  if (auto intacta = vista->conferir(); !intacta) {
+    std::error_code ignorado;
+    fs::remove(passo->saida, ignorado);
+    return std::unexpected(intacta.error().texto());
+  }
+  registrar(diario, Nivel::info, formatos::ETAPA_REPARO,
+            traduzir("reparo-gravado", {{"caminho", nucleo::texto_caminho(passo->saida)}}));
+  return std::move(*passo);
+}
+
+}  // namespace
+
+std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& caminho,
+                                                           formatos::OuvinteDiario ouvinte,
+                                                           const formatos::SeletorMotor& seletor) {
+  // Up to the journal nothing is sent and nothing is written: a failure is one sentence.
+  auto original = formatos::abrir_original(caminho);
+  if (!original) return std::unexpected(original.error().texto());
+  auto escolhido = escolher_motor_do_arquivo(caminho, seletor);
+  if (!escolhido) return std::unexpected(std::move(escolhido.error()));
+  const fs::path pasta = caminho.parent_path() / traduzir("pasta-reparados");
+
+  Diario diario;
+  diario.ouvinte = std::move(ouvinte);
+  registrar(diario, Nivel::info, formatos::ETAPA_INICIO,
+            traduzir("original-somente-leitura",
+                     {{"sha", original->sha256.substr(0, DIGITOS_SHA_MOSTRADOS)}}));
+
+  std::expected<formatos::ResultadoPasso, std::string> passo;
+  if (escolhido->funcoes.reparar_arquivo) {
+    // This engine maps the original, names its copy and journals its writing itself.
+    auto r = escolhido->funcoes.reparar_arquivo(caminho, pasta, diario);
+    if (r) passo = std::move(*r);
+    else passo = std::unexpected(std::move(r.error().texto));
+  } else {
+    passo = reparar_mapeado(caminho, escolhido->motor, escolhido->funcoes, pasta, diario);
+  }
+  if (!passo) return std::unexpected(falhou(passo.error()));
+
+  ResultadoReparo r;
+  if (auto conferido = formatos::conferir_original(*original); conferido) {
+    registrar(diario, Nivel::ok, formatos::ETAPA_FIM, traduzir("original-intacto"));
+    r.original_intacto = true;
+  } else {
+    registrar(diario, Nivel::erro, formatos::ETAPA_FIM, conferido.error().texto());
+  }
+
+  const auto nomes = formatos::escolher_relatorio(
+      pasta, nucleo::texto_caminho(passo->saida.filename()) + " - " + traduzir("nome-relatorio"));
+  if (auto gravado = formatos::gravar_relatorio(nomes.relatorio, nomes.diario, caminho, *original,
+                                                passo->saida, passo->diagnostico, diario.entradas);
+      !gravado) {
+    registrar(diario, Nivel::aviso, formatos::ETAPA_FIM,
+              traduzir("relatorio-falhou", {{"erro", gravado.error().texto}}));
+  }
+
+  r.saida = nucleo::texto_caminho(passo->saida);
+  r.pasta = nucleo::texto_caminho(pasta);
+  r.relatorio = nucleo::texto_caminho(nomes.relatorio);
+  r.percentual = formatos::percentual_recuperado(passo->diagnostico);
+  r.diagnostico = std::move(passo->diagnostico);
+  r.validacao = std::move(passo->validacao);
+  r.eventos = std::move(diario.entradas);
+  return r;
+}
+
+nlohmann::ordered_json para_json(const ResultadoReparo& r) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  j["saida"] = formatos::texto_json(r.saida);
+  j["pasta"] = formatos::texto_json(r.pasta);
+  j["relatorio"] = formatos::texto_json(r.relatorio);
+  j["diagnostico"] = formatos::para_json(r.diagnostico);
+  j["percentual"] = formatos::percentual_json(r.percentual);
+  j["validacao"] = formatos::para_json(r.validacao);
+  j["original_intacto"] = r.original_intacto;
+  j["eventos"] = eventos_json(r.eventos);
+  return j;
+}
+
+}  // namespace tessel::app

@@ -1,0 +1,40 @@
+// The repair job: one file into a new copy, never changing the original.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "formatos/diagnostico.hpp"
+#include "formatos/diario.hpp"
+#include "formatos/motores.hpp"
+#include "formatos/validacao.hpp"
+
+namespace tessel::app {
+
+struct ResultadoReparo {
+  std::string saida;      // the repaired file
+  std::string pasta;      // the output folder
+  std::string relatorio;  // the report's chosen path, also when writing it failed
+  formatos::Diagnostico diagnostico;
+  std::optional<double> percentual;
+  formatos::Validacao validacao;
+  bool original_intacto = false;
+  std::vector<formatos::EntradaDiario> eventos;  // every journal entry, in order
+};
+
+// Checks and fingerprints the original, identifies it, chooses the engine, runs its repair step
+// into the output folder beside the original, confirms the original unchanged and writes the
+// report and its journal file. `ouvinte` receives each journal entry before it is stored. The
+// error is one sentence for the user.
+std::expected<ResultadoReparo, std::string> tarefa_reparar(
+    const std::filesystem::path& caminho, formatos::OuvinteDiario ouvinte,
+    const formatos::SeletorMotor& seletor = formatos::funcoes_motor);
+
+nlohmann::ordered_json para_json(const ResultadoReparo& resultado);
+
+}  // namespace tessel::app

@@ -1,0 +1,212 @@
+#include "trabalhos/comandos.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cstdio>
+#include <future>
+#include <map>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "nucleo/idioma.hpp"
+#include "trabalhos/tests/apoio.hpp"
+#include "trabalhos/tests/motor_falso.hpp"
+
+namespace tessel::app {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::PastaTemporaria;
+using Resposta = std::expected<std::string, std::string>;
+
+class ExploradorFalso final : public ExploradorArquivos {
+ public:
+  std::vector<std::string> chamadas;
+  std::optional<std::string> falha;
+
+  std::expected<void, std::string> abrir(const fs::path& caminho) override {
+    chamadas.push_back("abrir " + caminho.string());
+    if (falha) return std::unexpected(*falha);
+    return {};
+  }
+  std::expected<void, std::string> mostrar(const fs::path& caminho) override {
+    chamadas.push_back("mostrar " + caminho.string());
+    if (falha) return std::unexpected(*falha);
+    return {};
+  }
+};
+
+class ComandosTeste : public ::testing::Test {
+ protected:
+  void SetUp() override { nucleo::fixar_idioma("pt-BR"); }
+  void TearDown() override { nucleo::fixar_idioma("pt-BR"); }
+
+  // One call: the answer, and how many times the responder ran.
+  Resposta chamar(Comandos& comandos, std::string_view nome, std::string_view args,
+                  OuvinteEventos ouvinte = {}) {
+    auto respostas = std::make_shared<std::atomic<int>>(0);
+    auto promessa = std::make_shared<std::promise<Resposta>>();
+    auto futuro = promessa->get_future();
+    comandos.despachar_comando(nome, args, std::move(ouvinte), [respostas, promessa](Resposta r) {
+      if (++*respostas == 1) promessa->set_value(std::move(r));
+    });
+    auto r = futuro.get();
+    vezes = respostas;
+    return r;
+  }
+
+  ExploradorFalso explorador;
+  std::shared_ptr<std::atomic<int>> vezes;
+};
+
+TEST_F(ComandosTeste, ArgumentoFaltandoOuDeTipoErradoNomeiaChaveEComando) {
+  struct Caso {
+    std::string comando, args, chave, detalhe;
+  };
+  const Caso casos[] = {
+      {"diagnosticar", "{}", "caminho", "missing"},
+      {"diagnosticar", R"({"caminho":3})", "caminho", "a number"},
+      {"reparar", "{}", "id", "missing"},
+      {"reparar", R"({"caminho":"/x"})", "id", "missing"},
+      {"reparar", R"({"id":"x","caminho":3})", "caminho", "a number"},
+      {"examinar", "{}", "caminhos", "missing"},
+      {"examinar", R"({"caminhos":"/x"})", "caminhos", "a string"},
+      {"examinar", R"({"caminhos":["/x",2]})", "caminhos", "item 1 is a number"},
+      {"abrir", R"({"outro":"/x"})", "caminho", "missing"},
+      {"mostrar", R"({"caminho":null})", "caminho", "null"},
+      {"definir_idioma", R"({"codigo":["en"]})", "codigo", "an array"},
+  };
+  Comandos comandos(explorador, 2);
+  for (const auto& c : casos) {
+    const auto r = chamar(comandos, c.comando, c.args);
+    ASSERT_FALSE(r.has_value()) << c.comando << " " << c.args;
+    EXPECT_NE(r.error().find("\"" + c.chave + "\""), std::string::npos) << r.error();
+    EXPECT_NE(r.error().find("\"" + c.comando + "\""), std::string::npos) << r.error();
+    EXPECT_NE(r.error().find(c.detalhe), std::string::npos) << r.error();
+    EXPECT_EQ(*vezes, 1);
+  }
+  EXPECT_TRUE(explorador.chamadas.empty());
+  EXPECT_FALSE(chamar(comandos, "diagnosticar", "não é json").has_value());
+}
+
+TEST_F(ComandosTeste, SobreDefinirIdiomaEComandoDesconhecido) {
+  Comandos comandos(explorador);
+  EXPECT_EQ(chamar(comandos, "sobre", ""), R"({"versao":"0.2.0","prontas":75,"total":136})");
+  EXPECT_EQ(chamar(comandos, "definir_idioma", R"({"codigo":"en-US"})"), "\"en\"");
+  EXPECT_EQ(nucleo::idioma_atual(), "en");
+  EXPECT_EQ(chamar(comandos, "definir_idioma", R"({"codigo":"pt"})"), "\"pt-BR\"");
+  EXPECT_EQ(chamar(comandos, "definir_idioma", R"({"codigo":""})"), "\"pt-BR\"");
+  const auto r = chamar(comandos, "examinr", "{}");
+  ASSERT_FALSE(r.has_value());
+  EXPECT_NE(r.error().find("examinr"), std::string::npos);
+}
+
+TEST_F(ComandosTeste, AbrirEMostrarUsamOExplorador) {
+  Comandos comandos(explorador);
+  EXPECT_EQ(chamar(comandos, "abrir", R"({"caminho":"/não/existe"})"), "null");
+  EXPECT_EQ(chamar(comandos, "mostrar", R"({"caminho":"/a b/c.txt"})"), "null");
+  explorador.falha = "No such file or directory (os error 2)";
+  EXPECT_EQ(chamar(comandos, "abrir", R"({"caminho":"/x"})"),
+            Resposta(std::unexpect, "No such file or directory (os error 2)"));
+  EXPECT_EQ(explorador.chamadas,
+            (std::vector<std::string>{"abrir /não/existe", "mostrar /a b/c.txt", "abrir /x"}));
+}
+
+TEST_F(ComandosTeste, ExaminarListaVaziaEPasta) {
+  Comandos comandos(explorador);
+  EXPECT_EQ(chamar(comandos, "examinar", R"({"caminhos":[]})"), "[]");
+  PastaTemporaria pasta;
+  pasta.gravar("a.txt", std::string_view("texto"));
+  const auto r = chamar(comandos, "examinar",
+                        nlohmann::json{{"caminhos", {pasta.caminho().string()}}}.dump());
+  ASSERT_TRUE(r.has_value());
+  const auto j = nlohmann::json::parse(*r);
+  ASSERT_EQ(j.size(), 1u);
+  EXPECT_EQ(j[0]["nome"], "a.txt");
+}
+
+TEST_F(ComandosTeste, EventosDaRespostaSaoOsEnviadosAoVivo) {
+  PastaTemporaria pasta;
+  const auto a = pasta.gravar("a.txt", std::string_view("um texto\n"));
+  const auto b = pasta.gravar("b.txt", std::string_view("outro texto\n"));
+  Comandos comandos(explorador, 2, teste::seletor_falso());
+
+  std::mutex trava;
+  std::map<std::string, std::vector<nlohmann::json>> ao_vivo;
+  auto ouvinte = [&](std::string_view nome, std::string json) {
+    ASSERT_EQ(nome, "diario");
+    auto j = nlohmann::json::parse(json);
+    std::lock_guard t(trava);
+    ao_vivo[j["id"].get<std::string>()].push_back(j["evento"]);
+  };
+  // Two repairs at once: each event carries its own id.
+  std::promise<Resposta> pa, pb;
+  comandos.despachar_comando("reparar", nlohmann::json{{"id", "A"}, {"caminho", a.string()}}.dump(), ouvinte,
+                             [&](Resposta r) { pa.set_value(std::move(r)); });
+  comandos.despachar_comando("reparar", nlohmann::json{{"id", "B"}, {"caminho", b.string()}}.dump(), ouvinte,
+                             [&](Resposta r) { pb.set_value(std::move(r)); });
+  const auto ra = pa.get_future().get();
+  const auto rb = pb.get_future().get();
+  ASSERT_TRUE(ra.has_value()) << ra.error();
+  ASSERT_TRUE(rb.has_value()) << rb.error();
+  std::lock_guard t(trava);
+  for (const auto& [id, resposta] : {std::pair{"A", *ra}, std::pair{"B", *rb}}) {
+    const auto eventos = nlohmann::json::parse(resposta)["eventos"];
+    EXPECT_EQ(eventos.size(), 6u);
+    EXPECT_EQ(nlohmann::json(ao_vivo[id]), eventos) << id;
+  }
+}
+
+TEST_F(ComandosTeste, ErroDoTrabalhoEhATextoDoTrabalho) {
+  PastaTemporaria pasta;
+  Comandos comandos(explorador, 1, teste::seletor_falso());
+  const auto r = chamar(comandos, "diagnosticar",
+                        nlohmann::json{{"caminho", (pasta / "x.txt").string()}}.dump());
+  ASSERT_FALSE(r.has_value());
+  EXPECT_NE(r.error().find((pasta / "x.txt").string()), std::string::npos) << r.error();
+}
+
+// Runs the headless driver; gives its exit status, stdout and stderr.
+struct Saida {
+  int status;
+  std::string saida, erros;
+};
+
+Saida rodar_driver(const std::vector<std::string>& args, const fs::path& pasta) {
+  std::string linha = "'" TESSEL_COMANDO "'";
+  for (const auto& a : args) linha += " '" + a + "'";
+  const auto erros = pasta / "stderr.txt";
+  linha += " 2>'" + erros.string() + "'";
+  FILE* p = ::popen(linha.c_str(), "r");
+  std::string saida;
+  char bloco[4096];
+  while (const std::size_t n = std::fread(bloco, 1, sizeof bloco, p)) saida.append(bloco, n);
+  const int status = ::pclose(p);
+  return {WEXITSTATUS(status), saida, teste::ler(erros)};
+}
+
+TEST(TesselComando, ExaminarUmaPastaPelaLinhaDeComando) {
+  PastaTemporaria pasta;
+  fs::create_directory(pasta / "dentro");
+  pasta.gravar("dentro/a.txt", std::string_view("texto"));
+  pasta.gravar("dentro/b.rar", std::string_view("Rar!\x1a\x07\x00 resto", 14));
+  const auto r = rodar_driver({"examinar", nlohmann::json{{"caminhos", {(pasta / "dentro").string()}}}.dump()},
+                              pasta.caminho());
+  EXPECT_EQ(r.status, 0) << r.erros;
+  const auto j = nlohmann::json::parse(r.saida);
+  ASSERT_EQ(j.size(), 2u);
+  EXPECT_EQ(j[0]["nome"], "a.txt");
+  EXPECT_EQ(j[1]["nome"], "b.rar");
+  EXPECT_EQ(j[1]["suportado"], false);
+
+  const auto ruim = rodar_driver({"diagnosticar", "{}"}, pasta.caminho());
+  EXPECT_EQ(ruim.status, 1);
+  EXPECT_NE(ruim.saida.find("caminho"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessel::app

@@ -1,0 +1,57 @@
+// A stand-in engine for the text type, so the jobs can be driven end to end before the real
+// engines exist: it keeps the bytes, adds "!" and concludes as the test asks.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "formatos/motores.hpp"
+
+namespace tessel::app::teste {
+
+struct ComportamentoFalso {
+  formatos::Veredito veredito = formatos::Veredito::Reparavel;
+  bool salva = true;
+  // Run while the engine works (to change the original behind its back, say).
+  std::function<void()> durante;
+};
+
+inline formatos::ResultadoMotor motor_falso(const ComportamentoFalso& c,
+                                            std::span<const std::uint8_t> bytes,
+                                            formatos::Diario& diario) {
+  using namespace formatos;
+  if (c.durante) c.durante();
+  ResultadoMotor r{novo_diagnostico("texto", bytes.size()), {}};
+  anotar_problema(r.diagnostico, diario, "linha ruim");
+  r.diagnostico.partes.push_back({"conteúdo", EstadoParte::Integro, std::nullopt, bytes.size(), ""});
+  r.diagnostico.partes.push_back({"final", EstadoParte::Perdido, bytes.size(), 0, "cortado"});
+  concluir(r.diagnostico, diario, c.veredito, "Tudo certo");
+  if (c.salva) {
+    r.saida.anexar_trecho(bytes);
+    r.saida.anexar(std::vector<std::uint8_t>{'!'});
+  }
+  return r;
+}
+
+// Text files get the stand-in; every other engine stays unbuilt.
+inline formatos::SeletorMotor seletor_falso(ComportamentoFalso c = {}) {
+  return [c](formatos::Motor motor) -> std::optional<formatos::FuncoesMotor> {
+    using namespace formatos;
+    if (motor != Motor::Texto) return std::nullopt;
+    FuncoesMotor f;
+    f.diagnosticar = [c](std::span<const std::uint8_t> bytes, std::string_view, Diario& d) {
+      return motor_falso(c, bytes, d).diagnostico;
+    };
+    f.reparar = [c](std::span<const std::uint8_t> bytes, std::string_view,
+                    const std::filesystem::path& saida, Diario& d) {
+      return passo_comum(
+          bytes, [c](std::span<const std::uint8_t> b, Diario& dd) { return motor_falso(c, b, dd); },
+          [](const Saida&) { return Validacao{true, 1, 1, std::nullopt}; }, saida, d);
+    };
+    return f;
+  };
+}
+
+}  // namespace tessel::app::teste

@@ -1,0 +1,184 @@
+#include "trabalhos/reparar.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "formatos/json.hpp"
+#include "nucleo/hash.hpp"
+#include "nucleo/idioma.hpp"
+#include "trabalhos/tests/apoio.hpp"
+#include "trabalhos/tests/motor_falso.hpp"
+
+namespace tessel::app {
+namespace {
+
+namespace fs = std::filesystem;
+using formatos::EntradaDiario;
+using formatos::Nivel;
+using teste::PastaTemporaria;
+
+constexpr std::string_view TEXTO = "linha um\nlinha dois\n";
+
+class Reparar : public ::testing::Test {
+ protected:
+  void SetUp() override { nucleo::fixar_idioma("pt-BR"); }
+
+  // Runs the job with the stand-in engine, collecting the entries sent live.
+  std::expected<ResultadoReparo, std::string> reparar(const fs::path& caminho,
+                                                      teste::ComportamentoFalso c = {}) {
+    ao_vivo.clear();
+    return tarefa_reparar(caminho, [this](const EntradaDiario& e) { ao_vivo.push_back(e); },
+                          teste::seletor_falso(std::move(c)));
+  }
+
+  std::vector<EntradaDiario> ao_vivo;
+};
+
+std::string json_de(const std::vector<EntradaDiario>& entradas) {
+  std::string s;
+  for (const auto& e : entradas) s += formatos::serializar(formatos::para_json(e)) + "\n";
+  return s;
+}
+
+TEST_F(Reparar, PontaAPontaComMotorFalso) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  const std::string sha = *nucleo::sha256_arquivo(doc);
+
+  const auto r = reparar(doc);
+  ASSERT_TRUE(r.has_value()) << r.error();
+  const fs::path reparados = pasta / "Reparados";
+  EXPECT_EQ(r->pasta, reparados.string());
+  EXPECT_EQ(r->saida, (reparados / "doc (reparado).txt").string());
+  EXPECT_EQ(r->relatorio, (reparados / "doc (reparado).txt - relatório.txt").string());
+  EXPECT_TRUE(r->original_intacto);
+  EXPECT_EQ(r->percentual, 50.0);
+  EXPECT_TRUE(r->validacao.abriu);
+  EXPECT_EQ(teste::ler(r->saida), std::string(TEXTO) + "!");
+
+  // The report, time stamps masked, against the golden text.
+  std::string esperado = teste::ler(fs::path(TESSEL_FONTE) / "apps/app/trabalhos/tests/dados/relatorio_reparo.txt");
+  teste::substituir(esperado, "{PASTA}", pasta.caminho().string());
+  teste::substituir(esperado, "{SHA12}", sha.substr(0, 12));
+  teste::substituir(esperado, "{SHA}", sha);
+  EXPECT_EQ(teste::mascarar_horas(teste::ler(r->relatorio)), esperado);
+
+  // The journal file holds every entry of the answer as one JSON line each.
+  EXPECT_EQ(teste::ler(reparados / "doc (reparado).txt - relatório.jsonl"), json_de(r->eventos));
+  ASSERT_EQ(r->eventos.size(), 6u);
+  EXPECT_EQ(r->eventos.front().etapa, formatos::ETAPA_INICIO);
+  EXPECT_EQ(r->eventos.back().nivel, Nivel::ok);
+
+  // What was sent live is exactly what the answer carries, in the same order.
+  EXPECT_EQ(json_de(ao_vivo), json_de(r->eventos));
+
+  // Nothing temporary is left, and the original is untouched.
+  EXPECT_EQ(teste::nomes_em(reparados),
+            (std::vector<std::string>{"doc (reparado).txt", "doc (reparado).txt - relatório.jsonl",
+                                      "doc (reparado).txt - relatório.txt"}));
+  EXPECT_EQ(*nucleo::sha256_arquivo(doc), sha);
+  EXPECT_EQ(teste::ler(doc), TEXTO);
+}
+
+TEST_F(Reparar, SegundoReparoGanhaNumero) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  ASSERT_TRUE(reparar(doc).has_value());
+  const auto r = reparar(doc);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->saida, (pasta / "Reparados" / "doc (reparado) (2).txt").string());
+  EXPECT_EQ(r->relatorio, (pasta / "Reparados" / "doc (reparado) (2).txt - relatório.txt").string());
+  EXPECT_TRUE(fs::exists(pasta / "Reparados" / "doc (reparado) (2).txt - relatório.jsonl"));
+}
+
+TEST_F(Reparar, MotorQueNadaSalvaNaoDeixaRelatorio) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  for (const auto& c : {teste::ComportamentoFalso{formatos::Veredito::Reparavel, false, {}},
+                        teste::ComportamentoFalso{formatos::Veredito::Irrecuperavel, true, {}}}) {
+    const auto r = reparar(doc, c);
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error(), "Não foi possível reparar: nenhum conteúdo aproveitável");
+    // The engine's entries were sent; the folder made for the copy stays, empty.
+    EXPECT_FALSE(ao_vivo.empty());
+    EXPECT_TRUE(teste::nomes_em(pasta / "Reparados").empty());
+  }
+}
+
+TEST_F(Reparar, OriginalMudadoDuranteOTrabalho) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  const std::string antes = *nucleo::sha256_arquivo(doc);
+  teste::ComportamentoFalso c;
+  c.durante = [doc] {
+    // Same length, another first byte: another program rewrote the file.
+    const int fd = ::open(doc.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, "L", 1, 0), 1);
+    ::close(fd);
+  };
+  const auto r = reparar(doc, c);
+  ASSERT_TRUE(r.has_value()) << r.error();
+  EXPECT_FALSE(r->original_intacto);
+  const std::string depois = *nucleo::sha256_arquivo(doc);
+  ASSERT_NE(antes, depois);
+  const auto& ultima = r->eventos.back();
+  EXPECT_EQ(ultima.nivel, Nivel::erro);
+  EXPECT_EQ(ultima.etapa, formatos::ETAPA_FIM);
+  EXPECT_NE(ultima.mensagem.find(antes), std::string::npos);
+  EXPECT_NE(ultima.mensagem.find(depois), std::string::npos);
+}
+
+TEST_F(Reparar, EntradasRuinsTerminamNumaFraseSemPastaNemEvento) {
+  PastaTemporaria pasta;
+  fs::create_directory(pasta / "uma pasta");
+  const auto rar = pasta.gravar("x.rar", std::string_view("Rar!\x1a\x07\x00 resto", 14));
+  struct Caso {
+    fs::path caminho;
+    std::string erro;
+  };
+  const Caso casos[] = {
+      {pasta / "nao-existe.txt", nucleo::traduzir("erro-nao-encontrado", {{"caminho", (pasta / "nao-existe.txt").string()}})},
+      {pasta / "uma pasta", nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", (pasta / "uma pasta").string()}})},
+      {rar, nucleo::traduzir("sem-motor")},
+  };
+  for (const auto& c : casos) {
+    const auto r = reparar(c.caminho);
+    ASSERT_FALSE(r.has_value()) << c.caminho;
+    EXPECT_EQ(r.error(), c.erro);
+    EXPECT_TRUE(ao_vivo.empty());
+    EXPECT_FALSE(fs::exists(pasta / "Reparados"));
+  }
+}
+
+TEST_F(Reparar, SemMotorConstruidoAindaRespondeSemMotor) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  const auto r = tarefa_reparar(doc, {}, [](formatos::Motor) { return std::nullopt; });
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error(), nucleo::traduzir("sem-motor"));
+  EXPECT_FALSE(fs::exists(pasta / "Reparados"));
+}
+
+TEST_F(Reparar, JsonDaResposta) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  const auto r = reparar(doc);
+  ASSERT_TRUE(r.has_value());
+  const auto j = para_json(*r);
+  std::vector<std::string> chaves;
+  for (const auto& [k, v] : j.items()) chaves.push_back(k);
+  EXPECT_EQ(chaves, (std::vector<std::string>{"saida", "pasta", "relatorio", "diagnostico", "percentual",
+                                              "validacao", "original_intacto", "eventos"}));
+  const std::string texto = formatos::serializar(j);
+  EXPECT_NE(texto.find("\"percentual\":50.0,"), std::string::npos);
+  EXPECT_NE(texto.find("\"validacao\":{\"abriu\":true,\"arquivos_total\":1,\"arquivos_ok\":1,\"erro\":null}"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessel::app
