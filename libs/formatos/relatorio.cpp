@@ -140,10 +140,11 @@ std::expected<std::string, nucleo::ErroES> ler_tudo(const fs::path& caminho) {
   }
 }
 
+// Taken when anything is there, a dangling link included (it would block the exclusive
+// creation). A name whose metadata cannot be read counts as free: the creation then tells.
 bool livre(const fs::path& caminho) {
   struct stat st {};
-  // lstat: a dangling link still blocks an exclusive creation under its name.
-  return ::lstat(caminho.c_str(), &st) != 0 && errno == ENOENT;
+  return ::lstat(caminho.c_str(), &st) != 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -137,6 +138,7 @@ TEST_F(Reparar, EntradasRuinsTerminamNumaFraseSemPastaNemEvento) {
   PastaTemporaria pasta;
   fs::create_directory(pasta / "uma pasta");
   const auto rar = pasta.gravar("x.rar", std::string_view("Rar!\x1a\x07\x00 resto", 14));
+  ASSERT_EQ(::mkfifo((pasta / "fila.txt").c_str(), 0600), 0);
   struct Caso {
     fs::path caminho;
     std::string erro;
@@ -145,6 +147,9 @@ TEST_F(Reparar, EntradasRuinsTerminamNumaFraseSemPastaNemEvento) {
       {pasta / "nao-existe.txt", nucleo::traduzir("erro-nao-encontrado", {{"caminho", (pasta / "nao-existe.txt").string()}})},
       {pasta / "uma pasta", nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", (pasta / "uma pasta").string()}})},
       {rar, nucleo::traduzir("sem-motor")},
+      // Neither blocks: only regular files are originals.
+      {pasta / "fila.txt", nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", (pasta / "fila.txt").string()}})},
+      {"/dev/zero", nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", "/dev/zero"}})},
   };
   for (const auto& c : casos) {
     const auto r = reparar(c.caminho);
