@@ -110,6 +110,23 @@ TEST_F(Reparar, MotorQueNadaSalvaNaoDeixaRelatorio) {
   }
 }
 
+TEST_F(Reparar, RelatorioQueNaoPodeSerGravadoNaoFalhaOReparo) {
+  PastaTemporaria pasta;
+  // The copy's name fits, the report's (the copy's name and " - relatório.txt") is too long.
+  const std::string stem(230, 'n');
+  const auto doc = pasta.gravar(stem + ".txt", TEXTO);
+  const auto r = reparar(doc);
+  ASSERT_TRUE(r.has_value()) << r.error();
+  EXPECT_TRUE(fs::exists(r->saida));
+  EXPECT_EQ(r->relatorio, (pasta / "Reparados" / (stem + " (reparado).txt - relatório.txt")).string());
+  const auto& ultima = r->eventos.back();
+  EXPECT_EQ(ultima.nivel, Nivel::aviso);
+  EXPECT_EQ(ultima.etapa, formatos::ETAPA_FIM);
+  EXPECT_EQ(ultima.mensagem.rfind("Não consegui gravar o relatório: ", 0), 0u) << ultima.mensagem;
+  EXPECT_EQ(json_de(ao_vivo), json_de(r->eventos));
+  EXPECT_EQ(teste::nomes_em(pasta / "Reparados"), std::vector<std::string>{stem + " (reparado).txt"});
+}
+
 TEST_F(Reparar, OriginalMudadoDuranteOTrabalho) {
   PastaTemporaria pasta;
   const auto doc = pasta.gravar("doc.txt", TEXTO);
@@ -158,6 +175,46 @@ TEST_F(Reparar, EntradasRuinsTerminamNumaFraseSemPastaNemEvento) {
     EXPECT_TRUE(ao_vivo.empty());
     EXPECT_FALSE(fs::exists(pasta / "Reparados"));
   }
+}
+
+TEST_F(Reparar, PassoQueMapeiaENomeiaSozinhoRecebeOriginalEPasta) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  fs::path recebido_original, recebida_pasta;
+  const auto seletor = [&](formatos::Motor) -> std::optional<formatos::FuncoesMotor> {
+    formatos::FuncoesMotor f;
+    f.diagnosticar = [](std::span<const std::uint8_t> b, std::string_view, formatos::Diario&) {
+      return formatos::novo_diagnostico("zip", b.size());
+    };
+    f.reparar_arquivo = [&](const fs::path& original, const fs::path& destino, formatos::Diario& d)
+        -> std::expected<formatos::ResultadoPasso, formatos::ErroPasso> {
+      recebido_original = original;
+      recebida_pasta = destino;
+      formatos::registrar(d, Nivel::info, formatos::ETAPA_REPARO, "gravando");
+      fs::create_directories(destino);
+      const auto saida = destino / "doc (reparado).TXT";
+      if (auto r = formatos::gravar_saida(saida, formatos::Saida(std::vector<std::uint8_t>{'z'})); !r) {
+        return std::unexpected(r.error());
+      }
+      auto diagnostico = formatos::novo_diagnostico("zip", 20);
+      diagnostico.veredito = formatos::Veredito::Saudavel;
+      return formatos::ResultadoPasso{saida, diagnostico, {true, 1, 1, std::nullopt}};
+    };
+    return f;
+  };
+  const auto r = tarefa_reparar(doc, {}, seletor);
+  ASSERT_TRUE(r.has_value()) << r.error();
+  EXPECT_EQ(recebido_original, doc);
+  EXPECT_EQ(recebida_pasta, pasta / "Reparados");
+  EXPECT_EQ(r->saida, (pasta / "Reparados" / "doc (reparado).TXT").string());
+  EXPECT_EQ(r->diagnostico.motor, "zip");
+  // The step journals its own writing; the job adds no entry of its own at stage "reparo".
+  std::vector<std::string> reparo;
+  for (const auto& e : r->eventos) {
+    if (e.etapa == formatos::ETAPA_REPARO) reparo.push_back(e.mensagem);
+  }
+  EXPECT_EQ(reparo, std::vector<std::string>{"gravando"});
+  EXPECT_TRUE(fs::exists(pasta / "Reparados" / "doc (reparado).TXT - relatório.txt"));
 }
 
 TEST_F(Reparar, SemMotorConstruidoAindaRespondeSemMotor) {
