@@ -85,10 +85,11 @@ export function legendaPartes(partes: Parte[]): { integras: number; aproveitadas
   return { integras, aproveitadas, refeitas };
 }
 
-/** The bar of one queue row, in percent. */
+/** The bar of one queue row, in percent. A failed file's bar shows, in the danger colour, how far
+ * it got before failing. */
 export function barraFila(r: EstadoReparo | undefined): number {
   if (!r) return 0;
   if (r.estado === "ok") return 100;
-  if (r.estado === "reparando") return (Math.max(0, etapaAlcancada(r.eventos)) / 5) * 100;
+  if (r.estado === "reparando" || r.estado === "erro") return (Math.max(0, etapaAlcancada(r.eventos)) / 5) * 100;
   return 0;
 }

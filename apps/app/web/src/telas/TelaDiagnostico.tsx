@@ -1,5 +1,112 @@
-import type { Estado } from "../estado/estado";
+// Step 2: each examinable file diagnosed in turn; the list, the panel of the selected file, and the
+// way on to the repair.
+import { traduzirTela as t } from "../catalogo/telas";
+import { Chip } from "../componentes/Chip";
+import { useApp } from "../componentes/contexto";
+import { ArrowLeft, ArrowRight, ChevronRight, Clock, Icone, LoaderCircle, OctagonAlert, ShieldCheck } from "../componentes/icones";
+import { IconeTipo } from "../componentes/IconeTipo";
+import { ChipVeredito } from "../componentes/Veredito";
+import type { Estado, EstadoExame } from "../estado/estado";
+import { cabecalhoDiagnostico, diagnosticosProntos, quantosParaReparar } from "../estado/figuras";
+import type { ArquivoExaminado } from "../ponte/registros";
+import { PainelExame } from "./PainelExame";
 
-export function TelaDiagnostico(_: { estado: Estado }) {
-  return <section class="tela" />;
+function ChipExame({ arquivo, exame }: { arquivo: ArquivoExaminado; exame: EstadoExame | undefined }) {
+  if (!exame) {
+    return arquivo.erro ? (
+      <Chip tipo="perigo">
+        <Icone icone={OctagonAlert} tamanho={12} />
+        {t("chip-nao-leu")}
+      </Chip>
+    ) : (
+      <Chip tipo="neutro">
+        <Icone icone={Clock} tamanho={12} />
+        {t("chip-sem-conserto")}
+      </Chip>
+    );
+  }
+  switch (exame.estado) {
+    case "fila":
+      return <Chip tipo="neutro">{t("chip-fila")}</Chip>;
+    case "lendo":
+      return (
+        <Chip tipo="marca">
+          <Icone icone={LoaderCircle} tamanho={12} girar />
+          {t("chip-examinando")}
+        </Chip>
+      );
+    case "erro":
+      return (
+        <Chip tipo="perigo">
+          <Icone icone={OctagonAlert} tamanho={12} />
+          {t("chip-nao-leu")}
+        </Chip>
+      );
+    case "ok":
+      return <ChipVeredito veredito={exame.exame.diagnostico?.veredito} />;
+  }
+}
+
+export function TelaDiagnostico({ estado }: { estado: Estado }) {
+  const { app } = useApp();
+  const cabecalho = cabecalhoDiagnostico(estado);
+  const para = quantosParaReparar(estado);
+  const prontos = diagnosticosProntos(estado);
+  return (
+    <section class="tela tela-diagnostico">
+      <div class="rolagem">
+        <div class="conteudo">
+          <div class="passo-linha">{t("passo-nome", { n: 2, nome: t("tela-diagnostico") })}</div>
+          <h1>{t(cabecalho.id, cabecalho.args)}</h1>
+          <p class="lead">{t("diag-lead")}</p>
+          <div class="colunas-diagnostico">
+            <div class="lista-exames" role="listbox" aria-label={t("tela-arquivos")}>
+              {estado.itens.map((a) => {
+                const selecionado = a.caminho === estado.selecionado;
+                return (
+                  <button
+                    type="button"
+                    role="option"
+                    aria-selected={selecionado}
+                    key={a.caminho}
+                    class={selecionado ? "linha-exame selecionada" : "linha-exame"}
+                    onClick={() => app.selecionar(a.caminho)}
+                  >
+                    <IconeTipo extensao={a.extensao} />
+                    <span class="linha-exame-textos">
+                      <span class="linha-nome" title={a.caminho}>
+                        {a.nome}
+                      </span>
+                      <ChipExame arquivo={a} exame={estado.exames.get(a.caminho)} />
+                    </span>
+                    <Icone icone={ChevronRight} espelhar classe="seta-linha" />
+                  </button>
+                );
+              })}
+            </div>
+            <PainelExame estado={estado} />
+          </div>
+        </div>
+      </div>
+      <footer class="rodape">
+        <button type="button" class="botao simples" onClick={() => app.irPara("arquivos")}>
+          <Icone icone={ArrowLeft} espelhar />
+          {t("voltar")}
+        </button>
+        <span class="nota">
+          <Icone icone={ShieldCheck} classe="cor-sucesso" />
+          {t("diag-nada-gravado")}
+        </span>
+        <button
+          type="button"
+          class="botao primario grande"
+          disabled={!prontos || para === 0}
+          onClick={() => app.irPara("reparo")}
+        >
+          {t("diag-reparar", { n: para })}
+          <Icone icone={ArrowRight} espelhar />
+        </button>
+      </footer>
+    </section>
+  );
 }

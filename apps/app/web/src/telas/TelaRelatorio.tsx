@@ -1,5 +1,197 @@
+// Step 4: what was saved, what was not, the originals, and links to the copies and reports.
+import { useMemo } from "preact/hooks";
+import { localeTela } from "../catalogo/idiomas";
+import { traduzirTela as t } from "../catalogo/telas";
+import { Chip } from "../componentes/Chip";
+import { useApp } from "../componentes/contexto";
+import {
+  Check,
+  CircleCheck,
+  FileText,
+  FolderOpen,
+  Icone,
+  Info,
+  OctagonAlert,
+  RefreshCw,
+  ShieldCheck,
+  TriangleAlert,
+} from "../componentes/icones";
 import type { Estado } from "../estado/estado";
+import { acaoAbrirPasta, conjuntosRelatorio } from "../estado/relatorio";
+import { finalDoCaminho, textoPorcento, textoQuanto } from "../formatar";
+import logo from "../imagens/logo.svg";
+import type { ComponentChildren } from "preact";
 
-export function TelaRelatorio(_: { estado: Estado }) {
-  return <section class="tela" />;
+function Cartao(props: {
+  classe: string;
+  icone: typeof Check;
+  rotulo: string;
+  valor: ComponentChildren;
+  dica: string;
+  titulo?: string;
+  perigo?: boolean;
+}) {
+  return (
+    <div class={`cartao resultado ${props.classe}`}>
+      <div class="resultado-rotulo">
+        <Icone icone={props.icone} classe="resultado-icone" />
+        {t(props.rotulo)}
+      </div>
+      <div class={props.perigo ? "resultado-valor perigo" : "resultado-valor"}>{props.valor}</div>
+      <div class="resultado-dica" title={props.titulo}>
+        {props.dica}
+      </div>
+    </div>
+  );
+}
+
+export function TelaRelatorio({ estado }: { estado: Estado }) {
+  const { ponte, app } = useApp();
+  const c = conjuntosRelatorio(estado);
+  const algo = c.salvos.length > 0;
+  const agora = useMemo(
+    () =>
+      new Intl.DateTimeFormat(localeTela(estado.idioma), { dateStyle: "short", timeStyle: "short" }).format(new Date()),
+    [estado.idioma],
+  );
+  const nomesCompletos = c.completos.map((s) => s.arquivo.nome).join(", ");
+  const nomesParciais = c.parciais
+    .map((s) =>
+      typeof s.feito.percentual === "number" ? `${s.arquivo.nome} ${textoPorcento(s.feito.percentual)}` : s.arquivo.nome,
+    )
+    .join(" · ");
+  const nomesPerdidos = c.naoSalvos.map((a) => a.nome).join(", ");
+  const pasta = t("pasta-reparados");
+  const abrirPasta = acaoAbrirPasta(c);
+  const abrir = (caminho: string) => void ponte.abrir(caminho).catch(() => {});
+  return (
+    <section class="tela tela-relatorio">
+      <div class="rolagem">
+        <div class="conteudo">
+          <div class="faixa">
+            <img class="faixa-logo" src={logo} alt="" />
+            <span class="faixa-selo">
+              <Icone icone={algo ? Check : Info} tamanho={26} />
+            </span>
+            <div>
+              <h1>{algo ? t("rel-pronto", { n: c.salvos.length }) : t("rel-nada-salvo")}</h1>
+              <p class="faixa-linha">{algo ? t("rel-onde", { pasta }) : t("rel-originais-iguais")}</p>
+            </div>
+          </div>
+          <div class="resultados">
+            <Cartao
+              classe="completos"
+              icone={CircleCheck}
+              rotulo="rel-completos"
+              valor={c.completos.length}
+              dica={nomesCompletos || t("nenhum")}
+              titulo={nomesCompletos || undefined}
+            />
+            <Cartao
+              classe="parciais"
+              icone={TriangleAlert}
+              rotulo="rel-em-parte"
+              valor={c.parciais.length}
+              dica={nomesParciais || t("nenhum")}
+            />
+            <Cartao
+              classe="perdidos"
+              icone={OctagonAlert}
+              rotulo="rel-sem-conserto"
+              valor={c.naoSalvos.length}
+              dica={nomesPerdidos || t("nenhum")}
+            />
+            <Cartao
+              classe="originais"
+              icone={ShieldCheck}
+              rotulo="rel-originais"
+              valor={t(c.originaisIntactos ? "rel-intactos" : "rel-atencao")}
+              perigo={!c.originaisIntactos}
+              dica={t("rel-sha")}
+            />
+          </div>
+          <div class="cartao relatorio">
+            <div class="relatorio-cabeca">
+              <Icone icone={FileText} />
+              <span class="relatorio-titulo">{t("rel-titulo")}</span>
+              <Chip tipo="neutro">{agora}</Chip>
+            </div>
+            <div class="relatorio-arquivos">
+              {c.salvos.map((s) => (
+                <div class="relatorio-linha" key={s.arquivo.caminho}>
+                  <span class="relatorio-nome" title={s.arquivo.caminho}>
+                    {s.arquivo.nome}
+                  </span>
+                  {s.parcial ? (
+                    <span class="marca-estado aviso">
+                      <Icone icone={TriangleAlert} tamanho={12} />
+                      {textoQuanto(s.feito.percentual)}
+                    </span>
+                  ) : (
+                    <span class="marca-estado sucesso">
+                      <Icone icone={CircleCheck} tamanho={12} />
+                      100%
+                    </span>
+                  )}
+                  <span class="relatorio-links">
+                    <button type="button" class="link" onClick={() => abrir(s.feito.saida)}>
+                      {t("abrir")}
+                    </button>
+                    {s.feito.relatorio && (
+                      <>
+                        {" · "}
+                        <button type="button" class="link" onClick={() => abrir(s.feito.relatorio)}>
+                          {t("relatorio")}
+                        </button>
+                      </>
+                    )}
+                  </span>
+                </div>
+              ))}
+              {c.naoSalvos.map((a) => (
+                <div class="relatorio-linha" key={a.caminho}>
+                  <span class="relatorio-nome" title={a.caminho}>
+                    {a.nome}
+                  </span>
+                  <span class="marca-estado perigo">
+                    <Icone icone={OctagonAlert} tamanho={12} />
+                    {t("rel-sem-conteudo")}
+                  </span>
+                  <span />
+                </div>
+              ))}
+            </div>
+            <dl class="relatorio-fatos">
+              <dt>{t("rel-pasta")}</dt>
+              <dd class="mono" title={c.pastas.join("\n")}>
+                {c.pastas.length === 1 ? finalDoCaminho(c.pastas[0], 2) : t("rel-pasta-varias", { pasta })}
+              </dd>
+              <dt>{t("rel-verificacao")}</dt>
+              <dd>{t("rel-verificacao-v")}</dd>
+              <dt>{t("rel-originais")}</dt>
+              <dd>{t(c.originaisIntactos ? "rel-originais-ok" : "rel-originais-ver")}</dd>
+              <dt>{t("rel-versao")}</dt>
+              <dd>{t("rel-versao-v", { versao: "0.2" })}</dd>
+            </dl>
+          </div>
+        </div>
+      </div>
+      <footer class="rodape">
+        <button type="button" class="botao simples" onClick={() => app.recomecar()}>
+          <Icone icone={RefreshCw} />
+          {t("rel-outros")}
+        </button>
+        {abrirPasta && (
+          <button
+            type="button"
+            class="botao primario grande"
+            onClick={() => void ponte[abrirPasta.comando](abrirPasta.caminho).catch(() => {})}
+          >
+            <Icone icone={FolderOpen} />
+            {t("rel-abrir-pasta", { pasta })}
+          </button>
+        )}
+      </footer>
+    </section>
+  );
 }

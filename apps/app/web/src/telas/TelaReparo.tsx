@@ -1,5 +1,149 @@
-import type { Estado } from "../estado/estado";
+// Step 3: the repairable files repaired in turn, followed live through the journal.
+import { useEffect, useRef } from "preact/hooks";
+import { traduzirTela as t } from "../catalogo/telas";
+import { useApp } from "../componentes/contexto";
+import { DiarioTecnico } from "../componentes/DiarioTecnico";
+import { ArrowRight, Check, Clock, GraduationCap, Icone } from "../componentes/icones";
+import { IconeTipo } from "../componentes/IconeTipo";
+import type { Estado, EstadoReparo } from "../estado/estado";
+import { barraFila, figurasReparo, legendaPartes, tituloLicao, type EstadoTarefa } from "../estado/reparo";
+import { ETAPAS_REPARO, textoQuanto } from "../formatar";
+import type { ArquivoExaminado } from "../ponte/registros";
 
-export function TelaReparo(_: { estado: Estado }) {
-  return <section class="tela" />;
+function Tarefa({ id, estado }: { id: string; estado: EstadoTarefa }) {
+  return (
+    <li class={`tarefa tarefa-${estado}`}>
+      <span class="tarefa-circulo" aria-hidden="true">
+        {estado === "feita" && <Icone icone={Check} tamanho={13} />}
+      </span>
+      <span class="tarefa-rotulo">{t(`tarefa-${id}`)}</span>
+    </li>
+  );
+}
+
+function situacaoFila(r: EstadoReparo): string {
+  switch (r.estado) {
+    case "fila":
+      return t("chip-fila");
+    case "reparando":
+      return t("fila-reparando");
+    case "erro":
+      return t("rep-falhou");
+    case "ok":
+      return t("fila-concluido", { quanto: textoQuanto(r.feito?.percentual) });
+  }
+}
+
+function LinhaFila({ arquivo, reparo, atual }: { arquivo: ArquivoExaminado; reparo: EstadoReparo; atual: boolean }) {
+  const linha = useRef<HTMLLIElement>(null);
+  useEffect(() => {
+    if (atual) linha.current?.scrollIntoView?.({ block: "nearest" });
+  }, [atual]);
+  return (
+    <li ref={linha} class={atual ? "linha-arquivo atual" : "linha-arquivo"} aria-current={atual ? "true" : undefined}>
+      <IconeTipo extensao={arquivo.extensao} />
+      <div class="linha-textos">
+        <div class="linha-nome" title={arquivo.caminho}>
+          {arquivo.nome}
+        </div>
+        <div class={reparo.estado === "erro" ? "linha-sub perigo" : "linha-sub"}>{situacaoFila(reparo)}</div>
+      </div>
+      <span class={reparo.estado === "erro" ? "barra-fila perigo" : "barra-fila"}>
+        <span style={{ width: `${barraFila(reparo)}%` }} />
+      </span>
+    </li>
+  );
+}
+
+export function TelaReparo({ estado }: { estado: Estado }) {
+  const { app } = useApp();
+  const f = figurasReparo(estado);
+  const r = f.reparoAtual;
+  const licao = tituloLicao(r, f.ultimaMensagem);
+  const texto =
+    r?.estado === "erro" ? r.erro : f.ultimaMensagem ? f.ultimaMensagem.mensagem : t("rep-abrindo");
+  const legenda = legendaPartes(f.partes);
+  return (
+    <section class="tela tela-reparo">
+      <div class="rolagem">
+        <div class="conteudo">
+          <div class="passo-linha">{t("passo-nome", { n: 3, nome: t("tela-reparo") })}</div>
+          <div class="reparo-cabeca">
+            <div>
+              <h1>{f.todosFeitos ? t("rep-concluido") : t("rep-reparando", { nome: f.atual?.nome ?? "" })}</h1>
+              <p class="lead">{t("rep-lead")}</p>
+            </div>
+            <div class="porcento-grande">
+              {Math.round(f.percentual)}
+              <small>%</small>
+            </div>
+          </div>
+          <div
+            class="progresso"
+            role="progressbar"
+            aria-valuemin={0}
+            aria-valuemax={100}
+            aria-valuenow={Math.round(f.percentual)}
+          >
+            <span style={{ width: `${f.percentual}%` }} />
+          </div>
+          <div class="cartoes-reparo">
+            <ol class="cartao tarefas">
+              {ETAPAS_REPARO.map((e, i) => (
+                <Tarefa key={e.id} id={e.id} estado={f.tarefas[i]} />
+              ))}
+            </ol>
+            <div class="cartao licao">
+              <div class="licao-cabeca">
+                <Icone icone={GraduationCap} tamanho={14} />
+                {t("rep-acontecendo")}
+              </div>
+              <div class="licao-titulo">{t(licao)}</div>
+              <div class="licao-texto">{texto}</div>
+              {f.partes.length > 0 && (
+                <ul class="legenda">
+                  <li>
+                    <span class="amostra integra" />
+                    {t("mini-integra")}
+                    <b>{legenda.integras}</b>
+                  </li>
+                  <li>
+                    <span class="amostra aproveitada" />
+                    {t("mini-aproveitada")}
+                    <b>{legenda.aproveitadas}</b>
+                  </li>
+                  <li>
+                    <span class="amostra refeita" />
+                    {t("mini-refeita")}
+                    <b>{legenda.refeitas}</b>
+                  </li>
+                </ul>
+              )}
+              <DiarioTecnico eventos={r?.eventos ?? []} />
+            </div>
+          </div>
+          <ul class="cartao fila">
+            {f.listados.map((a) => (
+              <LinhaFila key={a.caminho} arquivo={a} reparo={estado.reparos.get(a.caminho)!} atual={a === f.atual && estado.reparos.get(a.caminho)?.estado === "reparando"} />
+            ))}
+          </ul>
+        </div>
+      </div>
+      <footer class="rodape">
+        <span class="nota">
+          <Icone icone={Clock} />
+          {t("rep-tempo")}
+        </span>
+        <button
+          type="button"
+          class="botao primario grande"
+          disabled={!f.todosFeitos}
+          onClick={() => app.irPara("relatorio")}
+        >
+          {t("rep-ver-relatorio")}
+          <Icone icone={ArrowRight} espelhar />
+        </button>
+      </footer>
+    </section>
+  );
 }

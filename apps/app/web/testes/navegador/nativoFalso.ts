@@ -12,7 +12,7 @@ function instalar() {
   type Pendente = { comando: string; args: Record<string, unknown>; resolver: (r: Resposta) => void };
   const falso = {
     chamadas: [] as Array<{ comando: string; args: Record<string, unknown> }>,
-    // Fixed answers per command: a value, or {erro} for a failure.
+    // Answers per command: a value, {erro} for a failure, or a function of the arguments giving either.
     respostas: {} as Record<string, unknown>,
     // Commands whose calls wait until the test answers them one by one.
     segurados: new Set<string>(),
@@ -40,8 +40,9 @@ function instalar() {
           if (falso.segurados.has(m.comando)) {
             return new Promise<Resposta>((resolver) => falso.pendentes.push({ ...m, resolver }));
           }
-          const r = falso.respostas[m.comando] as { erro?: string } | undefined;
-          if (r && typeof r === "object" && "erro" in r) return Promise.resolve({ ok: false, erro: r.erro });
+          let r = falso.respostas[m.comando] as unknown;
+          if (typeof r === "function") r = (r as (a: Record<string, unknown>) => unknown)(m.args);
+          if (r && typeof r === "object" && "erro" in r) return Promise.resolve({ ok: false, erro: (r as { erro: unknown }).erro });
           if (m.comando === "sobre" && r === undefined) {
             return Promise.resolve({ ok: true, valor: { versao: "0.2.0", prontas: 75, total: 136 } });
           }

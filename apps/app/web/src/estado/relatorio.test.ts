@@ -1,0 +1,73 @@
+import { describe, expect, it } from "vitest";
+import type { ResultadoReparo, Veredito } from "../ponte/registros";
+import { arquivo, resultadoDiagnostico, resultadoReparo } from "../testes/ponteFalsa";
+import { estadoInicial, type Estado, type EstadoExame, type EstadoReparo } from "./estado";
+import { acaoAbrirPasta, conjuntosRelatorio } from "./relatorio";
+
+type Caso = { caminho: string; exame?: Veredito | "erro"; reparo?: "erro" | Partial<ResultadoReparo> & { veredito?: Veredito } };
+
+function estado(casos: Caso[]): Estado {
+  const exames = new Map<string, EstadoExame>();
+  const reparos = new Map<string, EstadoReparo>();
+  for (const c of casos) {
+    if (c.exame === "erro") exames.set(c.caminho, { estado: "erro", erro: "x" });
+    else if (c.exame) exames.set(c.caminho, { estado: "ok", exame: resultadoDiagnostico(c.exame) });
+    if (c.reparo === "erro") reparos.set(c.caminho, { estado: "erro", eventos: [], erro: "y" });
+    else if (c.reparo) {
+      const { veredito, ...resto } = c.reparo;
+      reparos.set(c.caminho, { estado: "ok", eventos: [], feito: resultadoReparo(c.caminho, veredito, resto) });
+    }
+  }
+  return { ...estadoInicial("pt-BR", null), itens: casos.map((c) => arquivo(c.caminho)), exames, reparos };
+}
+
+const nomes = (l: Array<{ arquivo?: { caminho: string }; caminho?: string }>) => l.map((x) => x.arquivo?.caminho ?? x.caminho);
+
+describe("conjuntos do relatório", () => {
+  it("um completo e um parcial; pasta única aberta com abrir porque são dois", () => {
+    const c = conjuntosRelatorio(
+      estado([
+        { caminho: "/d/a.docx", exame: "Reparavel", reparo: {} },
+        { caminho: "/d/b.xls", exame: "ParcialmenteRecuperavel", reparo: { veredito: "ParcialmenteRecuperavel", percentual: 63.6 } },
+      ]),
+    );
+    expect(nomes(c.completos)).toEqual(["/d/a.docx"]);
+    expect(nomes(c.parciais)).toEqual(["/d/b.xls"]);
+    expect(c.pastas).toEqual(["/d/Reparados"]);
+    expect(acaoAbrirPasta(c)).toEqual({ comando: "abrir", caminho: "/d/Reparados" });
+  });
+
+  it("um só salvo: mostrar seleciona a cópia", () => {
+    const c = conjuntosRelatorio(estado([{ caminho: "/d/a.docx", exame: "Reparavel", reparo: {} }]));
+    expect(acaoAbrirPasta(c)).toEqual({ comando: "mostrar", caminho: "/d/Reparados/a.docx" });
+  });
+
+  it("sem conserto: diagnóstico que falhou, reparo que falhou, irrecuperável; saudável e não examinável em nenhum", () => {
+    const c = conjuntosRelatorio(
+      estado([
+        { caminho: "/d/a", exame: "erro" },
+        { caminho: "/d/b", exame: "Reparavel", reparo: "erro" },
+        { caminho: "/d/c", exame: "Irrecuperavel" },
+        { caminho: "/d/d", exame: "Saudavel" },
+        { caminho: "/d/e.dwg" },
+      ]),
+    );
+    expect(nomes(c.naoSalvos)).toEqual(["/d/a", "/d/b", "/d/c"]);
+    expect(c.salvos).toEqual([]);
+    expect(c.originaisIntactos).toBe(true);
+    expect(c.pastas).toEqual([]);
+    expect(acaoAbrirPasta(c)).toBeNull();
+  });
+
+  it("pastas distintas na ordem em que aparecem; um original mudado tira o 'intactos'", () => {
+    const c = conjuntosRelatorio(
+      estado([
+        { caminho: "/x/a", exame: "Reparavel", reparo: {} },
+        { caminho: "/y/b", exame: "Reparavel", reparo: { original_intacto: false } },
+        { caminho: "/x/c", exame: "Reparavel", reparo: {} },
+      ]),
+    );
+    expect(c.pastas).toEqual(["/x/Reparados", "/y/Reparados"]);
+    expect(c.originaisIntactos).toBe(false);
+  });
+});
