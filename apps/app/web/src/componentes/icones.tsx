@@ -1,43 +1,6 @@
 // Icons: round-capped 2 px lines in the current text colour. `espelhar` marks the ones that turn
 // around in right-to-left languages (arrows and list chevrons).
-import {
-  ArrowLeft,
-  ArrowRight,
-  ChevronRight,
-  CircleCheck,
-  Clock,
-  Check,
-  Eye,
-  File,
-  FileCode,
-  FilePlus,
-  Files,
-  FileSpreadsheet,
-  FileText,
-  Film,
-  FolderOpen,
-  GraduationCap,
-  Image,
-  Info,
-  Languages,
-  LifeBuoy,
-  LoaderCircle,
-  Lock,
-  Moon,
-  Music,
-  OctagonAlert,
-  Package,
-  Presentation,
-  RefreshCw,
-  ShieldCheck,
-  Sun,
-  TriangleAlert,
-  Upload,
-  WifiOff,
-  Wrench,
-  X,
-  type LucideIcon,
-} from "lucide-preact";
+import type { LucideIcon } from "lucide-preact";
 
 export {
   ArrowLeft,
@@ -75,7 +38,7 @@ export {
   WifiOff,
   Wrench,
   X,
-};
+} from "lucide-preact";
 
 interface PropsIcone {
   icone: LucideIcon;
