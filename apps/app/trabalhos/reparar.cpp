@@ -54,7 +54,7 @@ std::expected<formatos::ResultadoPasso, std::string> reparar_mapeado(
   auto vista = formatos::abrir_mapeado(caminho);
   if (!vista) return std::unexpected(vista.error().texto());
   const std::string extensao = formatos::extensao_minuscula(caminho);
-  if (auto r = formatos::criar_pasta(pasta); !r) return std::unexpected(r.error().texto);
+  // The step creates the folder only once there is something to write into it.
   const fs::path saida = formatos::caminho_saida(pasta, stem_do_original(caminho),
                                                  traduzir("sufixo-reparado"),
                                                  extensao_saida(motor, caminho));

@@ -104,9 +104,9 @@ TEST_F(Reparar, MotorQueNadaSalvaNaoDeixaRelatorio) {
     const auto r = reparar(doc, c);
     ASSERT_FALSE(r.has_value());
     EXPECT_EQ(r.error(), "Não foi possível reparar: nenhum conteúdo aproveitável");
-    // The engine's entries were sent; the folder made for the copy stays, empty.
+    // The engine's entries were sent; no folder is left behind for a copy that was never made.
     EXPECT_FALSE(ao_vivo.empty());
-    EXPECT_TRUE(teste::nomes_em(pasta / "Reparados").empty());
+    EXPECT_FALSE(fs::exists(pasta / "Reparados"));
   }
 }
 
