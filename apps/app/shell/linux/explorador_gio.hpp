@@ -1,0 +1,47 @@
+// Opening a path, or showing it selected, in the desktop's file manager.
+//
+// Paths travel only as file:// URIs handed to GIO and D-Bus; no command line is ever built from
+// a path, so no name can run anything.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "trabalhos/comandos.hpp"
+
+namespace tessel::app::nativo {
+
+// The two desktop services behind the file manager (replaceable in tests).
+class Lancador {
+ public:
+  virtual ~Lancador() = default;
+  // Opens the URI with the desktop's default program for its type (a folder: the file manager).
+  virtual std::expected<void, std::string> abrir_uri(const std::string& uri) = 0;
+  // Asks the file manager to show the item selected in its folder.
+  virtual std::expected<void, std::string> mostrar_uri(const std::string& uri) = 0;
+};
+
+// GIO's default handler and org.freedesktop.FileManager1.ShowItems on the session bus.
+std::unique_ptr<Lancador> lancador_gio();
+
+// The file:// URI of a path (made absolute first).
+std::expected<std::string, std::string> uri_de_caminho(const std::filesystem::path& caminho);
+
+class ExploradorGio final : public ExploradorArquivos {
+ public:
+  explicit ExploradorGio(std::unique_ptr<Lancador> lancador);
+
+  // Opens a file with its program or a folder in the file manager. A path that does not exist
+  // opens the nearest folder above it that does.
+  std::expected<void, std::string> abrir(const std::filesystem::path& caminho) override;
+  // Shows the path selected in its folder; without a file manager that offers this, opens the folder.
+  std::expected<void, std::string> mostrar(const std::filesystem::path& caminho) override;
+
+ private:
+  std::expected<void, std::string> abrir_pasta_acima(const std::filesystem::path& caminho);
+  std::unique_ptr<Lancador> lancador_;
+};
+
+}  // namespace tessel::app::nativo

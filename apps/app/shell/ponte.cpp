@@ -1,0 +1,243 @@
+#include "ponte.hpp"
+
+#include <deque>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
+
+namespace tessel::app {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view CMD_MINIMIZAR = "janela_minimizar";
+constexpr std::string_view CMD_MAXIMIZAR = "janela_maximizar";
+constexpr std::string_view CMD_FECHAR = "janela_fechar";
+constexpr std::string_view CMD_ARRASTAR = "janela_arrastar";
+constexpr std::string_view CMD_DIALOGO = "dialogo_abrir";
+constexpr std::string_view EVENTO_ARRASTE = "arraste";
+
+// Paths are bytes on this platform; a name that is not UTF-8 is sent with replacement characters
+// rather than failing the whole answer.
+std::string texto_json(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string envelope_valor(std::string_view valor_json) {
+  std::string s = "{\"ok\":true,\"valor\":";
+  s += valor_json;
+  s += '}';
+  return s;
+}
+
+std::string envelope_erro(std::string_view texto) {
+  return "{\"ok\":false,\"erro\":" + texto_json(Json(std::string(texto))) + '}';
+}
+
+std::string envelope(const std::expected<std::string, std::string>& resposta) {
+  return resposta ? envelope_valor(*resposta) : envelope_erro(resposta.error());
+}
+
+std::string_view nome_tipo(EventoArraste::Tipo tipo) {
+  switch (tipo) {
+    case EventoArraste::Tipo::Entrar: return "entrar";
+    case EventoArraste::Tipo::Sobre: return "sobre";
+    case EventoArraste::Tipo::Sair: return "sair";
+    case EventoArraste::Tipo::Soltar: return "soltar";
+  }
+  return "sobre";
+}
+
+Json lista_caminhos(const std::vector<std::filesystem::path>& caminhos) {
+  Json lista = Json::array();
+  for (const auto& c : caminhos) lista.push_back(c.string());
+  return lista;
+}
+
+// One guarded call per event, so one failing listener does not stop the events after it.
+std::string script_evento(std::string_view nome, std::string_view json_dados) {
+  std::string script = "try{window.__tesselEvento(";
+  script += texto_json(Json(std::string(nome)));
+  script += ',';
+  script += json_dados;
+  script += ")}catch(e){}\n";
+  return script;
+}
+
+// The test variable's paths, one per line.
+std::vector<std::filesystem::path> caminhos_de_teste(std::string_view valor) {
+  std::vector<std::filesystem::path> caminhos;
+  while (!valor.empty()) {
+    const auto fim = valor.find('\n');
+    const auto linha = valor.substr(0, fim);
+    if (!linha.empty()) caminhos.emplace_back(std::string(linha));
+    valor = fim == std::string_view::npos ? std::string_view{} : valor.substr(fim + 1);
+  }
+  return caminhos;
+}
+
+}  // namespace
+
+std::string script_inicial() {
+  const std::string separador(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  Json nativo = {{"plataforma", "linux"}, {"separador", separador}};
+  return "window.__tesselNativo=Object.freeze(" + texto_json(nativo) + ");";
+}
+
+// Event scripts and answers, in the order they were handed over, drained on the main thread.
+// Consecutive events are joined into one script; an answer first flushes the events before it.
+struct Ponte::Fila : std::enable_shared_from_this<Ponte::Fila> {
+  struct Item {
+    std::string script;                 // an event, or
+    std::function<void()> responder;    // an answer
+  };
+
+  std::mutex mutex;
+  std::deque<Item> itens;
+  bool acordada = false;
+  Janela* janela = nullptr;
+
+  void postar(Item item) {
+    std::lock_guard trava(mutex);
+    if (janela == nullptr) return;
+    itens.push_back(std::move(item));
+    if (acordada) return;
+    acordada = true;
+    // Under the lock, so the window cannot be detached and destroyed in between.
+    janela->no_principal([fraca = weak_from_this()] {
+      if (auto fila = fraca.lock()) fila->drenar();
+    });
+  }
+
+  void drenar() {
+    std::deque<Item> lote;
+    Janela* alvo = nullptr;
+    {
+      std::lock_guard trava(mutex);
+      lote.swap(itens);
+      acordada = false;
+      alvo = janela;
+    }
+    if (alvo == nullptr) return;
+    std::string scripts;
+    const auto descarregar = [&] {
+      if (scripts.empty()) return;
+      alvo->avaliar_script(scripts);
+      scripts.clear();
+    };
+    for (auto& item : lote) {
+      if (item.responder) {
+        descarregar();
+        item.responder();
+      } else {
+        scripts += item.script;
+      }
+    }
+    descarregar();
+  }
+};
+
+Ponte::Ponte(Despachante despachar, LeitorAmbiente ler_ambiente)
+    : despachar_(std::move(despachar)), ler_ambiente_(std::move(ler_ambiente)), fila_(std::make_shared<Fila>()) {}
+
+Ponte::~Ponte() { desligar(); }
+
+void Ponte::ligar(Janela& janela) {
+  std::lock_guard trava(fila_->mutex);
+  fila_->janela = &janela;
+}
+
+void Ponte::desligar() {
+  std::lock_guard trava(fila_->mutex);
+  fila_->janela = nullptr;
+  fila_->itens.clear();
+}
+
+void Ponte::emitir(std::string_view nome, std::string_view json_dados) {
+  fila_->postar({script_evento(nome, json_dados), {}});
+}
+
+void Ponte::arraste(const EventoArraste& evento) {
+  Json dados = {{"tipo", nome_tipo(evento.tipo)},
+                {"caminhos", lista_caminhos(evento.caminhos)},
+                {"x", evento.x},
+                {"y", evento.y}};
+  emitir(EVENTO_ARRASTE, texto_json(dados));
+}
+
+void Ponte::mensagem(const std::string& json, std::function<void(std::string)> responder) {
+  const Json mensagem = Json::parse(json, nullptr, false);
+  if (mensagem.is_discarded() || !mensagem.is_object() || !mensagem.contains("comando") ||
+      !mensagem["comando"].is_string()) {
+    responder(envelope_erro("mensagem inválida da página: falta o nome do comando"));
+    return;
+  }
+  const std::string nome = mensagem["comando"].get<std::string>();
+  const auto args = mensagem.find("args");
+  const std::string args_json = (args == mensagem.end() || args->is_null()) ? "{}" : texto_json(*args);
+
+  if (nome.starts_with("janela_") || nome == CMD_DIALOGO) {
+    comando_janela(nome, args_json, std::move(responder));
+    return;
+  }
+
+  // Every answer and event goes through the queue, the synchronous ones too, so their order holds.
+  std::weak_ptr<Fila> fraca = fila_;
+  auto ouvinte = [fraca](std::string_view evento, std::string dados) {
+    if (auto fila = fraca.lock()) fila->postar({script_evento(evento, dados), {}});
+  };
+  auto resposta = [fraca, responder = std::move(responder)](std::expected<std::string, std::string> r) {
+    if (auto fila = fraca.lock()) {
+      fila->postar({{}, [responder, texto = envelope(r)] { responder(texto); }});
+    }
+  };
+  despachar_(nome, args_json, std::move(ouvinte), std::move(resposta));
+}
+
+void Ponte::comando_janela(std::string_view nome, const std::string& args_json,
+                           std::function<void(std::string)> responder) {
+  Janela* janela = nullptr;
+  {
+    std::lock_guard trava(fila_->mutex);
+    janela = fila_->janela;
+  }
+  if (janela == nullptr) return;
+  const std::string nulo = envelope_valor("null");
+  if (nome == CMD_MINIMIZAR) {
+    janela->minimizar();
+  } else if (nome == CMD_MAXIMIZAR) {
+    janela->alternar_maximizar();
+  } else if (nome == CMD_FECHAR) {
+    // Answer first: the page goes away with the window.
+    responder(nulo);
+    janela->fechar();
+    return;
+  } else if (nome == CMD_ARRASTAR) {
+    janela->iniciar_arraste();
+  } else if (nome == CMD_DIALOGO) {
+    const Json args = Json::parse(args_json, nullptr, false);
+    const auto pasta = args.is_object() ? args.find("pasta") : args.end();
+    if (!args.is_object() || pasta == args.end() || !pasta->is_boolean()) {
+      responder(envelope_erro("argumento inválido no comando dialogo_abrir: falta \"pasta\" (verdadeiro ou falso)"));
+      return;
+    }
+    const auto titulo = args.find("titulo");
+    const std::string texto_titulo = titulo != args.end() && titulo->is_string() ? titulo->get<std::string>() : "";
+    auto fim = [responder = std::move(responder)](CaminhosEscolhidos escolhidos) {
+      responder(envelope_valor(escolhidos ? texto_json(lista_caminhos(*escolhidos)) : "null"));
+    };
+    if (const char* teste = ler_ambiente_(VARIAVEL_TESTE_DIALOGO)) {
+      const std::string_view valor = teste;
+      fim(valor.empty() ? CaminhosEscolhidos{} : CaminhosEscolhidos{caminhos_de_teste(valor)});
+    } else {
+      janela->escolher_caminhos(pasta->get<bool>(), texto_titulo, std::move(fim));
+    }
+    return;
+  } else {
+    responder(envelope_erro("comando desconhecido: " + std::string(nome)));
+    return;
+  }
+  responder(nulo);
+}
+
+}  // namespace tessel::app

@@ -1,0 +1,197 @@
+// The bridge through the real web view: a test page served from memory drives the native side
+// and reports what it saw. Needs a display (run under Xvfb).
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "configurar.hpp"
+#include "ponte.hpp"
+
+namespace tessel::app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr int EVENTOS = 1000;
+
+constexpr std::string_view INDEX = R"(<!doctype html>
+<html><head><meta charset="utf-8"><title>teste</title>
+<script type="module" src="/teste.js"></script></head><body>teste da ponte</body></html>)";
+
+constexpr std::string_view SCRIPT = R"(
+const canal = window.webkit.messageHandlers.tessel;
+async function chamar(comando, args) {
+  const envelope = await canal.postMessage({ comando, args });
+  if (!envelope.ok) throw envelope.erro;
+  return envelope.valor;
+}
+const eventos = [];
+window.__tesselEvento = (nome, dados) => { if (nome === "diario") eventos.push(dados.evento.n); };
+
+async function principal() {
+  const r = { nativo: window.__tesselNativo };
+  r.valor = await chamar("reparar", { id: "x", caminho: "/x" });
+  r.eventos_antes = eventos.slice();
+  try { await chamar("falhar"); } catch (e) { r.erro = e; r.erro_tipo = typeof e; }
+  const ausente = await fetch("/../nada.js");
+  r.ausente = ausente.status;
+  r.csp_ausente = ausente.headers.get("content-security-policy");
+  const dados = await fetch("/dados.json");
+  r.tipo = dados.headers.get("content-type");
+  r.csp = dados.headers.get("content-security-policy");
+  r.dados = await dados.json();
+  window.__embutido = false;
+  const s = document.createElement("script");
+  s.textContent = "window.__embutido = true";
+  document.head.append(s);
+  r.script_embutido = window.__embutido;
+  try { eval("1"); r.eval = true; } catch { r.eval = false; }
+  try { await fetch("https://example.com/"); r.remoto = true; } catch { r.remoto = false; }
+  r.nova_janela = window.open("https://example.com/") !== null;
+  r.guardado = localStorage.getItem("tema");
+  localStorage.setItem("tema", "escuro");
+  await chamar("resultado", r);
+  // Leaving our origin must not happen: the page is still here to report afterwards.
+  location.href = "https://example.com/";
+  setTimeout(() => chamar("ainda_aqui", { href: location.href }), 1000);
+}
+principal().catch((e) => chamar("ainda_aqui", { falha: String(e) }));
+)";
+
+struct Arquivo {
+  std::string_view caminho;
+  std::string_view texto;
+};
+
+class PonteWebKit : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // Storage goes to a folder of the test's own, set before GLib reads the variable.
+    casa_ = std::filesystem::temp_directory_path() / ("tessel-ponte-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(casa_);
+    setenv("XDG_DATA_HOME", (casa_ / "dados").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (casa_ / "cache").c_str(), 1);
+    int argc = 0;
+    char** argv = nullptr;
+    ASSERT_TRUE(iniciar_plataforma(configuracao_padrao(), argc, argv).has_value());
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(casa_); }
+
+  PonteWebKit() {
+    for (const auto& a : arquivos_) {
+      comprimidos_.push_back(comprimir_brotli({reinterpret_cast<const std::uint8_t*>(a.texto.data()), a.texto.size()},
+                                              a.caminho));
+    }
+    for (std::size_t i = 0; i < std::size(arquivos_); ++i) {
+      tabela_.push_back({arquivos_[i].caminho, comprimidos_[i], arquivos_[i].texto.size()});
+    }
+    ativos_.emplace(tabela_);
+  }
+  ~PonteWebKit() override {
+    for (auto& t : trabalhos_) t.join();
+  }
+
+  // Shows the test page until it has reported twice (or a minute has gone by).
+  void rodar_pagina() {
+    resultado_ = Json();
+    ainda_aqui_ = Json();
+    auto janela = criar_janela(configuracao_padrao(), *ativos_, ponte_);
+    ASSERT_TRUE(janela.has_value());
+    janela_ = janela->get();
+    ponte_.ligar(*janela_);
+    janela_->mostrar();
+    bool esgotado = false;
+    const guint limite = g_timeout_add_seconds(
+        60,
+        [](gpointer esgotado) -> gboolean {
+          *static_cast<bool*>(esgotado) = true;
+          gtk_main_quit();
+          return G_SOURCE_REMOVE;
+        },
+        &esgotado);
+    executar_laco();
+    if (!esgotado) g_source_remove(limite);
+    ponte_.desligar();
+    janela_ = nullptr;
+    janela->reset();
+    for (auto& t : trabalhos_) t.join();
+    trabalhos_.clear();
+  }
+
+  void despachar(std::string_view nome, std::string_view args, OuvinteEventos ouvinte, Responder responder) {
+    if (nome == "reparar") {
+      // Events from a job's thread, then its answer from the same thread.
+      trabalhos_.emplace_back([ouvinte = std::move(ouvinte), responder = std::move(responder)] {
+        for (int i = 0; i < EVENTOS; ++i) ouvinte("diario", Json{{"id", "x"}, {"evento", {{"n", i}}}}.dump());
+        responder(Json{{"n", EVENTOS}}.dump());
+      });
+    } else if (nome == "falhar") {
+      responder(std::unexpected(std::string("texto \"simples\" do erro")));
+    } else if (nome == "resultado") {
+      resultado_ = Json::parse(args);
+      responder(std::string("null"));
+    } else if (nome == "ainda_aqui") {
+      ainda_aqui_ = Json::parse(args);
+      responder(std::string("null"));
+      janela_->fechar();
+    } else {
+      responder(std::unexpected("desconhecido: " + std::string(nome)));
+    }
+  }
+
+  static inline std::filesystem::path casa_;
+  const Arquivo arquivos_[3] = {{"/index.html", INDEX}, {"/teste.js", SCRIPT}, {"/dados.json", R"({"a":1})"}};
+  std::vector<std::vector<std::uint8_t>> comprimidos_;
+  std::vector<AtivoEmbutido> tabela_;
+  std::optional<Ativos> ativos_;
+  std::vector<std::thread> trabalhos_;
+  Janela* janela_ = nullptr;
+  Json resultado_;
+  Json ainda_aqui_;
+  Ponte ponte_{[this](std::string_view n, std::string_view a, OuvinteEventos o,
+                      Responder r) { despachar(n, a, std::move(o), std::move(r)); },
+               [](const char*) -> const char* { return nullptr; }};
+};
+
+TEST_F(PonteWebKit, PaginaConversaComOPrograma) {
+  rodar_pagina();
+  ASSERT_TRUE(resultado_.is_object()) << "a página não respondeu";
+
+  EXPECT_EQ(resultado_["nativo"]["plataforma"], "linux");
+  EXPECT_EQ(resultado_["nativo"]["separador"], "/");
+  // Every journal event arrived, in order, before the answer of the command that produced them.
+  EXPECT_EQ(resultado_["valor"], (Json{{"n", EVENTOS}}));
+  Json esperados = Json::array();
+  for (int i = 0; i < EVENTOS; ++i) esperados.push_back(i);
+  EXPECT_EQ(resultado_["eventos_antes"], esperados);
+  // An error reaches the page as the plain string.
+  EXPECT_EQ(resultado_["erro"], "texto \"simples\" do erro");
+  EXPECT_EQ(resultado_["erro_tipo"], "string");
+  // Served by exact path with the policy on every response; the policy holds.
+  EXPECT_EQ(resultado_["ausente"], 404);
+  const std::string politica(POLITICA_CONTEUDO);
+  EXPECT_EQ(resultado_["csp_ausente"], politica);
+  EXPECT_EQ(resultado_["csp"], politica);
+  EXPECT_EQ(resultado_["tipo"], "application/json");
+  EXPECT_EQ(resultado_["dados"], (Json{{"a", 1}}));
+  EXPECT_EQ(resultado_["script_embutido"], false);
+  EXPECT_EQ(resultado_["eval"], false);
+  EXPECT_EQ(resultado_["remoto"], false);
+  EXPECT_EQ(resultado_["nova_janela"], false);
+  EXPECT_TRUE(resultado_["guardado"].is_null());
+  EXPECT_EQ(ainda_aqui_, (Json{{"href", "tessel://app/index.html"}}));
+}
+
+TEST_F(PonteWebKit, ArmazenamentoLocalSobreviveAoFecharAJanela) {
+  rodar_pagina();
+  ASSERT_TRUE(resultado_.is_object());
+  rodar_pagina();
+  ASSERT_TRUE(resultado_.is_object());
+  EXPECT_EQ(resultado_["guardado"], "escuro");
+}
+
+}  // namespace
+}  // namespace tessel::app
