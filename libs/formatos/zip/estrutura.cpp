@@ -1,0 +1,321 @@
+// The zip engine's entry and its reading phases: size, signature, zeroed tail, end records and
+// central directory, the scan for local headers, the items only the directory knows, one item
+// per name, and the order by data offset.
+#include "formatos/zip/estrutura.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "formatos/nomes.hpp"
+#include "formatos/zip/fases.hpp"
+#include "formatos/zip/nomes.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos {
+
+using namespace zip;
+using nucleo::traduzir;
+
+namespace zip {
+
+std::string texto_pct(double valor) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.0f", valor);
+  return buffer;
+}
+
+}  // namespace zip
+
+namespace {
+
+constexpr std::uint64_t ZERADO_PARA_AVISAR = 4096;
+constexpr std::size_t NOME_MAXIMO = 4095;
+// A header that lies inside the data of this many damaged items, all of whose reads ran past it,
+// is taken as part of that data: each byte is then decoded a bounded number of times, however
+// many headers were planted inside damaged data.
+constexpr std::size_t SOBREPOSTOS_MAXIMO = 4;
+
+void diario_diag(Diario& diario, Nivel nivel, std::string mensagem) {
+  registrar(diario, nivel, ETAPA_DIAGNOSTICO, std::move(mensagem));
+}
+
+bool metodo_aceito(std::uint16_t metodo) { return metodo < 21 || (metodo >= 93 && metodo <= 99); }
+
+bool nome_aceito(const std::vector<std::uint8_t>& nome) {
+  return !nome.empty() && nome.size() <= NOME_MAXIMO &&
+         std::all_of(nome.begin(), nome.end(), [](std::uint8_t b) { return b >= 0x20; });
+}
+
+bool e_sao(EstadoParte e) {
+  return e == EstadoParte::Integro || e == EstadoParte::ComErros || e == EstadoParte::NaoConferido;
+}
+
+int posto(EstadoParte e) {
+  switch (e) {
+    case EstadoParte::Integro: return 5;
+    case EstadoParte::ComErros: return 4;
+    case EstadoParte::Parcial: return 3;
+    case EstadoParte::NaoConferido: return 2;
+    case EstadoParte::Gerado: return 1;
+    case EstadoParte::Perdido: return 0;
+  }
+  return 0;
+}
+
+// Phase 5: every local header in the data, in file order.
+void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, DiagnosticoZip& diag, Diario& diario) {
+  std::unordered_map<std::uint64_t, std::size_t> por_deslocamento;
+  for (std::size_t i = 0; i < ix.entradas.size(); ++i) por_deslocamento[ix.entradas[i].deslocamento_local] = i;
+
+  static constexpr auto ASSINATURA = bytes_de(ASSINATURA_LOCAL);
+  const std::uint64_t L = dados.size();
+  std::vector<std::uint64_t> abertos;  // ends of the reads of damaged items the scan went into
+  std::uint64_t desde = 0;
+  while (desde < L) {
+    const auto X = achar(dados, desde, ASSINATURA.span());
+    if (!X) break;
+    desde = *X + 4;
+    const auto cabecalho = ler_cabecalho_local(dados, *X, true);
+    if (!cabecalho || !nome_aceito(cabecalho->nome_bruto) || !metodo_aceito(cabecalho->metodo)) continue;
+
+    std::erase_if(abertos, [&](std::uint64_t fim) { return fim <= *X; });
+    if (abertos.size() >= SOBREPOSTOS_MAXIMO) continue;
+
+    const EntradaCentral* central = nullptr;
+    std::optional<std::uint64_t> indice_central;
+    if (const auto it = por_deslocamento.find(*X); it != por_deslocamento.end()) {
+      achadas[it->second] = true;
+      central = &ix.entradas[it->second];
+      indice_central = it->second;
+    }
+    ItemZip item = examinar_item(dados, *cabecalho, central, ORIGEM_VARREDURA);
+    item.indice_central = indice_central;
+    ++diag.varridos;
+
+    if (e_sao(item.estado) && item.dados_completos) {
+      // The data of a sound item is skipped, so that bytes inside it are not taken for headers.
+      desde = std::max(desde, somar(item.inicio_dados, item.comprimido).value_or(UINT64_MAX));
+    } else {
+      desde = std::max(desde, cabecalho->inicio_dados);
+      if (item.fim_examinado > cabecalho->inicio_dados) abertos.push_back(item.fim_examinado);
+    }
+    diag.itens.push_back(std::move(item));
+  }
+  diario_diag(diario, Nivel::info, traduzir("zip-varredura", {{"n", diag.varridos}}));
+}
+
+// Where the data of an entry whose local header is unreadable may begin. The local extra length
+// is lost with the header and often differs from the central one (Info-ZIP writes 28 bytes
+// locally and 24 centrally), so these are tried in turn: the length that makes the data end
+// where the next item (or the directory) begins, the central length, none, and Info-ZIP's.
+std::vector<std::uint64_t> inicios_possiveis(const EntradaCentral& e, std::uint64_t proximo) {
+  constexpr std::uint16_t EXTRA_INFOZIP = 28;
+  std::vector<std::uint64_t> extras;
+  const std::uint64_t base = e.deslocamento_local;
+  const std::uint64_t cabecalho = TAMANHO_LOCAL + e.nome_bruto.size();
+  if (const auto fim_fixo = somar(base, cabecalho); fim_fixo && proximo >= *fim_fixo) {
+    const std::uint64_t folga = proximo - *fim_fixo;
+    if (folga >= e.comprimido) {
+      const std::uint64_t sobra = folga - e.comprimido;
+      // Data descriptors: with or without signature, 32- or 64-bit sizes.
+      static constexpr std::uint64_t DESCRITORES[] = {16, 12, 24, 20};
+      if ((e.flags & FLAG_DESCRITOR) == 0) {
+        extras.push_back(sobra);
+      } else {
+        for (const auto d : DESCRITORES) {
+          if (sobra >= d) extras.push_back(sobra - d);
+        }
+      }
+    }
+  }
+  extras.push_back(e.tamanho_extra);
+  extras.push_back(0);
+  extras.push_back(EXTRA_INFOZIP);
+
+  std::vector<std::uint64_t> inicios;
+  for (const auto x : extras) {
+    if (x > 0xFFFF) continue;
+    const auto inicio = somar(base, cabecalho + x);
+    if (!inicio) continue;
+    if (std::find(inicios.begin(), inicios.end(), *inicio) == inicios.end()) inicios.push_back(*inicio);
+  }
+  if (inicios.empty()) inicios.push_back(somar_saturado(base, cabecalho));
+  return inicios;
+}
+
+// The header record of a central entry whose local header does not read or names another item.
+CabecalhoLocal cabecalho_da_entrada(const EntradaCentral& e, std::uint64_t inicio) {
+  CabecalhoLocal c;
+  c.nome_bruto = e.nome_bruto;
+  c.comprimido = e.comprimido;
+  c.descomprimido = e.descomprimido;
+  c.crc = e.crc;
+  c.flags = e.flags;
+  c.metodo = e.metodo;
+  c.hora_dos = e.hora_dos;
+  c.data_dos = e.data_dos;
+  c.inicio_dados = inicio;
+  return c;
+}
+
+// Phase 6, first half: the entries the scan did not meet.
+void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas, DiagnosticoZip& diag,
+                 Diario& diario) {
+  const std::uint64_t L = dados.size();
+  // Offsets where something begins after an entry's data: the other local headers and the
+  // directory itself, sorted once.
+  std::vector<std::uint64_t> limites;
+  for (const auto& e : ix.entradas) limites.push_back(e.deslocamento_local);
+  limites.push_back(ix.inicio_diretorio);
+  std::sort(limites.begin(), limites.end());
+
+  // Entries that differ only in their names (a directory listing one offset many times) read the
+  // same bytes: each such range is examined once.
+  using Chave = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::uint32_t, std::uint16_t,
+                           std::uint16_t, std::uint16_t, std::size_t, bool>;
+  std::map<Chave, ItemZip> examinados;
+
+  std::uint64_t tratadas = 0;
+  for (std::size_t i = 0; i < ix.entradas.size(); ++i) {
+    if (achadas[i]) continue;
+    const EntradaCentral& e = ix.entradas[i];
+    ++tratadas;
+    const auto local = ler_cabecalho_local(dados, e.deslocamento_local, false);
+    const bool pelo_local = local && local->nome_bruto == e.nome_bruto;
+    const Chave chave{e.deslocamento_local, e.comprimido, e.descomprimido, e.crc, e.flags, e.metodo,
+                      e.tamanho_extra, e.nome_bruto.size(), pelo_local};
+    ItemZip item;
+    if (const auto visto = examinados.find(chave); visto != examinados.end()) {
+      item = visto->second;
+      item.nome = decodificar_nome(e.nome_bruto, e.flags);
+      item.nome_bruto = e.nome_bruto;
+    } else {
+      if (pelo_local) {
+        item = examinar_item(dados, *local, &e, ORIGEM_INDICE);
+      } else {
+        const auto depois = std::upper_bound(limites.begin(), limites.end(), e.deslocamento_local);
+        const std::uint64_t proximo = depois == limites.end() ? L : *depois;
+        bool primeiro = true;
+        for (const auto inicio : inicios_possiveis(e, proximo)) {
+          ItemZip tentativa = examinar_item(dados, cabecalho_da_entrada(e, inicio), &e, ORIGEM_INDICE);
+          const bool melhor = primeiro || posto(tentativa.estado) > posto(item.estado) ||
+                              (posto(tentativa.estado) == posto(item.estado) && tentativa.salvo > item.salvo);
+          primeiro = false;
+          if (melhor) item = std::move(tentativa);
+          if (item.estado == EstadoParte::Integro) break;
+        }
+      }
+      examinados.emplace(chave, item);
+    }
+    item.indice_central = i;
+    if (e.deslocamento_local >= L && item.estado == EstadoParte::Perdido) {
+      item.observacao = traduzir("zip-obs-alem-do-fim");
+    }
+    diag.itens.push_back(std::move(item));
+  }
+  if (tratadas > 0) diario_diag(diario, Nivel::info, traduzir("zip-pelo-indice", {{"n", tratadas}}));
+}
+
+// Of two copies of one name: the better state; at the same state the one the central directory
+// lists later (the newer copy), or the one it lists at all; among copies it does not list, the
+// one with more bytes saved, then the later in the file.
+bool substitui(const ItemZip& novo, const ItemZip& guardado) {
+  if (posto(novo.estado) != posto(guardado.estado)) return posto(novo.estado) > posto(guardado.estado);
+  if (novo.indice_central && guardado.indice_central) return *novo.indice_central > *guardado.indice_central;
+  if (novo.indice_central || guardado.indice_central) return novo.indice_central.has_value();
+  if (novo.salvo != guardado.salvo) return novo.salvo > guardado.salvo;
+  return novo.inicio_dados > guardado.inicio_dados;
+}
+
+// Phase 6, second half: one item per name.
+void um_por_nome(DiagnosticoZip& diag) {
+  std::unordered_map<std::string, std::size_t> por_nome;
+  std::vector<bool> fica(diag.itens.size(), true);
+  for (std::size_t i = 0; i < diag.itens.size(); ++i) {
+    const auto [it, novo] = por_nome.try_emplace(diag.itens[i].nome, i);
+    if (novo) continue;
+    if (substitui(diag.itens[i], diag.itens[it->second])) {
+      fica[it->second] = false;
+      it->second = i;
+    } else {
+      fica[i] = false;
+    }
+  }
+  std::vector<ItemZip> itens;
+  for (std::size_t i = 0; i < diag.itens.size(); ++i) {
+    if (fica[i]) itens.push_back(std::move(diag.itens[i]));
+  }
+  diag.itens = std::move(itens);
+}
+
+}  // namespace
+
+DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
+  DiagnosticoZip diag;
+  const std::uint64_t L = dados.size();
+  diag.tamanho = L;
+
+  // 1. Size.
+  diario_diag(diario, Nivel::info, traduzir("zip-analisando", {{"tamanho", formatar_tamanho(L)}}));
+
+  // 2. Signature.
+  diag.assinatura = L >= 4 && le32(dados, 0) == ASSINATURA_LOCAL;
+  if (diag.assinatura) {
+    diario_diag(diario, Nivel::ok, traduzir("zip-assinatura-ok"));
+  } else {
+    diario_diag(diario, Nivel::aviso, traduzir("zip-sem-assinatura"));
+  }
+
+  // 3. Zeroed tail.
+  if (L > 0) {
+    diag.final_zerado = contar_final_zerado(dados);
+    if (diag.final_zerado > ZERADO_PARA_AVISAR) {
+      const double pct = static_cast<double>(diag.final_zerado) * 100.0 / static_cast<double>(L);
+      diario_diag(diario, Nivel::aviso,
+                  traduzir("zip-final-zerado-diario",
+                           {{"tamanho", formatar_tamanho(diag.final_zerado)}, {"pct", texto_pct(pct)}}));
+    }
+  }
+
+  // 4. End records and central directory.
+  const Indice ix = ler_indice(dados);
+  diag.indice = ix.estado;
+  if (ix.estado == EstadoIndice::Ausente) {
+    diario_diag(diario, Nivel::aviso, traduzir("zip-indice-ausente"));
+  } else {
+    diag.prefixo = ix.prefixo;
+    diag.entradas_declaradas = ix.declaradas;
+    diag.entradas_lidas = ix.entradas.size();
+    if (ix.estado == EstadoIndice::Inteiro) {
+      diario_diag(diario, Nivel::ok, traduzir("zip-indice-ok", {{"n", ix.declaradas}}));
+    } else {
+      diario_diag(diario, Nivel::aviso,
+                  traduzir("zip-indice-danificado",
+                           {{"declaradas", ix.declaradas}, {"lidas", diag.entradas_lidas}}));
+    }
+    if (diag.prefixo > 0) {
+      diario_diag(diario, Nivel::info, traduzir("zip-prefixo", {{"tamanho", formatar_tamanho(diag.prefixo)}}));
+    }
+  }
+
+  // 5. Scan; 6. entries only the directory knows, then one item per name.
+  std::vector<bool> achadas(ix.entradas.size(), false);
+  varrer(dados, ix, achadas, diag, diario);
+  pelo_indice(dados, ix, achadas, diag, diario);
+  um_por_nome(diag);
+
+  // 7. Order by data offset.
+  std::stable_sort(diag.itens.begin(), diag.itens.end(),
+                   [](const ItemZip& a, const ItemZip& b) { return a.inicio_dados < b.inicio_dados; });
+
+  // 8 to 10.
+  fechar_xml_cortados(diag, dados, diario);
+  reparar_pacote_office(diag, dados, diario);
+  concluir_zip(diag, diario);
+  return diag;
+}
+
+}  // namespace tessel::formatos

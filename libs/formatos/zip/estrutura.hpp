@@ -1,0 +1,60 @@
+// The zip engine: reads a zip container from its bytes alone and says, item by item, what can be
+// saved. It never writes a file and never fails; whatever it finds becomes a journal entry, an
+// item state or a field of its result.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "formatos/diagnostico.hpp"
+#include "formatos/diario.hpp"
+#include "formatos/zip/item.hpp"
+#include "formatos/zip/registros.hpp"
+
+namespace tessel::formatos {
+
+enum class EstadoIndice : std::uint8_t {
+  Incompleto,  // an end record was found and fewer entries were read than declared
+  Inteiro,     // as many entries read as declared, 0 included
+  Ausente,     // no usable end record
+};
+
+struct DiagnosticoZip {
+  std::vector<ItemZip> itens;
+  std::uint64_t entradas_declaradas = 0;
+  std::uint64_t entradas_lidas = 0;
+  EstadoIndice indice = EstadoIndice::Ausente;
+  std::uint64_t tamanho = 0;
+  std::uint64_t prefixo = 0;       // bytes in front of the zip proper
+  std::uint64_t final_zerado = 0;  // 0x00 bytes at the end of the data
+  std::uint64_t varridos = 0;      // local headers accepted by the scan
+  Contagem contagem;
+  std::uint64_t bytes_esperados = 0;
+  std::uint64_t bytes_recuperados = 0;
+  bool assinatura = false;  // the data begins with PK 03 04
+  Veredito veredito = Veredito::Irrecuperavel;
+};
+
+// Diagnoses the whole original `dados`, journalling under "diagnóstico" in `diario`.
+DiagnosticoZip motor_zip(Bytes dados, Diario& diario);
+
+namespace zip {
+
+// What the end records and the central directory say.
+struct Indice {
+  EstadoIndice estado = EstadoIndice::Ausente;
+  std::uint64_t declaradas = 0;
+  std::vector<EntradaCentral> entradas;
+  std::uint64_t prefixo = 0;
+  std::uint64_t inicio_diretorio = 0;  // where the walk began (offset + prefix)
+};
+
+// Finds the end record (the last PK 05 06 in the last 65,557 bytes, used only when its 22 bytes
+// fit), follows the zip64 records and walks the central directory as far as it reads.
+Indice ler_indice(Bytes dados);
+
+// Number of 0x00 bytes at the end of the data.
+std::uint64_t contar_final_zerado(Bytes dados);
+
+}  // namespace zip
+}  // namespace tessel::formatos

@@ -1,0 +1,237 @@
+// Examination of one item: where its data lies, whether it reads, and the state it gets.
+#include <algorithm>
+
+#include "formatos/zip/item.hpp"
+#include "formatos/zip/leitura.hpp"
+#include "formatos/zip/nomes.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos {
+
+using namespace zip;
+using nucleo::traduzir;
+
+std::string_view nome_do_metodo(std::uint16_t metodo) {
+  switch (metodo) {
+    case 0: return "store";
+    case 8: return "deflate";
+    case 9: return "deflate64";
+    case 12: return "bzip2";
+    case 14: return "lzma";
+    case 93: return "zstd";
+    case 95: return "xz";
+    case 99: return "AES";
+    default: return "?";
+  }
+}
+
+std::optional<Descritor> buscar_descritor(Bytes dados, std::uint64_t inicio) {
+  static constexpr auto ASSINATURA = bytes_de(ASSINATURA_DESCRITOR);
+  const std::uint64_t tamanho = dados.size();
+  std::uint64_t desde = inicio;
+  while (auto p = achar(dados, desde, ASSINATURA.span())) {
+    const std::uint64_t distancia = *p - inicio;
+    if (cabe(*p, 12, tamanho) && le32(dados, *p + 8) == distancia) {
+      Descritor d{*p, le32(dados, *p + 4), distancia, std::nullopt};
+      if (cabe(*p, 16, tamanho)) d.descomprimido = le32(dados, *p + 12);
+      return d;
+    }
+    if (cabe(*p, 16, tamanho) && le64(dados, *p + 8) == distancia) {
+      Descritor d{*p, le32(dados, *p + 4), distancia, std::nullopt};
+      if (cabe(*p, 24, tamanho)) d.descomprimido = le64(dados, *p + 16);
+      return d;
+    }
+    desde = *p + 1;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The extra field without its zip64 blocks (the writer makes its own); the walk stops at the
+// first block that does not fit.
+std::vector<std::uint8_t> extra_sem_zip64(Bytes extra) {
+  std::vector<std::uint8_t> saida;
+  std::uint64_t pos = 0;
+  while (cabe(pos, 4, extra.size())) {
+    const std::uint16_t id = le16(extra, pos);
+    const std::uint64_t total = 4 + static_cast<std::uint64_t>(le16(extra, pos + 2));
+    if (!cabe(pos, total, extra.size())) break;
+    if (id != ID_ZIP64) saida.insert(saida.end(), extra.begin() + pos, extra.begin() + pos + total);
+    pos += total;
+  }
+  return saida;
+}
+
+struct Fontes {
+  std::uint16_t flags, metodo;
+  std::uint64_t comprimido, descomprimido;
+  std::uint32_t crc, atributos_externos;
+  std::uint16_t versao_criador;
+};
+
+}  // namespace
+
+ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const EntradaCentral* central,
+                      std::string_view origem) {
+  const std::uint64_t L = dados.size();
+  const Fontes f = central != nullptr
+                       ? Fontes{central->flags, central->metodo, central->comprimido, central->descomprimido,
+                                central->crc, central->atributos_externos, central->versao_criador}
+                       : Fontes{cabecalho.flags, cabecalho.metodo, cabecalho.comprimido, cabecalho.descomprimido,
+                                cabecalho.crc, 0, 20};
+
+  ItemZip item;
+  item.nome = decodificar_nome(cabecalho.nome_bruto, f.flags);
+  item.nome_bruto = cabecalho.nome_bruto;
+  item.extra = extra_sem_zip64(cabecalho.extra);
+  item.inicio_dados = cabecalho.inicio_dados;
+  item.atributos_externos = f.atributos_externos;
+  item.flags = f.flags;
+  item.metodo = f.metodo;
+  item.hora_dos = cabecalho.hora_dos;
+  item.data_dos = cabecalho.data_dos;
+  item.versao_criador = f.versao_criador;
+  item.nome_metodo = nome_do_metodo(f.metodo);
+  item.origem = origem;
+  item.fim_examinado = std::min(item.inicio_dados, L);
+
+  const std::uint64_t inicio = cabecalho.inicio_dados;
+  const bool senha = (f.flags & FLAG_SENHA) != 0;
+  const bool decodificavel = !senha && (f.metodo == 0 || f.metodo == 8);
+  bool tamanho_conhecido = true;
+  std::optional<Descritor> descritor;
+
+  // Data range.
+  auto faixa_conhecida = [&] {
+    item.fim_dados = somar(inicio, f.comprimido).value_or(UINT64_MAX);
+    item.dados_completos = item.fim_dados <= L;
+  };
+  if ((f.flags & FLAG_DESCRITOR) == 0) {
+    item.tamanho_esperado = f.descomprimido;
+    faixa_conhecida();
+  } else {
+    if (central != nullptr) {
+      item.tamanho_esperado = f.descomprimido;
+    } else if (cabecalho.descomprimido != 0) {
+      item.tamanho_esperado = cabecalho.descomprimido;
+    }
+    if (central != nullptr || cabecalho.comprimido != 0) {
+      faixa_conhecida();
+    } else if (f.metodo == 8 && !senha) {
+      // A deflate stream finds its own end.
+      tamanho_conhecido = false;
+      item.fim_dados = L;
+      item.dados_completos = true;
+    } else if (L < inicio) {
+      tamanho_conhecido = false;
+      item.fim_dados = L;
+      item.dados_completos = false;
+    } else {
+      // Stored, encrypted or of a method that is not decoded here: only the descriptor after the
+      // data tells where it ends. Without one the item cannot be told from what follows it, and
+      // taking the rest of the file would swallow every item behind it.
+      tamanho_conhecido = false;
+      descritor = buscar_descritor(dados, inicio);
+      if (descritor) {
+        item.fim_dados = descritor->posicao;
+        item.dados_completos = true;
+        item.fim_examinado = descritor->posicao;
+        if (!item.tamanho_esperado && descritor->descomprimido) item.tamanho_esperado = descritor->descomprimido;
+      } else {
+        item.fim_dados = L;
+        item.dados_completos = false;
+        item.fim_examinado = L;
+      }
+    }
+  }
+
+  // Data gone.
+  if (inicio >= L && !(f.comprimido == 0 && tamanho_conhecido)) {
+    item.observacao = traduzir("zip-obs-trecho-sumiu");
+    item.estado = EstadoParte::Perdido;
+    return item;
+  }
+
+  // Encrypted, or compressed by a method not decoded here: copied as it is when whole.
+  if (!decodificavel) {
+    item.observacao = senha ? traduzir("zip-obs-senha")
+                            : traduzir("zip-obs-compressao", {{"metodo", std::string(item.nome_metodo)}});
+    item.estado = item.dados_completos ? EstadoParte::NaoConferido : EstadoParte::Perdido;
+    item.comprimido = std::min(L, item.fim_dados) - std::min(inicio, L);
+    item.crc = descritor ? descritor->crc : f.crc;
+    return item;
+  }
+
+  // Read, dropping the bytes.
+  const auto leitura = ler_item_deflate(dados, f.metodo, inicio, item.fim_dados, item.dados_completos,
+                                        [](std::span<const std::uint8_t>) -> std::expected<void, nucleo::ErroES> { return {}; });
+  if (!leitura) {
+    item.observacao = traduzir("erro-leitura", {{"erro", leitura.error().texto}});
+    item.estado = EstadoParte::Perdido;
+    return item;
+  }
+  const LeituraItem& r = *leitura;
+  item.comprimido = r.lidos;
+  item.crc = r.crc;
+  item.fim_examinado = std::max(item.fim_examinado, inicio + r.lidos);
+  if (f.metodo == 8 && r.parada == ParadaLeitura::Fim) {
+    item.dados_completos = true;
+    item.fim_dados = inicio + r.lidos;
+  }
+
+  // Expected CRC-32.
+  std::optional<std::uint32_t> esperado;
+  if (central != nullptr) {
+    esperado = central->crc;
+  } else if ((f.flags & FLAG_DESCRITOR) == 0) {
+    esperado = cabecalho.crc;
+  } else {
+    const std::uint64_t p = inicio + r.lidos;
+    if (cabe(p, 4, L)) {
+      if (le32(dados, p) == ASSINATURA_DESCRITOR) {
+        if (cabe(p, 8, L)) esperado = le32(dados, p + 4);
+      } else {
+        esperado = le32(dados, p);  // a descriptor written without its signature
+      }
+    }
+  }
+
+  // Outcome.
+  switch (r.parada) {
+    case ParadaLeitura::Fim:
+      item.salvo = r.gerados;
+      if (!esperado) {
+        item.estado = EstadoParte::Integro;
+        item.observacao = traduzir("zip-obs-sem-crc");
+      } else if (*esperado == r.crc) {
+        item.estado = EstadoParte::Integro;
+      } else {
+        item.estado = EstadoParte::ComErros;
+        item.observacao = traduzir("zip-obs-crc-diferente");
+      }
+      break;
+    case ParadaLeitura::Cortado:
+    case ParadaLeitura::Erro:
+    case ParadaLeitura::MetodoNaoSuportado:
+      if (r.gerados > 0) {
+        item.estado = EstadoParte::Parcial;
+        item.salvo = r.gerados;
+        item.observacao = r.parada == ParadaLeitura::Cortado
+                              ? traduzir("zip-obs-cortado")
+                              : traduzir("zip-obs-ilegivel", {{"erro", r.erro}});
+      } else if (item.tamanho_esperado == std::uint64_t{0}) {
+        item.estado = EstadoParte::Integro;
+      } else if (r.parada == ParadaLeitura::Cortado) {
+        item.estado = EstadoParte::Perdido;
+        item.observacao = traduzir("zip-obs-acaba-no-comeco");
+      } else {
+        item.estado = EstadoParte::Perdido;
+        item.observacao = r.erro;
+      }
+      break;
+  }
+  return item;
+}
+
+}  // namespace tessel::formatos

@@ -1,0 +1,22 @@
+// The later phases of the zip engine, run by `motor_zip` on the record it is building.
+#pragma once
+
+#include "formatos/diario.hpp"
+#include "formatos/zip/estrutura.hpp"
+
+namespace tessel::formatos::zip {
+
+// Cut XML and relationship parts closed so that a reader can parse what is left of them.
+void fechar_xml_cortados(DiagnosticoZip& diag, Bytes dados, Diario& diario);
+
+// References to lost parts removed and the package parts Office needs rebuilt (Office documents
+// only).
+void reparar_pacote_office(DiagnosticoZip& diag, Bytes dados, Diario& diario);
+
+// Counts, byte totals, verdict and the conclusion's journal entry.
+void concluir_zip(DiagnosticoZip& diag, Diario& diario);
+
+// A percentage with no decimal places, rounded to the nearest whole number.
+std::string texto_pct(double valor);
+
+}  // namespace tessel::formatos::zip

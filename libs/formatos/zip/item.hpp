@@ -1,0 +1,71 @@
+// One inner file of a zip container (an item), and its examination: name, data range, whether
+// the data reads, whether it checks against its CRC-32, and the state the user gets for it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formatos/diagnostico.hpp"
+#include "formatos/zip/registros.hpp"
+
+namespace tessel::formatos {
+
+inline constexpr std::string_view ORIGEM_VARREDURA = "varredura";
+inline constexpr std::string_view ORIGEM_INDICE = "índice";
+inline constexpr std::string_view ORIGEM_GERADO = "gerado";
+
+struct ItemZip {
+  std::optional<std::uint64_t> tamanho_esperado;  // expected uncompressed size, when known
+  std::string nome;                               // decoded name
+  std::string observacao;                         // translated remark, a raw stop text, or empty
+  std::vector<std::uint8_t> nome_bruto;           // written back as it is
+  std::vector<std::uint8_t> extra;                // the header's extra field without zip64 blocks
+  std::optional<std::vector<std::uint8_t>> pronto;  // bytes written instead of the original data
+  std::uint64_t inicio_dados = 0;
+  std::uint64_t fim_dados = 0;
+  std::uint64_t comprimido = 0;
+  std::uint32_t atributos_externos = 0;
+  std::uint32_t crc = 0;
+  std::uint16_t flags = 0;
+  std::uint16_t metodo = 0;
+  std::uint16_t hora_dos = 0;
+  std::uint16_t data_dos = 0;
+  std::uint16_t versao_criador = 0;
+  bool dados_completos = false;
+  std::string_view nome_metodo;
+  std::string_view origem;
+  std::uint64_t salvo = 0;  // uncompressed bytes saved
+  EstadoParte estado = EstadoParte::Perdido;
+
+  // Position of the item's entry in the central directory, when it has one: of two copies of a
+  // name in the same state the one listed later is the newer.
+  std::optional<std::uint64_t> indice_central;
+  // Offset just past the last byte that the examination read or searched; the scan uses it to
+  // keep the work on overlapping damaged items bounded.
+  std::uint64_t fim_examinado = 0;
+};
+
+// "store", "deflate", "deflate64", "bzip2", "lzma", "zstd", "xz", "AES", or "?".
+std::string_view nome_do_metodo(std::uint16_t metodo);
+
+// Examines one item from its header record and, when there is one, the central entry describing
+// it. Never fails and never reads outside the data; the data is decoded in pieces and dropped.
+ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const EntradaCentral* central,
+                      std::string_view origem);
+
+// A data descriptor found after the data of an item whose sizes the header does not give.
+struct Descritor {
+  std::uint64_t posicao = 0;  // of its signature
+  std::uint32_t crc = 0;
+  std::uint64_t comprimido = 0;
+  std::optional<std::uint64_t> descomprimido;
+};
+
+// The first PK 07 08 at or after `inicio` whose compressed size (32 or 64 bits) equals its
+// distance from `inicio`.
+std::optional<Descritor> buscar_descritor(Bytes dados, std::uint64_t inicio);
+
+}  // namespace tessel::formatos

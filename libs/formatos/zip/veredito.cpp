@@ -1,0 +1,115 @@
+// Phase 10 of the zip engine (counts, bytes, verdict) and the summary into a `Diagnostico`.
+#include <algorithm>
+
+#include "formatos/zip/fases.hpp"
+#include "formatos/zip/resumo.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos {
+
+using nucleo::traduzir;
+
+namespace zip {
+
+void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
+  Contagem c;
+  std::uint64_t esperados = 0, recuperados = 0;
+  for (const auto& item : diag.itens) {
+    const std::uint64_t v = std::max(item.salvo, item.tamanho_esperado.value_or(item.salvo));
+    switch (item.estado) {
+      case EstadoParte::Integro:
+        ++c.integros;
+        esperados = somar_saturado(esperados, v);
+        recuperados = somar_saturado(recuperados, v);
+        break;
+      case EstadoParte::NaoConferido:
+        ++c.nao_conferidos;
+        esperados = somar_saturado(esperados, v);
+        recuperados = somar_saturado(recuperados, v);
+        break;
+      case EstadoParte::ComErros:
+        ++c.com_erros;
+        esperados = somar_saturado(esperados, v);
+        recuperados = somar_saturado(recuperados, item.salvo);
+        break;
+      case EstadoParte::Parcial:
+        ++c.parciais;
+        esperados = somar_saturado(esperados, v);
+        recuperados = somar_saturado(recuperados, item.salvo);
+        break;
+      case EstadoParte::Perdido:
+        ++c.perdidos;
+        esperados = somar_saturado(esperados, v);
+        break;
+      case EstadoParte::Gerado:
+        ++c.refeitos;
+        break;
+    }
+  }
+  diag.contagem = c;
+  diag.bytes_esperados = esperados;
+  diag.bytes_recuperados = recuperados;
+
+  const std::uint64_t total = diag.itens.size();
+  if (c.integros + c.com_erros + c.parciais + c.nao_conferidos == 0) {
+    diag.veredito = Veredito::Irrecuperavel;
+    registrar(diario, Nivel::erro, ETAPA_DIAGNOSTICO, traduzir("zip-concl-irrecuperavel"));
+  } else if (c.com_erros + c.parciais + c.perdidos > 0) {
+    diag.veredito = Veredito::ParcialmenteRecuperavel;
+    const double pct = static_cast<double>(recuperados) * 100.0 / static_cast<double>(std::max<std::uint64_t>(esperados, 1));
+    registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
+              traduzir("zip-concl-parcial", {{"integros", c.integros},
+                                             {"com_erros", c.com_erros},
+                                             {"parciais", c.parciais},
+                                             {"perdidos", c.perdidos},
+                                             {"pct", texto_pct(pct)}}));
+  } else if (diag.indice == EstadoIndice::Inteiro && diag.assinatura && c.refeitos == 0) {
+    diag.veredito = Veredito::Saudavel;
+    registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO, traduzir("zip-concl-saudavel", {{"total", total}}));
+  } else {
+    diag.veredito = Veredito::Reparavel;
+    registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO,
+              traduzir("zip-concl-reparavel", {{"integros", c.integros}, {"total", total}}));
+  }
+}
+
+}  // namespace zip
+
+Diagnostico resumo_zip(DiagnosticoZip diag) {
+  Diagnostico d;
+  d.motor = "zip";
+  d.tamanho = diag.tamanho;
+  d.veredito = diag.veredito;
+  d.contagem = diag.contagem;
+  d.bytes_esperados = diag.bytes_esperados;
+  d.bytes_recuperados = diag.bytes_recuperados;
+
+  // Bytes in front of the zip are told only when there are some: a file that merely does not
+  // begin with a local header (its first header damaged) has no stray bytes to speak of.
+  if (!diag.assinatura && diag.prefixo > 0) {
+    d.achados.push_back(traduzir("zip-bytes-antes", {{"n", diag.prefixo}}));
+  }
+  if (diag.indice == EstadoIndice::Incompleto) {
+    d.achados.push_back(traduzir("zip-indice-incompleto",
+                                 {{"lidas", diag.entradas_lidas}, {"declaradas", diag.entradas_declaradas}}));
+  } else if (diag.indice == EstadoIndice::Ausente) {
+    d.achados.push_back(traduzir("zip-sem-indice"));
+  }
+  if (diag.final_zerado > 4096) d.achados.push_back(traduzir("zip-final-zerado", {{"n", diag.final_zerado}}));
+
+  switch (diag.veredito) {
+    case Veredito::Saudavel: d.resumo = traduzir("zip-resumo-saudavel"); break;
+    case Veredito::Reparavel: d.resumo = traduzir("zip-resumo-reparavel"); break;
+    case Veredito::ParcialmenteRecuperavel: d.resumo = traduzir("zip-resumo-parcial"); break;
+    case Veredito::Irrecuperavel: d.resumo = traduzir("zip-resumo-irrecuperavel"); break;
+  }
+
+  d.partes.reserve(diag.itens.size());
+  for (auto& item : diag.itens) {
+    d.partes.push_back(Parte{std::move(item.nome), item.estado, item.tamanho_esperado, item.salvo,
+                             std::move(item.observacao)});
+  }
+  return d;
+}
+
+}  // namespace tessel::formatos
