@@ -185,6 +185,7 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
     ++tratadas;
     const auto local = ler_cabecalho_local(dados, e.deslocamento_local, false);
     const bool pelo_local = local && local->nome_bruto == e.nome_bruto;
+    if (!pelo_local) ++diag.cabecalhos_refeitos;
     const Chave chave{e.deslocamento_local, e.comprimido, e.descomprimido, e.crc, e.flags, e.metodo,
                       e.tamanho_extra, e.nome_bruto.size(), pelo_local};
     ItemZip item;

@@ -32,6 +32,9 @@ struct DiagnosticoZip {
   std::uint64_t bytes_esperados = 0;
   std::uint64_t bytes_recuperados = 0;
   bool assinatura = false;  // the data begins with PK 03 04
+  // Items whose local header could not be read and was made from the central entry: the
+  // container needs rebuilding even when every item reads.
+  std::uint64_t cabecalhos_refeitos = 0;
   Veredito veredito = Veredito::Irrecuperavel;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "formatos/zip/registros.hpp"
+#include "nucleo/utf8.hpp"
 
 namespace tessel::formatos::zip {
 namespace {
@@ -20,6 +21,8 @@ constexpr std::array<char16_t, 128> CP437_ALTO = {
     0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
     0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+
+}  // namespace
 
 void anexar_utf8(std::string& s, char32_t c) {
   if (c < 0x80) {
@@ -39,65 +42,13 @@ void anexar_utf8(std::string& s, char32_t c) {
   }
 }
 
-// At `i`: the length of the valid UTF-8 sequence there (`valida` true), or the length of the
-// longest start of one (at least 1) that an invalid sequence covers, so that each maximal broken
-// piece becomes a single replacement character.
-struct Sequencia {
-  std::size_t tamanho;
-  bool valida;
-};
-
-Sequencia sequencia_utf8(std::span<const std::uint8_t> b, std::size_t i) {
-  const std::uint8_t c = b[i];
-  if (c < 0x80) return {1, true};
-  std::size_t n;
-  std::uint8_t min2 = 0x80, max2 = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) min2 = 0xA0;  // overlong
-    if (c == 0xED) max2 = 0x9F;  // surrogates
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) min2 = 0x90;
-    if (c == 0xF4) max2 = 0x8F;
-  } else {
-    return {1, false};
-  }
-  std::size_t k = 1;
-  while (k < n && i + k < b.size()) {
-    const std::uint8_t x = b[i + k];
-    const bool ok = k == 1 ? (x >= min2 && x <= max2) : (x & 0xC0) == 0x80;
-    if (!ok) break;
-    ++k;
-  }
-  return {k, k == n};
-}
-
-}  // namespace
-
 bool utf8_valido(std::span<const std::uint8_t> bytes) {
-  for (std::size_t i = 0; i < bytes.size();) {
-    const Sequencia q = sequencia_utf8(bytes, i);
-    if (!q.valida) return false;
-    i += q.tamanho;
-  }
-  return true;
+  const std::string_view texto(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return nucleo::texto_utf8(texto) == texto;
 }
 
 std::string utf8_com_substituicao(std::span<const std::uint8_t> bytes) {
-  std::string s;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const Sequencia q = sequencia_utf8(bytes, i);
-    if (q.valida) {
-      s.append(reinterpret_cast<const char*>(bytes.data() + i), q.tamanho);
-    } else {
-      anexar_utf8(s, 0xFFFD);
-    }
-    i += q.tamanho;
-  }
-  return s;
+  return nucleo::texto_utf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::string de_cp437(std::span<const std::uint8_t> bytes) {

@@ -63,7 +63,8 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
                                              {"parciais", c.parciais},
                                              {"perdidos", c.perdidos},
                                              {"pct", texto_pct(pct)}}));
-  } else if (diag.indice == EstadoIndice::Inteiro && diag.assinatura && c.refeitos == 0) {
+  } else if (diag.indice == EstadoIndice::Inteiro && diag.assinatura && c.refeitos == 0 &&
+             diag.cabecalhos_refeitos == 0) {
     diag.veredito = Veredito::Saudavel;
     registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO, traduzir("zip-concl-saudavel", {{"total", total}}));
   } else {

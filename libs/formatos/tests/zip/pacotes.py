@@ -170,10 +170,12 @@ def pptx():
         ("ppt/_rels/presentation.xml.rels", rels([("rId2", RT + "slide", "slides/slide1.xml", "")]), D),
         ("ppt/slides/slide1.xml", slide, D),
         ("docProps/core.xml", DECL + CORE, D),
+        ("docProps/app.xml", DECL + APP, D),
         ("_rels/.rels", PACOTE_RELS("ppt/presentation.xml"), D),
     ], tipos([("ppt/presentation.xml", OOX + "presentationml.presentation.main+xml"),
               ("ppt/slides/slide1.xml", OOX + "presentationml.slide+xml"),
-              ("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml")])
+              ("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"),
+              ("docProps/app.xml", OOX + "extended-properties+xml")])
 
 
 def office(nome, fabrica):

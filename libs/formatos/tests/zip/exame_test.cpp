@@ -1,0 +1,236 @@
+// Examination of single items and the reading of their data.
+#include <gtest/gtest.h>
+
+#include "apoio_zip.hpp"
+#include "formatos/zip/item.hpp"
+#include "formatos/zip/leitura.hpp"
+#include "formatos/zip/nomes.hpp"
+#include "formatos/zip/registros.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos {
+namespace {
+
+using teste::ConstrutorZip;
+using teste::Dados;
+using nucleo::traduzir;
+
+ItemZip examinar_primeiro(const Dados& z) {
+  const auto c = ler_cabecalho_local(z, 0, true);
+  EXPECT_TRUE(c.has_value());
+  return examinar_item(z, *c, nullptr, ORIGEM_VARREDURA);
+}
+
+TEST(LerCabecalhoLocal, ForaDosDadosOuSemAssinatura) {
+  const Dados z = ConstrutorZip().com("a.txt", "abc", 0).montar();
+  EXPECT_FALSE(ler_cabecalho_local(std::span(z).first(29), 0, true));
+  Dados sem = z;
+  sem[0] = 'X';
+  EXPECT_FALSE(ler_cabecalho_local(sem, 0, true));
+  EXPECT_TRUE(ler_cabecalho_local(sem, 0, false));
+  const auto c = ler_cabecalho_local(z, 0, true);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(std::string(c->nome_bruto.begin(), c->nome_bruto.end()), "a.txt");
+  EXPECT_EQ(c->inicio_dados, 35u);
+}
+
+TEST(LerCabecalhoLocal, ExtraQueNaoCabeEZip64Curto) {
+  ConstrutorZip::Entrada e;
+  e.nome = "x";
+  e.metodo = 0;
+  e.comprimido = 0xFFFFFFFF;
+  e.descomprimido = 0xFFFFFFFF;
+  e.extra_local = {1, 0, 8, 0, 1, 2, 3, 4, 5, 6, 7, 8};  // zip64 block of 8 bytes: too short
+  const Dados z = ConstrutorZip().com(e).montar();
+  const auto c = ler_cabecalho_local(z, 0, true);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->comprimido, 0xFFFFFFFFu);
+  EXPECT_EQ(c->descomprimido, 0xFFFFFFFFu);
+  // Cut inside the extra field: read with an empty extra, data start still counts it.
+  const auto cortado = ler_cabecalho_local(std::span(z).first(35), 0, true);
+  ASSERT_TRUE(cortado);
+  EXPECT_TRUE(cortado->extra.empty());
+  EXPECT_EQ(cortado->inicio_dados, 30u + 1 + 12);
+}
+
+TEST(NomesZip, Cp437EUtf8) {
+  const Dados nome = {0x63, 0x61, 0x66, 0x82};
+  EXPECT_EQ(zip::decodificar_nome(nome, 0), "caf\xC3\xA9");
+  EXPECT_EQ(zip::decodificar_nome(nome, 0x0800), "caf\xEF\xBF\xBD");
+  EXPECT_EQ(zip::decodificar_nome(teste::bytes_de("caf\xC3\xA9"), 0), "caf\xC3\xA9");
+  EXPECT_EQ(zip::de_cp437(Dados{0x80, 0xFF}), "\xC3\x87\xC2\xA0");
+}
+
+TEST(LerItemDeflate, InteiroCortadoEDicionario) {
+  const Dados texto = teste::bytes_de(std::string(100000, 'a') + "fim");
+  const Dados comp = teste::deflate_cru(texto);
+  auto descartar = [](std::span<const std::uint8_t>) -> std::expected<void, nucleo::ErroES> { return {}; };
+
+  auto r = ler_item_deflate(comp, 8, 0, comp.size() + 100, true, descartar);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->parada, ParadaLeitura::Fim);
+  EXPECT_EQ(r->gerados, texto.size());
+  EXPECT_EQ(r->lidos, comp.size());
+  EXPECT_EQ(r->crc, teste::crc_de(texto));
+
+  r = ler_item_deflate(comp, 8, 0, comp.size() / 2, false, descartar);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->parada, ParadaLeitura::Cortado);
+  EXPECT_EQ(r->gerados, teste::inflar_cru(comp.data(), comp.size() / 2).size());
+
+  // A zlib stream with a preset dictionary read as raw deflate: FDICT blocks are not raw data, so
+  // build the raw case directly: a stored block that asks for nothing is fine, a bad block type errs.
+  const Dados ruim = {0x07, 0x00};  // final block of reserved type 3
+  r = ler_item_deflate(ruim, 8, 0, 2, true, descartar);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->parada, ParadaLeitura::Erro);
+  EXPECT_EQ(r->erro, traduzir("deflate-invalido", {{"erro", "deflate decompression error: invalid block type"}}));
+
+  // The sink's error ends the read at once.
+  r = ler_item_deflate(comp, 8, 0, comp.size(), true,
+                       [](std::span<const std::uint8_t>) -> std::expected<void, nucleo::ErroES> {
+                         return std::unexpected(nucleo::ErroES{28, "cheio"});
+                       });
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().texto, "cheio");
+}
+
+struct CasoItem {
+  const char* nome;
+  ConstrutorZip::Entrada entrada;
+  std::size_t cortar_em;  // 0: keep every byte
+  EstadoParte estado;
+  std::string observacao;
+};
+
+TEST(ExaminarItem, Tabela) {
+  auto entrada = [](std::string conteudo, std::uint16_t metodo) {
+    ConstrutorZip::Entrada e;
+    e.nome = "item.txt";
+    e.conteudo = teste::bytes_de(conteudo);
+    e.metodo = metodo;
+    return e;
+  };
+  std::vector<CasoItem> casos;
+  {
+    auto e = entrada("", 0);
+    casos.push_back({"vazio guardado", e, 0, EstadoParte::Integro, ""});
+    e.crc = 0x1234;
+    casos.push_back({"vazio com CRC", e, 0, EstadoParte::ComErros, traduzir("zip-obs-crc-diferente")});
+  }
+  {
+    auto e = entrada("", 8);
+    e.dados_brutos = {};
+    e.comprimido = 0;
+    casos.push_back({"deflate vazio de tamanho 0", e, 0, EstadoParte::Integro, ""});
+  }
+  {
+    auto e = entrada("dados", 1);
+    e.dados_brutos = teste::bytes_de("dados");
+    casos.push_back({"metodo 1", e, 0, EstadoParte::NaoConferido,
+                     traduzir("zip-obs-compressao", {{"metodo", "?"}})});
+  }
+  {
+    auto e = entrada(std::string(5000, 'x'), 0);
+    e.flags = 1;
+    casos.push_back({"senha alem do fim", e, 100, EstadoParte::Perdido, traduzir("zip-obs-senha")});
+  }
+  {
+    std::string variado;
+    for (int i = 0; i < 5000; ++i) variado += std::to_string(i * 7919 % 10007) + ' ';
+    auto e = entrada(variado, 8);
+    casos.push_back({"deflate cortado", e, 200, EstadoParte::Parcial, traduzir("zip-obs-cortado")});
+  }
+  {
+    auto e = entrada("abc", 8);
+    e.crc = 7;
+    casos.push_back({"CRC diferente", e, 0, EstadoParte::ComErros, traduzir("zip-obs-crc-diferente")});
+  }
+  for (const auto& c : casos) {
+    Dados z = ConstrutorZip().com(c.entrada).montar();
+    if (c.cortar_em > 0) z.resize(c.cortar_em);
+    const ItemZip item = examinar_primeiro(z);
+    EXPECT_EQ(item.estado, c.estado) << c.nome;
+    EXPECT_EQ(item.observacao, c.observacao) << c.nome;
+  }
+}
+
+TEST(ExaminarItem, TamanhoZeroComConteudoEsperadoAcabaNoComeco) {
+  ConstrutorZip::Entrada e;
+  e.nome = "a";
+  e.metodo = 8;
+  e.conteudo = teste::bytes_de("abc");
+  e.dados_brutos = {};
+  e.comprimido = 0;
+  const Dados z = ConstrutorZip().com(e).montar();
+  // Without the directory behind it the range is empty: the data "end at once".
+  const Dados so_local(z.begin(), z.begin() + 31);
+  const ItemZip item = examinar_primeiro(so_local);
+  EXPECT_EQ(item.estado, EstadoParte::Perdido);
+  EXPECT_EQ(item.observacao, traduzir("zip-obs-acaba-no-comeco"));
+}
+
+TEST(ExaminarItem, FimDoFluxoAntesDoDeclarado) {
+  ConstrutorZip::Entrada e;
+  e.nome = "a";
+  e.conteudo = teste::bytes_de(std::string(3000, 'q'));
+  e.comprimido = 100000;  // far past the end of the file; the stream ends inside it
+  const Dados z = ConstrutorZip().com(e).montar();
+  const ItemZip item = examinar_primeiro(z);
+  EXPECT_EQ(item.estado, EstadoParte::Integro);
+  EXPECT_TRUE(item.dados_completos);
+  EXPECT_EQ(item.fim_dados, item.inicio_dados + teste::deflate_cru(e.conteudo).size());
+  EXPECT_EQ(item.salvo, 3000u);
+}
+
+TEST(ExaminarItem, GuardadoComDescritorSemIndice) {
+  // Inside the data: a fake descriptor whose size does not match its distance.
+  std::string conteudo = "comeco PK\x07\x08 falso";
+  conteudo += std::string("\x00\x00\x00\x00\x63\x00\x00\x00", 8) + " e mais texto";
+  ConstrutorZip::Entrada e;
+  e.nome = "s.txt";
+  e.metodo = 0;
+  e.descritor = true;
+  e.conteudo = teste::bytes_de(conteudo);
+  const Dados z = ConstrutorZip().com(e).montar();
+  ItemZip item = examinar_primeiro(z);
+  EXPECT_EQ(item.estado, EstadoParte::Integro);
+  EXPECT_EQ(item.salvo, conteudo.size());
+  EXPECT_EQ(item.fim_dados, item.inicio_dados + conteudo.size());
+
+  // No matching descriptor: cut.
+  const Dados cortado(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(item.fim_dados));
+  item = examinar_primeiro(cortado);
+  EXPECT_EQ(item.estado, EstadoParte::Parcial);
+  EXPECT_EQ(item.observacao, traduzir("zip-obs-cortado"));
+}
+
+TEST(ExaminarItem, DescritorSemAssinatura) {
+  ConstrutorZip::Entrada e;
+  e.nome = "d.txt";
+  e.descritor = true;
+  e.assinatura_descritor = false;
+  e.conteudo = teste::bytes_de("conteudo deflate com descritor sem assinatura");
+  const Dados z = ConstrutorZip().com(e).montar();
+  EXPECT_EQ(examinar_primeiro(z).estado, EstadoParte::Integro);
+  e.crc = 99;
+  EXPECT_EQ(examinar_primeiro(ConstrutorZip().com(e).montar()).estado, EstadoParte::ComErros);
+}
+
+TEST(ExaminarItem, CifradoEmFluxoAchaSeuDescritor) {
+  ConstrutorZip::Entrada e;
+  e.nome = "segredo.bin";
+  e.flags = 1;
+  e.descritor = true;
+  e.conteudo = teste::bytes_de(std::string(700, 's'));
+  e.dados_brutos = teste::bytes_de(std::string(300, '\xA5'));  // stands for encrypted bytes
+  const Dados z = ConstrutorZip().com(e).montar();
+  const ItemZip item = examinar_primeiro(z);
+  EXPECT_EQ(item.estado, EstadoParte::NaoConferido);
+  EXPECT_EQ(item.comprimido, 300u);
+  EXPECT_EQ(item.crc, teste::crc_de(e.conteudo));
+  EXPECT_EQ(item.tamanho_esperado, 700u);
+}
+
+}  // namespace
+}  // namespace tessel::formatos
