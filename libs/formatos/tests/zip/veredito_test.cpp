@@ -1,0 +1,115 @@
+// Counts, verdict and the summary into the common diagnosis.
+#include <gtest/gtest.h>
+
+#include "formatos/zip/fases.hpp"
+#include "formatos/zip/resumo.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos {
+namespace {
+
+using nucleo::traduzir;
+
+ItemZip item(EstadoParte estado, std::uint64_t salvo, std::optional<std::uint64_t> esperado) {
+  ItemZip i;
+  i.nome = "i";
+  i.estado = estado;
+  i.salvo = salvo;
+  i.tamanho_esperado = esperado;
+  return i;
+}
+
+DiagnosticoZip com(std::vector<ItemZip> itens, EstadoIndice indice = EstadoIndice::Inteiro, bool assinatura = true) {
+  DiagnosticoZip d;
+  d.itens = std::move(itens);
+  d.indice = indice;
+  d.assinatura = assinatura;
+  return d;
+}
+
+struct Caso {
+  const char* nome;
+  DiagnosticoZip diag;
+  Veredito veredito;
+  std::uint64_t esperados, recuperados;
+  std::string conclusao;
+  Nivel nivel;
+};
+
+TEST(VereditoZip, Tabela) {
+  using E = EstadoParte;
+  const Caso casos[] = {
+      {"sem itens", com({}), Veredito::Irrecuperavel, 0, 0, traduzir("zip-concl-irrecuperavel"), Nivel::erro},
+      {"so perdidos", com({item(E::Perdido, 0, 10)}), Veredito::Irrecuperavel, 10, 0,
+       traduzir("zip-concl-irrecuperavel"), Nivel::erro},
+      {"inteiro", com({item(E::Integro, 5, 5), item(E::Integro, 7, 7)}), Veredito::Saudavel, 12, 12,
+       traduzir("zip-concl-saudavel", {{"total", 2}}), Nivel::ok},
+      {"com senha", com({item(E::Integro, 5, 5), item(E::NaoConferido, 0, 9)}), Veredito::Saudavel, 14, 14,
+       traduzir("zip-concl-saudavel", {{"total", 2}}), Nivel::ok},
+      {"com lixo antes", com({item(E::Integro, 5, 5)}, EstadoIndice::Inteiro, false), Veredito::Reparavel, 5, 5,
+       traduzir("zip-concl-reparavel", {{"integros", 1}, {"total", 1}}), Nivel::ok},
+      {"tipos refeitos", com({item(E::Gerado, 30, std::nullopt), item(E::Integro, 5, 5)}), Veredito::Reparavel, 5, 5,
+       traduzir("zip-concl-reparavel", {{"integros", 1}, {"total", 2}}), Nivel::ok},
+      {"cortado", com({item(E::Parcial, 250, 1000), item(E::Integro, 750, 750)}), Veredito::ParcialmenteRecuperavel,
+       1750, 1000,
+       traduzir("zip-concl-parcial",
+                {{"integros", 1}, {"com_erros", 0}, {"parciais", 1}, {"perdidos", 0}, {"pct", "57"}}),
+       Nivel::aviso},
+      {"salvo maior que o declarado", com({item(E::Integro, 80, 50)}), Veredito::Saudavel, 80, 80,
+       traduzir("zip-concl-saudavel", {{"total", 1}}), Nivel::ok},
+  };
+  for (const auto& c : casos) {
+    DiagnosticoZip d = c.diag;
+    Diario diario;
+    zip::concluir_zip(d, diario);
+    EXPECT_EQ(d.veredito, c.veredito) << c.nome;
+    EXPECT_EQ(d.bytes_esperados, c.esperados) << c.nome;
+    EXPECT_EQ(d.bytes_recuperados, c.recuperados) << c.nome;
+    ASSERT_EQ(diario.entradas.size(), 1u);
+    EXPECT_EQ(diario.entradas[0].mensagem, c.conclusao) << c.nome;
+    EXPECT_EQ(diario.entradas[0].nivel, c.nivel) << c.nome;
+  }
+}
+
+TEST(VereditoZip, CabecalhoRefeitoNaoESaudavel) {
+  DiagnosticoZip d = com({item(EstadoParte::Integro, 5, 5)});
+  d.cabecalhos_refeitos = 1;
+  Diario diario;
+  zip::concluir_zip(d, diario);
+  EXPECT_EQ(d.veredito, Veredito::Reparavel);
+}
+
+TEST(ResumoZip, LinhasEPartes) {
+  DiagnosticoZip d = com({item(EstadoParte::Integro, 5, 5), item(EstadoParte::Parcial, 3, std::nullopt)},
+                         EstadoIndice::Ausente, false);
+  d.final_zerado = 10000;
+  d.tamanho = 123;
+  d.veredito = Veredito::ParcialmenteRecuperavel;
+  d.itens[1].nome = "b";
+  d.itens[1].observacao = "obs";
+  const Diagnostico r = resumo_zip(d);
+  EXPECT_EQ(r.motor, "zip");
+  EXPECT_EQ(r.tamanho, 123u);
+  EXPECT_EQ(r.resumo, traduzir("zip-resumo-parcial"));
+  ASSERT_EQ(r.achados.size(), 2u);  // no stray bytes in front to speak of: no line for them
+  EXPECT_EQ(r.achados[0], traduzir("zip-sem-indice"));
+  EXPECT_EQ(r.achados[1], traduzir("zip-final-zerado", {{"n", 10000}}));
+  ASSERT_EQ(r.partes.size(), 2u);
+  EXPECT_EQ(r.partes[1].nome, "b");
+  EXPECT_EQ(r.partes[1].observacao, "obs");
+  EXPECT_EQ(r.partes[1].recuperado, 3u);
+  EXPECT_FALSE(r.partes[1].tamanho_esperado.has_value());
+
+  DiagnosticoZip e = com({item(EstadoParte::Integro, 5, 5)}, EstadoIndice::Incompleto, false);
+  e.prefixo = 512;
+  e.entradas_declaradas = 3;
+  e.entradas_lidas = 1;
+  e.final_zerado = 3;
+  const Diagnostico s = resumo_zip(e);
+  ASSERT_EQ(s.achados.size(), 2u);
+  EXPECT_EQ(s.achados[0], traduzir("zip-bytes-antes", {{"n", 512}}));
+  EXPECT_EQ(s.achados[1], traduzir("zip-indice-incompleto", {{"lidas", 1}, {"declaradas", 3}}));
+}
+
+}  // namespace
+}  // namespace tessel::formatos
