@@ -34,6 +34,15 @@ motor-texto = نصوص وبيانات
 
 ## ملخص تشخيص zip
 
+zip-bytes-antes = في الملف بيانات غريبة قبل بداية ⁦zip⁩، عدد بايتاتها { $n }.
+zip-sem-indice = اختفى الفهرس الموجود في نهاية الملف (الملف مقطوع أو ضاعت نهايته).
+zip-indice-incompleto = الفهرس الموجود في نهاية الملف ناقص: عدد العناصر المذكورة فيه { $lidas } من أصل { $declaradas }.
+zip-final-zerado = نهاية الملف مملوءة بالأصفار ({ $n } بايت).
+zip-resumo-saudavel = الملف سليم.
+zip-resumo-reparavel = يمكن إصلاحه بالكامل.
+zip-resumo-parcial = يمكن استعادة جزء من المحتوى.
+zip-resumo-irrecuperavel = لا يوجد محتوى قابل للاستعادة.
+
 ## حالة الأجزاء والحكم
 
 estado-integro = سليم
@@ -77,6 +86,72 @@ rel-partes-titulo = أجزاء الملف
 rel-passos = خطوة بخطوة
 
 ## محرك zip (مستندات Word وExcel وPowerPoint الحديثة، ODF، EPUB، zip)
+
+zip-analisando = جارٍ تحليل { $tamanho } من البيانات.
+zip-assinatura-ok = يبدأ الملف بتوقيع ⁦zip⁩ (⁦PK⁩).
+zip-sem-assinatura = لا يبدأ الملف بتوقيع ⁦zip⁩. قد تكون بدايته تالفة؛ سأبحث عن الملفات الداخلية في بقيته.
+zip-final-zerado-diario = نهاية الملف مملوءة بالأصفار ({ $tamanho }، أي { $pct }% من الملف). يعني هذا عادةً أن الحفظ أو النسخ توقف قبل أن يكتمل.
+zip-indice-ok = الفهرس في نهاية ملف ⁦zip⁩ سليم، وعدد الملفات المذكورة فيه { $n }.
+zip-indice-danificado = الفهرس في نهاية ملف ⁦zip⁩ موجود لكنه تالف: عدد الملفات المذكورة فيه { $declaradas }، ولم أتمكن إلا من قراءة { $lidas }.
+zip-indice-ausente = لم يُعثر على الفهرس في نهاية ملف ⁦zip⁩. لهذا يقول ⁦Windows⁩ وبرامج أخرى إن الملف تالف. سأعثر على كل ملف داخلي من ترويسته الخاصة.
+zip-prefixo = توجد { $tamanho } من البيانات قبل ملف ⁦zip⁩ نفسه.
+zip-varredura = { $n ->
+    [one] عثر الفحص على ترويسة واحدة لملف داخلي ({ $n }).
+    [two] عثر الفحص على ترويستين لملفين داخليين ({ $n }).
+   *[other] عدد ترويسات الملفات الداخلية التي عثر عليها الفحص: { $n }.
+}
+zip-obs-alem-do-fim = الفهرس يشير إلى ما بعد نهاية الملف (مقطع مفقود)
+zip-pelo-indice = { $n ->
+    [one] استخدمت الفهرس لتحديد موضع ملف آخر ({ $n }) كانت ترويسته تالفة.
+    [two] استخدمت الفهرس لتحديد موضع ملفين آخرين ({ $n }) كانت ترويستاهما تالفتين.
+   *[other] استخدمت الفهرس لتحديد موضع ملفات أخرى كانت ترويساتها تالفة، وعددها { $n }.
+}
+zip-xml-fechado = ‏{ $nome }: ⁦XML⁩ مقطوع؛ يمكن الاستفادة من { $tamanho } بإغلاق الوسوم التي بقيت مفتوحة.
+zip-obs-xml-fechado = أُغلق ⁦XML⁩ كي يمكن فتحه
+zip-obs-xml-inutil = الجزء المحفوظ لا يحتوي على ⁦XML⁩ صالح للاستخدام
+zip-e-office = بحسب المحتوى، هذا مستند ⁦Office⁩ حديث (⁦Word⁩ أو ⁦Excel⁩ أو ⁦PowerPoint⁩).
+zip-referencias-perdidas = { $n ->
+    [one] ‏{ $nome }: يشير إلى جزء مفقود ({ $n }). سأزيل هذه الإشارة، وإلا أبلغ ⁦Office⁩ عن محتوى غير قابل للقراءة.
+   *[other] ‏{ $nome }: يشير إلى أجزاء مفقودة عددها { $n }. سأزيل هذه الإشارات، وإلا أبلغ ⁦Office⁩ عن محتوى غير قابل للقراءة.
+}
+zip-obs-referencias = { $n ->
+    [one] أُزيلت إشارة إلى جزء مفقود ({ $n })
+   *[other] عدد الإشارات المُزالة إلى أجزاء مفقودة: { $n }
+}
+zip-peca-workbook = ملخص المصنف الذي يسرد الأوراق
+zip-peca-content-types = خريطة أنواع المستند
+zip-peca-rels = الرابط إلى المحتوى الرئيسي
+zip-refazer-peca = ‏{ $nome } مفقود أو تالف ({ $descricao }). من دونه يرفض ⁦Office⁩ الملف؛ سأعيد بناءه.
+zip-obs-refeito = أُعيد بناؤه من الأجزاء التي عُثر عليها ({ $descricao })
+zip-concl-saudavel = ملف ⁦zip⁩ سليم: { $total ->
+    [one] ملف داخلي واحد ({ $total })، تم التحقق منه.
+    [two] ملفان داخليان ({ $total })، تم التحقق منهما.
+   *[other] عدد الملفات الداخلية { $total }، وتم التحقق منها كلها.
+}
+zip-concl-reparavel = يمكن إصلاحه بالكامل: عدد الملفات السليمة { $integros } من أصل { $total }؛ لا يلزم إلا إعادة بناء البنية.
+zip-concl-parcial = استعادة جزئية: سليمة { $integros }، بها أخطاء { $com_erros }، جزئية { $parciais }، مفقودة { $perdidos } (نحو { $pct }% من البيانات).
+zip-concl-irrecuperavel = لم أجد أي محتوى قابل للاستعادة في هذا الملف.
+zip-obs-trecho-sumiu = كانت البيانات في مقطع لم يعد موجودًا
+zip-obs-senha = محمي بكلمة مرور: نُسخ كما هو دون تحقق
+zip-obs-compressao = الضغط ⁦{ $metodo }⁩ غير مدعوم بعد: نُسخ كما هو
+zip-obs-sem-crc = لا يوجد ⁦CRC⁩ للتحقق
+zip-obs-crc-diferente = قُرئ حتى النهاية، لكن المحتوى لا يطابق الأصل (⁦CRC⁩ مختلف)
+zip-obs-acaba-no-comeco = تنتهي البيانات فور بدايتها
+zip-obs-cortado = قُطع الملف في منتصف هذا العنصر؛ حفظت الجزء الأول منه
+zip-obs-ilegivel = تصبح البيانات غير مقروءة في منتصفها ({ $erro })؛ حفظت ما سبق ذلك
+zip-gravando = جارٍ كتابة الملف المصلح في { $caminho }
+zip-item-perdido = ‏{ $nome }: مفقود، ولن يُدرج ({ $motivo }).
+zip-item-salvo = ‏{ $nome }: حُفظ { $tamanho } — { $obs }.
+zip-validacao-ok = تم التحقق بقارئ مستقل: ملف ⁦zip⁩ يُفتح، و{ $total ->
+    [one] ملفه الداخلي الوحيد ({ $total }) يُقرأ بلا أخطاء.
+    [two] ملفاه الداخليان ({ $total }) يُقرآن بلا أخطاء.
+   *[other] ملفاته الداخلية كلها ({ $total }) تُقرأ بلا أخطاء.
+}
+zip-validacao-parcial = ملف ⁦zip⁩ يُفتح، وعدد الملفات الداخلية المقروءة بلا أخطاء { $ok } من { $total }؛ أما البقية فتعذّرت قراءتها كاملة.
+zip-validacao-falhou = لم يُفتح الملف المكتوب في القارئ المستقل: { $erro }
+deflate-parou = توقف تدفق ⁦deflate⁩ عن التقدم
+deflate-invalido = بيانات ⁦deflate⁩ غير صالحة: { $erro }
+tamanho-desconhecido = حجم غير معروف
 
 ## محرك PDF
 

@@ -33,6 +33,21 @@ motor-texto = Text und Daten
 
 ## Zip: Zusammenfassung aus der Zip-Diagnose
 
+zip-bytes-antes = Vor dem Beginn des ZIP enthält die Datei { $n ->
+    [one] { $n } fremdes Byte
+   *[other] { $n } fremde Bytes
+}.
+zip-sem-indice = Das Verzeichnis am Ende der Datei fehlt (Datei abgeschnitten oder Ende verloren).
+zip-indice-incompleto = Das Verzeichnis am Ende der Datei ist unvollständig: Es führt { $lidas } von { $declaradas ->
+    [one] { $declaradas } Eintrag
+   *[other] { $declaradas } Einträgen
+} auf.
+zip-final-zerado = Das Ende der Datei ist mit Nullen überschrieben ({ $n } Bytes).
+zip-resumo-saudavel = Die Datei ist in Ordnung.
+zip-resumo-reparavel = Sie lässt sich vollständig reparieren.
+zip-resumo-parcial = Ein Teil des Inhalts lässt sich retten.
+zip-resumo-irrecuperavel = Es gibt keinen verwertbaren Inhalt.
+
 ## Zustand der Teile und Befund
 
 estado-integro = intakt
@@ -76,6 +91,74 @@ rel-partes-titulo = TEILE DER DATEI
 rel-passos = SCHRITT FÜR SCHRITT
 
 ## Zip-Modul (modernes Word, Excel und PowerPoint, ODF, EPUB, zip)
+
+zip-analisando = { $tamanho } Daten werden analysiert.
+zip-assinatura-ok = Der Anfang der Datei trägt die ZIP-Signatur (PK).
+zip-sem-assinatura = Die Datei beginnt nicht mit der ZIP-Signatur. Der Anfang ist vielleicht beschädigt; ich suche die enthaltenen Dateien im Rest.
+zip-final-zerado-diario = Das Ende der Datei ist mit Nullen überschrieben ({ $tamanho }, { $pct } % der Datei). Meist heißt das, dass das Speichern oder Kopieren vor dem Ende abgebrochen ist.
+zip-indice-ok = Das Verzeichnis am Ende des ZIP ist vollständig und führt { $n ->
+    [one] { $n } Datei
+   *[other] { $n } Dateien
+} auf.
+zip-indice-danificado = Das Verzeichnis am Ende des ZIP ist vorhanden, aber beschädigt: Es führt { $declaradas ->
+    [one] { $declaradas } Datei
+   *[other] { $declaradas } Dateien
+} auf, und ich konnte nur { $lidas } lesen.
+zip-indice-ausente = Das Verzeichnis am Ende des ZIP wurde nicht gefunden. Deshalb melden Windows und andere Programme, die Datei sei beschädigt. Ich finde jede enthaltene Datei über ihren eigenen Dateikopf.
+zip-prefixo = Vor dem eigentlichen ZIP stehen { $tamanho } andere Daten.
+zip-varredura = { $n ->
+    [one] Die Suche hat { $n } Dateikopf einer enthaltenen Datei gefunden.
+   *[other] Die Suche hat { $n } Dateiköpfe enthaltener Dateien gefunden.
+}
+zip-obs-alem-do-fim = das Verzeichnis zeigt hinter das Ende der Datei (verlorener Abschnitt)
+zip-pelo-indice = { $n ->
+    [one] Über das Verzeichnis habe ich { $n } weitere Datei gefunden, deren Dateikopf beschädigt war.
+   *[other] Über das Verzeichnis habe ich { $n } weitere Dateien gefunden, deren Dateiköpfe beschädigt waren.
+}
+zip-xml-fechado = { $nome }: abgeschnittenes XML; { $tamanho } lassen sich retten, indem die offenen Tags geschlossen werden.
+zip-obs-xml-fechado = XML geschlossen, damit es sich öffnen lässt
+zip-obs-xml-inutil = der gerettete Abschnitt enthält kein verwertbares XML
+zip-e-office = Dem Inhalt nach ist es ein modernes Office-Dokument (Word, Excel oder PowerPoint).
+zip-referencias-perdidas = { $n ->
+    [one] { $nome }: verweist auf { $n } verlorenen Teil. Ich entferne diesen Verweis, sonst meldet Office unlesbaren Inhalt.
+   *[other] { $nome }: verweist auf { $n } verlorene Teile. Ich entferne diese Verweise, sonst meldet Office unlesbaren Inhalt.
+}
+zip-obs-referencias = { $n ->
+    [one] { $n } Verweis auf einen verlorenen Teil entfernt
+   *[other] { $n } Verweise auf verlorene Teile entfernt
+}
+zip-peca-workbook = die Übersicht der Arbeitsmappe mit der Liste der Tabellenblätter
+zip-peca-content-types = die Typenliste des Dokuments
+zip-peca-rels = die Verknüpfung zum Hauptinhalt
+zip-refazer-peca = { $nome } fehlt oder ist beschädigt ({ $descricao }). Ohne diesen Teil lehnt Office die Datei ab; ich erstelle ihn neu.
+zip-obs-refeito = aus den gefundenen Teilen neu erstellt ({ $descricao })
+zip-concl-saudavel = Das ZIP ist in Ordnung: { $total ->
+    [one] { $total } enthaltene Datei, geprüft.
+   *[other] { $total } enthaltene Dateien, alle geprüft.
+}
+zip-concl-reparavel = Vollständig reparierbar (intakte Dateien: { $integros } von { $total }); nur die Struktur muss neu erstellt werden.
+zip-concl-parcial = Teilweise Wiederherstellung – intakt: { $integros }, mit Fehlern: { $com_erros }, teilweise: { $parciais }, verloren: { $perdidos } (etwa { $pct } % der Daten).
+zip-concl-irrecuperavel = In dieser Datei habe ich keinen verwertbaren Inhalt gefunden.
+zip-obs-trecho-sumiu = die Daten lagen in einem Abschnitt, den es nicht mehr gibt
+zip-obs-senha = kennwortgeschützt: unverändert und ungeprüft übernommen
+zip-obs-compressao = Komprimierung { $metodo } wird noch nicht unterstützt: unverändert übernommen
+zip-obs-sem-crc = keine CRC zum Prüfen
+zip-obs-crc-diferente = bis zum Ende gelesen, aber der Inhalt stimmt nicht mit dem Original überein (andere CRC)
+zip-obs-acaba-no-comeco = die Daten enden gleich am Anfang
+zip-obs-cortado = die Datei wurde mitten in diesem Eintrag abgeschnitten; der Anfang ist gerettet
+zip-obs-ilegivel = die Daten werden mittendrin unlesbar ({ $erro }); gerettet ist, was davor kam
+zip-gravando = Die reparierte Datei wird geschrieben nach { $caminho }
+zip-item-perdido = { $nome }: verloren, bleibt weg ({ $motivo }).
+zip-item-salvo = { $nome }: { $tamanho } gerettet – { $obs }.
+zip-validacao-ok = Mit einem unabhängigen Leseprogramm geprüft: Das ZIP lässt sich öffnen, und { $total ->
+    [one] seine { $total } enthaltene Datei wird fehlerfrei gelesen.
+   *[other] alle { $total } enthaltenen Dateien werden fehlerfrei gelesen.
+}
+zip-validacao-parcial = Das ZIP lässt sich öffnen; fehlerfrei gelesen: { $ok } von { $total } enthaltenen Dateien; die übrigen ließen sich nicht vollständig lesen.
+zip-validacao-falhou = Die geschriebene Datei ließ sich im unabhängigen Leseprogramm nicht öffnen: { $erro }
+deflate-parou = der Deflate-Datenstrom kommt nicht mehr voran
+deflate-invalido = ungültige Deflate-Daten: { $erro }
+tamanho-desconhecido = unbekannte Größe
 
 ## PDF-Modul
 

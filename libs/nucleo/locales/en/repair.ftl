@@ -33,6 +33,21 @@ motor-texto = text and data
 
 ## Zip: summary from the zip diagnosis
 
+zip-bytes-antes = The file has { $n ->
+    [one] { $n } stray byte
+   *[other] { $n } stray bytes
+} before the start of the zip.
+zip-sem-indice = The index at the end of the file is gone (the file was cut short or its end was lost).
+zip-indice-incompleto = The index at the end of the file is incomplete: it lists { $lidas } of { $declaradas ->
+    [one] { $declaradas } item
+   *[other] { $declaradas } items
+}.
+zip-final-zerado = The end of the file is zeroed ({ $n } bytes).
+zip-resumo-saudavel = The file is healthy.
+zip-resumo-reparavel = It can be fully repaired.
+zip-resumo-parcial = Part of the content can be recovered.
+zip-resumo-irrecuperavel = There is no usable content.
+
 ## Part states and verdict
 
 estado-integro = intact
@@ -76,6 +91,77 @@ rel-partes-titulo = PARTS OF THE FILE
 rel-passos = STEP BY STEP
 
 ## Zip engine (modern Word, Excel and PowerPoint, ODF, EPUB, zip)
+
+zip-analisando = Analysing { $tamanho } of data.
+zip-assinatura-ok = The start of the file has the zip signature (PK).
+zip-sem-assinatura = The file does not start with the zip signature. Its start may be damaged; I will look for the inner files in the rest of it.
+zip-final-zerado-diario = The end of the file is zeroed ({ $tamanho }, { $pct }% of the file). This usually means that saving or copying stopped before it finished.
+zip-indice-ok = The index at the end of the zip is whole and lists { $n ->
+    [one] { $n } file
+   *[other] { $n } files
+}.
+zip-indice-danificado = The index at the end of the zip is there but damaged: it lists { $declaradas ->
+    [one] { $declaradas } file
+   *[other] { $declaradas } files
+} and I could read only { $lidas }.
+zip-indice-ausente = The index at the end of the zip was not found. That is why Windows and other programs say the file is corrupt. I will find each inner file by its own header.
+zip-prefixo = There are { $tamanho } of data before the zip proper.
+zip-varredura = { $n ->
+    [one] The scan found { $n } inner file header.
+   *[other] The scan found { $n } inner file headers.
+}
+zip-obs-alem-do-fim = the index points past the end of the file (lost stretch)
+zip-pelo-indice = { $n ->
+    [one] I used the index to locate { $n } more file whose header was damaged.
+   *[other] I used the index to locate { $n } more files whose headers were damaged.
+}
+zip-xml-fechado = { $nome }: cut XML; { $tamanho } can be saved by closing the tags left open.
+zip-obs-xml-fechado = XML closed so that it opens
+zip-obs-xml-inutil = the saved stretch holds no usable XML
+zip-e-office = Judging by its content, this is a modern Office document (Word, Excel or PowerPoint).
+zip-referencias-perdidas = { $n ->
+    [one] { $nome }: points to { $n } part that was lost. I will remove that reference, otherwise Office reports unreadable content.
+   *[other] { $nome }: points to { $n } parts that were lost. I will remove those references, otherwise Office reports unreadable content.
+}
+zip-obs-referencias = { $n ->
+    [one] { $n } reference to a lost part removed
+   *[other] { $n } references to lost parts removed
+}
+zip-peca-workbook = the workbook summary that lists the sheets
+zip-peca-content-types = the document's map of content types
+zip-peca-rels = the link to the main content
+zip-refazer-peca = { $nome } is missing or damaged ({ $descricao }). Office refuses the file without it; I will rebuild it.
+zip-obs-refeito = rebuilt from the parts found ({ $descricao })
+zip-concl-saudavel = The zip is healthy: { $total ->
+    [one] { $total } inner file, checked.
+   *[other] { $total } inner files, all checked.
+}
+zip-concl-reparavel = It can be fully repaired: { $integros } of { $total ->
+    [one] { $total } file is intact
+   *[other] { $total } files are intact
+}; only the structure needs rebuilding.
+zip-concl-parcial = Partial recovery: { $integros } intact, { $com_erros } with errors, { $parciais } partial and { $perdidos } lost (about { $pct }% of the data).
+zip-concl-irrecuperavel = I found no usable content in this file.
+zip-obs-trecho-sumiu = the data lay in a stretch that no longer exists
+zip-obs-senha = password-protected: copied as it is, without checking
+zip-obs-compressao = { $metodo } compression not supported yet: copied as it is
+zip-obs-sem-crc = no CRC to check against
+zip-obs-crc-diferente = read to the end, but the content does not match the original (different CRC)
+zip-obs-acaba-no-comeco = the data ends right at the start
+zip-obs-cortado = the file was cut in the middle of this item; I saved the first part
+zip-obs-ilegivel = the data becomes unreadable partway ({ $erro }); I saved what came before
+zip-gravando = Writing the repaired file to { $caminho }
+zip-item-perdido = { $nome }: lost, left out ({ $motivo }).
+zip-item-salvo = { $nome }: { $tamanho } saved — { $obs }.
+zip-validacao-ok = Checked with an independent reader: the zip opens and { $total ->
+    [one] its { $total } inner file reads without errors.
+   *[other] all { $total } inner files read without errors.
+}
+zip-validacao-parcial = The zip opens, and { $ok } of { $total } inner files read without errors; the others could not be read in full.
+zip-validacao-falhou = The written file did not open in the independent reader: { $erro }
+deflate-parou = the deflate stream stopped making progress
+deflate-invalido = invalid deflate: { $erro }
+tamanho-desconhecido = unknown size
 
 ## PDF engine
 

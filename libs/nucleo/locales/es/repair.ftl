@@ -33,6 +33,21 @@ motor-texto = texto y datos
 
 ## Zip: resumen del diagnóstico del zip
 
+zip-bytes-antes = El archivo tiene { $n ->
+    [one] { $n } byte extraño
+   *[other] { $n } bytes extraños
+} antes del comienzo del zip.
+zip-sem-indice = El índice del final del archivo ha desaparecido (archivo cortado o final perdido).
+zip-indice-incompleto = El índice del final del archivo está incompleto: enumera { $lidas } de { $declaradas ->
+    [one] { $declaradas } elemento
+   *[other] { $declaradas } elementos
+}.
+zip-final-zerado = El final del archivo está a ceros ({ $n } bytes).
+zip-resumo-saudavel = El archivo está sano.
+zip-resumo-reparavel = Se puede reparar por completo.
+zip-resumo-parcial = Se puede recuperar una parte del contenido.
+zip-resumo-irrecuperavel = No hay contenido aprovechable.
+
 ## Estado de las partes y veredicto
 
 estado-integro = íntegro
@@ -76,6 +91,77 @@ rel-partes-titulo = PARTES DEL ARCHIVO
 rel-passos = PASO A PASO
 
 ## Motor de zip (Word, Excel y PowerPoint modernos, ODF, EPUB, zip)
+
+zip-analisando = Analizando { $tamanho } de datos.
+zip-assinatura-ok = El comienzo del archivo tiene la firma de zip (PK).
+zip-sem-assinatura = El archivo no empieza con la firma de zip. El comienzo puede estar dañado; buscaré los archivos internos en el resto.
+zip-final-zerado-diario = El final del archivo está a ceros ({ $tamanho }, el { $pct }% del archivo). Normalmente esto significa que la grabación o la copia se detuvo antes de terminar.
+zip-indice-ok = El índice del final del zip está entero y enumera { $n ->
+    [one] { $n } archivo
+   *[other] { $n } archivos
+}.
+zip-indice-danificado = El índice del final del zip existe, pero está dañado: enumera { $declaradas ->
+    [one] { $declaradas } archivo
+   *[other] { $declaradas } archivos
+} y solo pude leer { $lidas }.
+zip-indice-ausente = No se encontró el índice del final del zip. Por eso Windows y otros programas dicen que el archivo está dañado. Encontraré cada archivo interno por su propia cabecera.
+zip-prefixo = Hay { $tamanho } de datos antes del zip propiamente dicho.
+zip-varredura = { $n ->
+    [one] El rastreo encontró { $n } cabecera de archivo interno.
+   *[other] El rastreo encontró { $n } cabeceras de archivos internos.
+}
+zip-obs-alem-do-fim = el índice apunta más allá del final del archivo (tramo perdido)
+zip-pelo-indice = { $n ->
+    [one] Usé el índice para localizar { $n } archivo más cuya cabecera estaba dañada.
+   *[other] Usé el índice para localizar { $n } archivos más cuyas cabeceras estaban dañadas.
+}
+zip-xml-fechado = { $nome }: XML cortado; se pueden aprovechar { $tamanho } cerrando las etiquetas que quedaron abiertas.
+zip-obs-xml-fechado = XML cerrado para que se pueda abrir
+zip-obs-xml-inutil = el tramo guardado no tiene XML aprovechable
+zip-e-office = Por su contenido, es un documento de Office moderno (Word, Excel o PowerPoint).
+zip-referencias-perdidas = { $n ->
+    [one] { $nome }: apunta a { $n } parte que se perdió. Quitaré esa referencia; si no, Office indica contenido ilegible.
+   *[other] { $nome }: apunta a { $n } partes que se perdieron. Quitaré esas referencias; si no, Office indica contenido ilegible.
+}
+zip-obs-referencias = { $n ->
+    [one] { $n } referencia a una parte perdida eliminada
+   *[other] { $n } referencias a partes perdidas eliminadas
+}
+zip-peca-workbook = el índice del libro, que enumera las hojas
+zip-peca-content-types = el mapa de tipos del documento
+zip-peca-rels = el enlace al contenido principal
+zip-refazer-peca = Falta o está dañado { $nome } ({ $descricao }). Sin él Office rechaza el archivo; lo reconstruiré.
+zip-obs-refeito = reconstruido a partir de las partes encontradas ({ $descricao })
+zip-concl-saudavel = El zip está sano: { $total ->
+    [one] { $total } archivo interno, comprobado.
+   *[other] { $total } archivos internos, todos comprobados.
+}
+zip-concl-reparavel = Se puede reparar por completo: { $integros } de { $total ->
+    [one] { $total } archivo está íntegro
+   *[other] { $total } archivos están íntegros
+}; solo hay que reconstruir la estructura.
+zip-concl-parcial = Recuperación parcial — íntegros: { $integros }, con errores: { $com_erros }, parciales: { $parciais }, perdidos: { $perdidos } (aproximadamente el { $pct }% de los datos).
+zip-concl-irrecuperavel = No encontré ningún contenido aprovechable en este archivo.
+zip-obs-trecho-sumiu = los datos estaban en un tramo que ya no existe
+zip-obs-senha = protegido con contraseña: copiado tal cual, sin comprobar
+zip-obs-compressao = compresión { $metodo } aún no admitida: copiado tal cual
+zip-obs-sem-crc = sin CRC para comprobar
+zip-obs-crc-diferente = leído hasta el final, pero el contenido no coincide con el original (CRC distinto)
+zip-obs-acaba-no-comeco = los datos se acaban nada más empezar
+zip-obs-cortado = el archivo se cortó en medio de este elemento; guardé la parte inicial
+zip-obs-ilegivel = los datos se vuelven ilegibles a mitad ({ $erro }); guardé lo que venía antes
+zip-gravando = Guardando el archivo reparado en { $caminho }
+zip-item-perdido = { $nome }: perdido, queda fuera ({ $motivo }).
+zip-item-salvo = { $nome }: { $tamanho } guardados — { $obs }.
+zip-validacao-ok = Comprobado con un lector independiente: el zip se abre y { $total ->
+    [one] su { $total } archivo interno se lee sin errores.
+   *[other] sus { $total } archivos internos se leen sin errores.
+}
+zip-validacao-parcial = El zip se abre, y { $ok } de { $total } archivos internos se leen sin errores; los demás no se pudieron leer por completo.
+zip-validacao-falhou = El archivo guardado no se abrió en el lector independiente: { $erro }
+deflate-parou = el flujo deflate dejó de avanzar
+deflate-invalido = deflate no válido: { $erro }
+tamanho-desconhecido = tamaño desconocido
 
 ## Motor de PDF
 

@@ -33,6 +33,18 @@ motor-texto = texte et données
 
 ## Zip : résumé issu du diagnostic du zip
 
+zip-bytes-antes = Le fichier contient { $n ->
+    [one] { $n } octet parasite
+   *[other] { $n } octets parasites
+} avant le début du zip.
+zip-sem-indice = L’index de fin du fichier a disparu (fichier tronqué ou fin perdue).
+zip-indice-incompleto = L’index de fin du fichier est incomplet : éléments listés : { $lidas } sur { $declaradas }.
+zip-final-zerado = La fin du fichier est remplie de zéros ({ $n } octets).
+zip-resumo-saudavel = Le fichier est sain.
+zip-resumo-reparavel = Il peut être entièrement réparé.
+zip-resumo-parcial = Une partie du contenu peut être récupérée.
+zip-resumo-irrecuperavel = Aucun contenu récupérable.
+
 ## État des parties et verdict
 
 estado-integro = intacte
@@ -76,6 +88,74 @@ rel-partes-titulo = PARTIES DU FICHIER
 rel-passos = ÉTAPE PAR ÉTAPE
 
 ## Moteur zip (Word, Excel et PowerPoint modernes, ODF, EPUB, zip)
+
+zip-analisando = Analyse de { $tamanho } de données.
+zip-assinatura-ok = Le début du fichier porte la signature zip (PK).
+zip-sem-assinatura = Le fichier ne commence pas par la signature zip. Son début est peut-être endommagé ; je vais chercher les fichiers internes dans le reste.
+zip-final-zerado-diario = La fin du fichier est remplie de zéros ({ $tamanho }, { $pct } % du fichier). En général, cela signifie que l’enregistrement ou la copie s’est arrêté avant la fin.
+zip-indice-ok = L’index de fin du zip est complet et liste { $n ->
+    [one] { $n } fichier
+   *[other] { $n } fichiers
+}.
+zip-indice-danificado = L’index de fin du zip existe, mais il est endommagé : il liste { $declaradas ->
+    [one] { $declaradas } fichier
+   *[other] { $declaradas } fichiers
+} et je n’ai pu en lire que { $lidas }.
+zip-indice-ausente = L’index de fin du zip est introuvable. C’est pourquoi Windows et d’autres programmes disent que le fichier est corrompu. Je vais retrouver chaque fichier interne par son propre en-tête.
+zip-prefixo = Il y a { $tamanho } de données avant le zip proprement dit.
+zip-varredura = { $n ->
+    [one] L’analyse a trouvé { $n } en-tête de fichier interne.
+   *[other] L’analyse a trouvé { $n } en-têtes de fichiers internes.
+}
+zip-obs-alem-do-fim = l’index pointe au-delà de la fin du fichier (passage perdu)
+zip-pelo-indice = { $n ->
+    [one] J’ai utilisé l’index pour localiser { $n } fichier de plus dont l’en-tête était endommagé.
+   *[other] J’ai utilisé l’index pour localiser { $n } fichiers de plus dont l’en-tête était endommagé.
+}
+zip-xml-fechado = { $nome } : XML tronqué ; { $tamanho } peuvent être récupérés en fermant les balises restées ouvertes.
+zip-obs-xml-fechado = XML fermé pour pouvoir l’ouvrir
+zip-obs-xml-inutil = le passage récupéré ne contient pas de XML exploitable
+zip-e-office = D’après son contenu, c’est un document Office moderne (Word, Excel ou PowerPoint).
+zip-referencias-perdidas = { $n ->
+    [one] { $nome } : pointe vers { $n } partie perdue. Je vais retirer cette référence, sinon Office signale un contenu illisible.
+   *[other] { $nome } : pointe vers { $n } parties perdues. Je vais retirer ces références, sinon Office signale un contenu illisible.
+}
+zip-obs-referencias = { $n ->
+    [one] { $n } référence à une partie perdue retirée
+   *[other] { $n } références à des parties perdues retirées
+}
+zip-peca-workbook = le sommaire du classeur, qui liste les feuilles
+zip-peca-content-types = la table des types du document
+zip-peca-rels = le lien vers le contenu principal
+zip-refazer-peca = { $nome } manque ou est endommagé ({ $descricao }). Sans lui, Office refuse le fichier ; je vais le reconstruire.
+zip-obs-refeito = reconstruit à partir des parties trouvées ({ $descricao })
+zip-concl-saudavel = Le zip est sain : { $total ->
+    [one] { $total } fichier interne, vérifié.
+   *[other] { $total } fichiers internes, tous vérifiés.
+}
+zip-concl-reparavel = Il peut être entièrement réparé (fichiers intacts : { $integros } sur { $total }) ; seule la structure doit être reconstruite.
+zip-concl-parcial = Récupération partielle — intacts : { $integros }, avec erreurs : { $com_erros }, partiels : { $parciais }, perdus : { $perdidos } (environ { $pct } % des données).
+zip-concl-irrecuperavel = Je n’ai trouvé aucun contenu récupérable dans ce fichier.
+zip-obs-trecho-sumiu = les données se trouvaient dans un passage qui n’existe plus
+zip-obs-senha = protégé par mot de passe : copié tel quel, sans vérification
+zip-obs-compressao = compression { $metodo } pas encore prise en charge : copié tel quel
+zip-obs-sem-crc = pas de CRC pour vérifier
+zip-obs-crc-diferente = lu jusqu’au bout, mais le contenu ne correspond pas à l’original (CRC différent)
+zip-obs-acaba-no-comeco = les données s’arrêtent dès le début
+zip-obs-cortado = le fichier a été coupé au milieu de cet élément ; j’en ai récupéré le début
+zip-obs-ilegivel = les données deviennent illisibles en cours de route ({ $erro }) ; j’ai récupéré ce qui précédait
+zip-gravando = Écriture du fichier réparé dans { $caminho }
+zip-item-perdido = { $nome } : perdu, laissé de côté ({ $motivo }).
+zip-item-salvo = { $nome } : { $tamanho } récupérés — { $obs }.
+zip-validacao-ok = Vérifié avec un lecteur indépendant : le zip s’ouvre et { $total ->
+    [one] son { $total } fichier interne se lit sans erreur.
+   *[other] ses { $total } fichiers internes se lisent sans erreur.
+}
+zip-validacao-parcial = Le zip s’ouvre ; fichiers internes lus sans erreur : { $ok } sur { $total } ; les autres n’ont pas pu être lus en entier.
+zip-validacao-falhou = Le fichier écrit ne s’est pas ouvert dans le lecteur indépendant : { $erro }
+deflate-parou = le flux deflate a cessé d’avancer
+deflate-invalido = deflate invalide : { $erro }
+tamanho-desconhecido = taille inconnue
 
 ## Moteur PDF
 

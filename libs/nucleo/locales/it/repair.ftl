@@ -33,6 +33,18 @@ motor-texto = testo e dati
 
 ## Zip: riepilogo dalla diagnosi dello zip
 
+zip-bytes-antes = Il file contiene { $n ->
+    [one] { $n } byte estraneo
+   *[other] { $n } byte estranei
+} prima dell’inizio dello zip.
+zip-sem-indice = L’indice alla fine del file è sparito (file troncato o parte finale persa).
+zip-indice-incompleto = L’indice alla fine del file è incompleto: elementi elencati { $lidas } su { $declaradas }.
+zip-final-zerado = La fine del file è azzerata ({ $n } byte).
+zip-resumo-saudavel = Il file è integro.
+zip-resumo-reparavel = Si può riparare completamente.
+zip-resumo-parcial = Si può recuperare una parte del contenuto.
+zip-resumo-irrecuperavel = Non c’è contenuto recuperabile.
+
 ## Stato delle parti e verdetto
 
 estado-integro = integra
@@ -76,6 +88,68 @@ rel-partes-titulo = PARTI DEL FILE
 rel-passos = PASSO DOPO PASSO
 
 ## Motore zip (Word, Excel e PowerPoint moderni, ODF, EPUB, zip)
+
+zip-analisando = Analisi di { $tamanho } di dati.
+zip-assinatura-ok = L’inizio del file ha la firma zip (PK).
+zip-sem-assinatura = Il file non inizia con la firma zip. L’inizio potrebbe essere danneggiato; cercherò i file interni nel resto.
+zip-final-zerado-diario = La fine del file è azzerata ({ $tamanho }, il { $pct }% del file). Di solito significa che il salvataggio o la copia si è interrotto prima di finire.
+zip-indice-ok = L’indice alla fine dello zip è integro ed elenca { $n } file.
+zip-indice-danificado = L’indice alla fine dello zip esiste, ma è danneggiato: elenca { $declaradas } file e sono riuscito a leggerne solo { $lidas }.
+zip-indice-ausente = L’indice alla fine dello zip non è stato trovato. Per questo Windows e altri programmi dicono che il file è danneggiato. Troverò ogni file interno tramite la sua intestazione.
+zip-prefixo = Ci sono { $tamanho } di dati prima dello zip vero e proprio.
+zip-varredura = { $n ->
+    [one] La scansione ha trovato { $n } intestazione di file interno.
+   *[other] La scansione ha trovato { $n } intestazioni di file interni.
+}
+zip-obs-alem-do-fim = l’indice punta oltre la fine del file (tratto perso)
+zip-pelo-indice = { $n ->
+    [one] Ho usato l’indice per trovare { $n } altro file la cui intestazione era danneggiata.
+   *[other] Ho usato l’indice per trovare altri { $n } file la cui intestazione era danneggiata.
+}
+zip-xml-fechado = { $nome }: XML troncato; si possono recuperare { $tamanho } chiudendo i tag rimasti aperti.
+zip-obs-xml-fechado = XML chiuso per poterlo aprire
+zip-obs-xml-inutil = il tratto recuperato non contiene XML utilizzabile
+zip-e-office = Dal contenuto, è un documento di Office moderno (Word, Excel o PowerPoint).
+zip-referencias-perdidas = { $n ->
+    [one] { $nome }: rimanda a { $n } parte andata persa. Toglierò quel riferimento, altrimenti Office segnala contenuto illeggibile.
+   *[other] { $nome }: rimanda a { $n } parti andate perse. Toglierò quei riferimenti, altrimenti Office segnala contenuto illeggibile.
+}
+zip-obs-referencias = { $n ->
+    [one] { $n } riferimento a una parte persa rimosso
+   *[other] { $n } riferimenti a parti perse rimossi
+}
+zip-peca-workbook = il sommario della cartella di lavoro, che elenca i fogli
+zip-peca-content-types = la mappa dei tipi del documento
+zip-peca-rels = il collegamento al contenuto principale
+zip-refazer-peca = Manca o è danneggiato { $nome } ({ $descricao }). Senza di esso Office rifiuta il file; lo ricostruirò.
+zip-obs-refeito = ricostruito dalle parti trovate ({ $descricao })
+zip-concl-saudavel = Lo zip è integro: { $total ->
+    [one] { $total } file interno, verificato.
+   *[other] { $total } file interni, tutti verificati.
+}
+zip-concl-reparavel = Si può riparare completamente (file integri: { $integros } su { $total }); va ricostruita solo la struttura.
+zip-concl-parcial = Recupero parziale — integri: { $integros }, con errori: { $com_erros }, parziali: { $parciais }, persi: { $perdidos } (circa il { $pct }% dei dati).
+zip-concl-irrecuperavel = Non ho trovato alcun contenuto recuperabile in questo file.
+zip-obs-trecho-sumiu = i dati si trovavano in un tratto che non esiste più
+zip-obs-senha = protetto da password: copiato così com’è, senza verifica
+zip-obs-compressao = compressione { $metodo } non ancora supportata: copiato così com’è
+zip-obs-sem-crc = nessun CRC da verificare
+zip-obs-crc-diferente = letto fino in fondo, ma il contenuto non corrisponde all’originale (CRC diverso)
+zip-obs-acaba-no-comeco = i dati finiscono subito all’inizio
+zip-obs-cortado = il file è stato troncato a metà di questo elemento; ho recuperato la parte iniziale
+zip-obs-ilegivel = i dati diventano illeggibili a metà ({ $erro }); ho recuperato ciò che c’era prima
+zip-gravando = Scrittura del file riparato in { $caminho }
+zip-item-perdido = { $nome }: perso, resta escluso ({ $motivo }).
+zip-item-salvo = { $nome }: { $tamanho } recuperati — { $obs }.
+zip-validacao-ok = Verificato con un lettore indipendente: lo zip si apre e { $total ->
+    [one] il suo { $total } file interno viene letto senza errori.
+   *[other] tutti i suoi { $total } file interni vengono letti senza errori.
+}
+zip-validacao-parcial = Lo zip si apre; file interni letti senza errori: { $ok } su { $total }; gli altri non si sono potuti leggere per intero.
+zip-validacao-falhou = Il file scritto non si è aperto nel lettore indipendente: { $erro }
+deflate-parou = il flusso deflate ha smesso di avanzare
+deflate-invalido = deflate non valido: { $erro }
+tamanho-desconhecido = dimensione sconosciuta
 
 ## Motore PDF
 

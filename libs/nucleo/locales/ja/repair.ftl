@@ -31,6 +31,15 @@ motor-texto = テキストとデータ
 
 ## Zip：zip 診断の要約
 
+zip-bytes-antes = zip の始まりの前に、関係のないデータが { $n } バイトあります。
+zip-sem-indice = ファイル末尾の目次がなくなっています (ファイルが途中で切れたか、末尾が失われました)。
+zip-indice-incompleto = ファイル末尾の目次が不完全です。{ $declaradas } 項目のうち { $lidas } 項目しか記載されていません。
+zip-final-zerado = ファイルの末尾がゼロで埋まっています ({ $n } バイト)。
+zip-resumo-saudavel = ファイルは正常です。
+zip-resumo-reparavel = 完全に修復できます。
+zip-resumo-parcial = 内容の一部を復元できます。
+zip-resumo-irrecuperavel = 使える内容がありません。
+
 ## パーツの状態と判定
 
 estado-integro = 正常
@@ -74,6 +83,50 @@ rel-partes-titulo = ファイルのパーツ
 rel-passos = 作業の記録
 
 ## zip エンジン (新形式の Word・Excel・PowerPoint、ODF、EPUB、zip)
+
+zip-analisando = { $tamanho } のデータを解析しています。
+zip-assinatura-ok = ファイルの先頭に zip の署名 (PK) があります。
+zip-sem-assinatura = ファイルが zip の署名で始まっていません。先頭が壊れている可能性があるため、残りの部分から内部ファイルを探します。
+zip-final-zerado-diario = ファイルの末尾がゼロで埋まっています ({ $tamanho }、ファイルの { $pct }%)。ふつうは、保存やコピーが終わる前に止まったことを意味します。
+zip-indice-ok = zip 末尾の目次は完全で、{ $n } 個のファイルが記載されています。
+zip-indice-danificado = zip 末尾の目次はありますが壊れています。{ $declaradas } 個のファイルが記載されているのに、読めたのは { $lidas } 個だけです。
+zip-indice-ausente = zip 末尾の目次が見つかりません。Windows などのプログラムがこのファイルを壊れていると言うのはこのためです。内部ファイルをそれぞれのヘッダーから探し出します。
+zip-prefixo = zip 本体の前に { $tamanho } のデータがあります。
+zip-varredura = 走査で内部ファイルのヘッダーが { $n } 個見つかりました。
+zip-obs-alem-do-fim = 目次がファイルの末尾より後ろを指しています (失われた区間)
+zip-pelo-indice = ヘッダーが壊れていたファイルをさらに { $n } 個、目次を使って見つけました。
+zip-xml-fechado = { $nome }：XML が途中で切れています。開いたままのタグを閉じれば { $tamanho } を生かせます。
+zip-obs-xml-fechado = 開けるように XML を閉じました
+zip-obs-xml-inutil = 保存できた部分に使える XML がありません
+zip-e-office = 内容から判断すると、新形式の Office 文書 (Word、Excel、PowerPoint) です。
+zip-referencias-perdidas = { $nome }：失われたパーツを { $n } 個参照しています。このままでは Office が内容を読み取れないと報告するため、参照を取り除きます。
+zip-obs-referencias = 失われたパーツへの参照を { $n } 個取り除きました
+zip-peca-workbook = シートの一覧を持つブックの目次
+zip-peca-content-types = 文書の種類の対応表
+zip-peca-rels = 主な内容へのリンク
+zip-refazer-peca = { $nome } ({ $descricao }) がないか壊れています。これがないと Office はファイルを開かないため、作り直します。
+zip-obs-refeito = 見つかったパーツから作り直しました ({ $descricao })
+zip-concl-saudavel = zip は正常です。内部ファイル { $total } 個をすべて確認しました。
+zip-concl-reparavel = 完全に修復できます。{ $total } 個中 { $integros } 個のファイルが正常で、作り直すのは構造だけです。
+zip-concl-parcial = 一部を復元できます。正常 { $integros } 個、エラーあり { $com_erros } 個、一部のみ { $parciais } 個、消失 { $perdidos } 個 (データの約 { $pct }%)。
+zip-concl-irrecuperavel = このファイルには使える内容が見つかりませんでした。
+zip-obs-trecho-sumiu = データがあった区間がもう存在しません
+zip-obs-senha = パスワードで保護されています。確認せずにそのままコピーしました
+zip-obs-compressao = { $metodo } 圧縮にはまだ対応していません。そのままコピーしました
+zip-obs-sem-crc = 確認に使う CRC がありません
+zip-obs-crc-diferente = 最後まで読めましたが、内容が元と一致しません (CRC が異なります)
+zip-obs-acaba-no-comeco = データが始まってすぐに終わっています
+zip-obs-cortado = この項目の途中でファイルが切れています。前半部分を保存しました
+zip-obs-ilegivel = データが途中から読めなくなります ({ $erro })。その前までを保存しました
+zip-gravando = 修復したファイルを書き込んでいます：{ $caminho }
+zip-item-perdido = { $nome }：失われたため含めません ({ $motivo })。
+zip-item-salvo = { $nome }：{ $tamanho } を保存 — { $obs }。
+zip-validacao-ok = 独立したリーダーで確認しました。zip は開き、内部ファイル { $total } 個すべてをエラーなく読み込めます。
+zip-validacao-parcial = zip は開きます。エラーなく読み込めた内部ファイルは { $total } 個中 { $ok } 個で、残りは最後まで読み込めませんでした。
+zip-validacao-falhou = 書き込んだファイルを独立したリーダーで開けませんでした：{ $erro }
+deflate-parou = deflate ストリームの処理が進まなくなりました
+deflate-invalido = 不正な deflate：{ $erro }
+tamanho-desconhecido = サイズ不明
 
 ## PDF エンジン
 

@@ -33,6 +33,21 @@ motor-texto = texto e dados
 
 ## Zip: resumo vindo do diagnóstico do zip
 
+zip-bytes-antes = O arquivo tem { $n ->
+    [one] { $n } byte estranho
+   *[other] { $n } bytes estranhos
+} antes do começo do zip.
+zip-sem-indice = O índice do fim do arquivo sumiu (arquivo cortado ou final perdido).
+zip-indice-incompleto = O índice do fim do arquivo está incompleto: lista { $lidas } de { $declaradas ->
+    [one] { $declaradas } item
+   *[other] { $declaradas } itens
+}.
+zip-final-zerado = O final do arquivo está zerado ({ $n } bytes).
+zip-resumo-saudavel = O arquivo está saudável.
+zip-resumo-reparavel = Dá para reparar por completo.
+zip-resumo-parcial = Dá para recuperar uma parte do conteúdo.
+zip-resumo-irrecuperavel = Não há conteúdo aproveitável.
+
 ## Situação das partes e veredito
 
 estado-integro = íntegro
@@ -76,6 +91,77 @@ rel-partes-titulo = PARTES DO ARQUIVO
 rel-passos = PASSO A PASSO
 
 ## Motor de zip (Word, Excel e PowerPoint modernos, ODF, EPUB, zip)
+
+zip-analisando = Analisando { $tamanho } de dados.
+zip-assinatura-ok = O começo do arquivo tem a assinatura de zip (PK).
+zip-sem-assinatura = O arquivo não começa com a assinatura de zip. O começo pode estar danificado; vou procurar os arquivos internos no restante.
+zip-final-zerado-diario = O final do arquivo está zerado ({ $tamanho }, { $pct }% do arquivo). Normalmente isso significa que a gravação ou a cópia parou antes de terminar.
+zip-indice-ok = O índice do fim do zip está inteiro e lista { $n ->
+    [one] { $n } arquivo
+   *[other] { $n } arquivos
+}.
+zip-indice-danificado = O índice do fim do zip existe, mas está danificado: lista { $declaradas ->
+    [one] { $declaradas } arquivo
+   *[other] { $declaradas } arquivos
+} e só consegui ler { $lidas }.
+zip-indice-ausente = O índice do fim do zip não foi encontrado. É por isso que o Windows e outros programas dizem que o arquivo está corrompido. Vou achar cada arquivo interno pelo próprio cabeçalho.
+zip-prefixo = Há { $tamanho } de dados antes do zip propriamente dito.
+zip-varredura = { $n ->
+    [one] A varredura achou { $n } cabeçalho de arquivo interno.
+   *[other] A varredura achou { $n } cabeçalhos de arquivos internos.
+}
+zip-obs-alem-do-fim = o índice aponta para depois do fim do arquivo (trecho perdido)
+zip-pelo-indice = { $n ->
+    [one] Usei o índice para localizar mais { $n } arquivo cujo cabeçalho estava estragado.
+   *[other] Usei o índice para localizar mais { $n } arquivos cujo cabeçalho estava estragado.
+}
+zip-xml-fechado = { $nome }: XML cortado; dá para aproveitar { $tamanho } fechando as marcas que ficaram abertas.
+zip-obs-xml-fechado = XML fechado para poder abrir
+zip-obs-xml-inutil = o trecho salvo não tem XML aproveitável
+zip-e-office = Pelo conteúdo, é um documento do Office moderno (Word, Excel ou PowerPoint).
+zip-referencias-perdidas = { $n ->
+    [one] { $nome }: aponta para { $n } parte que se perdeu. Vou tirar essa referência, senão o Office acusa conteúdo ilegível.
+   *[other] { $nome }: aponta para { $n } partes que se perderam. Vou tirar essas referências, senão o Office acusa conteúdo ilegível.
+}
+zip-obs-referencias = { $n ->
+    [one] { $n } referência a parte perdida removida
+   *[other] { $n } referências a partes perdidas removidas
+}
+zip-peca-workbook = o sumário da planilha, que lista as abas
+zip-peca-content-types = o mapa de tipos do documento
+zip-peca-rels = a ligação para o conteúdo principal
+zip-refazer-peca = Falta ou está estragado { $nome } ({ $descricao }). Sem ele o Office recusa o arquivo; vou refazê-lo.
+zip-obs-refeito = refeito a partir das partes encontradas ({ $descricao })
+zip-concl-saudavel = O zip está saudável: { $total ->
+    [one] { $total } arquivo interno, conferido.
+   *[other] { $total } arquivos internos, todos conferidos.
+}
+zip-concl-reparavel = Dá para reparar por completo: { $integros } de { $total ->
+    [one] { $total } arquivo está íntegro
+   *[other] { $total } arquivos estão íntegros
+}; só a estrutura precisa ser refeita.
+zip-concl-parcial = Recuperação parcial: { $integros } íntegros, { $com_erros } com erros, { $parciais } parciais e { $perdidos } perdidos (cerca de { $pct }% dos dados).
+zip-concl-irrecuperavel = Não encontrei nenhum conteúdo aproveitável neste arquivo.
+zip-obs-trecho-sumiu = os dados ficavam num trecho que não existe mais
+zip-obs-senha = protegido por senha: copiado como está, sem conferir
+zip-obs-compressao = compressão { $metodo } ainda não suportada: copiado como está
+zip-obs-sem-crc = sem CRC para conferir
+zip-obs-crc-diferente = lido até o fim, mas o conteúdo não confere com o original (CRC diferente)
+zip-obs-acaba-no-comeco = os dados acabam logo no começo
+zip-obs-cortado = o arquivo foi cortado no meio deste item; salvei a parte inicial
+zip-obs-ilegivel = os dados ficam ilegíveis no meio ({ $erro }); salvei o que vinha antes
+zip-gravando = Gravando o arquivo reparado em { $caminho }
+zip-item-perdido = { $nome }: perdido, fica de fora ({ $motivo }).
+zip-item-salvo = { $nome }: { $tamanho } salvos — { $obs }.
+zip-validacao-ok = Conferido com um leitor independente: o zip abre e { $total ->
+    [one] { $total } arquivo interno é lido sem erro.
+   *[other] os { $total } arquivos internos são lidos sem erro.
+}
+zip-validacao-parcial = O zip abre, e { $ok } de { $total } arquivos internos são lidos sem erro; os demais não puderam ser lidos por completo.
+zip-validacao-falhou = O arquivo gravado não abriu no leitor independente: { $erro }
+deflate-parou = o fluxo deflate parou de avançar
+deflate-invalido = deflate inválido: { $erro }
+tamanho-desconhecido = tamanho desconhecido
 
 ## Motor de PDF
 

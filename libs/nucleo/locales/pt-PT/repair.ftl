@@ -33,6 +33,21 @@ motor-texto = texto e dados
 
 ## Zip: resumo vindo do diagnóstico do zip
 
+zip-bytes-antes = O ficheiro tem { $n ->
+    [one] { $n } byte estranho
+   *[other] { $n } bytes estranhos
+} antes do início do zip.
+zip-sem-indice = O índice do fim do ficheiro desapareceu (ficheiro cortado ou final perdido).
+zip-indice-incompleto = O índice do fim do ficheiro está incompleto: lista { $lidas } de { $declaradas ->
+    [one] { $declaradas } item
+   *[other] { $declaradas } itens
+}.
+zip-final-zerado = O final do ficheiro está a zeros ({ $n } bytes).
+zip-resumo-saudavel = O ficheiro está em bom estado.
+zip-resumo-reparavel = É possível repará-lo por completo.
+zip-resumo-parcial = É possível recuperar uma parte do conteúdo.
+zip-resumo-irrecuperavel = Não há conteúdo aproveitável.
+
 ## Estado das partes e veredicto
 
 estado-integro = íntegro
@@ -76,6 +91,77 @@ rel-partes-titulo = PARTES DO FICHEIRO
 rel-passos = PASSO A PASSO
 
 ## Motor de zip (Word, Excel e PowerPoint modernos, ODF, EPUB, zip)
+
+zip-analisando = A analisar { $tamanho } de dados.
+zip-assinatura-ok = O início do ficheiro tem a assinatura de zip (PK).
+zip-sem-assinatura = O ficheiro não começa com a assinatura de zip. O início pode estar danificado; vou procurar os ficheiros internos no resto.
+zip-final-zerado-diario = O final do ficheiro está a zeros ({ $tamanho }, { $pct }% do ficheiro). Normalmente isto significa que a gravação ou a cópia parou antes de terminar.
+zip-indice-ok = O índice do fim do zip está inteiro e lista { $n ->
+    [one] { $n } ficheiro
+   *[other] { $n } ficheiros
+}.
+zip-indice-danificado = O índice do fim do zip existe, mas está danificado: lista { $declaradas ->
+    [one] { $declaradas } ficheiro
+   *[other] { $declaradas } ficheiros
+} e só consegui ler { $lidas }.
+zip-indice-ausente = Não encontrei o índice do fim do zip. É por isso que o Windows e outros programas dizem que o ficheiro está corrompido. Vou encontrar cada ficheiro interno pelo seu próprio cabeçalho.
+zip-prefixo = Há { $tamanho } de dados antes do zip propriamente dito.
+zip-varredura = { $n ->
+    [one] A pesquisa encontrou { $n } cabeçalho de ficheiro interno.
+   *[other] A pesquisa encontrou { $n } cabeçalhos de ficheiros internos.
+}
+zip-obs-alem-do-fim = o índice aponta para depois do fim do ficheiro (troço perdido)
+zip-pelo-indice = { $n ->
+    [one] Usei o índice para localizar mais { $n } ficheiro cujo cabeçalho estava estragado.
+   *[other] Usei o índice para localizar mais { $n } ficheiros cujo cabeçalho estava estragado.
+}
+zip-xml-fechado = { $nome }: XML cortado; é possível aproveitar { $tamanho } fechando as marcas que ficaram abertas.
+zip-obs-xml-fechado = XML fechado para poder abrir
+zip-obs-xml-inutil = o troço guardado não tem XML aproveitável
+zip-e-office = Pelo conteúdo, é um documento do Office moderno (Word, Excel ou PowerPoint).
+zip-referencias-perdidas = { $n ->
+    [one] { $nome }: aponta para { $n } parte que se perdeu. Vou retirar essa referência, senão o Office acusa conteúdo ilegível.
+   *[other] { $nome }: aponta para { $n } partes que se perderam. Vou retirar essas referências, senão o Office acusa conteúdo ilegível.
+}
+zip-obs-referencias = { $n ->
+    [one] { $n } referência a uma parte perdida removida
+   *[other] { $n } referências a partes perdidas removidas
+}
+zip-peca-workbook = o índice do livro, que lista as folhas
+zip-peca-content-types = o mapa de tipos do documento
+zip-peca-rels = a ligação ao conteúdo principal
+zip-refazer-peca = Falta ou está estragado { $nome } ({ $descricao }). Sem ele o Office recusa o ficheiro; vou refazê-lo.
+zip-obs-refeito = refeito a partir das partes encontradas ({ $descricao })
+zip-concl-saudavel = O zip está em bom estado: { $total ->
+    [one] { $total } ficheiro interno, verificado.
+   *[other] { $total } ficheiros internos, todos verificados.
+}
+zip-concl-reparavel = É possível reparar por completo: { $integros } de { $total ->
+    [one] { $total } ficheiro está íntegro
+   *[other] { $total } ficheiros estão íntegros
+}; só a estrutura precisa de ser refeita.
+zip-concl-parcial = Recuperação parcial — íntegros: { $integros }, com erros: { $com_erros }, parciais: { $parciais }, perdidos: { $perdidos } (cerca de { $pct }% dos dados).
+zip-concl-irrecuperavel = Não encontrei nenhum conteúdo aproveitável neste ficheiro.
+zip-obs-trecho-sumiu = os dados estavam num troço que já não existe
+zip-obs-senha = protegido por palavra-passe: copiado tal como está, sem verificar
+zip-obs-compressao = compressão { $metodo } ainda não suportada: copiado tal como está
+zip-obs-sem-crc = sem CRC para verificar
+zip-obs-crc-diferente = lido até ao fim, mas o conteúdo não corresponde ao original (CRC diferente)
+zip-obs-acaba-no-comeco = os dados acabam logo no início
+zip-obs-cortado = o ficheiro foi cortado a meio deste item; guardei a parte inicial
+zip-obs-ilegivel = os dados ficam ilegíveis a meio ({ $erro }); guardei o que vinha antes
+zip-gravando = A gravar o ficheiro reparado em { $caminho }
+zip-item-perdido = { $nome }: perdido, fica de fora ({ $motivo }).
+zip-item-salvo = { $nome }: { $tamanho } guardados — { $obs }.
+zip-validacao-ok = Verificado com um leitor independente: o zip abre e { $total ->
+    [one] { $total } ficheiro interno é lido sem erros.
+   *[other] os { $total } ficheiros internos são lidos sem erros.
+}
+zip-validacao-parcial = O zip abre, e { $ok } de { $total } ficheiros internos são lidos sem erros; os restantes não puderam ser lidos por completo.
+zip-validacao-falhou = O ficheiro gravado não abriu no leitor independente: { $erro }
+deflate-parou = o fluxo deflate deixou de avançar
+deflate-invalido = deflate inválido: { $erro }
+tamanho-desconhecido = tamanho desconhecido
 
 ## Motor de PDF
 
