@@ -99,15 +99,24 @@ void escrever_texto(std::string& saida, std::string_view texto) {
   saida.push_back('"');
 }
 
+// Within this range numbers are written in plain decimal notation; the exponent form is kept
+// for the far ends, where plain digits would run long.
+constexpr double MENOR_DECIMAL = 1e-5;
+constexpr double MAIOR_DECIMAL = 1e16;
+
 // The shortest text that reads back as the same double (nlohmann's own writer is not always
-// the shortest), with ".0" kept on whole values; not finite becomes null.
+// the shortest), with ".0" kept on whole values; not finite becomes null. Plain decimals even
+// where an exponent would be a character shorter: a share of 0.0001 is "0.0001", not "1e-04".
 void escrever_real(std::string& saida, double x) {
   if (!std::isfinite(x)) {
     saida += "null";
     return;
   }
+  const double modulo = std::fabs(x);
+  const bool decimal = modulo == 0 || (modulo >= MENOR_DECIMAL && modulo < MAIOR_DECIMAL);
   char texto[64];
-  const auto fim = std::to_chars(texto, texto + sizeof texto, x).ptr;
+  const auto fim = decimal ? std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed).ptr
+                           : std::to_chars(texto, texto + sizeof texto, x).ptr;
   const std::string_view numero(texto, static_cast<std::size_t>(fim - texto));
   saida += numero;
   if (numero.find_first_of(".e") == std::string_view::npos) saida += ".0";

@@ -28,7 +28,7 @@ TEST(Json, Percentual) {
   } casos[] = {
       {100.0, "100.0"}, {0.0, "0.0"}, {37.5, "37.5"}, {62.5, "62.5"}, {99.0, "99.0"},
       {std::nullopt, "null"}, {std::nan(""), "null"}, {std::numeric_limits<double>::infinity(), "null"},
-      {100.0 / 3.0, "33.333333333333336"},
+      {100.0 / 3.0, "33.333333333333336"}, {0.0001, "0.0001"}, {0.0002, "0.0002"}, {1e-5, "0.00001"},
   };
   for (const auto& caso : casos) EXPECT_EQ(serializar(percentual_json(caso.valor)), caso.texto);
 }
