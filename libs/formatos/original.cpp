@@ -137,14 +137,9 @@ std::expected<ArquivoOriginal, ErroOriginal> abrir_original(const std::filesyste
 }
 
 std::expected<void, ErroOriginal> conferir_original(const ArquivoOriginal& original) {
-  auto arquivo = abrir_arquivo_regular(original.caminho);
-  if (!arquivo) {
-    // Whatever now stands at the path, it cannot be read as the original was.
-    if (arquivo.error().tipo == ErroOriginal::Tipo::Leitura) return std::unexpected(std::move(arquivo.error()));
-    return std::unexpected(ErroOriginal::leitura(arquivo.error().texto()));
-  }
-  ::posix_fadvise(arquivo->descritor.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-  auto sha = nucleo::sha256_descritor(arquivo->descritor.get());
+  // Whatever now stands at the path (nothing, a folder, a FIFO) cannot be read as the original
+  // was: a read error with the system's own text.
+  auto sha = nucleo::sha256_arquivo(original.caminho);
   if (!sha) return std::unexpected(ErroOriginal::leitura(std::move(sha.error().texto)));
   if (*sha != original.sha256) return std::unexpected(ErroOriginal::original_mudou(original.sha256, std::move(*sha)));
   return {};

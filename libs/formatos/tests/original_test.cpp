@@ -113,6 +113,7 @@ TEST(Original, ConferirDetectaMudanca) {
   const auto sumiu = conferir_original(*original);
   ASSERT_FALSE(sumiu.has_value());
   EXPECT_EQ(sumiu.error().tipo, Tipo::Leitura);
+  EXPECT_EQ(sumiu.error().erro, "No such file or directory (os error 2)");
 }
 
 TEST(Original, TextosDosErros) {
