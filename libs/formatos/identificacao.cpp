@@ -65,8 +65,10 @@ bool tudo_zero(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 std::optional<std::string> extensao_do_nome(const std::filesystem::path& caminho) {
-  const std::string& texto = caminho.native();
-  const std::string_view nome = std::string_view(texto).substr(texto.find_last_of('/') + 1);
+  std::string_view texto = caminho.native();
+  // A trailing separator is not a component: "a/b.TXT/" still ends in "b.TXT".
+  while (texto.size() > 1 && texto.back() == '/') texto.remove_suffix(1);
+  const std::string_view nome = texto.substr(texto.find_last_of('/') + 1);
   if (nome.empty() || nome == "." || nome == "..") return std::nullopt;
   const auto ponto = nome.find_last_of('.');
   if (ponto == std::string_view::npos || ponto == 0) return std::nullopt;

@@ -37,8 +37,9 @@ std::expected<Identificacao, ErroOriginal> identificar_arquivo(const std::filesy
 // extension, else nullptr. The jobs choose the engine from this row's extension.
 const InfoExtensao* linha_do_tipo(const Identificacao& identificacao);
 
-// The extension of the path's last component: after its last dot, with ASCII capitals folded and
-// ill-formed UTF-8 made U+FFFD. None when there is no name, no dot, or the dot starts the name.
+// The extension of the path's last component (a trailing separator does not count): after its
+// last dot, with ASCII capitals folded and ill-formed UTF-8 made U+FFFD. None when there is no
+// name, no dot, or the dot starts the name.
 std::optional<std::string> extensao_do_nome(const std::filesystem::path& caminho);
 
 }  // namespace tessel::formatos

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <string>
 
+#include "formatos/identificacao.hpp"
 #include "nucleo/idioma.hpp"
-#include "nucleo/utf8.hpp"
 
 namespace tessel::formatos {
 namespace {
@@ -50,17 +50,7 @@ std::filesystem::path caminho_saida(const std::filesystem::path& pasta, std::str
 }
 
 std::string extensao_minuscula(const std::filesystem::path& caminho) {
-  // A trailing separator is not a component: "a/b.TXT/" still ends in "b.TXT".
-  std::string texto = caminho.native();
-  while (texto.size() > 1 && texto.back() == '/') texto.pop_back();
-  const std::string nome = std::filesystem::path(texto).filename().native();
-  if (nome.empty() || nome == "." || nome == "..") return {};
-  const std::size_t ponto = nome.rfind('.');
-  if (ponto == std::string::npos || ponto == 0) return {};
-  std::string extensao = nucleo::texto_utf8(std::string_view(nome).substr(ponto + 1));
-  for (char& c : extensao)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return extensao;
+  return extensao_do_nome(caminho).value_or(std::string());
 }
 
 std::string formatar_tamanho_em(std::string_view idioma, std::uint64_t bytes) {

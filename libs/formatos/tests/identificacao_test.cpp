@@ -193,6 +193,7 @@ TEST(ExtensaoDoNome, LastDotOfTheLastComponent) {
       {"pasta.d/arquivo", std::nullopt},
       {"a/..", std::nullopt},
       {"a/", std::nullopt},
+      {"a/b.TXT/", "txt"},
       {"", std::nullopt},
       {"foto.JP\xC3\x89G", "jp\xC3\x89g"},
       {"foto.j\xFFg", "j\xEF\xBF\xBDg"},
