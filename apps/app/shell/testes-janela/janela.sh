@@ -52,10 +52,6 @@ caso=$1 programa=$2 saida=$3
 casa=$(mktemp -d)
 trap 'rm -rf "$casa"' EXIT
 export HOME=$casa XDG_DATA_HOME=$casa/dados XDG_CACHE_HOME=$casa/cache XDG_CONFIG_HOME=$casa/config
-# GTK and WebKit keep caches for the life of the process; they are not leaks of ours.
-# The toolkit's libraries have no frame pointers: only the slow unwinder sees whose they are.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 falha() { echo "FALHA: $*" >&2; exit 1; }
 

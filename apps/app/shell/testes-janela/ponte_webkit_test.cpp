@@ -31,7 +31,19 @@ async function chamar(comando, args) {
 const eventos = [];
 window.__tesselEvento = (nome, dados) => { if (nome === "diario") eventos.push(dados.evento.n); };
 
+// Files dropped from another program arrive as paths, and the page stays where it is.
+async function arraste() {
+  const vistos = [];
+  window.__tesselEvento = (nome, dados) => {
+    if (nome !== "arraste") return;
+    vistos.push(dados);
+    if (dados.tipo === "soltar") chamar("ainda_aqui", { vistos, href: location.href });
+  };
+  await chamar("pronta");
+}
+
 async function principal() {
+  if ((await chamar("modo")) === "arraste") return arraste();
   const r = { nativo: window.__tesselNativo };
   r.valor = await chamar("reparar", { id: "x", caminho: "/x" });
   r.eventos_antes = eventos.slice();
@@ -122,7 +134,12 @@ class PonteWebKit : public ::testing::Test {
   }
 
   void despachar(std::string_view nome, std::string_view args, OuvinteEventos ouvinte, Responder responder) {
-    if (nome == "reparar") {
+    if (nome == "modo") {
+      responder(Json(modo_).dump());
+    } else if (nome == "pronta") {
+      responder(std::string("null"));
+      arrastar();
+    } else if (nome == "reparar") {
       // Events from a job's thread, then its answer from the same thread.
       trabalhos_.emplace_back([ouvinte = std::move(ouvinte), responder = std::move(responder)] {
         for (int i = 0; i < EVENTOS; ++i) ouvinte("diario", Json{{"id", "x"}, {"evento", {{"n", i}}}}.dump());
@@ -142,7 +159,23 @@ class PonteWebKit : public ::testing::Test {
     }
   }
 
+  // Another program drags `soltos_` onto the middle of the window (centred on a 1920x1080 screen).
+  void arrastar() {
+    std::vector<std::string> args = {std::string(PASTA_TESTES) + "/arrastar.sh", "960", "540"};
+    for (const auto& c : soltos_) args.push_back(c.string());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    GError* erro = nullptr;
+    if (!g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &erro)) {
+      ADD_FAILURE() << erro->message;
+      g_error_free(erro);
+    }
+  }
+
   static inline std::filesystem::path casa_;
+  std::string modo_ = "ponte";
+  std::vector<std::filesystem::path> soltos_;
   const Arquivo arquivos_[3] = {{"/index.html", INDEX}, {"/teste.js", SCRIPT}, {"/dados.json", R"({"a":1})"}};
   std::vector<std::vector<std::uint8_t>> comprimidos_;
   std::vector<AtivoEmbutido> tabela_;
@@ -191,6 +224,25 @@ TEST_F(PonteWebKit, ArmazenamentoLocalSobreviveAoFecharAJanela) {
   rodar_pagina();
   ASSERT_TRUE(resultado_.is_object());
   EXPECT_EQ(resultado_["guardado"], "escuro");
+}
+
+TEST_F(PonteWebKit, ArquivosSoltosChegamComoCaminhos) {
+  soltos_ = {casa_ / "relatório final.docx", casa_ / "100% #1.txt", casa_ / "pasta com espaço"};
+  modo_ = "arraste";
+  rodar_pagina();
+  ASSERT_TRUE(ainda_aqui_.is_object()) << "nada foi solto";
+  EXPECT_EQ(ainda_aqui_["href"], "tessel://app/index.html");
+  const Json& vistos = ainda_aqui_["vistos"];
+  ASSERT_GE(vistos.size(), 2u);
+  EXPECT_EQ(vistos.front()["tipo"], "entrar");
+  const Json& soltura = vistos.back();
+  EXPECT_EQ(soltura["tipo"], "soltar");
+  Json esperados = Json::array();
+  for (const auto& c : soltos_) esperados.push_back(c.string());
+  EXPECT_EQ(soltura["caminhos"], esperados);
+  for (std::size_t i = 1; i + 1 < vistos.size(); ++i) {
+    EXPECT_TRUE(vistos[i]["tipo"] == "sobre" || vistos[i]["tipo"] == "sair") << vistos[i];
+  }
 }
 
 }  // namespace
