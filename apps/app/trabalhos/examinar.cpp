@@ -21,9 +21,20 @@ namespace {
 
 using formatos::texto_json;
 
+// The last component that names something: "a/b.txt/" and "a/b.txt/." both end in "b.txt";
+// a root, ".", and a path ending in ".." have none.
+fs::path ultimo_nome(const fs::path& caminho) {
+  fs::path ultimo;
+  for (const auto& parte : caminho) {
+    if (!parte.empty() && parte != ".") ultimo = parte;
+  }
+  if (ultimo == ".." || ultimo.has_root_directory()) return {};
+  return ultimo;
+}
+
 // The name's own extension in small letters, by full Unicode lower-casing.
-std::string extensao_provisoria(const fs::path& caminho) {
-  const std::string ascii = formatos::extensao_minuscula(caminho);
+std::string extensao_provisoria(const fs::path& nome) {
+  const std::string ascii = formatos::extensao_minuscula(nome);
   std::string minuscula;
   icu::UnicodeString::fromUTF8(ascii).toLower(icu::Locale::getRoot()).toUTF8String(minuscula);
   return minuscula;
@@ -34,9 +45,9 @@ ArquivoExaminado examinar_um(const fs::path& caminho) {
   struct stat st {};
   if (::stat(caminho.c_str(), &st) == 0) a.tamanho = static_cast<std::uint64_t>(st.st_size);
   a.caminho = nucleo::texto_caminho(caminho);
-  const fs::path nome = caminho.filename();
-  if (nome != "..") a.nome = nucleo::texto_caminho(nome);
-  a.extensao = extensao_provisoria(caminho);
+  const fs::path nome = ultimo_nome(caminho);
+  a.nome = nucleo::texto_caminho(nome);
+  a.extensao = extensao_provisoria(nome);
   a.tamanho_legivel = formatos::formatar_tamanho(a.tamanho);
   a.descricao = nucleo::traduzir("tipo-nao-reconhecido");
 

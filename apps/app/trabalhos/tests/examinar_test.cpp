@@ -66,6 +66,29 @@ TEST_F(Examinar, ExtensaoDoNomeEmMinusculasUnicode) {
   EXPECT_EQ(r[0].extensao, "äbc");
 }
 
+TEST_F(Examinar, NomeEhOUltimoComponente) {
+  PastaTemporaria pasta;
+  struct Caso {
+    std::string dado, nome, extensao;
+  };
+  // Paths that name no file reach the records as given; a trailing separator or "." is no name.
+  const Caso casos[] = {
+      {"sumiu.PDF/", "sumiu.PDF", "pdf"},
+      {"sumiu.PDF/.", "sumiu.PDF", "pdf"},
+      {"sumiu.PDF//./", "sumiu.PDF", "pdf"},
+      {"sumiu/..", "", ""},
+      {"sumiu/.config", ".config", ""},
+  };
+  for (const auto& c : casos) {
+    const auto r = tarefa_examinar({(pasta / c.dado).string()});
+    ASSERT_EQ(r.size(), 1u) << c.dado;
+    EXPECT_EQ(r[0].caminho, (pasta / c.dado).string());
+    EXPECT_EQ(r[0].nome, c.nome) << c.dado;
+    EXPECT_EQ(r[0].extensao, c.extensao) << c.dado;
+    EXPECT_TRUE(r[0].erro.has_value()) << c.dado;
+  }
+}
+
 TEST_F(Examinar, Json) {
   ArquivoExaminado a;
   a.caminho = "/x/a\"b.txt";
