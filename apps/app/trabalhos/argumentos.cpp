@@ -33,6 +33,10 @@ std::string tipo_errado(std::string_view comando, std::string_view chave, std::s
          std::string(esperado) + ", but it is " + com_artigo(valor) + ".";
 }
 
+// The system reads a path only up to its first NUL: such a text would name one file and reach
+// another.
+bool tem_nul(std::string_view texto) { return texto.find('\0') != std::string_view::npos; }
+
 }  // namespace
 
 std::expected<nlohmann::json, std::string> ler_argumentos(std::string_view comando,
@@ -54,7 +58,12 @@ std::expected<std::string, std::string> argumento_texto(const nlohmann::json& ar
   const auto it = args.find(chave);
   if (it == args.end()) return std::unexpected(falta(comando, chave));
   if (!it->is_string()) return std::unexpected(tipo_errado(comando, chave, "a string", *it));
-  return it->get<std::string>();
+  auto texto = it->get<std::string>();
+  if (tem_nul(texto)) {
+    return std::unexpected("The command " + citar(comando) + " needs the argument " + citar(chave) +
+                           " as a string without NUL characters, but it has one.");
+  }
+  return texto;
 }
 
 std::expected<std::vector<std::string>, std::string> argumento_lista_textos(
@@ -73,7 +82,13 @@ std::expected<std::vector<std::string>, std::string> argumento_lista_textos(
                              citar(chave) + " as an array of strings, but its item " +
                              std::to_string(i) + " is " + com_artigo(item) + ".");
     }
-    textos.push_back(item.get<std::string>());
+    auto texto = item.get<std::string>();
+    if (tem_nul(texto)) {
+      return std::unexpected("The command " + citar(comando) + " needs the argument " +
+                             citar(chave) + " as an array of strings without NUL characters, " +
+                             "but its item " + std::to_string(i) + " has a NUL character.");
+    }
+    textos.push_back(std::move(texto));
   }
   return textos;
 }

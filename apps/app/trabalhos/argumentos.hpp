@@ -1,7 +1,7 @@
 // Taking a command's arguments out of its JSON object.
 //
-// A missing key or a value of the wrong JSON type rejects the call before any work starts, with a
-// sentence that names the key, the command and what was wrong.
+// A missing key, a value of the wrong JSON type or a text holding a NUL character rejects the call
+// before any work starts, with a sentence that names the key, the command and what was wrong.
 #pragma once
 
 #include <expected>

@@ -79,6 +79,9 @@ TEST_F(ComandosTeste, ArgumentoFaltandoOuDeTipoErradoNomeiaChaveEComando) {
       {"abrir", R"({"outro":"/x"})", "caminho", "missing"},
       {"mostrar", R"({"caminho":null})", "caminho", "null"},
       {"definir_idioma", R"({"codigo":["en"]})", "codigo", "an array"},
+      // The system would read a path only up to its NUL: another file than the one named.
+      {"reparar", R"({"id":"x","caminho":"/a.txt\u0000.pdf"})", "caminho", "NUL"},
+      {"examinar", R"({"caminhos":["/x","/a\u0000b"]})", "caminhos", "item 1 has a NUL"},
   };
   Comandos comandos(explorador, 2);
   for (const auto& c : casos) {
