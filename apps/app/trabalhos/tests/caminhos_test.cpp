@@ -28,21 +28,24 @@ TEST(ExpandirCaminhos, OrdemDaCaminhadaEPastasDeSaidaPuladas) {
   pasta.gravar("A.txt", std::string_view("a"));
   pasta.gravar("a b.txt", std::string_view("ab"));
   pasta.gravar("a.b.txt", std::string_view("ab"));
+  pasta.gravar(".oculto", std::string_view("o"));
   fs::create_directory(pasta / "c");
   pasta.gravar("c/x.txt", std::string_view("x"));
+  pasta.gravar("c/Repaired", std::string_view("um arquivo com o nome"));
   // The output folder in each of the nine languages is not entered...
   for (const auto codigo : nucleo::CODIGOS_IDIOMAS) {
     const auto nome = nucleo::traduzir_em(codigo, "pasta-reparados");
     fs::create_directories(pasta / nome);
     pasta.gravar(nome + "/dentro.txt", std::string_view("d"));
   }
-  // ...but a folder with another spelling is, and so is a file bearing the name.
+  // ...but a folder with another spelling is, and so is a file bearing the name (above, in c).
   fs::create_directory(pasta / "reparados");
   pasta.gravar("reparados/y.txt", std::string_view("y"));
 
   const auto r = expandir_caminhos({pasta.caminho()});
   EXPECT_EQ(relativos(r, pasta.caminho()),
-            (std::vector<std::string>{"A.txt", "a b.txt", "a.b.txt", "b.txt", "c/x.txt", "reparados/y.txt"}));
+            (std::vector<std::string>{".oculto", "A.txt", "a b.txt", "a.b.txt", "b.txt", "c/Repaired",
+                                      "c/x.txt", "reparados/y.txt"}));
 }
 
 TEST(ExpandirCaminhos, PastaDadaDiretamenteEhPercorridaMesmoComONome) {
