@@ -16,12 +16,14 @@ std::expected<ResultadoDiagnostico, std::string> tarefa_diagnosticar(
 
   formatos::Diario diario;  // no listener: nothing reaches the page before the job ends
   auto vista = formatos::abrir_mapeado(caminho);
-  if (!vista) return std::unexpected(vista.error().texto());
+  if (!vista) return std::unexpected(texto_da_falha(vista.error()));
   const std::string extensao = formatos::extensao_minuscula(caminho);
   formatos::Diagnostico diagnostico = escolhido->funcoes.diagnosticar(vista->bytes(), extensao, diario);
   // A file cut by another program while the engine read it gives zeros in place of the lost
   // pages; such a diagnosis describes no real file.
-  if (auto intacta = vista->conferir(); !intacta) return std::unexpected(intacta.error().texto());
+  if (auto intacta = vista->conferir(); !intacta) {
+    return std::unexpected(texto_da_falha(intacta.error()));
+  }
 
   ResultadoDiagnostico r;
   r.percentual = formatos::percentual_recuperado(diagnostico);

@@ -14,6 +14,7 @@
 #include "nucleo/utf8.hpp"
 #include "nucleo/idioma.hpp"
 #include "trabalhos/caminhos.hpp"
+#include "trabalhos/escolha.hpp"
 
 namespace tessel::app {
 namespace fs = std::filesystem;
@@ -53,7 +54,8 @@ ArquivoExaminado examinar_um(const fs::path& caminho) {
 
   auto identificacao = formatos::identificar_arquivo(caminho);
   if (!identificacao) {
-    a.erro = nucleo::traduzir("nao-consegui-ler-arquivo", {{"erro", identificacao.error().texto()}});
+    a.erro = nucleo::traduzir("nao-consegui-ler-arquivo",
+                              {{"erro", texto_da_falha(identificacao.error())}});
     return a;
   }
   if (const auto* linha = formatos::linha_do_tipo(*identificacao)) {

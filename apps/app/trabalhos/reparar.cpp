@@ -52,7 +52,7 @@ std::expected<formatos::ResultadoPasso, std::string> reparar_mapeado(
     const fs::path& caminho, Motor motor, const formatos::FuncoesMotor& funcoes,
     const fs::path& pasta, Diario& diario) {
   auto vista = formatos::abrir_mapeado(caminho);
-  if (!vista) return std::unexpected(vista.error().texto());
+  if (!vista) return std::unexpected(texto_da_falha(vista.error()));
   const std::string extensao = formatos::extensao_minuscula(caminho);
   // The step creates the folder only once there is something to write into it.
   const fs::path saida = formatos::caminho_saida(pasta, stem_do_original(caminho),
@@ -65,7 +65,7 @@ std::expected<formatos::ResultadoPasso, std::string> reparar_mapeado(
   if (auto intacta = vista->conferir(); !intacta) {
     std::error_code ignorado;
     fs::remove(passo->saida, ignorado);
-    return std::unexpected(intacta.error().texto());
+    return std::unexpected(texto_da_falha(intacta.error()));
   }
   registrar(diario, Nivel::info, formatos::ETAPA_REPARO,
             traduzir("reparo-gravado", {{"caminho", nucleo::texto_caminho(passo->saida)}}));

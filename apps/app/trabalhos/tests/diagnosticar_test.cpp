@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "formatos/json.hpp"
+#include "nucleo/erro_es.hpp"
 #include "nucleo/idioma.hpp"
 #include "trabalhos/tests/apoio.hpp"
 #include "trabalhos/tests/motor_falso.hpp"
@@ -53,6 +56,9 @@ TEST_F(Diagnosticar, ErrosSaoFrases) {
     ASSERT_FALSE(r.has_value());
     EXPECT_NE(r.error().find(ruim.string()), std::string::npos) << r.error();
   }
+  // A read that fails gives the system's own text, not wrapped in a sentence.
+  EXPECT_EQ(tarefa_diagnosticar("/proc/self/mem", teste::seletor_falso()).error(),
+            nucleo::erro_do_sistema(EIO).texto);
   EXPECT_FALSE(fs::exists(pasta / "Reparados"));
 }
 

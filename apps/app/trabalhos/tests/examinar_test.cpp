@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "formatos/json.hpp"
+#include "nucleo/erro_es.hpp"
 #include "nucleo/idioma.hpp"
 #include "trabalhos/tests/apoio.hpp"
 
@@ -87,6 +90,13 @@ TEST_F(Examinar, NomeEhOUltimoComponente) {
     EXPECT_EQ(r[0].extensao, c.extensao) << c.dado;
     EXPECT_TRUE(r[0].erro.has_value()) << c.dado;
   }
+}
+
+TEST_F(Examinar, ErroDeLeituraTrazOTextoDoSistema) {
+  // A regular file whose first read fails: the process's own memory, unmapped at offset 0.
+  const auto r = tarefa_examinar({"/proc/self/mem"});
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].erro, "Não consegui ler o arquivo: " + nucleo::erro_do_sistema(EIO).texto);
 }
 
 TEST_F(Examinar, Json) {
