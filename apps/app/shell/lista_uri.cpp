@@ -38,7 +38,8 @@ std::optional<std::filesystem::path> caminho_de_uri(std::string_view uri) {
     const auto barra = resto.find('/');
     if (barra == std::string_view::npos) return std::nullopt;
     const std::string_view maquina = resto.substr(0, barra);
-    const bool local = maquina.empty() || (maquina.size() == MAQUINA_LOCAL.size() && comeca_sem_caixa(maquina, MAQUINA_LOCAL));
+    const bool local =
+        maquina.empty() || (maquina.size() == MAQUINA_LOCAL.size() && comeca_sem_caixa(maquina, MAQUINA_LOCAL));
     if (!local) return std::nullopt;
     resto.remove_prefix(barra);
   }

@@ -1,7 +1,9 @@
 // Tessel Repair: one window showing the page, which does everything through the commands.
 //
 // Command line: none of the program's own. `--automacao` (end-to-end tests only) lets a WebDriver
-// session drive the window.
+// session drive the window. Environment, for tests and diagnostics only: TESSEL_REPAIR_TESTE_DIALOGO
+// answers the open dialog without showing it (see ponte.hpp); TESSEL_REPAIR_CONSOLE copies the
+// page's console to stdout.
 #include <cstdlib>
 #include <iostream>
 #include <string_view>

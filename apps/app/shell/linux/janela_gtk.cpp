@@ -39,7 +39,9 @@ gboolean rodar_tarefa(gpointer dados) {
   (*static_cast<std::function<void()>*>(dados))();
   return G_SOURCE_REMOVE;
 }
-void libertar_tarefa(gpointer dados) { std::unique_ptr<std::function<void()>>(static_cast<std::function<void()>*>(dados)); }
+void libertar_tarefa(gpointer dados) {
+  std::unique_ptr<std::function<void()>>(static_cast<std::function<void()>*>(dados));
+}
 
 // A pending answer to the page: the reply object and the script context its value is made in.
 struct RespostaPendente {
@@ -139,7 +141,10 @@ JanelaGtk::JanelaGtk(const ConfiguracaoJanela& configuracao, const Ativos& ativo
   webkit_settings_set_allow_file_access_from_file_urls(ajustes.get(), FALSE);
   webkit_settings_set_allow_universal_access_from_file_urls(ajustes.get(), FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(ajustes.get(), FALSE);
-  if (std::getenv("TESSEL_REPAIR_CONSOLE") != nullptr) webkit_settings_set_enable_write_console_messages_to_stdout(ajustes.get(), TRUE);
+  // Diagnostics only: TESSEL_REPAIR_CONSOLE copies the page's console (errors, refused loads) to stdout.
+  if (std::getenv("TESSEL_REPAIR_CONSOLE") != nullptr) {
+    webkit_settings_set_enable_write_console_messages_to_stdout(ajustes.get(), TRUE);
+  }
 
   // Under automation the view must be marked from birth; it cannot change later.
   vista_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexto_.get(), "user-content-manager",
@@ -449,7 +454,9 @@ std::expected<void, std::string> iniciar_plataforma(const ConfiguracaoJanela& co
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const bool sem_tela = (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
-  if (sem_tela) return std::unexpected(std::string("nenhuma tela gráfica encontrada (DISPLAY e WAYLAND_DISPLAY vazias)"));
+  if (sem_tela) {
+    return std::unexpected(std::string("nenhuma tela gráfica encontrada (DISPLAY e WAYLAND_DISPLAY vazias)"));
+  }
   const char* nome = gdk_get_display_arg_name();
   if (nome == nullptr) nome = x11 != nullptr && *x11 != '\0' ? x11 : wayland;
   return std::unexpected("não foi possível conectar à tela \"" + std::string(nome) + "\"");

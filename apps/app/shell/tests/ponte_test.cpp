@@ -87,8 +87,8 @@ TEST_F(PonteTest, EventosDoDiarioChegamEmOrdemAntesDaResposta) {
   }
   ASSERT_EQ(eventos.size(), static_cast<std::size_t>(N));
   for (int i = 0; i < N; ++i) {
-    EXPECT_EQ(eventos[i], "try{window.__tesselEvento(\"diario\",{\"id\":\"/a/b.docx\",\"evento\":{\"mensagem\":\"passo " +
-                              std::to_string(i) + "\"}})}catch(e){}");
+    EXPECT_EQ(eventos[i], "try{window.__tesselEvento(\"diario\",{\"id\":\"/a/b.docx\",\"evento\":{\"mensagem\":"
+                          "\"passo " + std::to_string(i) + "\"}})}catch(e){}");
   }
   ASSERT_TRUE(janela_.registro.back().starts_with("resposta:"));
   EXPECT_EQ(*respostas, std::vector<std::string>{R"({"ok":true,"valor":{"saida":"/a/Reparados/b (reparado).docx"}})"});
@@ -142,7 +142,8 @@ TEST_F(PonteTest, ComandosDaJanela) {
 TEST_F(PonteTest, DialogoDeAbrir) {
   janela_.resposta_dialogo = std::vector<std::filesystem::path>{"/home/ana/a b.pdf", "/home/ana/c.docx"};
   auto arquivos = enviar({{"comando", "dialogo_abrir"}, {"args", {{"pasta", false}}}});
-  EXPECT_EQ(Json::parse(arquivos->at(0)), Json::parse(R"({"ok":true,"valor":["/home/ana/a b.pdf","/home/ana/c.docx"]})"));
+  EXPECT_EQ(Json::parse(arquivos->at(0)),
+            Json::parse(R"({"ok":true,"valor":["/home/ana/a b.pdf","/home/ana/c.docx"]})"));
   EXPECT_FALSE(janela_.pediu_pasta);
 
   janela_.resposta_dialogo.reset();
