@@ -42,17 +42,19 @@ std::string literal_cpp(const std::string& texto) {
       saida += esc;
     }
   }
-  return saida + "\"";
+  saida += '"';
+  return saida;
 }
 
 // The same text as an assembler string inside a C++ literal: the path of the blob.
 std::string literal_asm(const std::string& texto) {
-  std::string saida;
+  std::string saida(1, '"');
   for (char c : texto) {
     if (c == '"' || c == '\\') saida += '\\';
     saida += c;
   }
-  return literal_cpp("\"" + saida + "\"");
+  saida += '"';
+  return literal_cpp(saida);
 }
 
 }  // namespace
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
   for (const auto& arquivo : arquivos) {
     std::ifstream in(arquivo, std::ios::binary);
     const std::vector<std::uint8_t> dados((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string caminho = "/" + fs::relative(arquivo, pasta).generic_string();
+    std::string caminho(1, '/');
+    caminho += fs::relative(arquivo, pasta).generic_string();
     const auto comprimido = tessel::app::comprimir_brotli(dados, caminho);
     if (comprimido.empty()) {
       std::cerr << "embutir_ativos: não foi possível comprimir " << arquivo << "\n";

@@ -132,7 +132,8 @@ TEST(Ativos, PaginaEmbutidaIgualAosArquivos) {
   for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {
     if (!e.is_regular_file()) continue;
     ++arquivos;
-    const std::string caminho = "/" + std::filesystem::relative(e.path(), pasta).generic_string();
+    std::string caminho(1, '/');
+    caminho += std::filesystem::relative(e.path(), pasta).generic_string();
     std::ifstream in(e.path(), std::ios::binary);
     const std::vector<std::uint8_t> original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto r = ativos.responder(caminho);
