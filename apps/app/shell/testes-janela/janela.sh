@@ -72,7 +72,7 @@ case "$caso" in
   *) falha "caso desconhecido: $caso" ;;
 esac
 
-xvfb-run -a -s "-screen 0 ${tela}x24" "$0" dentro "$programa" "$saida" "$caso" "$casa" || falha "sob Xvfb"
+"$(dirname "$0")/com-xvfb.sh" "$tela" "$0" dentro "$programa" "$saida" "$caso" "$casa" || falha "sob Xvfb"
 
 # shellcheck disable=SC1091
 source "$casa/geometria"
