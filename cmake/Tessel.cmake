@@ -1,6 +1,11 @@
 # Shared build rules: warnings, sanitizers, libraries made of a folder, tests and fuzz targets.
 
 set(TESSEL_AVISOS -Wall -Wextra -Wpedantic -Werror)
+# GCC 12 reports a false -Wrestrict on `"literal" + std::string` once inlined at -O2/-O3
+# (fixed in GCC 13); it would turn every optimised build red on correct code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND TESSEL_AVISOS -Wno-restrict)
+endif()
 
 if(TESSEL_SANITIZAR STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
