@@ -3,12 +3,27 @@
 // this type comes in a later version.
 #include "formatos/motores.hpp"
 
+#include "formatos/zip/estrutura.hpp"
+#include "formatos/zip/reparo.hpp"
+#include "formatos/zip/resumo.hpp"
+
 namespace tessel::formatos {
 
 std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
   switch (motor) {
-    case Motor::Zip:    // motor_zip + resumo_zip; reparar_arquivo = reparar_zip
-      return std::nullopt;
+    case Motor::Zip: {
+      FuncoesMotor f;
+      f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
+        return resumo_zip(motor_zip(bytes, diario));
+      };
+      f.reparar_arquivo = [](const std::filesystem::path& original, const std::filesystem::path& pasta,
+                             Diario& diario) -> std::expected<ResultadoPasso, ErroPasso> {
+        auto r = reparar_zip(original, pasta, diario);
+        if (!r) return std::unexpected(std::move(r.error()));
+        return ResultadoPasso{std::move(r->saida), resumo_zip(std::move(r->diagnostico)), std::move(r->validacao)};
+      };
+      return f;
+    }
     case Motor::Pdf:    // motor_pdf; passo_pdf
       return std::nullopt;
     case Motor::Ole2:   // motor_ole2; passo_ole2

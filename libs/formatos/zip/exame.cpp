@@ -25,19 +25,19 @@ std::string_view nome_do_metodo(std::uint16_t metodo) {
   }
 }
 
-std::optional<Descritor> buscar_descritor(Bytes dados, std::uint64_t inicio) {
+std::optional<DescritorDados> buscar_descritor(Bytes dados, std::uint64_t inicio) {
   static constexpr auto ASSINATURA = bytes_de(ASSINATURA_DESCRITOR);
   const std::uint64_t tamanho = dados.size();
   std::uint64_t desde = inicio;
   while (auto p = achar(dados, desde, ASSINATURA.span())) {
     const std::uint64_t distancia = *p - inicio;
     if (cabe(*p, 12, tamanho) && le32(dados, *p + 8) == distancia) {
-      Descritor d{*p, le32(dados, *p + 4), distancia, std::nullopt};
+      DescritorDados d{*p, le32(dados, *p + 4), distancia, std::nullopt};
       if (cabe(*p, 16, tamanho)) d.descomprimido = le32(dados, *p + 12);
       return d;
     }
     if (cabe(*p, 16, tamanho) && le64(dados, *p + 8) == distancia) {
-      Descritor d{*p, le32(dados, *p + 4), distancia, std::nullopt};
+      DescritorDados d{*p, le32(dados, *p + 4), distancia, std::nullopt};
       if (cabe(*p, 24, tamanho)) d.descomprimido = le64(dados, *p + 16);
       return d;
     }
@@ -100,7 +100,7 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
   const bool senha = (f.flags & FLAG_SENHA) != 0;
   const bool decodificavel = !senha && (f.metodo == 0 || f.metodo == 8);
   bool tamanho_conhecido = true;
-  std::optional<Descritor> descritor;
+  std::optional<DescritorDados> descritor;
 
   // Data range.
   auto faixa_conhecida = [&] {

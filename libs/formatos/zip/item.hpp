@@ -57,7 +57,7 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
                       std::string_view origem);
 
 // A data descriptor found after the data of an item whose sizes the header does not give.
-struct Descritor {
+struct DescritorDados {
   std::uint64_t posicao = 0;  // of its signature
   std::uint32_t crc = 0;
   std::uint64_t comprimido = 0;
@@ -66,6 +66,6 @@ struct Descritor {
 
 // The first PK 07 08 at or after `inicio` whose compressed size (32 or 64 bits) equals its
 // distance from `inicio`.
-std::optional<Descritor> buscar_descritor(Bytes dados, std::uint64_t inicio);
+std::optional<DescritorDados> buscar_descritor(Bytes dados, std::uint64_t inicio);
 
 }  // namespace tessel::formatos

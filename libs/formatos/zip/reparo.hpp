@@ -1,0 +1,42 @@
+// The zip family's repair step: runs the engine over the mapped original and writes the repaired
+// package item by item, streaming from the original into a new file, then re-reads what it wrote.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <vector>
+
+#include "formatos/diario.hpp"
+#include "formatos/validacao.hpp"
+#include "formatos/zip/estrutura.hpp"
+#include "nucleo/erro_es.hpp"
+
+namespace tessel::formatos {
+
+struct ResultadoZip {
+  std::filesystem::path saida;
+  DiagnosticoZip diagnostico;
+  Validacao validacao;
+};
+
+// Maps `caminho` (read only), diagnoses it, names the copy in `pasta` ("X (reparado).ext", the
+// extension as written, "zip" without one), writes it under a temporary name and publishes it
+// without replacing anything, then checks it. A failure leaves no file behind.
+std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::path& caminho,
+                                                        const std::filesystem::path& pasta, Diario& diario);
+
+namespace zip {
+
+// The items in write order: "mimetype" first, "[Content_Types].xml" second, the rest as they
+// come (a stable order).
+std::vector<const ItemZip*> ordenar_para_gravar(const std::vector<ItemZip>& itens);
+
+// The text of the size error of an entry compressed anew without a zip64 field.
+inline constexpr const char* ERRO_4GB = "arquivo interno passou de 4 GB sem reserva zip64";
+
+// Writes the items of `diag` into a package at `destino`, reading their data from `dados`.
+std::expected<void, nucleo::ErroES> gravar_pacote(Bytes dados, const DiagnosticoZip& diag,
+                                                  const std::filesystem::path& destino, Diario& diario);
+
+}  // namespace zip
+}  // namespace tessel::formatos

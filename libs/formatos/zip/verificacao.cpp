@@ -1,0 +1,88 @@
+#include "formatos/zip/verificacao.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "nucleo/erro_es.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos {
+namespace {
+
+constexpr std::size_t BUFFER_LEITURA = 8192;
+
+struct FecharArquivoZip {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+struct FecharEntrada {
+  void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+std::string texto_erro_zip(int codigo) {
+  zip_error_t erro;
+  zip_error_init_with_code(&erro, codigo);
+  std::string texto = zip_error_strerror(&erro);
+  zip_error_fini(&erro);
+  return texto;
+}
+
+// Reads the entry to its end; the reader reports a wrong CRC or size as a read error.
+bool le_ate_o_fim(zip_t* arquivo, zip_uint64_t indice) {
+  std::unique_ptr<zip_file_t, FecharEntrada> entrada(zip_fopen_index(arquivo, indice, 0));
+  if (!entrada) return false;
+  char buffer[BUFFER_LEITURA];
+  while (true) {
+    const zip_int64_t n = zip_fread(entrada.get(), buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (zip_file_get_error(entrada.get())->sys_err == EINTR) continue;
+      return false;
+    }
+  }
+}
+
+}  // namespace
+
+std::expected<std::pair<std::uint64_t, std::uint64_t>, std::string> conferir_zip(const std::filesystem::path& caminho) {
+  const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(nucleo::erro_do_sistema(errno).texto);
+  int codigo = 0;
+  std::unique_ptr<zip_t, FecharArquivoZip> arquivo(zip_fdopen(fd, ZIP_RDONLY, &codigo));
+  if (!arquivo) {
+    ::close(fd);  // zip_fdopen closes the descriptor only when it succeeds
+    return std::unexpected(texto_erro_zip(codigo));
+  }
+  const zip_int64_t total = zip_get_num_entries(arquivo.get(), 0);
+  std::uint64_t ok = 0;
+  for (zip_int64_t i = 0; i < total; ++i) {
+    if (le_ate_o_fim(arquivo.get(), static_cast<zip_uint64_t>(i))) ++ok;
+  }
+  return std::pair<std::uint64_t, std::uint64_t>{ok, total < 0 ? 0 : static_cast<std::uint64_t>(total)};
+}
+
+Validacao validar_zip(const std::filesystem::path& caminho, Diario& diario) {
+  using nucleo::traduzir;
+  Validacao v;
+  const auto r = conferir_zip(caminho);
+  if (!r) {
+    v.erro = r.error();
+    registrar(diario, Nivel::erro, ETAPA_VALIDACAO, traduzir("zip-validacao-falhou", {{"erro", r.error()}}));
+    return v;
+  }
+  v.abriu = true;
+  v.arquivos_ok = r->first;
+  v.arquivos_total = r->second;
+  if (v.arquivos_ok == v.arquivos_total) {
+    registrar(diario, Nivel::ok, ETAPA_VALIDACAO, traduzir("zip-validacao-ok", {{"total", v.arquivos_total}}));
+  } else {
+    registrar(diario, Nivel::aviso, ETAPA_VALIDACAO,
+              traduzir("zip-validacao-parcial", {{"ok", v.arquivos_ok}, {"total", v.arquivos_total}}));
+  }
+  return v;
+}
+
+}  // namespace tessel::formatos
