@@ -34,6 +34,13 @@ constexpr std::pair<std::string_view, std::string_view> TIPOS_PADRAO[] = {
 
 constexpr std::string_view DECLARACAO = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
 
+// Concatenation through append: GCC 12 misreads "literal" + string at -O3 (a false -Wrestrict).
+std::string juntar(std::initializer_list<std::string_view> partes) {
+  std::string s;
+  for (const auto p : partes) s.append(p);
+  return s;
+}
+
 using Atributos = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
 void abrir(std::string& s, std::string_view nome, Atributos atributos, bool vazio) {
@@ -82,9 +89,9 @@ std::string texto_workbook(const std::vector<std::pair<std::uint32_t, std::strin
   abrir(s, "workbook", {{"xmlns", NS_SML}, {"xmlns:r", NS_R}}, false);
   abrir(s, "sheets", {}, false);
   for (std::size_t i = 0; i < planilhas.size(); ++i) {
-    const std::string nome = "Recuperada " + std::to_string(planilhas[i].first);
+    const std::string nome = juntar({"Recuperada ", std::to_string(planilhas[i].first)});
     const std::string id = std::to_string(i + 1);
-    const std::string rid = "rId" + id;
+    const std::string rid = juntar({"rId", id});
     abrir(s, "sheet", {{"name", nome}, {"sheetId", id}, {"r:id", rid}}, true);
   }
   fechar(s, "sheets");
@@ -96,9 +103,9 @@ std::string texto_rels_workbook(const std::vector<std::pair<std::uint32_t, std::
                                 const std::vector<std::string>& presentes) {
   std::string s(DECLARACAO);
   abrir(s, "Relationships", {{"xmlns", NS_OPC_R}}, false);
-  const std::string tipo_planilha = std::string(NS_R) + "/worksheet";
+  const std::string tipo_planilha = juntar({NS_R, "/worksheet"});
   for (std::size_t i = 0; i < planilhas.size(); ++i) {
-    const std::string id = "rId" + std::to_string(i + 1);
+    const std::string id = juntar({"rId", std::to_string(i + 1)});
     const std::string alvo = sem_xl(planilhas[i].second);
     abrir(s, "Relationship", {{"Id", id}, {"Type", tipo_planilha}, {"Target", alvo}}, true);
   }
@@ -106,8 +113,8 @@ std::string texto_rels_workbook(const std::vector<std::pair<std::uint32_t, std::
       {"xl/styles.xml", "styles"}, {"xl/sharedStrings.xml", "sharedStrings"}, {"xl/theme/theme1.xml", "theme"}};
   for (const auto& [parte, tipo] : OUTRAS) {
     if (!contem(presentes, parte)) continue;
-    const std::string id = "rId" + std::string(tipo);
-    const std::string tipo_completo = std::string(NS_R) + "/" + std::string(tipo);
+    const std::string id = juntar({"rId", tipo});
+    const std::string tipo_completo = juntar({NS_R, "/", tipo});
     const std::string alvo = sem_xl(parte);
     abrir(s, "Relationship", {{"Id", id}, {"Type", tipo_completo}, {"Target", alvo}}, true);
   }
@@ -127,7 +134,7 @@ std::string texto_content_types(const std::vector<std::string>& nomes) {
   for (const auto& nome : nomes) {
     const auto tipo = tipo_por_nome(nome, com_macros);
     if (!tipo) continue;
-    const std::string parte = "/" + escapar_nome(nome);
+    const std::string parte = juntar({"/", escapar_nome(nome)});
     abrir(s, "Override", {{"PartName", parte}, {"ContentType", *tipo}}, true);
   }
   fechar(s, "Types");
@@ -137,13 +144,13 @@ std::string texto_content_types(const std::vector<std::string>& nomes) {
 std::string texto_rels_pacote(std::string_view principal, const std::vector<std::string>& nomes) {
   std::string s(DECLARACAO);
   abrir(s, "Relationships", {{"xmlns", NS_OPC_R}}, false);
-  const std::string tipo_principal = std::string(NS_R) + "/officeDocument";
+  const std::string tipo_principal = juntar({NS_R, "/officeDocument"});
   abrir(s, "Relationship", {{"Id", "rId1"}, {"Type", tipo_principal}, {"Target", principal}}, true);
   if (contem(nomes, "docProps/core.xml")) {
     abrir(s, "Relationship", {{"Id", "rId2"}, {"Type", RT_CORE}, {"Target", "docProps/core.xml"}}, true);
   }
   if (contem(nomes, "docProps/app.xml")) {
-    const std::string tipo_app = std::string(NS_R) + "/extended-properties";
+    const std::string tipo_app = juntar({NS_R, "/extended-properties"});
     abrir(s, "Relationship", {{"Id", "rId3"}, {"Type", tipo_app}, {"Target", "docProps/app.xml"}}, true);
   }
   fechar(s, "Relationships");
