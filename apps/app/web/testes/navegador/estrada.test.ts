@@ -123,4 +123,27 @@ describe("a estrada inteira com o simulador", () => {
     expect(p.problemas).toEqual([]);
     await p.contexto.close();
   });
+
+  it("na janela mínima a barra de progresso aparece e o relatório cabe no seu cartão", async () => {
+    const p = await novaPagina(sessao, { largura: 1024, altura: 560 });
+    await carregar(p, sessao);
+    const { pagina } = p;
+    await pagina.getByRole("button", { name: "Escolher arquivos" }).click();
+    await pagina.locator(".lista-arquivos .linha-arquivo").nth(3).waitFor();
+    await pagina.getByRole("button", { name: "Examinar arquivos" }).click();
+    await pagina.locator(".rodape .botao.primario:not([disabled])").click();
+    await pagina.locator(".tarefa-feita").first().waitFor();
+    expect((await pagina.getByRole("progressbar").boundingBox())!.height).toBe(8);
+    await pagina.locator(".rodape .botao.primario:not([disabled])").click({ timeout: 30_000 });
+    await pagina.locator(".tela-relatorio").waitFor();
+    // Every fact of the report card lies inside the card, none below its border.
+    const cartao = (await pagina.locator(".cartao.relatorio").boundingBox())!;
+    for (const caixa of await pagina.locator(".relatorio-fatos dd").evaluateAll((dd) =>
+      dd.map((d) => d.getBoundingClientRect().bottom),
+    )) {
+      expect(caixa).toBeLessThanOrEqual(cartao.y + cartao.height);
+    }
+    expect(p.problemas).toEqual([]);
+    await p.contexto.close();
+  });
 });
