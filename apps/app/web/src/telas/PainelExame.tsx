@@ -147,7 +147,7 @@ export function PainelExame({ estado }: { estado: Estado }) {
       <div class="painel-aviso">
         <Icone icone={Clock} tamanho={20} />
         <div>
-          <div class="painel-nome">{arquivo.nome}</div>
+          <div class="painel-nome" dir="auto">{arquivo.nome}</div>
           <div>{t("painel-proxima-versao", { tipo: arquivo.descricao })}</div>
         </div>
       </div>

@@ -35,7 +35,7 @@ function LinhaArquivo({ arquivo }: { arquivo: ArquivoExaminado }) {
     <li class="linha-arquivo">
       <IconeTipo extensao={arquivo.extensao} />
       <div class="linha-textos">
-        <div class="linha-nome" title={arquivo.caminho}>
+        <div class="linha-nome" dir="auto" title={arquivo.caminho}>
           {arquivo.nome}
         </div>
         <div class={ok ? "linha-sub" : "linha-sub aviso"}>{sub}</div>

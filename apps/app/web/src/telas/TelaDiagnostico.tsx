@@ -74,7 +74,7 @@ export function TelaDiagnostico({ estado }: { estado: Estado }) {
                   >
                     <IconeTipo extensao={a.extensao} />
                     <span class="linha-exame-textos">
-                      <span class="linha-nome" title={a.caminho}>
+                      <span class="linha-nome" dir="auto" title={a.caminho}>
                         {a.nome}
                       </span>
                       <ChipExame arquivo={a} exame={estado.exames.get(a.caminho)} />

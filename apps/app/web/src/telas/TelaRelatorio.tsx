@@ -119,7 +119,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
             <div class="relatorio-arquivos">
               {c.salvos.map((s) => (
                 <div class="relatorio-linha" key={s.arquivo.caminho}>
-                  <span class="relatorio-nome" title={s.arquivo.caminho}>
+                  <span class="relatorio-nome" dir="auto" title={s.arquivo.caminho}>
                     {s.arquivo.nome}
                   </span>
                   {s.parcial ? (
@@ -150,7 +150,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               ))}
               {c.naoSalvos.map((a) => (
                 <div class="relatorio-linha" key={a.caminho}>
-                  <span class="relatorio-nome" title={a.caminho}>
+                  <span class="relatorio-nome" dir="auto" title={a.caminho}>
                     {a.nome}
                   </span>
                   <span class="marca-estado perigo">

@@ -43,7 +43,7 @@ function LinhaFila({ arquivo, reparo, atual }: { arquivo: ArquivoExaminado; repa
     <li ref={linha} class={atual ? "linha-arquivo atual" : "linha-arquivo"} aria-current={atual ? "true" : undefined}>
       <IconeTipo extensao={arquivo.extensao} />
       <div class="linha-textos">
-        <div class="linha-nome" title={arquivo.caminho}>
+        <div class="linha-nome" dir="auto" title={arquivo.caminho}>
           {arquivo.nome}
         </div>
         <div class={reparo.estado === "erro" ? "linha-sub perigo" : "linha-sub"}>{situacaoFila(reparo)}</div>

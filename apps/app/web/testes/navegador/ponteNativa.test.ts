@@ -247,4 +247,49 @@ describe("com um lado nativo roteirizado", () => {
     expect(p.problemas).toEqual([]);
     await p.contexto.close();
   });
+
+  it("em árabe um nome latino comprido mostra o começo e um curto fica no início da linha", async () => {
+    const p = await novaPagina(sessao, { antes: SCRIPT_NATIVO_FALSO });
+    await p.contexto.addInitScript(() => localStorage.setItem("idioma", "ar"));
+    await carregar(p, sessao);
+    await p.pagina.evaluate(() => {
+      const arquivo = (nome: string) => ({
+        caminho: `/t/${nome}`,
+        nome,
+        tamanho: 1,
+        tamanho_legivel: "1 B",
+        extensao: "docx",
+        descricao: "Documento do Word",
+        suportado: true,
+        observacoes: [],
+        erro: null,
+      });
+      window.__falso.respostas.examinar = [
+        arquivo(`Começo ${"muito comprido ".repeat(20)}fim.docx`),
+        arquivo("curto.docx"),
+      ];
+    });
+    await p.pagina.evaluate(() => window.__falso.evento("arraste", { tipo: "soltar", caminhos: ["/t"], x: 0, y: 0 }));
+    await p.pagina.locator(".lista-arquivos .linha-arquivo").nth(1).waitFor();
+    const [comprido, curto] = await p.pagina.locator(".lista-arquivos .linha-nome").evaluateAll((nomes) =>
+      nomes.map((n) => {
+        const caixa = n.getBoundingClientRect();
+        const faixa = document.createRange();
+        faixa.setStart(n.firstChild!, 0);
+        faixa.setEnd(n.firstChild!, 1);
+        const letra = faixa.getBoundingClientRect();
+        faixa.setStart(n.firstChild!, 0);
+        faixa.setEnd(n.firstChild!, n.textContent!.length);
+        const texto = faixa.getBoundingClientRect();
+        return { caixa: { esquerda: caixa.left, direita: caixa.right }, letra: letra.left, texto: texto.right };
+      }),
+    );
+    // The first letter of the long name is inside its box: the cut falls at the end of the name.
+    expect(comprido.letra).toBeGreaterThanOrEqual(comprido.caixa.esquerda);
+    expect(comprido.letra).toBeLessThan(comprido.caixa.direita);
+    // A name that fits stands at the start of the row, which in Arabic is the right.
+    expect(curto.texto).toBeGreaterThan(curto.caixa.direita - 2);
+    expect(p.problemas).toEqual([]);
+    await p.contexto.close();
+  });
 });
