@@ -129,6 +129,18 @@ describe.each(IDIOMAS.map((i) => i.codigo))("catálogo %s", (codigo: Idioma) => 
   });
 });
 
+// In right-to-left text a percent sign after an isolated number would drift to the number's other
+// side ("%64" beside "100%"); the number and its sign share one left-to-right isolate.
+describe("árabe", () => {
+  it("mantém o sinal de porcentagem do lado do seu número", () => {
+    const texto = TEXTOS_FTL.ar;
+    const sinais = texto.match(/%/g) ?? [];
+    const isolados = texto.match(/\u2066\{ \$\w+ \}%\u2069/g) ?? [];
+    expect(sinais.length).toBeGreaterThan(0);
+    expect(isolados).toHaveLength(sinais.length);
+  });
+});
+
 // Seventeen ids name the same things as the native catalog and must read the same in both.
 const COMPARTILHADOS = [
   "pasta-reparados",

@@ -11,7 +11,7 @@ arquivos-n = { $n ->
        *[other] { $n } ملف
     }
 quanto-em-parte = جزئيًا
-quanto-cerca = نحو { $pct }%
+quanto-cerca = نحو ⁦{ $pct }%⁩
 pasta-reparados = الملفات المصلحة
 nenhum = لا شيء
 voltar = رجوع
