@@ -38,7 +38,7 @@ function Cartao(props: {
         {t(props.rotulo)}
       </div>
       <div class={props.perigo ? "resultado-valor perigo" : "resultado-valor"}>{props.valor}</div>
-      <div class="resultado-dica" title={props.titulo}>
+      <div class="resultado-dica" dir="auto" title={props.titulo}>
         {props.dica}
       </div>
     </div>
