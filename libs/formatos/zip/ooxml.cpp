@@ -16,8 +16,21 @@ namespace {
 
 using nucleo::traduzir;
 
-// Parts held in memory whole are at most this large (after inflation).
+// Parts held in memory whole are at most this large (after inflation), and so are all the ready
+// bytes of one package together: a few kilobytes of crafted deflate data can stand for hundreds
+// of megabytes of XML, and a package may hold many such parts.
 constexpr std::uint64_t LIMITE_PARTE = 0x0FFFFFFF;
+constexpr std::uint64_t LIMITE_PRONTOS = 0x0FFFFFFF;
+
+bool cabe_nos_prontos(std::uint64_t n, std::uint64_t prontos) {
+  return prontos <= LIMITE_PRONTOS && n <= LIMITE_PRONTOS - prontos;
+}
+
+std::uint64_t bytes_prontos(const DiagnosticoZip& diag) {
+  std::uint64_t total = 0;
+  for (const auto& item : diag.itens) total += item.pronto ? item.pronto->size() : 0;
+  return total;
+}
 
 constexpr std::string_view CONTENT_TYPES = "[Content_Types].xml";
 constexpr std::string_view RELS_PACOTE = "_rels/.rels";
@@ -132,6 +145,7 @@ std::string base_de(std::string_view nome) {
 }
 
 void remover_referencias(DiagnosticoZip& diag, Bytes dados, Diario& diario, const NomesPresentes& presentes) {
+  std::uint64_t prontos = bytes_prontos(diag);
   for (auto& item : diag.itens) {
     const bool tipos = item.nome == CONTENT_TYPES;
     if (!tipos && !item.nome.ends_with(".rels")) continue;
@@ -141,6 +155,9 @@ void remover_referencias(DiagnosticoZip& diag, Bytes dados, Diario& diario, cons
     if (item.pronto) {
       texto = std::move(*item.pronto);
       item.pronto.reset();
+      prontos -= texto.size();
+    } else if (!cabe_nos_prontos(item.salvo, prontos)) {
+      continue;
     } else if (auto inflado = inflar(dados, item)) {
       texto = std::move(*inflado);
     } else {
@@ -151,8 +168,10 @@ void remover_referencias(DiagnosticoZip& diag, Bytes dados, Diario& diario, cons
       registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
                 traduzir("zip-referencias-perdidas", {{"nome", item.nome}, {"n", removidos}}));
       item.observacao = traduzir("zip-obs-referencias", {{"n", removidos}});
+      prontos += novo.size();
       item.pronto = std::move(novo);
     } else if (item.estado == EstadoParte::Parcial) {
+      prontos += texto.size();
       item.pronto = std::move(texto);
     }
   }
@@ -181,9 +200,12 @@ ItemZip item_refeito(PecaRefeita peca) {
 }  // namespace
 
 void fechar_xml_cortados(DiagnosticoZip& diag, Bytes dados, Diario& diario) {
+  std::uint64_t prontos = 0;
   for (auto& item : diag.itens) {
     if (!item.nome.ends_with(".xml") && !item.nome.ends_with(".rels")) continue;
     if (item.estado != EstadoParte::Parcial || item.salvo > LIMITE_PARTE) continue;
+    // Past the budget a cut part stays as it is: written later as decoded, just not closed.
+    if (!cabe_nos_prontos(item.salvo, prontos)) continue;
     const auto texto = inflar(dados, item);
     if (!texto) continue;
     auto fechado = fechar_xml(*texto);
@@ -195,6 +217,7 @@ void fechar_xml_cortados(DiagnosticoZip& diag, Bytes dados, Diario& diario) {
     registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO,
               traduzir("zip-xml-fechado", {{"nome", item.nome}, {"tamanho", formatar_tamanho(fechado->size())}}));
     item.salvo = fechado->size();
+    prontos += fechado->size();
     item.observacao += "; ";
     item.observacao += traduzir("zip-obs-xml-fechado");
     item.pronto = std::move(*fechado);
