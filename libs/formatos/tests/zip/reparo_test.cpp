@@ -210,7 +210,8 @@ TEST(RepararZip, DocxDoLibreOfficeCortado) {
   pasta.gravar("texto.txt", texto);
   ASSERT_TRUE(rodar("cd " + aspas(pasta.caminho()) + " && soffice --headless --convert-to docx texto.txt"));
   Dados docx = ler_arquivo(pasta / "texto.docx");
-  const auto& doc = mapear(docx).de("word/document.xml");
+  const Mapa mapa = mapear(docx);
+  const auto& doc = mapa.de("word/document.xml");
   docx.resize(doc.dados + doc.comprimido / 2);
   const fs::path original = pasta.gravar("cortado.docx", docx);
   Diario diario;
@@ -218,8 +219,24 @@ TEST(RepararZip, DocxDoLibreOfficeCortado) {
   ASSERT_TRUE(r.has_value());
   ASSERT_TRUE(rodar("cd " + aspas(pasta / "R") + " && soffice --headless --convert-to txt:Text " + aspas(r->saida)));
   const Dados convertido = ler_arquivo((pasta / "R" / r->saida.filename()).replace_extension("txt"));
-  const std::string t(convertido.begin(), convertido.end());
-  EXPECT_NE(t.find("Paragrafo 10 do documento de teste."), std::string::npos);
+  std::string t(convertido.begin(), convertido.end());
+  while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
+  const std::string ultima = t.substr(t.rfind('\n') + 1);
+  // The last complete paragraph of what the cut left: its text ends before the last "</w:p>".
+  const Dados inflado = inflar_cru(docx.data() + doc.dados, docx.size() - doc.dados);
+  const std::string xml(inflado.begin(), inflado.end());
+  const std::string antes_do_fim = xml.substr(0, xml.rfind("</w:p>"));
+  const std::size_t p = antes_do_fim.rfind("Paragrafo ");
+  ASSERT_NE(p, std::string::npos);
+  const int ultimo_completo = std::stoi(antes_do_fim.substr(p + 10));
+  EXPECT_GT(ultimo_completo, 10);
+  // The text's last line is a whole paragraph: that one, or the next when its text was complete.
+  constexpr std::string_view INICIO = "Paragrafo ", FIM = " do documento de teste.";
+  ASSERT_TRUE(ultima.starts_with(INICIO) && ultima.ends_with(FIM)) << ultima;
+  const std::string numero = ultima.substr(INICIO.size(), ultima.size() - INICIO.size() - FIM.size());
+  ASSERT_TRUE(!numero.empty() && numero.find_first_not_of("0123456789") == std::string::npos) << ultima;
+  EXPECT_GE(std::stoi(numero), ultimo_completo);
+  EXPECT_LE(std::stoi(numero), ultimo_completo + 1);
 }
 
 }  // namespace
