@@ -1,0 +1,61 @@
+// What the run left on disk, checked with tools that are not ours.
+import { execFileSync } from "node:child_process";
+import { readFileSync, readdirSync } from "node:fs";
+import { join, relative } from "node:path";
+
+import { PARTES_DOCX, sha256 } from "./amostras.mjs";
+
+function verificar(condicao, mensagem) {
+  if (!condicao) throw new Error(mensagem);
+}
+
+function todosOsArquivos(pasta) {
+  return readdirSync(pasta, { recursive: true, withFileTypes: true })
+    .filter((e) => !e.isDirectory())
+    .map((e) => relative(pasta, join(e.parentPath ?? e.path, e.name)))
+    .sort();
+}
+
+/**
+ * `eventos`: the journal entries the page received live during the repair.
+ * `esperado`: the paths of the repaired copy, the report and the journal file.
+ */
+export function conferirDisco({ pasta, amostras, hashes, esperado, eventos }) {
+  // Exactly the originals and the three new files: nothing temporary was left behind.
+  const esperados = [...Object.values(amostras), esperado.saida, esperado.relatorio, esperado.diario]
+    .map((c) => relative(pasta, c))
+    .sort();
+  const achados = todosOsArquivos(pasta);
+  verificar(
+    JSON.stringify(achados) === JSON.stringify(esperados),
+    `arquivos na pasta: ${JSON.stringify(achados)}, esperados ${JSON.stringify(esperados)}`,
+  );
+
+  for (const [caminho, hash] of Object.entries(hashes)) {
+    verificar(sha256(caminho) === hash, `o original mudou: ${caminho}`);
+  }
+
+  // The repaired package passes unzip's own test and holds every part, byte for byte.
+  execFileSync("unzip", ["-tq", esperado.saida], { stdio: ["ignore", "pipe", "inherit"] });
+  for (const [nome, texto] of Object.entries(PARTES_DOCX)) {
+    const lido = execFileSync("unzip", ["-p", esperado.saida, nome.replace(/[[\]*?]/g, "[$&]")]).toString("utf8");
+    verificar(lido === texto, `a parte ${nome} da cópia reparada não é a original`);
+  }
+
+  const relatorio = readFileSync(esperado.relatorio, "utf8").split("\n");
+  verificar(relatorio[0] === "TESSEL REPAIR - RELATÓRIO DE REPARO", `título do relatório: ${relatorio[0]}`);
+  const fato = (rotulo) => relatorio.find((l) => l.startsWith(`${rotulo}:`))?.slice(rotulo.length + 1).trim();
+  verificar(fato("Original") === amostras.docx, `relatório, Original: ${fato("Original")}`);
+  verificar(fato("SHA-256") === hashes[amostras.docx], `relatório, SHA-256: ${fato("SHA-256")}`);
+  verificar(fato("Resultado") === esperado.saida, `relatório, Resultado: ${fato("Resultado")}`);
+
+  // The journal file holds the entries the page saw live, in the same order.
+  const linhas = readFileSync(esperado.diario, "utf8").split("\n");
+  verificar(linhas.pop() === "", "o diário não termina com uma quebra de linha");
+  const diario = linhas.map((l) => JSON.parse(l));
+  verificar(
+    JSON.stringify(diario.map((e) => [e.nivel, e.etapa, e.mensagem])) ===
+      JSON.stringify(eventos.map((e) => [e.nivel, e.etapa, e.mensagem])),
+    `o diário gravado difere dos eventos vistos pela página:\n${JSON.stringify(diario, null, 1)}\n${JSON.stringify(eventos, null, 1)}`,
+  );
+}

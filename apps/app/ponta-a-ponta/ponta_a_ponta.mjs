@@ -1,0 +1,342 @@
+#!/usr/bin/env node
+// The real program, end to end, through its own window.
+//
+//   node ponta_a_ponta.mjs <tessel-repair> <artefatos folder>
+//
+// Runs inside an X display (scripts/test-ponta-a-ponta starts it under xvfb-run). WebKitWebDriver
+// starts the program with its automation flag; the page is driven by its visible texts, as a person
+// would: pick a folder, diagnose, repair, read the report, open the folder. Two test-only variables
+// of the program stand in for the desktop: one answers the open dialog with our folder, the other
+// makes the file manager write down the URIs it is handed instead of opening them.
+// Then the files on disk are checked with independent tools, and a restart of the program shows
+// that the chosen language and theme were kept.
+import { readFileSync, rmSync, mkdirSync, mkdtempSync, readdirSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, relative } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { criarAmostras, sha256 } from "./amostras.mjs";
+import { conferirDisco } from "./disco.mjs";
+import { Pagina } from "./pagina.mjs";
+import { Driver } from "./webdriver.mjs";
+import { setTimeout as esperar } from "node:timers/promises";
+
+const [programa, artefatos] = process.argv.slice(2);
+if (!programa || !artefatos) {
+  console.error("uso: ponta_a_ponta.mjs <tessel-repair> <pasta de artefatos>");
+  process.exit(2);
+}
+
+const ARGUMENTOS_PROGRAMA = ["--automacao"];
+const ARABE = /[\u0600-\u06FF]/;
+
+function verificar(condicao, mensagem) {
+  if (!condicao) throw new Error(mensagem);
+}
+
+function igual(obtido, esperado, oQue) {
+  verificar(
+    JSON.stringify(obtido) === JSON.stringify(esperado),
+    `${oQue}: obtido ${JSON.stringify(obtido)}, esperado ${JSON.stringify(esperado)}`,
+  );
+}
+
+function passo(texto) {
+  console.log(`-- ${texto}`);
+}
+
+// The program that the driver started: the driver's own child.
+function filhosDe(pid) {
+  const filhos = [];
+  for (const tarefa of readdirSync(`/proc/${pid}/task`)) {
+    const texto = readFileSync(`/proc/${pid}/task/${tarefa}/children`, "utf8").trim();
+    if (texto) filhos.push(...texto.split(/\s+/).map(Number));
+  }
+  return filhos;
+}
+
+async function fecharEsperandoFim(driver, sessao) {
+  const programas = filhosDe(driver.processo.pid);
+  await sessao.fechar();
+  const limite = Date.now() + 30_000;
+  while (programas.some((p) => existsSync(`/proc/${p}`) && !readFileSync(`/proc/${p}/stat`, "utf8").includes(") Z "))) {
+    verificar(Date.now() < limite, "o programa não terminou depois do fim da sessão");
+    await esperar(100);
+  }
+}
+
+// Before the repair starts: note every journal event the shell hands the page, and every
+// percentage the repair screen shows, so we can tell that progress was shown while it ran.
+const GRAVADOR =
+  "window.__pontaAPonta = { eventos: [], porcentos: [] };" +
+  "const g = window.__pontaAPonta;" +
+  "const entregar = window.__tesselEvento;" +
+  "window.__tesselEvento = (nome, dados) => {" +
+  "  if (nome === 'diario') g.eventos.push({ id: dados.id, ...dados.evento," +
+  "    concluido: document.querySelector('section.tela-reparo h1')?.textContent === 'Reparo concluído' });" +
+  "  return entregar(nome, dados);" +
+  "};" +
+  "new MutationObserver(() => {" +
+  "  const p = document.querySelector('section.tela-reparo .porcento-grande');" +
+  "  if (!p) return;" +
+  "  const v = parseInt(p.textContent, 10);" +
+  "  if (g.porcentos[g.porcentos.length - 1] !== v) g.porcentos.push(v);" +
+  "}).observe(document.body, { subtree: true, childList: true, characterData: true });";
+
+async function linhasLancador(arquivo, n) {
+  const limite = Date.now() + 15_000;
+  for (;;) {
+    const linhas = existsSync(arquivo) ? readFileSync(arquivo, "utf8").split("\n").filter(Boolean) : [];
+    if (linhas.length >= n) return linhas;
+    verificar(Date.now() < limite, `o gerenciador de arquivos recebeu ${linhas.length} pedido(s), esperados ${n}`);
+    await esperar(100);
+  }
+}
+
+function caminhoDoUri(linha, modo) {
+  const [m, uri] = [linha.slice(0, linha.indexOf(" ")), linha.slice(linha.indexOf(" ") + 1)];
+  igual(m, modo, `modo do pedido ao gerenciador de arquivos (${linha})`);
+  verificar(/^file:\/\/\/[^\s]*$/.test(uri), `URI inesperado: ${uri}`);
+  return fileURLToPath(uri);
+}
+
+async function telaArquivos(pagina, amostras) {
+  passo("arquivos: escolher a pasta");
+  await pagina.aguardarTela("arquivos");
+  const inicio = await pagina.aparencia();
+  igual([inicio.lang, inicio.dir, inicio.seletor], ["pt-BR", "ltr", "pt-BR"], "idioma ao abrir");
+  await pagina.clicar("Escolher pasta");
+  const linhas = await pagina.aguardar(
+    "os três arquivos examinados",
+    "const l = [...document.querySelectorAll('.lista-arquivos .linha-arquivo')];" +
+      "if (l.length !== 3 || document.querySelector('.zona-titulo')?.textContent !== 'Arraste os arquivos ou uma pasta para cá') return null;" +
+      "return l.map((li) => ({ nome: li.querySelector('.linha-nome').textContent, titulo: li.querySelector('.linha-nome').title," +
+      " sub: li.querySelector('.linha-sub').textContent, chip: li.querySelector('.chip')?.textContent ?? '' }));",
+  );
+  igual(
+    linhas.map((l) => l.titulo),
+    [amostras.oculto, amostras.docx, amostras.rar],
+    "arquivos listados (pela pasta, em ordem de bytes, o oculto também)",
+  );
+  igual(
+    linhas.map((l) => l.chip),
+    ["em breve", "só leitura", "em breve"],
+    "situação de cada arquivo",
+  );
+  verificar(linhas[2].sub.endsWith("o conserto deste tipo chega numa próxima versão"), `linha do .rar: ${linhas[2].sub}`);
+  igual(
+    await pagina.texto(".rodape .nota"),
+    "1 arquivo · vamos abrir apenas para leitura. 2 ainda sem conserto nesta versão.",
+    "nota do rodapé",
+  );
+  await pagina.fotografar("1-arquivos-pt-BR");
+
+  // A change of language here examines the list again, in the new language.
+  await pagina.escolherIdioma("ar");
+  await pagina.aguardar(
+    "a lista examinada de novo em árabe",
+    `return ${ARABE}.test(document.querySelector('.lista-arquivos')?.textContent ?? '')`,
+  );
+  igual((await pagina.aparencia()).dir, "rtl", "direção em árabe");
+  await pagina.fotografar("1-arquivos-ar");
+  await pagina.escolherIdioma("pt-BR");
+  await pagina.aguardar(
+    "a lista examinada de novo em português",
+    `return !${ARABE}.test(document.querySelector('.lista-arquivos')?.textContent ?? 'ا')`,
+  );
+}
+
+async function telaDiagnostico(pagina) {
+  passo("diagnóstico");
+  await pagina.clicar("Examinar arquivos");
+  await pagina.aguardarTela("diagnostico");
+  const titulo = await pagina.aguardar(
+    "o fim do diagnóstico",
+    "const h = document.querySelector('section.tela-diagnostico h1')?.textContent;" +
+      "return h && h !== 'Examinando seus arquivos…' ? h : null;",
+    { espera_ms: 60_000 },
+  );
+  igual(titulo, "Dá para consertar o arquivo", "título do diagnóstico");
+  igual(await pagina.botaoHabilitado("Reparar 1 arquivo"), true, "botão de reparo");
+  const chips = await pagina.textos(".lista-exames .chip");
+  igual(chips.length, 3, "arquivos na lista do diagnóstico");
+  verificar(["Reparável", "Recuperação parcial"].includes(chips[1]), `veredito do .docx: ${chips[1]}`);
+  igual([chips[0], chips[2]], ["Ainda sem conserto", "Ainda sem conserto"], "arquivos sem motor");
+  await pagina.fotografar("2-diagnostico-pt-BR");
+  await pagina.escolherIdioma("ar");
+  await pagina.fotografar("2-diagnostico-ar");
+  // The repair's files are named in the language of the moment: back to Portuguese first.
+  await pagina.escolherIdioma("pt-BR");
+}
+
+async function telaReparo(pagina, amostras) {
+  passo("reparo");
+  await pagina.script(GRAVADOR);
+  await pagina.clicar("Reparar 1 arquivo");
+  await pagina.aguardarTela("reparo");
+  await pagina.aguardar(
+    "o fim do reparo",
+    "return document.querySelector('section.tela-reparo h1')?.textContent === 'Reparo concluído'",
+    { espera_ms: 90_000 },
+  );
+  igual(await pagina.botaoHabilitado("Ver o relatório"), true, "botão do relatório");
+  igual(await pagina.texto("section.tela-reparo .porcento-grande"), "100%", "percentual final");
+  const gravado = await pagina.script("return window.__pontaAPonta");
+  const eventos = gravado.eventos;
+  verificar(eventos.length >= 3, `eventos do diário recebidos: ${eventos.length}`);
+  verificar(eventos.every((e) => e.id === amostras.docx), "cada evento leva o caminho do arquivo como id");
+  verificar(eventos.every((e) => !e.concluido), "todos os eventos chegaram antes do fim do reparo");
+  const primeiro = eventos[0];
+  igual([primeiro.nivel, primeiro.etapa], ["info", "início"], "primeiro evento");
+  const sha = sha256(amostras.docx);
+  verificar(primeiro.mensagem.includes(`${sha.slice(0, 12)}…`), `primeiro evento sem a impressão digital: ${primeiro.mensagem}`);
+  verificar(
+    eventos.some((e) => e.nivel === "ok" && e.etapa === "fim"),
+    "nenhum evento diz que o original continua igual",
+  );
+  // Live progress: the screen showed a share between nothing and done before it showed 100.
+  const p = gravado.porcentos;
+  verificar(p.length >= 2 && p[p.length - 1] === 100, `percentuais mostrados: ${JSON.stringify(p)}`);
+  verificar(p.slice(0, -1).some((v) => v > 0 && v < 100), `nenhum progresso intermediário mostrado: ${JSON.stringify(p)}`);
+  await pagina.fotografar("3-reparo-pt-BR");
+  await pagina.escolherIdioma("ar");
+  await pagina.fotografar("3-reparo-ar");
+  await pagina.escolherIdioma("pt-BR");
+  return eventos;
+}
+
+async function telaRelatorio(pagina, lancamentos, esperado) {
+  passo("relatório");
+  await pagina.clicar("Ver o relatório");
+  await pagina.aguardarTela("relatorio");
+  igual(await pagina.texto("section.tela-relatorio h1"), "Pronto. Seu arquivo foi reparado.", "título do relatório");
+  igual(
+    await pagina.texto("section.tela-relatorio .faixa-linha"),
+    "Estão na pasta Reparados, ao lado dos originais.",
+    "onde estão",
+  );
+  igual(await pagina.texto(".resultado.originais .resultado-valor"), "Intactos", "originais");
+  igual(await pagina.texto(".resultado.perdidos .resultado-valor"), "0", "sem conserto");
+  await pagina.fotografar("4-relatorio-pt-BR");
+  await pagina.escolherIdioma("ar");
+  await pagina.fotografar("4-relatorio-ar");
+  await pagina.escolherIdioma("pt-BR");
+
+  // One saved file: the folder button shows it selected in its folder.
+  await pagina.clicar("Abrir pasta Reparados");
+  const [mostrar] = await linhasLancador(lancamentos, 1);
+  igual(caminhoDoUri(mostrar, "mostrar"), esperado.saida, "o que o botão da pasta mostra");
+  await pagina.clicar("Relatório");
+  const [, abrir] = await linhasLancador(lancamentos, 2);
+  igual(caminhoDoUri(abrir, "abrir"), esperado.relatorio, "o que o link do relatório abre");
+}
+
+async function primeiraExecucao(driver, amostras, lancamentos, esperado) {
+  const sessao = await driver.sessao(programa, ARGUMENTOS_PROGRAMA);
+  const pagina = new Pagina(sessao, artefatos);
+  try {
+    await pagina.pronta();
+    await telaArquivos(pagina, amostras);
+    await telaDiagnostico(pagina);
+    const eventos = await telaReparo(pagina, amostras);
+    await telaRelatorio(pagina, lancamentos, esperado);
+
+    passo("idioma e tema guardados");
+    await pagina.escolherIdioma("de");
+    const antes = await pagina.aparencia();
+    await pagina.alternarTema();
+    const guardada = await pagina.aparencia();
+    verificar(guardada.escuro !== antes.escuro && guardada.claro !== antes.claro, "o botão de tema não mudou o tema");
+    await fecharEsperandoFim(driver, sessao);
+    return { eventos, guardada };
+  } catch (erro) {
+    await pagina.fotografar("falha").catch(() => {});
+    await sessao.fechar().catch(() => {});
+    throw erro;
+  }
+}
+
+async function reinicio(driver, guardada) {
+  passo("reinício do programa");
+  const sessao = await driver.sessao(programa, ARGUMENTOS_PROGRAMA);
+  const pagina = new Pagina(sessao, artefatos);
+  try {
+    await pagina.pronta();
+    await pagina.aguardarTela("arquivos");
+    igual(await pagina.aparencia(), guardada, "idioma e tema depois de reiniciar");
+    igual(guardada.lang, "de", "idioma guardado");
+    await pagina.fotografar("5-reinicio-de");
+    await fecharEsperandoFim(driver, sessao);
+  } catch (erro) {
+    await pagina.fotografar("falha-reinicio").catch(() => {});
+    await sessao.fechar().catch(() => {});
+    throw erro;
+  }
+}
+
+function conferirRegistro(registro) {
+  const texto = existsSync(registro) ? readFileSync(registro, "utf8") : "";
+  const achado = texto.match(/.*(AddressSanitizer|LeakSanitizer|runtime error:).*/);
+  verificar(!achado, `o programa relatou um erro de memória: ${achado?.[0]} (veja ${registro})`);
+}
+
+async function main() {
+  rmSync(artefatos, { recursive: true, force: true });
+  mkdirSync(artefatos, { recursive: true });
+  const raiz = mkdtempSync(join(tmpdir(), "tessel-ponta-a-ponta-"));
+  const pasta = join(raiz, "Documentos da Ana");
+  const amostras = criarAmostras(pasta);
+  const hashes = Object.fromEntries(Object.values(amostras).map((c) => [c, sha256(c)]));
+  const reparados = join(pasta, "Reparados");
+  const nomeSaida = "Relatório anual (reparado).docx";
+  const esperado = {
+    saida: join(reparados, nomeSaida),
+    relatorio: join(reparados, `${nomeSaida} - relatório.txt`),
+    diario: join(reparados, `${nomeSaida} - relatório.jsonl`),
+  };
+  const casa = join(raiz, "casa");
+  const lancamentos = join(raiz, "gerenciador-de-arquivos.txt");
+  const registro = join(artefatos, "registro.txt");
+
+  const ambiente = {
+    ...process.env,
+    // A home of its own: the page's stored language and theme start empty and stay ours.
+    HOME: casa,
+    XDG_DATA_HOME: join(casa, "dados"),
+    XDG_CACHE_HOME: join(casa, "cache"),
+    XDG_CONFIG_HOME: join(casa, "config"),
+    // The page starts in the browser's language while nothing is stored.
+    LANGUAGE: "pt_BR",
+    LANG: "C.UTF-8",
+    TESSEL_REPAIR_TESTE_DIALOGO: pasta,
+    TESSEL_REPAIR_TESTE_LANCADOR: lancamentos,
+    // GTK and WebKit keep caches for the life of the process; they are not leaks of ours.
+    ASAN_OPTIONS: "detect_leaks=0:abort_on_error=1",
+    UBSAN_OPTIONS: "print_stacktrace=1:halt_on_error=1",
+  };
+  delete ambiente.TESSEL_REPAIR_IDIOMA;
+  delete ambiente.LC_ALL;
+  delete ambiente.LC_MESSAGES;
+
+  const driver = await Driver.iniciar({ ambiente, registro });
+  let eventos;
+  try {
+    ({ eventos } = await primeiraExecucao(driver, amostras, lancamentos, esperado).then(async (r) => {
+      await reinicio(driver, r.guardada);
+      return r;
+    }));
+  } finally {
+    await driver.encerrar();
+    conferirRegistro(registro);
+  }
+
+  passo("arquivos no disco");
+  conferirDisco({ pasta, amostras, hashes, esperado, eventos });
+  rmSync(raiz, { recursive: true, force: true });
+  console.log(`ok: ponta a ponta; fotos em ${relative(process.cwd(), artefatos) || "."}`);
+}
+
+main().catch((erro) => {
+  console.error(`FALHA: ${erro.stack ?? erro}`);
+  process.exit(1);
+});
