@@ -3,6 +3,10 @@
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 
+// In the page: an element's text as read, without the invisible bidirectional isolation marks
+// the page's catalog puts around inserted values.
+export const LER = "const ler = (e) => e ? e.textContent.replace(/[\\u2066-\\u2069\\u200e\\u200f]/g, '').trim() : null;";
+
 // The page's first paint can take a while on a fresh home under load.
 const ESPERA_PAGINA_MS = 60_000;
 
@@ -49,12 +53,12 @@ export class Pagina {
 
   /** Text of the first element matching `css`, or null. */
   texto(css) {
-    return this.script("const e = document.querySelector(arguments[0]); return e ? e.textContent.trim() : null;", css);
+    return this.script(`${LER} return ler(document.querySelector(arguments[0]));`, css);
   }
 
   /** Texts of every element matching `css`. */
   textos(css) {
-    return this.script("return [...document.querySelectorAll(arguments[0])].map((e) => e.textContent.trim());", css);
+    return this.script(`${LER} return [...document.querySelectorAll(arguments[0])].map(ler);`, css);
   }
 
   /**
@@ -64,7 +68,7 @@ export class Pagina {
   async clicar(texto, espera_ms = 30_000) {
     const ref = await this.aguardar(
       `o botão "${texto}" habilitado`,
-      "const b = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === arguments[0]);" +
+      `${LER} const b = [...document.querySelectorAll('button')].find((b) => ler(b) === arguments[0]);` +
         "return b && !b.disabled ? b : null;",
       { args: [texto], espera_ms },
     );
@@ -74,7 +78,7 @@ export class Pagina {
   /** Whether the button with that visible text exists and is enabled; null when absent. */
   botaoHabilitado(texto) {
     return this.script(
-      "const b = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === arguments[0]);" +
+      `${LER} const b = [...document.querySelectorAll('button')].find((b) => ler(b) === arguments[0]);` +
         "return b ? !b.disabled : null;",
       texto,
     );

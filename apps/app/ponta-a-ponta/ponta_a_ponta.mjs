@@ -17,7 +17,7 @@ import { fileURLToPath } from "node:url";
 
 import { criarAmostras, sha256 } from "./amostras.mjs";
 import { conferirDisco } from "./disco.mjs";
-import { Pagina } from "./pagina.mjs";
+import { LER, Pagina } from "./pagina.mjs";
 import { Driver } from "./webdriver.mjs";
 import { setTimeout as esperar } from "node:timers/promises";
 
@@ -103,15 +103,17 @@ function caminhoDoUri(linha, modo) {
 async function telaArquivos(pagina, amostras) {
   passo("arquivos: escolher a pasta");
   await pagina.aguardarTela("arquivos");
+  // Nothing stored yet: the page follows the browser's language (English in the C locale).
   const inicio = await pagina.aparencia();
-  igual([inicio.lang, inicio.dir, inicio.seletor], ["pt-BR", "ltr", "pt-BR"], "idioma ao abrir");
+  igual([inicio.lang, inicio.dir, inicio.seletor], ["en", "ltr", "en"], "idioma ao abrir");
+  await pagina.escolherIdioma("pt-BR");
   await pagina.clicar("Escolher pasta");
   const linhas = await pagina.aguardar(
     "os três arquivos examinados",
-    "const l = [...document.querySelectorAll('.lista-arquivos .linha-arquivo')];" +
-      "if (l.length !== 3 || document.querySelector('.zona-titulo')?.textContent !== 'Arraste os arquivos ou uma pasta para cá') return null;" +
-      "return l.map((li) => ({ nome: li.querySelector('.linha-nome').textContent, titulo: li.querySelector('.linha-nome').title," +
-      " sub: li.querySelector('.linha-sub').textContent, chip: li.querySelector('.chip')?.textContent ?? '' }));",
+    `${LER} const l = [...document.querySelectorAll('.lista-arquivos .linha-arquivo')];` +
+      "if (l.length !== 3 || ler(document.querySelector('.zona-titulo')) !== 'Arraste os arquivos ou uma pasta para cá') return null;" +
+      "return l.map((li) => ({ titulo: li.querySelector('.linha-nome').title," +
+      " sub: ler(li.querySelector('.linha-sub')), chip: ler(li.querySelector('.chip')) }));",
   );
   igual(
     linhas.map((l) => l.titulo),
@@ -152,7 +154,7 @@ async function telaDiagnostico(pagina) {
   await pagina.aguardarTela("diagnostico");
   const titulo = await pagina.aguardar(
     "o fim do diagnóstico",
-    "const h = document.querySelector('section.tela-diagnostico h1')?.textContent;" +
+    `${LER} const h = ler(document.querySelector('section.tela-diagnostico h1'));` +
       "return h && h !== 'Examinando seus arquivos…' ? h : null;",
     { espera_ms: 60_000 },
   );
@@ -305,8 +307,6 @@ async function main() {
     XDG_DATA_HOME: join(casa, "dados"),
     XDG_CACHE_HOME: join(casa, "cache"),
     XDG_CONFIG_HOME: join(casa, "config"),
-    // The page starts in the browser's language while nothing is stored.
-    LANGUAGE: "pt_BR",
     LANG: "C.UTF-8",
     TESSEL_REPAIR_TESTE_DIALOGO: pasta,
     TESSEL_REPAIR_TESTE_LANCADOR: lancamentos,
@@ -315,8 +315,7 @@ async function main() {
     UBSAN_OPTIONS: "print_stacktrace=1:halt_on_error=1",
   };
   delete ambiente.TESSEL_REPAIR_IDIOMA;
-  delete ambiente.LC_ALL;
-  delete ambiente.LC_MESSAGES;
+  for (const v of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete ambiente[v];
 
   const driver = await Driver.iniciar({ ambiente, registro });
   let eventos;
