@@ -4,10 +4,7 @@ import { readFileSync, readdirSync } from "node:fs";
 import { join, relative } from "node:path";
 
 import { PARTES_DOCX, sha256 } from "./amostras.mjs";
-
-function verificar(condicao, mensagem) {
-  if (!condicao) throw new Error(mensagem);
-}
+import { verificar } from "./verificar.mjs";
 
 function todosOsArquivos(pasta) {
   return readdirSync(pasta, { recursive: true, withFileTypes: true })

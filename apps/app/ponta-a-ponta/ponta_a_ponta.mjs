@@ -10,16 +10,17 @@
 // makes the file manager write down the URIs it is handed instead of opening them.
 // Then the files on disk are checked with independent tools, and a restart of the program shows
 // that the chosen language and theme were kept.
-import { readFileSync, rmSync, mkdirSync, mkdtempSync, readdirSync, existsSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, relative } from "node:path";
+import { setTimeout as esperar } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
 
 import { criarAmostras, sha256 } from "./amostras.mjs";
 import { conferirDisco } from "./disco.mjs";
 import { LER, Pagina } from "./pagina.mjs";
+import { igual, verificar } from "./verificar.mjs";
 import { Driver } from "./webdriver.mjs";
-import { setTimeout as esperar } from "node:timers/promises";
 
 const [programa, artefatos] = process.argv.slice(2);
 if (!programa || !artefatos) {
@@ -29,17 +30,6 @@ if (!programa || !artefatos) {
 
 const ARGUMENTOS_PROGRAMA = ["--automacao"];
 const ARABE = /[\u0600-\u06FF]/;
-
-function verificar(condicao, mensagem) {
-  if (!condicao) throw new Error(mensagem);
-}
-
-function igual(obtido, esperado, oQue) {
-  verificar(
-    JSON.stringify(obtido) === JSON.stringify(esperado),
-    `${oQue}: obtido ${JSON.stringify(obtido)}, esperado ${JSON.stringify(esperado)}`,
-  );
-}
 
 function passo(texto) {
   console.log(`-- ${texto}`);
@@ -77,9 +67,9 @@ const GRAVADOR =
   "  return entregar(nome, dados);" +
   "};" +
   "new MutationObserver(() => {" +
-  "  const p = document.querySelector('section.tela-reparo .porcento-grande');" +
+  "  const p = document.querySelector('section.tela-reparo [role=progressbar]');" +
   "  if (!p) return;" +
-  "  const v = parseInt(p.textContent, 10);" +
+  "  const v = Number(p.getAttribute('aria-valuenow'));" +
   "  if (g.porcentos[g.porcentos.length - 1] !== v) g.porcentos.push(v);" +
   "}).observe(document.body, { subtree: true, childList: true, characterData: true });";
 
@@ -160,7 +150,7 @@ async function telaDiagnostico(pagina) {
   );
   igual(titulo, "Dá para consertar o arquivo", "título do diagnóstico");
   igual(await pagina.botaoHabilitado("Reparar 1 arquivo"), true, "botão de reparo");
-  const chips = await pagina.textos(".lista-exames .chip");
+  const chips = await pagina.textos("section.tela-diagnostico [role=listbox] [role=option] .chip");
   igual(chips.length, 3, "arquivos na lista do diagnóstico");
   verificar(["Reparável", "Recuperação parcial"].includes(chips[1]), `veredito do .docx: ${chips[1]}`);
   igual([chips[0], chips[2]], ["Ainda sem conserto", "Ainda sem conserto"], "arquivos sem motor");
@@ -182,7 +172,11 @@ async function telaReparo(pagina, amostras) {
     { espera_ms: 90_000 },
   );
   igual(await pagina.botaoHabilitado("Ver o relatório"), true, "botão do relatório");
-  igual(await pagina.texto("section.tela-reparo .porcento-grande"), "100%", "percentual final");
+  igual(
+    await pagina.script("return document.querySelector('section.tela-reparo [role=progressbar]').getAttribute('aria-valuenow')"),
+    "100",
+    "percentual final",
+  );
   const gravado = await pagina.script("return window.__pontaAPonta");
   const eventos = gravado.eventos;
   verificar(eventos.length >= 3, `eventos do diário recebidos: ${eventos.length}`);
@@ -320,10 +314,9 @@ async function main() {
   const driver = await Driver.iniciar({ ambiente, registro });
   let eventos;
   try {
-    ({ eventos } = await primeiraExecucao(driver, amostras, lancamentos, esperado).then(async (r) => {
-      await reinicio(driver, r.guardada);
-      return r;
-    }));
+    const primeira = await primeiraExecucao(driver, amostras, lancamentos, esperado);
+    eventos = primeira.eventos;
+    await reinicio(driver, primeira.guardada);
   } finally {
     await driver.encerrar();
     conferirRegistro(registro);
