@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
-  nativo::ExploradorGio explorador(nativo::lancador_gio());
+  const char* registro_lancador = ler_ambiente(nativo::VARIAVEL_TESTE_LANCADOR);
+  nativo::ExploradorGio explorador(registro_lancador != nullptr ? nativo::lancador_registro(registro_lancador)
+                                                                : nativo::lancador_gio());
   Comandos comandos(explorador);
   Ponte ponte(
       [&comandos](std::string_view nome, std::string_view args, OuvinteEventos ouvinte, Responder responder) {

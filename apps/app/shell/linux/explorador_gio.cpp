@@ -2,7 +2,9 @@
 
 #include <gio/gio.h>
 
+#include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "glib_ptr.hpp"
 
@@ -46,6 +48,23 @@ class LancadorGio final : public Lancador {
   }
 };
 
+class LancadorRegistro final : public Lancador {
+ public:
+  explicit LancadorRegistro(std::filesystem::path arquivo) : arquivo_(std::move(arquivo)) {}
+  std::expected<void, std::string> abrir_uri(const std::string& uri) override { return anotar("abrir", uri); }
+  std::expected<void, std::string> mostrar_uri(const std::string& uri) override { return anotar("mostrar", uri); }
+
+ private:
+  std::expected<void, std::string> anotar(std::string_view modo, const std::string& uri) {
+    std::ofstream saida(arquivo_, std::ios::app | std::ios::binary);
+    saida << modo << ' ' << uri << '\n';
+    saida.close();
+    if (!saida) return std::unexpected("não consegui anotar o pedido em " + arquivo_.string());
+    return {};
+  }
+  std::filesystem::path arquivo_;
+};
+
 bool existe(const std::filesystem::path& caminho) {
   std::error_code erro;
   return std::filesystem::exists(caminho, erro);
@@ -54,6 +73,10 @@ bool existe(const std::filesystem::path& caminho) {
 }  // namespace
 
 std::unique_ptr<Lancador> lancador_gio() { return std::make_unique<LancadorGio>(); }
+
+std::unique_ptr<Lancador> lancador_registro(std::filesystem::path arquivo) {
+  return std::make_unique<LancadorRegistro>(std::move(arquivo));
+}
 
 std::expected<std::string, std::string> uri_de_caminho(const std::filesystem::path& caminho) {
   std::error_code erro_fs;

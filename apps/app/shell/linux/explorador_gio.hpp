@@ -26,6 +26,13 @@ class Lancador {
 // GIO's default handler and org.freedesktop.FileManager1.ShowItems on the session bus.
 std::unique_ptr<Lancador> lancador_gio();
 
+// Test-only: when this variable names a file, the desktop is never asked; each URI is appended
+// to that file as one line, "abrir <uri>" or "mostrar <uri>" (the end-to-end test reads it).
+inline constexpr const char* VARIAVEL_TESTE_LANCADOR = "TESSEL_REPAIR_TESTE_LANCADOR";
+
+// The test-only launcher behind that variable.
+std::unique_ptr<Lancador> lancador_registro(std::filesystem::path arquivo);
+
 // The file:// URI of a path (made absolute first).
 std::expected<std::string, std::string> uri_de_caminho(const std::filesystem::path& caminho);
 

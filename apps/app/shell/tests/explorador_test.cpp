@@ -102,6 +102,21 @@ TEST_F(ExploradorTest, AbrirCaminhoAusenteAbreAPastaQueExiste) {
   EXPECT_EQ(g.chamadas.size(), 1u);
 }
 
+// The test-only launcher writes each request down, one line each, and starts nothing.
+TEST_F(ExploradorTest, LancadorRegistroAnotaCadaPedido) {
+  const fs::path caminho = criar("com espaço e ç.docx");
+  const fs::path registro = pasta_ / "pedidos.txt";
+  ExploradorGio explorador(lancador_registro(registro));
+  ASSERT_TRUE(explorador.mostrar(caminho).has_value());
+  ASSERT_TRUE(explorador.abrir(pasta_).has_value());
+  std::ifstream in(registro);
+  const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(texto, "mostrar " + *uri_de_caminho(caminho) + "\nabrir " + *uri_de_caminho(pasta_) + "\n");
+
+  ExploradorGio sem_lugar(lancador_registro(pasta_ / "não existe" / "pedidos.txt"));
+  EXPECT_FALSE(sem_lugar.abrir(caminho).has_value());
+}
+
 // The real GIO launcher, with a desktop of our own whose default program for text files and
 // folders only writes down the arguments it was given.
 TEST_F(ExploradorTest, LancadorGioPassaUmArgumentoENadaExecuta) {
