@@ -6,6 +6,13 @@ import { join, relative } from "node:path";
 import { PARTES_DOCX, sha256 } from "./amostras.mjs";
 import { verificar } from "./verificar.mjs";
 
+// Debian's own Python (another python3 may come first on PATH).
+const PYTHON = "/usr/bin/python3";
+const LER_PARTES =
+  "import json, sys, zipfile\n" +
+  "with zipfile.ZipFile(sys.argv[1]) as z:\n" +
+  "    print(json.dumps({n: z.read(n).decode('utf-8') for n in z.namelist()}))\n";
+
 function todosOsArquivos(pasta) {
   return readdirSync(pasta, { recursive: true, withFileTypes: true })
     .filter((e) => !e.isDirectory())
@@ -32,11 +39,12 @@ export function conferirDisco({ pasta, amostras, hashes, esperado, eventos }) {
     verificar(sha256(caminho) === hash, `o original mudou: ${caminho}`);
   }
 
-  // The repaired package passes unzip's own test and holds every part, byte for byte.
+  // The repaired package passes unzip's own test, and Python's reader finds every part of the
+  // sound document in it, byte for byte.
   execFileSync("unzip", ["-tq", esperado.saida], { stdio: ["ignore", "pipe", "inherit"] });
+  const partes = JSON.parse(execFileSync(PYTHON, ["-c", LER_PARTES, esperado.saida]).toString("utf8"));
   for (const [nome, texto] of Object.entries(PARTES_DOCX)) {
-    const lido = execFileSync("unzip", ["-p", esperado.saida, nome.replace(/[[\]*?]/g, "[$&]")]).toString("utf8");
-    verificar(lido === texto, `a parte ${nome} da cópia reparada não é a original`);
+    verificar(partes[nome] === texto, `a parte ${nome} da cópia reparada não é a original: ${JSON.stringify(partes[nome])}`);
   }
 
   const relatorio = readFileSync(esperado.relatorio, "utf8").split("\n");

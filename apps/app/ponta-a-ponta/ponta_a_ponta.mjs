@@ -192,6 +192,7 @@ async function telaReparo(pagina, amostras) {
   );
   // Live progress: the screen showed a share between nothing and done before it showed 100.
   const p = gravado.porcentos;
+  console.log(`   ${eventos.length} eventos do diário ao vivo; percentuais mostrados: ${p.join(" ")}`);
   verificar(p.length >= 2 && p[p.length - 1] === 100, `percentuais mostrados: ${JSON.stringify(p)}`);
   verificar(p.slice(0, -1).some((v) => v > 0 && v < 100), `nenhum progresso intermediário mostrado: ${JSON.stringify(p)}`);
   await pagina.fotografar("3-reparo-pt-BR");
