@@ -71,7 +71,7 @@ const GRAVADOR =
   "  if (!p) return;" +
   "  const v = Number(p.getAttribute('aria-valuenow'));" +
   "  if (g.porcentos[g.porcentos.length - 1] !== v) g.porcentos.push(v);" +
-  "}).observe(document.body, { subtree: true, childList: true, characterData: true });";
+  "}).observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });";
 
 async function linhasLancador(arquivo, n) {
   const limite = Date.now() + 15_000;
@@ -271,10 +271,15 @@ async function reinicio(driver, guardada) {
   }
 }
 
-function conferirRegistro(registro) {
+// The first line of a sanitizer report in the program's output, if any.
+function sanitizador(registro) {
   const texto = existsSync(registro) ? readFileSync(registro, "utf8") : "";
-  const achado = texto.match(/.*(AddressSanitizer|LeakSanitizer|runtime error:).*/);
-  verificar(!achado, `o programa relatou um erro de memória: ${achado?.[0]} (veja ${registro})`);
+  return texto.match(/.*(AddressSanitizer|LeakSanitizer|runtime error:).*/)?.[0];
+}
+
+function conferirRegistro(registro) {
+  const achado = sanitizador(registro);
+  verificar(!achado, `o programa relatou um erro: ${achado} (veja ${registro})`);
 }
 
 async function main() {
@@ -305,26 +310,34 @@ async function main() {
     LANG: "C.UTF-8",
     TESSEL_REPAIR_TESTE_DIALOGO: pasta,
     TESSEL_REPAIR_TESTE_LANCADOR: lancamentos,
-    // GTK and WebKit keep caches for the life of the process; they are not leaks of ours.
-    ASAN_OPTIONS: "detect_leaks=0:abort_on_error=1",
+    // Sanitizer builds report any fault of ours in the program's output (the toolkit's own caches
+    // are set aside by the program itself).
+    ASAN_OPTIONS: "detect_leaks=1:abort_on_error=1",
     UBSAN_OPTIONS: "print_stacktrace=1:halt_on_error=1",
   };
   delete ambiente.TESSEL_REPAIR_IDIOMA;
   for (const v of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete ambiente[v];
 
-  const driver = await Driver.iniciar({ ambiente, registro });
-  let eventos;
   try {
-    const primeira = await primeiraExecucao(driver, amostras, lancamentos, esperado);
-    eventos = primeira.eventos;
-    await reinicio(driver, primeira.guardada);
-  } finally {
-    await driver.encerrar();
+    const driver = await Driver.iniciar({ ambiente, registro });
+    let eventos;
+    try {
+      const primeira = await primeiraExecucao(driver, amostras, lancamentos, esperado);
+      eventos = primeira.eventos;
+      await reinicio(driver, primeira.guardada);
+    } finally {
+      await driver.encerrar();
+    }
     conferirRegistro(registro);
+    passo("arquivos no disco");
+    conferirDisco({ pasta, amostras, hashes, esperado, eventos });
+  } catch (erro) {
+    // A fault the sanitizers saw explains a window that stopped answering.
+    const achado = sanitizador(registro);
+    if (achado) console.error(`o programa relatou: ${achado}`);
+    console.error(`a pasta da execução ficou em ${raiz}; a saída do programa em ${registro}`);
+    throw erro;
   }
-
-  passo("arquivos no disco");
-  conferirDisco({ pasta, amostras, hashes, esperado, eventos });
   rmSync(raiz, { recursive: true, force: true });
   console.log(`ok: ponta a ponta; fotos em ${relative(process.cwd(), artefatos) || "."}`);
 }
