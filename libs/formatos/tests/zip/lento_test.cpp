@@ -22,10 +22,14 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t GRANDE = (4ull << 30) + (3ull << 20);  // 4 GiB and 3 MiB
 
-void so_lentos() {
+bool lentos_pedidos() {
   const char* v = std::getenv("TESSEL_LENTOS");
-  if (v == nullptr || std::string_view(v) != "1") GTEST_SKIP() << "set TESSEL_LENTOS=1 (ctest -L slow)";
+  return v != nullptr && std::string_view(v) == "1";
 }
+
+// GTEST_SKIP only leaves the function it is written in: it must stand in the test itself.
+#define SO_LENTOS() \
+  if (!lentos_pedidos()) GTEST_SKIP() << "set TESSEL_LENTOS=1 (ctest -L slow)"
 
 // A file of GRANDE zero bytes that takes no disk space.
 fs::path esparso(const PastaTemporaria& pasta) {
@@ -47,7 +51,7 @@ std::uint32_t crc_de_zeros(std::uint64_t n) {
 }
 
 TEST(ZipLento, LeituraGuardadaAcimaDe4GiB) {
-  so_lentos();
+  SO_LENTOS();
   PastaTemporaria pasta;
   auto vista = abrir_mapeado(esparso(pasta));
   ASSERT_TRUE(vista.has_value());
@@ -63,7 +67,7 @@ TEST(ZipLento, LeituraGuardadaAcimaDe4GiB) {
 }
 
 TEST(ZipLento, UmaEntradaAcimaDe4GiBIdaEVolta) {
-  so_lentos();
+  SO_LENTOS();
   PastaTemporaria pasta;
   const std::uint32_t crc = crc_de_zeros(GRANDE);
   {
