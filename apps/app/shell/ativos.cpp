@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "percentual.hpp"
+#include "nucleo/percentual.hpp"
 
 namespace tessel::app {
 
@@ -71,7 +71,7 @@ std::string_view tipo_mime(std::string_view caminho) {
 }
 
 const AtivoEmbutido* Ativos::buscar(std::string_view caminho) const {
-  const auto decodificado = decodificar_percentual(caminho);
+  const auto decodificado = nucleo::decodificar_percentual(caminho, nucleo::CORTAM_CAMINHO);
   if (!decodificado) return nullptr;
   std::string_view procurado = *decodificado;
   if (procurado.empty() || procurado == "/") procurado = PAGINA_INICIAL;

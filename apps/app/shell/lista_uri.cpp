@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "percentual.hpp"
+#include "nucleo/percentual.hpp"
 
 namespace tessel::app {
 
@@ -44,7 +44,7 @@ std::optional<std::filesystem::path> caminho_de_uri(std::string_view uri) {
     resto.remove_prefix(barra);
   }
   if (!resto.starts_with('/')) return std::nullopt;
-  auto caminho = decodificar_percentual(resto);
+  auto caminho = nucleo::decodificar_percentual(resto, nucleo::CORTAM_CAMINHO);
   if (!caminho) return std::nullopt;
   return std::filesystem::path(std::move(*caminho));
 }

@@ -6,6 +6,7 @@
 
 #include "formatos/zip/nomes.hpp"
 #include "formatos/zip/ooxml.hpp"
+#include "nucleo/percentual.hpp"
 
 namespace tessel::formatos::zip {
 namespace {
@@ -41,13 +42,6 @@ std::optional<std::string> decodificar_entidades(std::string_view t) {
     i = fim + 1;
   }
   return s;
-}
-
-int valor_hexa(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 bool comeca_com(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
@@ -105,20 +99,9 @@ std::string resolver_alvo(std::string_view base, std::string_view alvo) {
 }
 
 std::optional<std::string> chave_de_parte(std::string_view nome) {
-  std::string s;
-  s.reserve(nome.size());
-  for (std::size_t i = 0; i < nome.size(); ++i) {
-    if (nome[i] != '%') {
-      s.push_back(nome[i]);
-      continue;
-    }
-    if (i + 2 >= nome.size()) return std::nullopt;
-    const int alto = valor_hexa(nome[i + 1]);
-    const int baixo = valor_hexa(nome[i + 2]);
-    if (alto < 0 || baixo < 0) return std::nullopt;
-    s.push_back(static_cast<char>(alto * 16 + baixo));
-    i += 2;
-  }
+  auto decodificado = nucleo::decodificar_percentual(nome);
+  if (!decodificado) return std::nullopt;
+  std::string s = std::move(*decodificado);
   if (!utf8_valido(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()))) return std::nullopt;
   std::transform(s.begin(), s.end(), s.begin(), [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

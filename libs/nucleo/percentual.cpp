@@ -1,10 +1,9 @@
-#include "percentual.hpp"
+#include "nucleo/percentual.hpp"
 
-namespace tessel::app {
-
+namespace tessel::nucleo {
 namespace {
 
-int valor_hex(char c) {
+int valor_hexa(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -13,7 +12,7 @@ int valor_hex(char c) {
 
 }  // namespace
 
-std::optional<std::string> decodificar_percentual(std::string_view texto, bool barra_codificada) {
+std::optional<std::string> decodificar_percentual(std::string_view texto, std::string_view recusados) {
   std::string saida;
   saida.reserve(texto.size());
   for (std::size_t i = 0; i < texto.size(); ++i) {
@@ -22,15 +21,15 @@ std::optional<std::string> decodificar_percentual(std::string_view texto, bool b
       continue;
     }
     if (texto.size() - i < 3) return std::nullopt;
-    const int alto = valor_hex(texto[i + 1]);
-    const int baixo = valor_hex(texto[i + 2]);
+    const int alto = valor_hexa(texto[i + 1]);
+    const int baixo = valor_hexa(texto[i + 2]);
     if (alto < 0 || baixo < 0) return std::nullopt;
     const char c = static_cast<char>(alto * 16 + baixo);
-    if (c == '\0' || (c == '/' && !barra_codificada)) return std::nullopt;
+    if (recusados.find(c) != std::string_view::npos) return std::nullopt;
     saida.push_back(c);
     i += 2;
   }
   return saida;
 }
 
-}  // namespace tessel::app
+}  // namespace tessel::nucleo
