@@ -42,7 +42,8 @@ double residente_mib() {
   std::ifstream status("/proc/self/statm");
   long paginas = 0, residentes = 0;
   status >> paginas >> residentes;
-  return static_cast<double>(residentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  return static_cast<double>(residentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+         (1024.0 * 1024.0);
 }
 
 // Wall time of one `sha256sum` run over the file, its output discarded.
@@ -82,8 +83,10 @@ void BM_sha256_arquivo(benchmark::State& estado) {
     benchmark::DoNotOptimize(sha);
   }
   const auto bytes = static_cast<double>(std::filesystem::file_size(arquivo));
-  estado.counters["nosso_GiBps"] = bytes * static_cast<double>(estado.iterations()) / nosso / (1 << 30);
-  estado.counters["sha256sum_GiBps"] = bytes * static_cast<double>(estado.iterations()) / sistema / (1 << 30);
+  estado.counters["nosso_GiBps"] =
+      bytes * static_cast<double>(estado.iterations()) / nosso / (1 << 30);
+  estado.counters["sha256sum_GiBps"] =
+      bytes * static_cast<double>(estado.iterations()) / sistema / (1 << 30);
   estado.counters["relacao"] = nosso / sistema;
   estado.counters["pico_MiB"] = pico_mib() - base;
 }

@@ -84,12 +84,13 @@ std::size_t anonima() {
 // Samples the anonymous memory every few milliseconds while alive; keeps the peak.
 class Amostrador {
  public:
-  Amostrador() : fio_([this] {
-      while (!parar_) {
-        pico_ = std::max(pico_.load(), anonima());
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
-    }) {}
+  Amostrador()
+      : fio_([this] {
+          while (!parar_) {
+            pico_ = std::max(pico_.load(), anonima());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          }
+        }) {}
   ~Amostrador() {
     parar_ = true;
     fio_.join();
@@ -172,7 +173,8 @@ void BM_reparar_zip_1gib(benchmark::State& estado) {
         estado.SkipWithError(r.error().texto.c_str());
         return;
       }
-      pico_anon = std::max(pico_anon, amostras.pico() > base_anon ? amostras.pico() - base_anon : 0);
+      pico_anon =
+          std::max(pico_anon, amostras.pico() > base_anon ? amostras.pico() - base_anon : 0);
     }
     nosso += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     pico_heap = std::max(pico_heap, heap_pico.load() - base_heap);

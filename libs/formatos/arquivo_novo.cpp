@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <random>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace tessel::formatos {
 namespace fs = std::filesystem;
@@ -28,7 +28,8 @@ int abrir_exclusivo(const fs::path& caminho) {
 
 // Last resort on file systems that have neither a no-replace rename nor hard links (FAT, some
 // network shares): the final name is created exclusively and the finished bytes copied into it.
-std::expected<void, nucleo::ErroES> copiar_para_novo(const fs::path& origem, const fs::path& destino) {
+std::expected<void, nucleo::ErroES> copiar_para_novo(const fs::path& origem,
+                                                     const fs::path& destino) {
   const int entrada = ::open(origem.c_str(), O_RDONLY | O_CLOEXEC);
   if (entrada < 0) return std::unexpected(nucleo::erro_do_sistema(errno));
   const int saida = abrir_exclusivo(destino);
@@ -122,12 +123,14 @@ std::expected<void, nucleo::ErroES> ArquivoNovo::publicar() {
   if (fd_ < 0) return std::unexpected(nucleo::erro_do_sistema(EBADF));
   std::expected<void, nucleo::ErroES> r;
   if (::fsync(fd_) != 0) r = std::unexpected(nucleo::erro_do_sistema(errno));
-  if (::close(std::exchange(fd_, -1)) != 0 && r) r = std::unexpected(nucleo::erro_do_sistema(errno));
+  if (::close(std::exchange(fd_, -1)) != 0 && r)
+    r = std::unexpected(nucleo::erro_do_sistema(errno));
   if (!r) {
     descartar();
     return r;
   }
-  if (::renameat2(AT_FDCWD, temporario_.c_str(), AT_FDCWD, destino_.c_str(), RENAME_NOREPLACE) == 0) {
+  if (::renameat2(AT_FDCWD, temporario_.c_str(), AT_FDCWD, destino_.c_str(), RENAME_NOREPLACE) ==
+      0) {
     temporario_.clear();
     return {};
   }
@@ -152,7 +155,7 @@ std::expected<void, nucleo::ErroES> ArquivoNovo::publicar() {
 }
 
 std::expected<void, nucleo::ErroES> gravar_arquivo_novo(const fs::path& destino,
-                                                     std::span<const std::uint8_t> bytes) {
+                                                        std::span<const std::uint8_t> bytes) {
   auto arquivo = ArquivoNovo::criar(destino);
   if (!arquivo) return std::unexpected(arquivo.error());
   if (auto r = arquivo->escrever(bytes); !r) return r;

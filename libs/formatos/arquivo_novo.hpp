@@ -58,6 +58,6 @@ class ArquivoNovo {
 
 // Creates `destino` new with these bytes (its folder must exist). On any failure nothing is left.
 std::expected<void, nucleo::ErroES> gravar_arquivo_novo(const std::filesystem::path& destino,
-                                                     std::span<const std::uint8_t> bytes);
+                                                        std::span<const std::uint8_t> bytes);
 
 }  // namespace tessel::formatos

@@ -25,7 +25,9 @@ constexpr std::size_t RESERVA_MAXIMA = 16u * 1024 * 1024;
 struct Inflador {
   z_stream z{};
   bool iniciado = false;
-  explicit Inflador(bool zlib) { iniciado = inflateInit2(&z, zlib ? JANELA_ZLIB : JANELA_CRUA) == Z_OK; }
+  explicit Inflador(bool zlib) {
+    iniciado = inflateInit2(&z, zlib ? JANELA_ZLIB : JANELA_CRUA) == Z_OK;
+  }
   ~Inflador() {
     if (iniciado) inflateEnd(&z);
   }
@@ -46,7 +48,8 @@ uInt em_pedaco(std::size_t resta) { return static_cast<uInt>(std::min(resta, PED
 
 }  // namespace
 
-ResultadoInflar inflar_resgate(std::span<const std::uint8_t> dados, bool cabecalho_zlib, std::uint64_t limite) {
+ResultadoInflar inflar_resgate(std::span<const std::uint8_t> dados, bool cabecalho_zlib,
+                               std::uint64_t limite) {
   ResultadoInflar resultado;
   if (dados.empty()) return resultado;
   Inflador inflador(cabecalho_zlib);
@@ -55,7 +58,8 @@ ResultadoInflar inflar_resgate(std::span<const std::uint8_t> dados, bool cabecal
   const std::uint64_t triplo = dados.size() > std::numeric_limits<std::uint64_t>::max() / 3
                                    ? std::numeric_limits<std::uint64_t>::max()
                                    : std::uint64_t{dados.size()} * 3;
-  resultado.dados.reserve(static_cast<std::size_t>(std::min<std::uint64_t>({triplo, limite, RESERVA_MAXIMA})));
+  resultado.dados.reserve(
+      static_cast<std::size_t>(std::min<std::uint64_t>({triplo, limite, RESERVA_MAXIMA})));
 
   std::array<std::uint8_t, BUFFER_INFLAR> buffer{};
   std::size_t consumido = 0;
@@ -74,7 +78,8 @@ ResultadoInflar inflar_resgate(std::span<const std::uint8_t> dados, bool cabecal
     const std::size_t lidos = entrada - z.avail_in;
     const std::size_t saidos = static_cast<std::size_t>(espaco) - z.avail_out;
     consumido += lidos;
-    resultado.dados.insert(resultado.dados.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(saidos));
+    resultado.dados.insert(resultado.dados.end(), buffer.begin(),
+                           buffer.begin() + static_cast<std::ptrdiff_t>(saidos));
 
     if (resultado.dados.size() > limite) {
       // More content than anyone should hold: keep what fits and stop as at an error.

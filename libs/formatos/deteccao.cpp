@@ -29,7 +29,9 @@ bool contem(std::string_view janela, std::string_view marca) {
   return janela.find(marca) != std::string_view::npos;
 }
 
-std::uint8_t byte_em(std::string_view h, std::size_t posicao) { return static_cast<std::uint8_t>(h[posicao]); }
+std::uint8_t byte_em(std::string_view h, std::size_t posicao) {
+  return static_cast<std::uint8_t>(h[posicao]);
+}
 
 std::uint16_t le16(std::string_view h, std::size_t posicao) {
   return static_cast<std::uint16_t>(byte_em(h, posicao) | (byte_em(h, posicao + 1) << 8));
@@ -98,7 +100,7 @@ std::string_view tipo_zip(std::string_view h, Extensao extensao) {
 // Compound files.
 
 constexpr std::string_view ASSINATURA_OLE2 = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv;
-constexpr std::size_t BLOCO_OLE2 = 512;      // the header, and the sectors scanned after it
+constexpr std::size_t BLOCO_OLE2 = 512;  // the header, and the sectors scanned after it
 constexpr std::size_t ENTRADA_DIRETORIO = 128;
 constexpr std::uint16_t IDENTIFICADOR_FIB = 0xA5EC;
 constexpr std::uint16_t VERSAO_FIB_MIN = 101;
@@ -175,14 +177,15 @@ Tipo tipo_imagem(std::string_view h, Extensao extensao) {
 // ---------------------------------------------------------------------------------------------
 // ISO base media files.
 
-constexpr std::size_t TIPO_CAIXA = 4;   // a box's type follows its 4-byte size
-constexpr std::size_t MARCA_FTYP = 8;   // the major brand follows the ftyp box's type
+constexpr std::size_t TIPO_CAIXA = 4;  // a box's type follows its 4-byte size
+constexpr std::size_t MARCA_FTYP = 8;  // the major brand follows the ftyp box's type
 
 std::string_view tipo_por_marca(std::string_view marca) {
   if (marca == "M4V " || marca == "M4VH") return "m4v";
   if (marca == "M4A " || marca == "M4B ") return "m4a";
   if (marca == "crx ") return "cr3";
-  if (marca == "hevc" || marca == "heic" || marca == "heim" || marca == "heis" || marca == "heix") return "heic";
+  if (marca == "hevc" || marca == "heic" || marca == "heim" || marca == "heis" || marca == "heix")
+    return "heic";
   if (marca == "mif1" || marca == "msf1") return "heif";
   if (marca == "qt  ") return "mov";
   if (marca.starts_with("3g")) return "3gp";
@@ -232,22 +235,28 @@ constexpr std::size_t ASSINATURA_ISO = 32769;  // the first volume descriptor, a
 // Three sync bytes, one packet apart, starting at `inicio`.
 bool sincronia_ts(std::string_view h, std::size_t inicio, std::size_t pacote) {
   const std::size_t ultimo = inicio + 2 * pacote;
-  return h.size() > ultimo && byte_em(h, inicio) == SINCRONIA_TS && byte_em(h, inicio + pacote) == SINCRONIA_TS &&
-         byte_em(h, ultimo) == SINCRONIA_TS;
+  return h.size() > ultimo && byte_em(h, inicio) == SINCRONIA_TS &&
+         byte_em(h, inicio + pacote) == SINCRONIA_TS && byte_em(h, ultimo) == SINCRONIA_TS;
 }
 
 Tipo tipo_video_e_pacote(std::string_view h, Extensao extensao) {
   if (em(h, 0, "\x30\x26\xB2\x75\x8E\x66\xCF\x11"sv)) return extensao == "wma"sv ? "wma" : "wmv";
-  if (em(h, 0, "\x1A\x45\xDF\xA3"sv)) return contem(h.substr(0, JANELA_WEBM), "webm") ? "webm" : "mkv";
+  if (em(h, 0, "\x1A\x45\xDF\xA3"sv))
+    return contem(h.substr(0, JANELA_WEBM), "webm") ? "webm" : "mkv";
   if (em(h, 0, "FLV\x01"sv)) return "flv";
   if (em(h, 0, "\x00\x00\x01\xBA"sv) || em(h, 0, "\x00\x00\x01\xB3"sv)) return "mpg";
   if (sincronia_ts(h, 0, PACOTE_TS)) return "ts";
-  if (sincronia_ts(h, PACOTE_M2TS - PACOTE_TS, PACOTE_M2TS)) return extensao == "mts"sv ? "mts" : "m2ts";
+  if (sincronia_ts(h, PACOTE_M2TS - PACOTE_TS, PACOTE_M2TS))
+    return extensao == "mts"sv ? "mts" : "m2ts";
   if (em(h, 0, "Rar!\x1A\x07"sv)) return "rar";
   if (em(h, 0, "7z\xBC\xAF\x27\x1C"sv)) return "7z";
   if (em(h, 0, "\x1F\x8B"sv)) return extensao == "tgz"sv ? "tgz" : "gz";
-  if (em(h, 0, "BZh") && h.size() >= 4 && byte_em(h, 3) >= '1' && byte_em(h, 3) <= '9') return "bz2";
-  if (em(h, 0, "\xFD" "7zXZ\x00"sv)) return "xz";
+  if (em(h, 0, "BZh") && h.size() >= 4 && byte_em(h, 3) >= '1' && byte_em(h, 3) <= '9')
+    return "bz2";
+  if (em(h, 0,
+         "\xFD"
+         "7zXZ\x00"sv))
+    return "xz";
   if (em(h, 0, "MSCF")) return "cab";
   if (em(h, ASSINATURA_TAR, "ustar")) return "tar";
   if (em(h, ASSINATURA_ISO, "CD001")) return "iso";
@@ -290,15 +299,18 @@ Tipo tipo_texto(std::span<const std::uint8_t> cabeca, Extensao extensao) {
   const std::vector<std::uint8_t> minusculas = minusculas_ascii(w);
   const std::string_view m = como_texto(minusculas);
   if (contem(m, "<svg")) return "svg";
-  if (contem(m, "<!doctype html") || contem(m, "<html")) return extensao == "htm"sv ? "htm" : "html";
+  if (contem(m, "<!doctype html") || contem(m, "<html"))
+    return extensao == "htm"sv ? "htm" : "html";
   if (em(t, 0, "<?xml")) return "xml";
-  if (em(t, 0, "  0\r\nSECTION") || em(t, 0, "  0\nSECTION") || em(t, 0, "0\nSECTION")) return "dxf";
+  if (em(t, 0, "  0\r\nSECTION") || em(t, 0, "  0\nSECTION") || em(t, 0, "0\nSECTION"))
+    return "dxf";
   return extensao_da_familia(extensao, Familia::Texto).value_or("txt");
 }
 
 }  // namespace
 
-std::optional<std::string_view> extensao_da_familia(std::optional<std::string_view> extensao, Familia familia) {
+std::optional<std::string_view> extensao_da_familia(std::optional<std::string_view> extensao,
+                                                    Familia familia) {
   if (!extensao) return std::nullopt;
   const InfoExtensao* linha = buscar_extensao(*extensao);
   if (linha == nullptr || linha->familia != familia) return std::nullopt;
@@ -312,7 +324,8 @@ bool contem_nome_utf16(std::span<const std::uint8_t> cabeca, std::string_view no
   const std::string_view h = como_texto(cabeca);
   const std::string_view p = como_texto(padrao);
   // Occurrences do not overlap: each search resumes right after the previous match.
-  for (std::size_t achado = h.find(p); achado != std::string_view::npos; achado = h.find(p, achado + p.size())) {
+  for (std::size_t achado = h.find(p); achado != std::string_view::npos;
+       achado = h.find(p, achado + p.size())) {
     if (achado >= BLOCO_OLE2 && achado % ENTRADA_DIRETORIO == 0) return true;
   }
   return false;
@@ -321,12 +334,14 @@ bool contem_nome_utf16(std::span<const std::uint8_t> cabeca, std::string_view no
 bool achar_fib_word(std::span<const std::uint8_t> cabeca) {
   return algum_bloco(como_texto(cabeca), [](std::string_view bloco) {
     const std::uint16_t versao = le16(bloco, 2);
-    return le16(bloco, 0) == IDENTIFICADOR_FIB && versao >= VERSAO_FIB_MIN && versao <= VERSAO_FIB_MAX;
+    return le16(bloco, 0) == IDENTIFICADOR_FIB && versao >= VERSAO_FIB_MIN &&
+           versao <= VERSAO_FIB_MAX;
   });
 }
 
 bool achar_bof_biff8(std::span<const std::uint8_t> cabeca) {
-  return algum_bloco(como_texto(cabeca), [](std::string_view bloco) { return bloco.starts_with(BOF_BIFF8); });
+  return algum_bloco(como_texto(cabeca),
+                     [](std::string_view bloco) { return bloco.starts_with(BOF_BIFF8); });
 }
 
 std::span<const std::uint8_t> pular_bom(std::span<const std::uint8_t> bytes) {
@@ -364,9 +379,13 @@ std::vector<std::uint8_t> iterar_bytes(std::string_view texto) {
   };
   for (std::size_t i = 0; i < valido.size();) {
     const auto primeiro = static_cast<std::uint8_t>(valido[i]);
-    const std::size_t comprimento = primeiro < 0x80 ? 1 : primeiro < 0xE0 ? 2 : primeiro < 0xF0 ? 3 : 4;
+    const std::size_t comprimento = primeiro < 0x80   ? 1
+                                    : primeiro < 0xE0 ? 2
+                                    : primeiro < 0xF0 ? 3
+                                                      : 4;
     std::uint32_t codigo = comprimento == 1 ? primeiro : primeiro & (0x7Fu >> comprimento);
-    for (std::size_t k = 1; k < comprimento; ++k) codigo = (codigo << 6) | (static_cast<std::uint8_t>(valido[i + k]) & 0x3Fu);
+    for (std::size_t k = 1; k < comprimento; ++k)
+      codigo = (codigo << 6) | (static_cast<std::uint8_t>(valido[i + k]) & 0x3Fu);
     i += comprimento;
     if (codigo < 0x10000) {
       unidade(codigo);

@@ -28,7 +28,8 @@ std::optional<std::string_view> detectar_tipo(std::span<const std::uint8_t> cabe
                                               std::optional<std::string_view> extensao);
 
 // The row's extension when the file's extension has a row of this family, else none.
-std::optional<std::string_view> extensao_da_familia(std::optional<std::string_view> extensao, Familia familia);
+std::optional<std::string_view> extensao_da_familia(std::optional<std::string_view> extensao,
+                                                    Familia familia);
 
 // Compound files (legacy Office).
 enum class ModoNome { Inteiro, Prefixo };

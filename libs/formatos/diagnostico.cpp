@@ -10,17 +10,17 @@ namespace tessel::formatos {
 namespace {
 
 // Per state and per verdict, in the order of the enums.
-constexpr std::array<std::string_view, 6> NOMES_ESTADO = {"Integro", "ComErros", "Parcial",
+constexpr std::array<std::string_view, 6> NOMES_ESTADO = {"Integro", "ComErros",     "Parcial",
                                                           "Perdido", "NaoConferido", "Gerado"};
-constexpr std::array<std::string_view, 6> ROTULOS_ESTADO = {"estado-integro", "estado-com-erros",
-                                                            "estado-parcial", "estado-perdido",
-                                                            "estado-nao-conferido", "estado-refeito"};
-constexpr std::array<std::string_view, 4> NOMES_VEREDITO = {"Saudavel", "Reparavel", "ParcialmenteRecuperavel",
-                                                            "Irrecuperavel"};
-constexpr std::array<std::string_view, 4> ROTULOS_VEREDITO = {"veredito-saudavel", "veredito-reparavel",
-                                                              "veredito-parcial", "veredito-irrecuperavel"};
-constexpr std::array<std::string_view, 4> SINAIS_VEREDITO = {"sinal-verde", "sinal-verde", "sinal-amarelo",
-                                                             "sinal-vermelho"};
+constexpr std::array<std::string_view, 6> ROTULOS_ESTADO = {
+    "estado-integro", "estado-com-erros",     "estado-parcial",
+    "estado-perdido", "estado-nao-conferido", "estado-refeito"};
+constexpr std::array<std::string_view, 4> NOMES_VEREDITO = {
+    "Saudavel", "Reparavel", "ParcialmenteRecuperavel", "Irrecuperavel"};
+constexpr std::array<std::string_view, 4> ROTULOS_VEREDITO = {
+    "veredito-saudavel", "veredito-reparavel", "veredito-parcial", "veredito-irrecuperavel"};
+constexpr std::array<std::string_view, 4> SINAIS_VEREDITO = {"sinal-verde", "sinal-verde",
+                                                             "sinal-amarelo", "sinal-vermelho"};
 
 // A value outside the enum (only a bad cast makes one) reads as the last row.
 template <std::size_t N, typename Enum>
@@ -74,9 +74,15 @@ void concluir(Diagnostico& diagnostico, Diario& diario, Veredito veredito, std::
   registrar(diario, nivel_do_veredito(veredito), ETAPA_DIAGNOSTICO, diagnostico.resumo);
 }
 
-std::string rotulo_estado(EstadoParte estado) { return nucleo::traduzir(da_tabela(ROTULOS_ESTADO, estado)); }
-std::string rotulo_veredito(Veredito veredito) { return nucleo::traduzir(da_tabela(ROTULOS_VEREDITO, veredito)); }
-std::string sinal_veredito(Veredito veredito) { return nucleo::traduzir(da_tabela(SINAIS_VEREDITO, veredito)); }
+std::string rotulo_estado(EstadoParte estado) {
+  return nucleo::traduzir(da_tabela(ROTULOS_ESTADO, estado));
+}
+std::string rotulo_veredito(Veredito veredito) {
+  return nucleo::traduzir(da_tabela(ROTULOS_VEREDITO, veredito));
+}
+std::string sinal_veredito(Veredito veredito) {
+  return nucleo::traduzir(da_tabela(SINAIS_VEREDITO, veredito));
+}
 std::string_view nome_estado(EstadoParte estado) { return da_tabela(NOMES_ESTADO, estado); }
 std::string_view nome_veredito(Veredito veredito) { return da_tabela(NOMES_VEREDITO, veredito); }
 

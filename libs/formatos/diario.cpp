@@ -8,8 +8,8 @@ namespace tessel::formatos {
 std::string formatar_hora_local(std::chrono::system_clock::time_point instante) {
   // to_time_t truncates towards the earlier second for instants after 1970, which is what the
   // stamp wants (seconds truncated, never rounded).
-  const std::time_t segundos = std::chrono::system_clock::to_time_t(
-      std::chrono::floor<std::chrono::seconds>(instante));
+  const std::time_t segundos =
+      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(instante));
   std::tm local{};
   // localtime_r applies the zone's rules for that date, daylight saving included.
   if (::localtime_r(&segundos, &local) == nullptr) return "0000-00-00 00:00:00";

@@ -27,7 +27,7 @@ struct EntradaDiario {
   std::string hora;  // local time, "%Y-%m-%d %H:%M:%S"
   Nivel nivel = Nivel::info;
   std::string etapa;
-  std::string mensagem;               // already translated; may be empty
+  std::string mensagem;                // already translated; may be empty
   std::optional<std::string> tecnico;  // technical detail, when the writer has one
 };
 

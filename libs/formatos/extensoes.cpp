@@ -64,7 +64,9 @@ constexpr std::array<MotorProprio, 13> MOTORES_PROPRIOS = {{
     {"svg", Motor::Texto},
 }};
 
-char minuscula_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char minuscula_ascii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // A value outside the enumeration (only reachable by a cast) has no name rather than a throw.
 template <std::size_t N, typename Enum>

@@ -79,7 +79,8 @@ std::optional<std::string> extensao_do_nome(const std::filesystem::path& caminho
   return extensao;
 }
 
-std::expected<Identificacao, ErroOriginal> identificar_arquivo(const std::filesystem::path& caminho) {
+std::expected<Identificacao, ErroOriginal> identificar_arquivo(
+    const std::filesystem::path& caminho) {
   std::vector<std::uint8_t> cabeca;
   {
     // Only a regular file is read, so a FIFO or device can never keep the job waiting; the
@@ -93,7 +94,8 @@ std::expected<Identificacao, ErroOriginal> identificar_arquivo(const std::filesy
 
   Identificacao resultado;
   resultado.extensao = extensao_do_nome(caminho);
-  const InfoExtensao* linha_extensao = resultado.extensao ? buscar_extensao(*resultado.extensao) : nullptr;
+  const InfoExtensao* linha_extensao =
+      resultado.extensao ? buscar_extensao(*resultado.extensao) : nullptr;
 
   if (cabeca.empty()) {
     resultado.observacoes.push_back(nucleo::traduzir("ident-vazio"));
@@ -108,8 +110,8 @@ std::expected<Identificacao, ErroOriginal> identificar_arquivo(const std::filesy
 
   if (!concorda(*resultado.detectado, resultado.extensao, linha_extensao)) {
     resultado.observacoes.push_back(nucleo::traduzir(
-        "ident-outro-tipo",
-        {{"tipo", descricao_tipo(*resultado.detectado)}, {"ext", std::string(resultado.detectado->extensao)}}));
+        "ident-outro-tipo", {{"tipo", descricao_tipo(*resultado.detectado)},
+                             {"ext", std::string(resultado.detectado->extensao)}}));
   }
   return resultado;
 }

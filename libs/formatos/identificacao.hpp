@@ -31,7 +31,8 @@ struct Identificacao {
 // Reads at most the first TAMANHO_CABECA bytes of the regular file at `caminho` and identifies
 // it. Folders, FIFOs, sockets and devices are refused at once (NaoEArquivo); a missing path is
 // NaoEncontrado; an error while opening or reading is Leitura. The file is never changed.
-std::expected<Identificacao, ErroOriginal> identificar_arquivo(const std::filesystem::path& caminho);
+std::expected<Identificacao, ErroOriginal> identificar_arquivo(
+    const std::filesystem::path& caminho);
 
 // The row that stands for the file's type: the detected row, else the row of the file's
 // extension, else nullptr. The jobs choose the engine from this row's extension.

@@ -24,7 +24,8 @@ ordered_json para_json(const Parte& p) {
   ordered_json j = ordered_json::object();
   j["nome"] = texto_json(p.nome);
   j["estado"] = nome_estado(p.estado);
-  j["tamanho_esperado"] = p.tamanho_esperado ? ordered_json(*p.tamanho_esperado) : ordered_json(nullptr);
+  j["tamanho_esperado"] =
+      p.tamanho_esperado ? ordered_json(*p.tamanho_esperado) : ordered_json(nullptr);
   j["recuperado"] = p.recuperado;
   j["observacao"] = texto_json(p.observacao);
   return j;
@@ -115,8 +116,9 @@ void escrever_real(std::string& saida, double x) {
   const double modulo = std::fabs(x);
   const bool decimal = modulo == 0 || (modulo >= MENOR_DECIMAL && modulo < MAIOR_DECIMAL);
   char texto[64];
-  const auto fim = decimal ? std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed).ptr
-                           : std::to_chars(texto, texto + sizeof texto, x).ptr;
+  const auto fim = decimal
+                       ? std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed).ptr
+                       : std::to_chars(texto, texto + sizeof texto, x).ptr;
   const std::string_view numero(texto, static_cast<std::size_t>(fim - texto));
   saida += numero;
   if (numero.find_first_of(".e") == std::string_view::npos) saida += ".0";
@@ -127,10 +129,16 @@ void escrever(std::string& saida, const ordered_json& valor) {
     case ordered_json::value_t::null:
     case ordered_json::value_t::discarded: saida += "null"; break;
     case ordered_json::value_t::boolean: saida += valor.get<bool>() ? "true" : "false"; break;
-    case ordered_json::value_t::number_unsigned: saida += std::to_string(valor.get<std::uint64_t>()); break;
-    case ordered_json::value_t::number_integer: saida += std::to_string(valor.get<std::int64_t>()); break;
+    case ordered_json::value_t::number_unsigned:
+      saida += std::to_string(valor.get<std::uint64_t>());
+      break;
+    case ordered_json::value_t::number_integer:
+      saida += std::to_string(valor.get<std::int64_t>());
+      break;
     case ordered_json::value_t::number_float: escrever_real(saida, valor.get<double>()); break;
-    case ordered_json::value_t::string: escrever_texto(saida, valor.get_ref<const std::string&>()); break;
+    case ordered_json::value_t::string:
+      escrever_texto(saida, valor.get_ref<const std::string&>());
+      break;
     case ordered_json::value_t::binary: saida += "null"; break;
     case ordered_json::value_t::array: {
       saida.push_back('[');

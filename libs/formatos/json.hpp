@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "nucleo/utf8.hpp"
 #include "formatos/diagnostico.hpp"
 #include "formatos/diario.hpp"
 #include "formatos/validacao.hpp"
+#include "nucleo/utf8.hpp"
 
 namespace tessel::formatos {
 

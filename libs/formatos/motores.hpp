@@ -64,7 +64,8 @@ struct ResultadoPasso {
 using ErroPasso = nucleo::ErroES;
 
 // A diagnosis entry over the original's bytes.
-using MotorBytes = std::function<ResultadoMotor(std::span<const std::uint8_t> bytes, Diario& diario)>;
+using MotorBytes =
+    std::function<ResultadoMotor(std::span<const std::uint8_t> bytes, Diario& diario)>;
 // A step's independent reader: re-reads the saved bytes in memory.
 using Conferencia = std::function<Validacao(const Saida& saida)>;
 
@@ -88,7 +89,8 @@ ErroPasso erro_nada_aproveitavel();
 // Creates the folder of `destino` (with its parents) and writes the bytes there as a new file:
 // under a temporary name first, then published without replacing anything. On failure only the
 // temporary file is removed. For steps that write under a name of their own (a rescue).
-std::expected<void, ErroPasso> gravar_saida(const std::filesystem::path& destino, const Saida& saida);
+std::expected<void, ErroPasso> gravar_saida(const std::filesystem::path& destino,
+                                            const Saida& saida);
 
 // Creates a folder and its missing parents; an existing folder is no error.
 std::expected<void, ErroPasso> criar_pasta(const std::filesystem::path& pasta);
@@ -108,9 +110,8 @@ struct FuncoesMotor {
       reparar;
   // Set instead of `reparar` by an engine whose step maps the original and names its output
   // itself (zip): the original's path and the output folder.
-  std::function<std::expected<ResultadoPasso, ErroPasso>(const std::filesystem::path& original,
-                                                         const std::filesystem::path& pasta,
-                                                         Diario& diario)>
+  std::function<std::expected<ResultadoPasso, ErroPasso>(
+      const std::filesystem::path& original, const std::filesystem::path& pasta, Diario& diario)>
       reparar_arquivo;
 };
 

@@ -22,7 +22,9 @@ bool ocupado(const std::filesystem::path& candidato) {
   return ::lstat(candidato.c_str(), &info) == 0;
 }
 
-bool usa_ponto(std::string_view idioma) { return idioma == "en" || idioma == "ja" || idioma == "ar"; }
+bool usa_ponto(std::string_view idioma) {
+  return idioma == "en" || idioma == "ja" || idioma == "ar";
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ std::string formatar_tamanho_em(std::string_view idioma, std::uint64_t bytes) {
   // to_chars rounds the exact binary value (ties to even) and ignores the C locale, which a
   // toolkit may have switched to one with a decimal comma.
   char numero[64];
-  const auto fim = std::to_chars(numero, numero + sizeof numero, x, std::chars_format::fixed, 1).ptr;
+  const auto fim =
+      std::to_chars(numero, numero + sizeof numero, x, std::chars_format::fixed, 1).ptr;
   std::string texto(numero, fim);
   if (!usa_ponto(idioma)) {
     for (char& c : texto)
@@ -73,6 +76,8 @@ std::string formatar_tamanho_em(std::string_view idioma, std::uint64_t bytes) {
   return texto + " " + UNIDADES[unidade];
 }
 
-std::string formatar_tamanho(std::uint64_t bytes) { return formatar_tamanho_em(nucleo::idioma_atual(), bytes); }
+std::string formatar_tamanho(std::uint64_t bytes) {
+  return formatar_tamanho_em(nucleo::idioma_atual(), bytes);
+}
 
 }  // namespace tessel::formatos

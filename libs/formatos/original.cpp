@@ -62,12 +62,12 @@ std::string ErroOriginal::texto() const {
       return nucleo::traduzir("erro-nao-encontrado", {{"caminho", nucleo::texto_caminho(caminho)}});
     case Tipo::NaoEArquivo:
       return nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", nucleo::texto_caminho(caminho)}});
-    case Tipo::Leitura:
-      return nucleo::traduzir("erro-leitura", {{"erro", erro}});
+    case Tipo::Leitura: return nucleo::traduzir("erro-leitura", {{"erro", erro}});
     case Tipo::OriginalMudou:
       return nucleo::traduzir("erro-original-mudou", {{"antes", antes}, {"depois", depois}});
     case Tipo::OriginalEncurtado: {
-      return nucleo::traduzir("erro-original-encurtado", {{"caminho", nucleo::texto_caminho(caminho)}});
+      return nucleo::traduzir("erro-original-encurtado",
+                              {{"caminho", nucleo::texto_caminho(caminho)}});
     }
   }
   return {};
@@ -85,11 +85,13 @@ Descritor::~Descritor() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::expected<ArquivoRegular, ErroOriginal> abrir_arquivo_regular(const std::filesystem::path& caminho) {
+std::expected<ArquivoRegular, ErroOriginal> abrir_arquivo_regular(
+    const std::filesystem::path& caminho) {
   // Look before opening: merely opening some devices has effects (a tape rewinds, a serial
   // line wakes up), so only what claims to be a regular file is opened at all.
   struct stat info {};
-  if (::stat(caminho.c_str(), &info) != 0) return std::unexpected(ErroOriginal::nao_encontrado(caminho));
+  if (::stat(caminho.c_str(), &info) != 0)
+    return std::unexpected(ErroOriginal::nao_encontrado(caminho));
   if (!S_ISREG(info.st_mode)) return std::unexpected(ErroOriginal::nao_e_arquivo(caminho));
   // O_NONBLOCK: should a FIFO be swapped in after the look, opening it must not wait for a
   // writer. Regular files ignore the flag; it is cleared below all the same.
@@ -99,7 +101,8 @@ std::expected<ArquivoRegular, ErroOriginal> abrir_arquivo_regular(const std::fil
     return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
   }
   // The facts kept are those of what was opened, not of the name looked at.
-  if (::fstat(descritor.get(), &info) != 0) return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
+  if (::fstat(descritor.get(), &info) != 0)
+    return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
   if (!S_ISREG(info.st_mode)) return std::unexpected(ErroOriginal::nao_e_arquivo(caminho));
   const int modos = ::fcntl(descritor.get(), F_GETFL);
   if (modos >= 0) ::fcntl(descritor.get(), F_SETFL, modos & ~O_NONBLOCK);
@@ -115,7 +118,8 @@ std::expected<std::vector<std::uint8_t>, ErroOriginal> ler_inicio(const Descrito
     const std::size_t antes = bytes.size();
     const std::size_t pedir = std::min(PEDACO, limite - antes);
     bytes.resize(antes + pedir);
-    const ssize_t lidos = ::pread(descritor.get(), bytes.data() + antes, pedir, static_cast<off_t>(antes));
+    const ssize_t lidos =
+        ::pread(descritor.get(), bytes.data() + antes, pedir, static_cast<off_t>(antes));
     if (lidos < 0) {
       bytes.resize(antes);
       if (errno == EINTR) continue;
@@ -141,7 +145,8 @@ std::expected<void, ErroOriginal> conferir_original(const ArquivoOriginal& origi
   // was: a read error with the system's own text.
   auto sha = nucleo::sha256_arquivo(original.caminho);
   if (!sha) return std::unexpected(ErroOriginal::leitura(std::move(sha.error().texto)));
-  if (*sha != original.sha256) return std::unexpected(ErroOriginal::original_mudou(original.sha256, std::move(*sha)));
+  if (*sha != original.sha256)
+    return std::unexpected(ErroOriginal::original_mudou(original.sha256, std::move(*sha)));
   return {};
 }
 

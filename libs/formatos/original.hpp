@@ -13,12 +13,19 @@
 namespace tessel::formatos {
 
 struct ErroOriginal {
-  enum class Tipo : std::uint8_t { NaoEncontrado, NaoEArquivo, Leitura, OriginalMudou, OriginalEncurtado };
+  enum class Tipo : std::uint8_t {
+    NaoEncontrado,
+    NaoEArquivo,
+    Leitura,
+    OriginalMudou,
+    OriginalEncurtado
+  };
 
   Tipo tipo = Tipo::Leitura;
-  std::filesystem::path caminho;  // NaoEncontrado, NaoEArquivo, OriginalEncurtado: the path as given
-  std::string erro;               // Leitura: the I/O error's text ("... (os error N)")
-  std::string antes, depois;      // OriginalMudou: the two 64-digit SHA-256 texts
+  std::filesystem::path
+      caminho;                // NaoEncontrado, NaoEArquivo, OriginalEncurtado: the path as given
+  std::string erro;           // Leitura: the I/O error's text ("... (os error N)")
+  std::string antes, depois;  // OriginalMudou: the two 64-digit SHA-256 texts
 
   static ErroOriginal nao_encontrado(std::filesystem::path caminho);
   static ErroOriginal nao_e_arquivo(std::filesystem::path caminho);
@@ -64,7 +71,8 @@ struct ArquivoRegular {
 // Opens `caminho` (links followed) for reading without ever blocking, then looks at what it
 // opened: a folder, FIFO, socket or device is NaoEArquivo; a missing path (or one whose
 // metadata cannot be read) NaoEncontrado; a file that exists but cannot be opened Leitura.
-std::expected<ArquivoRegular, ErroOriginal> abrir_arquivo_regular(const std::filesystem::path& caminho);
+std::expected<ArquivoRegular, ErroOriginal> abrir_arquivo_regular(
+    const std::filesystem::path& caminho);
 
 // Reads from offset 0 up to `limite` bytes (fewer when the file is shorter).
 std::expected<std::vector<std::uint8_t>, ErroOriginal> ler_inicio(const Descritor& descritor,

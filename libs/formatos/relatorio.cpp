@@ -14,9 +14,9 @@
 #include "formatos/arquivo_novo.hpp"
 #include "formatos/json.hpp"
 #include "formatos/nomes.hpp"
-#include "nucleo/utf8.hpp"
 #include "formatos/validacao.hpp"
 #include "nucleo/idioma.hpp"
+#include "nucleo/utf8.hpp"
 
 namespace tessel::formatos {
 namespace fs = std::filesystem;
@@ -118,7 +118,8 @@ std::span<const std::uint8_t> como_bytes(std::string_view texto) {
   return {reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()};
 }
 
-std::expected<void, nucleo::ErroES> criar_com_texto(const fs::path& caminho, std::string_view texto) {
+std::expected<void, nucleo::ErroES> criar_com_texto(const fs::path& caminho,
+                                                    std::string_view texto) {
   auto arquivo = criar_exclusivo(caminho);
   if (!arquivo) return std::unexpected(arquivo.error());
   if (auto r = escrever_tudo(arquivo->get(), como_bytes(texto)); !r) return r;
@@ -198,7 +199,8 @@ std::string texto_relatorio(const fs::path& original, const ArquivoOriginal& arq
   std::size_t largura = 0;
   for (const auto& [rotulo, valor] : fatos) largura = std::max(largura, caracteres(rotulo));
   largura += 2;
-  for (const auto& [rotulo, valor] : fatos) linha(t, alinhar_esquerda(rotulo + ":", largura) + valor);
+  for (const auto& [rotulo, valor] : fatos)
+    linha(t, alinhar_esquerda(rotulo + ":", largura) + valor);
   linha(t, "");
 
   if (!diagnostico.achados.empty()) {
@@ -224,7 +226,9 @@ std::string linhas_entrada(const EntradaDiario& entrada) {
   return s;
 }
 
-std::string linha_json(const EntradaDiario& entrada) { return serializar(para_json(entrada)) + "\n"; }
+std::string linha_json(const EntradaDiario& entrada) {
+  return serializar(para_json(entrada)) + "\n";
+}
 
 std::expected<void, nucleo::ErroES> gravar_diario(const std::vector<EntradaDiario>& entradas,
                                                   const fs::path& caminho_passos,
@@ -239,13 +243,10 @@ std::expected<void, nucleo::ErroES> gravar_diario(const std::vector<EntradaDiari
   return criar_com_texto(caminho_diario, json);
 }
 
-std::expected<void, nucleo::ErroES> gravar_relatorio(const fs::path& caminho_relatorio,
-                                                     const fs::path& caminho_diario,
-                                                     const fs::path& original,
-                                                     const ArquivoOriginal& arquivo,
-                                                     const fs::path& saida,
-                                                     const Diagnostico& diagnostico,
-                                                     const std::vector<EntradaDiario>& entradas) {
+std::expected<void, nucleo::ErroES> gravar_relatorio(
+    const fs::path& caminho_relatorio, const fs::path& caminho_diario, const fs::path& original,
+    const ArquivoOriginal& arquivo, const fs::path& saida, const Diagnostico& diagnostico,
+    const std::vector<EntradaDiario>& entradas) {
   const std::string cabeca = texto_relatorio(original, arquivo, saida, diagnostico);
   if (auto r = criar_com_texto(caminho_relatorio, cabeca); !r) return r;
 
@@ -257,7 +258,8 @@ std::expected<void, nucleo::ErroES> gravar_relatorio(const fs::path& caminho_rel
 
   // The report is ours (created above); O_NOFOLLOW keeps a link planted since then from
   // redirecting the append.
-  Descritor relatorio(::open(caminho_relatorio.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW));
+  Descritor relatorio(
+      ::open(caminho_relatorio.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW));
   if (!relatorio.valido()) return std::unexpected(nucleo::erro_do_sistema(errno));
   if (auto r = escrever_tudo(relatorio.get(), como_bytes(*passos)); !r) return r;
   if (::close(relatorio.soltar()) != 0) return std::unexpected(nucleo::erro_do_sistema(errno));

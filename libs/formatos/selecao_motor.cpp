@@ -16,31 +16,33 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
       f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
         return resumo_zip(motor_zip(bytes, diario));
       };
-      f.reparar_arquivo = [](const std::filesystem::path& original, const std::filesystem::path& pasta,
+      f.reparar_arquivo = [](const std::filesystem::path& original,
+                             const std::filesystem::path& pasta,
                              Diario& diario) -> std::expected<ResultadoPasso, ErroPasso> {
         auto r = reparar_zip(original, pasta, diario);
         if (!r) return std::unexpected(std::move(r.error()));
-        return ResultadoPasso{std::move(r->saida), resumo_zip(std::move(r->diagnostico)), std::move(r->validacao)};
+        return ResultadoPasso{std::move(r->saida), resumo_zip(std::move(r->diagnostico)),
+                              std::move(r->validacao)};
       };
       return f;
     }
-    case Motor::Pdf:    // motor_pdf; passo_pdf
+    case Motor::Pdf:  // motor_pdf; passo_pdf
       return std::nullopt;
-    case Motor::Ole2:   // motor_ole2; passo_ole2
+    case Motor::Ole2:  // motor_ole2; passo_ole2
       return std::nullopt;
-    case Motor::Wav:    // motor_wav; passo_wav
+    case Motor::Wav:  // motor_wav; passo_wav
       return std::nullopt;
-    case Motor::Mp3:    // motor_mp3; passo_mp3
+    case Motor::Mp3:  // motor_mp3; passo_mp3
       return std::nullopt;
-    case Motor::Mp4:    // motor_mp4; passo_mp4
+    case Motor::Mp4:  // motor_mp4; passo_mp4
       return std::nullopt;
-    case Motor::Jpeg:   // motor_jpeg; passo_jpeg
+    case Motor::Jpeg:  // motor_jpeg; passo_jpeg
       return std::nullopt;
-    case Motor::Png:    // motor_png; passo_png
+    case Motor::Png:  // motor_png; passo_png
       return std::nullopt;
-    case Motor::Gif:    // motor_gif; passo_gif
+    case Motor::Gif:  // motor_gif; passo_gif
       return std::nullopt;
-    case Motor::Bmp:    // motor_bmp; passo_bmp
+    case Motor::Bmp:  // motor_bmp; passo_bmp
       return std::nullopt;
     case Motor::Texto:  // motor_texto; passo_texto (both also take the extension)
       return std::nullopt;

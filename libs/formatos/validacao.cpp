@@ -26,12 +26,14 @@ bool medida(const Parte& parte) {
 std::optional<double> percentual_recuperado(const Diagnostico& d) {
   if (d.veredito == Veredito::Irrecuperavel) return 0.0;
   for (const Parte& parte : d.partes)
-    if (parte.estado == EstadoParte::Parcial && parte.tamanho_esperado.value_or(0) == 0) return std::nullopt;
+    if (parte.estado == EstadoParte::Parcial && parte.tamanho_esperado.value_or(0) == 0)
+      return std::nullopt;
 
   // The zip engine measures by its byte totals alone.
   if (d.motor == "zip" && d.bytes_esperados > 0)
-    return com_teto(static_cast<double>(d.bytes_recuperados) * CHEIO / static_cast<double>(d.bytes_esperados),
-                    d.veredito);
+    return com_teto(
+        static_cast<double>(d.bytes_recuperados) * CHEIO / static_cast<double>(d.bytes_esperados),
+        d.veredito);
 
   if (d.motor != "zip" && !d.partes.empty()) {
     if (std::all_of(d.partes.begin(), d.partes.end(), medida)) {
@@ -45,23 +47,27 @@ std::optional<double> percentual_recuperado(const Diagnostico& d) {
             break;
           case EstadoParte::Parcial:
             esperado = somar_saturado(esperado, *parte.tamanho_esperado);
-            recuperado = somar_saturado(recuperado, std::min(parte.recuperado, *parte.tamanho_esperado));
+            recuperado =
+                somar_saturado(recuperado, std::min(parte.recuperado, *parte.tamanho_esperado));
             break;
           default:
-            esperado = somar_saturado(esperado, std::max(parte.tamanho_esperado.value_or(0), parte.recuperado));
+            esperado = somar_saturado(
+                esperado, std::max(parte.tamanho_esperado.value_or(0), parte.recuperado));
             recuperado = somar_saturado(recuperado, parte.recuperado);
             break;
         }
       }
       if (esperado == 0) esperado = 1;
-      return com_teto(static_cast<double>(recuperado) * CHEIO / static_cast<double>(esperado), d.veredito);
+      return com_teto(static_cast<double>(recuperado) * CHEIO / static_cast<double>(esperado),
+                      d.veredito);
     }
     double soma = 0;
     for (const Parte& parte : d.partes) {
       if (parte.estado == EstadoParte::Perdido) continue;
       if (parte.estado == EstadoParte::Parcial) {
         const auto esperado = *parte.tamanho_esperado;  // present and above 0 (checked above)
-        soma += static_cast<double>(std::min(parte.recuperado, esperado)) / static_cast<double>(esperado);
+        soma += static_cast<double>(std::min(parte.recuperado, esperado)) /
+                static_cast<double>(esperado);
       } else {
         soma += 1.0;
       }
@@ -77,19 +83,22 @@ std::optional<double> percentual_recuperado(const Diagnostico& d) {
 void anotar_validacao(const Validacao& v, Diario& diario) {
   if (!v.abriu) {
     const std::string motivo = v.erro ? *v.erro : nucleo::traduzir("motivo-desconhecido");
-    registrar(diario, Nivel::erro, ETAPA_VALIDACAO, nucleo::traduzir("validacao-falhou", {{"motivo", motivo}}));
+    registrar(diario, Nivel::erro, ETAPA_VALIDACAO,
+              nucleo::traduzir("validacao-falhou", {{"motivo", motivo}}));
     return;
   }
   if (!v.erro && v.arquivos_ok == v.arquivos_total) {
     if (v.arquivos_ok <= 1) {
       registrar(diario, Nivel::ok, ETAPA_VALIDACAO, nucleo::traduzir("validacao-ok"));
     } else {
-      registrar(diario, Nivel::ok, ETAPA_VALIDACAO, nucleo::traduzir("validacao-ok-partes", {{"n", v.arquivos_ok}}));
+      registrar(diario, Nivel::ok, ETAPA_VALIDACAO,
+                nucleo::traduzir("validacao-ok-partes", {{"n", v.arquivos_ok}}));
     }
     return;
   }
-  registrar(diario, Nivel::aviso, ETAPA_VALIDACAO,
-            nucleo::traduzir("validacao-parcial", {{"ok", v.arquivos_ok}, {"total", v.arquivos_total}}));
+  registrar(
+      diario, Nivel::aviso, ETAPA_VALIDACAO,
+      nucleo::traduzir("validacao-parcial", {{"ok", v.arquivos_ok}, {"total", v.arquivos_total}}));
 }
 
 }  // namespace tessel::formatos

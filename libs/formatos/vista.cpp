@@ -48,7 +48,8 @@ void repassar(int sinal, siginfo_t* info, void* contexto) {
       g_anterior.sa_sigaction(sinal, info, contexto);
       return;
     }
-  } else if (g_anterior.sa_handler != SIG_DFL && g_anterior.sa_handler != SIG_IGN && g_anterior.sa_handler != nullptr) {
+  } else if (g_anterior.sa_handler != SIG_DFL && g_anterior.sa_handler != SIG_IGN &&
+             g_anterior.sa_handler != nullptr) {
     g_anterior.sa_handler(sinal);
     return;
   }
@@ -71,7 +72,8 @@ void ao_sigbus(int sinal, siginfo_t* info, void* contexto) {
     if (endereco < inicio || endereco - inicio >= tamanho) continue;
     const std::uintptr_t de = endereco & ~(pagina - 1);
     const std::uintptr_t ate = (inicio + tamanho + pagina - 1) & ~(pagina - 1);
-    const long feito = ::syscall(SYS_mmap, de, ate - de, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    const long feito = ::syscall(SYS_mmap, de, ate - de, PROT_READ,
+                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
     vaga.cortada.store(true);
     errno = erro_salvo;
     if (feito == -1) break;  // could not patch: let the fault take its usual course

@@ -40,13 +40,14 @@ class VistaArquivo {
   std::expected<void, ErroOriginal> conferir() const;
 
  private:
-  friend std::expected<VistaArquivo, ErroOriginal> abrir_mapeado(const std::filesystem::path& caminho);
+  friend std::expected<VistaArquivo, ErroOriginal> abrir_mapeado(
+      const std::filesystem::path& caminho);
   void liberar();
   bool encolheu() const;
 
   const std::uint8_t* dados_ = nullptr;
   std::size_t tamanho_ = 0;
-  int vaga_ = -1;  // the guard's slot for this mapping
+  int vaga_ = -1;        // the guard's slot for this mapping
   Descritor descritor_;  // kept to compare the file's size with the view's
   std::filesystem::path caminho_;
 };

@@ -13,7 +13,8 @@ struct ErroES {
 
 // The system's message for `codigo` followed by " (os error N)".
 inline ErroES erro_do_sistema(int codigo) {
-  return ErroES{codigo, std::system_category().message(codigo) + " (os error " + std::to_string(codigo) + ")"};
+  return ErroES{codigo, std::system_category().message(codigo) + " (os error " +
+                            std::to_string(codigo) + ")"};
 }
 
 }  // namespace tessel::nucleo

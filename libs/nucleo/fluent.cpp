@@ -13,12 +13,15 @@
 namespace tessel::nucleo::fluent {
 namespace {
 
-constexpr std::array<std::string_view, 6> CATEGORIAS = {"zero", "one", "two", "few", "many", "other"};
+constexpr std::array<std::string_view, 6> CATEGORIAS = {"zero", "one",  "two",
+                                                        "few",  "many", "other"};
 
 bool e_branco(char c) { return c == ' ' || c == '\t'; }
 
 bool inicio_de_id(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool corpo_de_id(char c) { return inicio_de_id(c) || (c >= '0' && c <= '9') || c == '-' || c == '_'; }
+bool corpo_de_id(char c) {
+  return inicio_de_id(c) || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
 
 std::string_view aparar(std::string_view s) {
   while (!s.empty() && e_branco(s.front())) s.remove_prefix(1);
@@ -249,8 +252,10 @@ class Analisador {
       }
       aparar_fim(elementos);
       for (auto& e : elementos) {
-        if (auto* t = std::get_if<Texto>(&e)) v.trechos.push_back(std::move(*t));
-        else if (auto* var = std::get_if<Variavel>(&e)) v.trechos.push_back(std::move(*var));
+        if (auto* t = std::get_if<Texto>(&e))
+          v.trechos.push_back(std::move(*t));
+        else if (auto* var = std::get_if<Variavel>(&e))
+          v.trechos.push_back(std::move(*var));
       }
       selecao.variantes.push_back(std::move(v));
     }
@@ -335,9 +340,12 @@ RegrasPlurais::~RegrasPlurais() = default;
 
 std::expected<RegrasPlurais, std::string> RegrasPlurais::para(std::string_view codigo) {
   UErrorCode status = U_ZERO_ERROR;
-  auto local = icu::Locale::forLanguageTag(icu::StringPiece(codigo.data(), static_cast<int32_t>(codigo.size())), status);
-  if (U_FAILURE(status) || local.isBogus()) return std::unexpected(std::string(u_errorName(status)));
-  std::unique_ptr<icu::PluralRules> regras(icu::PluralRules::forLocale(local, UPLURAL_TYPE_CARDINAL, status));
+  auto local = icu::Locale::forLanguageTag(
+      icu::StringPiece(codigo.data(), static_cast<int32_t>(codigo.size())), status);
+  if (U_FAILURE(status) || local.isBogus())
+    return std::unexpected(std::string(u_errorName(status)));
+  std::unique_ptr<icu::PluralRules> regras(
+      icu::PluralRules::forLocale(local, UPLURAL_TYPE_CARDINAL, status));
   if (U_FAILURE(status) || !regras) return std::unexpected(std::string(u_errorName(status)));
   return RegrasPlurais(std::make_unique<Icu>(Icu{std::move(regras)}));
 }
@@ -358,7 +366,8 @@ std::string numero_curto(double numero) {
   return std::string(buf.data(), r.ptr);
 }
 
-std::string formatar(const Mensagem& mensagem, const Argumentos& args, const RegrasPlurais& regras) {
+std::string formatar(const Mensagem& mensagem, const Argumentos& args,
+                     const RegrasPlurais& regras) {
   std::string saida;
   for (const auto& e : mensagem.elementos) {
     if (auto* t = std::get_if<Texto>(&e)) {
@@ -368,8 +377,10 @@ std::string formatar(const Mensagem& mensagem, const Argumentos& args, const Reg
     } else {
       const auto& escolhida = escolher(std::get<Selecao>(e), args, regras);
       for (const auto& trecho : escolhida.trechos) {
-        if (auto* tt = std::get_if<Texto>(&trecho)) saida += tt->valor;
-        else escrever_variavel(saida, args, std::get<Variavel>(trecho).nome);
+        if (auto* tt = std::get_if<Texto>(&trecho))
+          saida += tt->valor;
+        else
+          escrever_variavel(saida, args, std::get<Variavel>(trecho).nome);
       }
     }
   }

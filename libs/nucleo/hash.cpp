@@ -57,7 +57,8 @@ ErroES nao_e_arquivo(const std::filesystem::path& caminho) {
 std::string sha256_bytes(std::span<const std::uint8_t> bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int tamanho = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &tamanho, EVP_sha256(), nullptr) != 1) return {};
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &tamanho, EVP_sha256(), nullptr) != 1)
+    return {};
   return hexadecimal(digest, tamanho);
 }
 
@@ -78,7 +79,8 @@ std::expected<std::string, ErroES> sha256_descritor(int descritor) {
   }
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int tamanho = 0;
-  if (EVP_DigestFinal_ex(contexto.get(), digest, &tamanho) != 1) return std::unexpected(erro_da_biblioteca());
+  if (EVP_DigestFinal_ex(contexto.get(), digest, &tamanho) != 1)
+    return std::unexpected(erro_da_biblioteca());
   return hexadecimal(digest, tamanho);
 }
 

@@ -28,10 +28,10 @@ std::string_view IDIOMA_ATUAL = CODIGOS_IDIOMAS[0];
 bool e_espaco_unicode(std::string_view s, std::size_t& tamanho, bool do_fim) {
   // ASCII white space, NEL, NBSP and the Unicode Zs/Zl/Zp characters, in UTF-8.
   static constexpr std::string_view multibyte[] = {
-      "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
-      "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
-      "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
-      "\xE3\x80\x80"};
+      "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
+      "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86",
+      "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8",
+      "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
   if (s.empty()) return false;
   char c = do_fim ? s.back() : s.front();
   if (c == ' ' || (c >= '\t' && c <= '\r')) {
@@ -76,7 +76,8 @@ Catalogo montar_catalogo(std::span<const Idioma> textos) {
   catalogo.pacotes.reserve(textos.size());
   for (const auto& idioma : textos) {
     auto regras = fluent::RegrasPlurais::para(idioma.codigo);
-    if (!regras) falha_fatal("código de idioma válido: " + std::string(idioma.codigo) + ": " + regras.error());
+    if (!regras)
+      falha_fatal("código de idioma válido: " + std::string(idioma.codigo) + ": " + regras.error());
     auto recurso = fluent::analisar(idioma.ftl);
     if (!recurso) {
       std::string lista;

@@ -32,8 +32,10 @@ class Valor {
   Valor(std::string_view texto) : texto_(texto) {}
   Valor(const char* texto) : texto_(texto) {}
   template <typename T>
-    requires(std::integral<T> || std::floating_point<T>) && (!std::same_as<T, bool>) && (!std::same_as<T, char>)
-  Valor(T numero) : numero_(static_cast<double>(numero)), e_numero_(true) {}
+  requires(std::integral<T> || std::floating_point<T>) &&
+      (!std::same_as<T, bool>)&&(!std::same_as<T, char>)Valor(T numero)
+      : numero_(static_cast<double>(numero)),
+  e_numero_(true) {}
 
   bool e_numero() const { return e_numero_; }
   double numero() const { return numero_; }

@@ -12,7 +12,8 @@ int valor_hexa(char c) {
 
 }  // namespace
 
-std::optional<std::string> decodificar_percentual(std::string_view texto, std::string_view recusados) {
+std::optional<std::string> decodificar_percentual(std::string_view texto,
+                                                  std::string_view recusados) {
   std::string saida;
   saida.reserve(texto.size());
   for (std::size_t i = 0; i < texto.size(); ++i) {

@@ -13,6 +13,7 @@ inline constexpr std::string_view CORTAM_CAMINHO{"\0/", 2};
 
 // Decodes every "%XX". A malformed escape, or one that decodes to a byte of `recusados`, makes
 // the whole text invalid. Other bytes pass through unchanged.
-std::optional<std::string> decodificar_percentual(std::string_view texto, std::string_view recusados = {});
+std::optional<std::string> decodificar_percentual(std::string_view texto,
+                                                  std::string_view recusados = {});
 
 }  // namespace tessel::nucleo

@@ -61,6 +61,8 @@ std::string texto_utf8(std::string_view bytes) {
   return texto;
 }
 
-std::string texto_caminho(const std::filesystem::path& caminho) { return texto_utf8(caminho.native()); }
+std::string texto_caminho(const std::filesystem::path& caminho) {
+  return texto_utf8(caminho.native());
+}
 
 }  // namespace tessel::nucleo

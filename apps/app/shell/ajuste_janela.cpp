@@ -9,7 +9,8 @@ std::optional<Retangulo> ajustar_a_area(Tamanho janela, Retangulo area) {
   if (janela.largura <= area.largura && janela.altura <= area.altura) return std::nullopt;
   const int largura = std::min(janela.largura, area.largura);
   const int altura = std::min(janela.altura, area.altura);
-  return Retangulo{area.x + (area.largura - largura) / 2, area.y + (area.altura - altura) / 2, largura, altura};
+  return Retangulo{area.x + (area.largura - largura) / 2, area.y + (area.altura - altura) / 2,
+                   largura, altura};
 }
 
 }  // namespace tessel::app

@@ -17,26 +17,16 @@ struct TipoPorExtensao {
 
 // What a Vite build of the page can hold.
 constexpr std::array<TipoPorExtensao, 20> TIPOS = {{
-    {"html", "text/html"},
-    {"htm", "text/html"},
-    {"js", "text/javascript"},
-    {"mjs", "text/javascript"},
-    {"css", "text/css"},
-    {"json", "application/json"},
-    {"map", "application/json"},
-    {"webmanifest", "application/manifest+json"},
-    {"svg", "image/svg+xml"},
-    {"png", "image/png"},
-    {"jpg", "image/jpeg"},
-    {"jpeg", "image/jpeg"},
-    {"gif", "image/gif"},
-    {"webp", "image/webp"},
-    {"ico", "image/x-icon"},
-    {"woff", "font/woff"},
-    {"woff2", "font/woff2"},
-    {"ttf", "font/ttf"},
-    {"otf", "font/otf"},
-    {"txt", "text/plain"},
+    {"html", "text/html"},       {"htm", "text/html"},
+    {"js", "text/javascript"},   {"mjs", "text/javascript"},
+    {"css", "text/css"},         {"json", "application/json"},
+    {"map", "application/json"}, {"webmanifest", "application/manifest+json"},
+    {"svg", "image/svg+xml"},    {"png", "image/png"},
+    {"jpg", "image/jpeg"},       {"jpeg", "image/jpeg"},
+    {"gif", "image/gif"},        {"webp", "image/webp"},
+    {"ico", "image/x-icon"},     {"woff", "font/woff"},
+    {"woff2", "font/woff2"},     {"ttf", "font/ttf"},
+    {"otf", "font/otf"},         {"txt", "text/plain"},
 }};
 
 constexpr std::string_view TIPO_DESCONHECIDO = "application/octet-stream";
@@ -44,7 +34,8 @@ constexpr std::string_view PAGINA_INICIAL = "/index.html";
 
 bool iguais_sem_caixa(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -60,7 +51,8 @@ RespostaAtivo resposta_texto(int status, std::string_view texto) {
 
 std::string_view tipo_mime(std::string_view caminho) {
   const auto barra = caminho.rfind('/');
-  const std::string_view nome = barra == std::string_view::npos ? caminho : caminho.substr(barra + 1);
+  const std::string_view nome =
+      barra == std::string_view::npos ? caminho : caminho.substr(barra + 1);
   const auto ponto = nome.rfind('.');
   if (ponto == std::string_view::npos) return TIPO_DESCONHECIDO;
   const std::string_view extensao = nome.substr(ponto + 1);

@@ -18,7 +18,8 @@ namespace tessel::app {
 // Sent with every response, so the page can load only its own files (and inline styles and
 // data: images and fonts), and can never run inline or remote script.
 inline constexpr std::string_view POLITICA_CONTEUDO =
-    "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; font-src 'self' data:";
+    "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; font-src 'self' "
+    "data:";
 
 // One embedded file: its path under the origin ("/index.html"), its Brotli stream and the
 // length of the decompressed file.
@@ -43,11 +44,12 @@ struct RespostaAtivo {
 std::string_view tipo_mime(std::string_view caminho);
 
 // Decompresses a Brotli stream that must give exactly `tamanho` bytes.
-std::expected<std::vector<std::uint8_t>, std::string> descomprimir_brotli(std::span<const std::uint8_t> dados,
-                                                                          std::size_t tamanho);
+std::expected<std::vector<std::uint8_t>, std::string> descomprimir_brotli(
+    std::span<const std::uint8_t> dados, std::size_t tamanho);
 
 // The build's compression: quality 11 for text, a light one for files that are already compressed.
-std::vector<std::uint8_t> comprimir_brotli(std::span<const std::uint8_t> dados, std::string_view caminho);
+std::vector<std::uint8_t> comprimir_brotli(std::span<const std::uint8_t> dados,
+                                           std::string_view caminho);
 
 class Ativos {
  public:

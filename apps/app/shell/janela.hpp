@@ -80,12 +80,13 @@ struct ConfiguracaoJanela {
 };
 
 // Connects to the display. Fails with a description when there is none.
-std::expected<void, std::string> iniciar_plataforma(const ConfiguracaoJanela& configuracao, int& argc, char**& argv);
+std::expected<void, std::string> iniciar_plataforma(const ConfiguracaoJanela& configuracao,
+                                                    int& argc, char**& argv);
 
 // Creates the window, still hidden and set to open centred, loading the page "index.html" of
 // `ativos`, served under the program's own origin. `ativos` and `receptor` must outlive the window.
-std::expected<std::unique_ptr<Janela>, std::string> criar_janela(const ConfiguracaoJanela& configuracao,
-                                                                 const Ativos& ativos, ReceptorJanela& receptor);
+std::expected<std::unique_ptr<Janela>, std::string> criar_janela(
+    const ConfiguracaoJanela& configuracao, const Ativos& ativos, ReceptorJanela& receptor);
 
 // Runs the main loop until the window has been closed.
 void executar_laco();

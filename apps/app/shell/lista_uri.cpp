@@ -15,7 +15,8 @@ constexpr std::string_view MAQUINA_LOCAL = "localhost";
 bool comeca_sem_caixa(std::string_view texto, std::string_view prefixo) {
   return texto.size() >= prefixo.size() &&
          std::ranges::equal(texto.substr(0, prefixo.size()), prefixo, [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
          });
 }
 
@@ -38,8 +39,8 @@ std::optional<std::filesystem::path> caminho_de_uri(std::string_view uri) {
     const auto barra = resto.find('/');
     if (barra == std::string_view::npos) return std::nullopt;
     const std::string_view maquina = resto.substr(0, barra);
-    const bool local =
-        maquina.empty() || (maquina.size() == MAQUINA_LOCAL.size() && comeca_sem_caixa(maquina, MAQUINA_LOCAL));
+    const bool local = maquina.empty() || (maquina.size() == MAQUINA_LOCAL.size() &&
+                                           comeca_sem_caixa(maquina, MAQUINA_LOCAL));
     if (!local) return std::nullopt;
     resto.remove_prefix(barra);
   }

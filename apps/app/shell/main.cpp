@@ -1,9 +1,9 @@
 // Tessel Repair: one window showing the page, which does everything through the commands.
 //
 // Command line: none of the program's own. `--automacao` (end-to-end tests only) lets a WebDriver
-// session drive the window. Environment, for tests and diagnostics only: TESSEL_REPAIR_TESTE_DIALOGO
-// answers the open dialog without showing it (see ponte.hpp); TESSEL_REPAIR_CONSOLE copies the
-// page's console to stdout.
+// session drive the window. Environment, for tests and diagnostics only:
+// TESSEL_REPAIR_TESTE_DIALOGO answers the open dialog without showing it (see ponte.hpp);
+// TESSEL_REPAIR_CONSOLE copies the page's console to stdout.
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -35,11 +35,13 @@ int main(int argc, char** argv) {
   }
 
   const char* registro_lancador = ler_ambiente(nativo::VARIAVEL_TESTE_LANCADOR);
-  nativo::ExploradorGio explorador(registro_lancador != nullptr ? nativo::lancador_registro(registro_lancador)
-                                                                : nativo::lancador_gio());
+  nativo::ExploradorGio explorador(registro_lancador != nullptr
+                                       ? nativo::lancador_registro(registro_lancador)
+                                       : nativo::lancador_gio());
   Comandos comandos(explorador);
   Ponte ponte(
-      [&comandos](std::string_view nome, std::string_view args, OuvinteEventos ouvinte, Responder responder) {
+      [&comandos](std::string_view nome, std::string_view args, OuvinteEventos ouvinte,
+                  Responder responder) {
         comandos.despachar_comando(nome, args, std::move(ouvinte), std::move(responder));
       },
       ler_ambiente);
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
   (*janela)->mostrar();
   executar_laco();
 
-  // Jobs still running answer into the void from here on; the commands wait for them on the way out.
+  // Jobs still running answer into the void from here on; the commands wait for them on the way
+  // out.
   ponte.desligar();
   janela->reset();
   return EXIT_SUCCESS;

@@ -21,7 +21,9 @@ constexpr std::string_view EVENTO_ARRASTE = "arraste";
 
 // Paths are bytes on this platform; a name that is not UTF-8 is sent with replacement characters
 // rather than failing the whole answer.
-std::string texto_json(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string texto_json(const Json& j) {
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::string envelope_valor(std::string_view valor_json) {
   std::string s = "{\"ok\":true,\"valor\":";
@@ -88,8 +90,8 @@ std::string script_inicial() {
 // Consecutive events are joined into one script; an answer first flushes the events before it.
 struct Ponte::Fila : std::enable_shared_from_this<Ponte::Fila> {
   struct Item {
-    std::string script;                 // an event, or
-    std::function<void()> responder;    // an answer
+    std::string script;               // an event, or
+    std::function<void()> responder;  // an answer
   };
 
   std::mutex mutex;
@@ -138,7 +140,9 @@ struct Ponte::Fila : std::enable_shared_from_this<Ponte::Fila> {
 };
 
 Ponte::Ponte(Despachante despachar, LeitorAmbiente ler_ambiente)
-    : despachar_(std::move(despachar)), ler_ambiente_(std::move(ler_ambiente)), fila_(std::make_shared<Fila>()) {}
+    : despachar_(std::move(despachar)),
+      ler_ambiente_(std::move(ler_ambiente)),
+      fila_(std::make_shared<Fila>()) {}
 
 Ponte::~Ponte() { desligar(); }
 
@@ -174,7 +178,8 @@ void Ponte::mensagem(const std::string& json, std::function<void(std::string)> r
   }
   const std::string nome = mensagem["comando"].get<std::string>();
   const auto args = mensagem.find("args");
-  const std::string args_json = (args == mensagem.end() || args->is_null()) ? "{}" : texto_json(*args);
+  const std::string args_json =
+      (args == mensagem.end() || args->is_null()) ? "{}" : texto_json(*args);
 
   if (nome.starts_with("janela_") || nome == CMD_DIALOGO) {
     comando_janela(nome, args_json, std::move(responder));
@@ -186,7 +191,8 @@ void Ponte::mensagem(const std::string& json, std::function<void(std::string)> r
   auto ouvinte = [fraca](std::string_view evento, std::string dados) {
     if (auto fila = fraca.lock()) fila->postar({script_evento(evento, dados), {}});
   };
-  auto resposta = [fraca, responder = std::move(responder)](std::expected<std::string, std::string> r) {
+  auto resposta = [fraca,
+                   responder = std::move(responder)](std::expected<std::string, std::string> r) {
     if (auto fila = fraca.lock()) {
       fila->postar({{}, [responder, texto = envelope(r)] { responder(texto); }});
     }
@@ -218,11 +224,13 @@ void Ponte::comando_janela(std::string_view nome, const std::string& args_json,
     const Json args = Json::parse(args_json, nullptr, false);
     const auto pasta = args.is_object() ? args.find("pasta") : args.end();
     if (!args.is_object() || pasta == args.end() || !pasta->is_boolean()) {
-      responder(envelope_erro("argumento inválido no comando dialogo_abrir: falta \"pasta\" (verdadeiro ou falso)"));
+      responder(envelope_erro(
+          "argumento inválido no comando dialogo_abrir: falta \"pasta\" (verdadeiro ou falso)"));
       return;
     }
     const auto titulo = args.find("titulo");
-    const std::string texto_titulo = titulo != args.end() && titulo->is_string() ? titulo->get<std::string>() : "";
+    const std::string texto_titulo =
+        titulo != args.end() && titulo->is_string() ? titulo->get<std::string>() : "";
     auto fim = [responder = std::move(responder)](CaminhosEscolhidos escolhidos) {
       responder(envelope_valor(escolhidos ? texto_json(lista_caminhos(*escolhidos)) : "null"));
     };

@@ -19,8 +19,8 @@
 
 namespace tessel::app {
 
-using Despachante =
-    std::function<void(std::string_view nome, std::string_view args_json, OuvinteEventos ouvinte, Responder responder)>;
+using Despachante = std::function<void(std::string_view nome, std::string_view args_json,
+                                       OuvinteEventos ouvinte, Responder responder)>;
 using LeitorAmbiente = std::function<const char*(const char*)>;
 
 // Test-only: when set, `dialogo_abrir` does not show the dialog and answers these paths instead
@@ -50,7 +50,8 @@ class Ponte : public ReceptorJanela {
 
  private:
   struct Fila;
-  void comando_janela(std::string_view nome, const std::string& args_json, std::function<void(std::string)> responder);
+  void comando_janela(std::string_view nome, const std::string& args_json,
+                      std::function<void(std::string)> responder);
 
   Despachante despachar_;
   LeitorAmbiente ler_ambiente_;

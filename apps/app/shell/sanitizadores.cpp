@@ -6,7 +6,8 @@
 
 extern "C" {
 
-// The toolkit's libraries have no frame pointers: only the slow unwinder sees whose an allocation is.
+// The toolkit's libraries have no frame pointers: only the slow unwinder sees whose an allocation
+// is.
 const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
 // Caches the toolkit keeps for the life of the process (fonts, the accessibility bus, JavaScript

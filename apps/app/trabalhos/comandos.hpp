@@ -25,7 +25,8 @@ class ExploradorArquivos {
   virtual std::expected<void, std::string> mostrar(const std::filesystem::path& caminho) = 0;
 };
 
-// Called with an event name ("diario") and its JSON payload, in journal order, from the job's thread.
+// Called with an event name ("diario") and its JSON payload, in journal order, from the job's
+// thread.
 using OuvinteEventos = std::function<void(std::string_view nome, std::string json)>;
 // Called exactly once per command: the answer's JSON text, or the error's plain text.
 using Responder = std::function<void(std::expected<std::string, std::string> resposta)>;
@@ -34,7 +35,8 @@ class Comandos {
  public:
   explicit Comandos(ExploradorArquivos& explorador, std::size_t trabalhadores = 4);
   // The same with the engines found by `seletor` (tests hand in stand-ins).
-  Comandos(ExploradorArquivos& explorador, std::size_t trabalhadores, formatos::SeletorMotor seletor);
+  Comandos(ExploradorArquivos& explorador, std::size_t trabalhadores,
+           formatos::SeletorMotor seletor);
   ~Comandos();  // waits for the running jobs
   Comandos(const Comandos&) = delete;
   Comandos& operator=(const Comandos&) = delete;

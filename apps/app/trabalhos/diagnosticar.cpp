@@ -18,7 +18,8 @@ std::expected<ResultadoDiagnostico, std::string> tarefa_diagnosticar(
   auto vista = formatos::abrir_mapeado(caminho);
   if (!vista) return std::unexpected(texto_da_falha(vista.error()));
   const std::string extensao = formatos::extensao_minuscula(caminho);
-  formatos::Diagnostico diagnostico = escolhido->funcoes.diagnosticar(vista->bytes(), extensao, diario);
+  formatos::Diagnostico diagnostico =
+      escolhido->funcoes.diagnosticar(vista->bytes(), extensao, diario);
   // A file cut by another program while the engine read it gives zeros in place of the lost
   // pages; such a diagnosis describes no real file.
   if (auto intacta = vista->conferir(); !intacta) {

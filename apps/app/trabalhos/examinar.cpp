@@ -11,8 +11,8 @@
 #include "formatos/identificacao.hpp"
 #include "formatos/json.hpp"
 #include "formatos/nomes.hpp"
-#include "nucleo/utf8.hpp"
 #include "nucleo/idioma.hpp"
+#include "nucleo/utf8.hpp"
 #include "trabalhos/caminhos.hpp"
 #include "trabalhos/escolha.hpp"
 

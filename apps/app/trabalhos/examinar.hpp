@@ -13,7 +13,7 @@ namespace tessel::app {
 // One examined file, as the page receives it (the JSON keys follow the field order).
 struct ArquivoExaminado {
   std::string caminho;
-  std::string nome;  // the last component; empty for a root or a path ending in ".."
+  std::string nome;           // the last component; empty for a root or a path ending in ".."
   std::uint64_t tamanho = 0;  // 0 when the metadata cannot be read
   std::string tamanho_legivel;
   std::string extensao;  // the recognised type's, else the name's own in small letters

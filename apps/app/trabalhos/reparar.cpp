@@ -7,9 +7,9 @@
 #include "formatos/nomes.hpp"
 #include "formatos/original.hpp"
 #include "formatos/relatorio.hpp"
-#include "nucleo/utf8.hpp"
 #include "formatos/vista.hpp"
 #include "nucleo/idioma.hpp"
+#include "nucleo/utf8.hpp"
 #include "trabalhos/escolha.hpp"
 #include "trabalhos/eventos.hpp"
 
@@ -55,9 +55,9 @@ std::expected<formatos::ResultadoPasso, std::string> reparar_mapeado(
   if (!vista) return std::unexpected(texto_da_falha(vista.error()));
   const std::string extensao = formatos::extensao_minuscula(caminho);
   // The step creates the folder only once there is something to write into it.
-  const fs::path saida = formatos::caminho_saida(pasta, stem_do_original(caminho),
-                                                 traduzir("sufixo-reparado"),
-                                                 extensao_saida(motor, caminho));
+  const fs::path saida =
+      formatos::caminho_saida(pasta, stem_do_original(caminho), traduzir("sufixo-reparado"),
+                              extensao_saida(motor, caminho));
   auto passo = funcoes.reparar(vista->bytes(), extensao, saida, diario);
   if (!passo) return std::unexpected(passo.error().texto);
   // The engine read zeros where another program cut the file: what it wrote is no repair of
@@ -94,8 +94,10 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
   if (escolhido->funcoes.reparar_arquivo) {
     // This engine maps the original, names its copy and journals its writing itself.
     auto r = escolhido->funcoes.reparar_arquivo(caminho, pasta, diario);
-    if (r) passo = std::move(*r);
-    else passo = std::unexpected(std::move(r.error().texto));
+    if (r)
+      passo = std::move(*r);
+    else
+      passo = std::unexpected(std::move(r.error().texto));
   } else {
     passo = reparar_mapeado(caminho, escolhido->motor, escolhido->funcoes, pasta, diario);
   }

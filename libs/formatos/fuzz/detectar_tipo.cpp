@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const std::span<const std::uint8_t> cabeca(dados, tamanho);
   conferir(tessel::formatos::detectar_tipo(cabeca, std::nullopt));
   // The first byte picks an extension, so the fuzzer also explores the tie-breaks.
-  if (tamanho > 0) conferir(tessel::formatos::detectar_tipo(cabeca, EXTENSOES[dados[0] % std::size(EXTENSOES)]));
+  if (tamanho > 0)
+    conferir(tessel::formatos::detectar_tipo(cabeca, EXTENSOES[dados[0] % std::size(EXTENSOES)]));
   return 0;
 }

@@ -33,11 +33,14 @@ class PastaTemporaria {
 
   std::filesystem::path gravar(std::string_view nome, std::string_view bytes) const {
     const auto caminho = caminho_ / nome;
-    std::ofstream(caminho, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(caminho, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return caminho;
   }
-  std::filesystem::path gravar(std::string_view nome, const std::vector<std::uint8_t>& bytes) const {
-    return gravar(nome, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  std::filesystem::path gravar(std::string_view nome,
+                               const std::vector<std::uint8_t>& bytes) const {
+    return gravar(nome,
+                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
 
  private:

@@ -12,8 +12,8 @@ namespace tessel::formatos {
 namespace {
 
 namespace fs = std::filesystem;
-using teste::PastaTemporaria;
 using teste::ler;
+using teste::PastaTemporaria;
 
 std::span<const std::uint8_t> bytes(std::string_view s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};

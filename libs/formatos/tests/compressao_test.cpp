@@ -108,8 +108,8 @@ TEST(InflarResgate, SaidaDeVariasRodadas) {
 TEST(InflarResgate, BombaParaNoLimite) {
   const Bytes zeros(8 << 20, 0);
   const Bytes bomba = deflar(zeros, true);  // a few kB that expand to 8 MiB
-  for (const std::uint64_t limite : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{65536}, std::uint64_t{100000},
-                                     std::uint64_t{1} << 20}) {
+  for (const std::uint64_t limite : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{65536},
+                                     std::uint64_t{100000}, std::uint64_t{1} << 20}) {
     const auto r = inflar_resgate(bomba, true, limite);
     EXPECT_FALSE(r.chegou_ao_fim) << limite;
     EXPECT_EQ(r.dados.size(), limite);

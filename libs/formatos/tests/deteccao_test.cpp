@@ -30,7 +30,9 @@ std::string repetir(char c, std::size_t n) { return std::string(n, c); }
 Bytes zip(std::string_view nomes) { return em(30, 30, nomes, b("PK\x03\x04"sv)); }
 
 // A zip whose first member is the uncompressed mimetype, as OpenDocument and EPUB store it.
-Bytes zip_mimetype(std::string_view tipo) { return zip(std::string("mimetype") + std::string(tipo)); }
+Bytes zip_mimetype(std::string_view tipo) {
+  return zip(std::string("mimetype") + std::string(tipo));
+}
 
 std::string utf16(std::string_view ascii) {
   std::string saida;
@@ -82,8 +84,10 @@ TEST(DetectarTipo, ZipContainersByTheirMembers) {
       {"odp", zip_mimetype("application/vnd.oasis.opendocument.presentation"), NADA, "odp"},
       {"odg", zip_mimetype("application/vnd.oasis.opendocument.graphics"), NADA, "odg"},
       {"epub", zip_mimetype("application/epub+zip"), NADA, "epub"},
-      {"mimetype text ends at byte 118", em(0, 98, "application/epub+zip", zip("mimetype")), NADA, "epub"},
-      {"mimetype text ends at byte 119", em(0, 99, "application/epub+zip", zip("mimetype")), NADA, "zip"},
+      {"mimetype text ends at byte 118", em(0, 98, "application/epub+zip", zip("mimetype")), NADA,
+       "epub"},
+      {"mimetype text ends at byte 119", em(0, 99, "application/epub+zip", zip("mimetype")), NADA,
+       "zip"},
       {"mimetype name one byte late", zip(" mimetypeapplication/epub+zip"), NADA, "zip"},
       {"mimetype name, head of 37 bytes", zip("mimetyp"), NADA, "zip"},
       {"docx", zip("[Content_Types].xml word/document.xml"), NADA, "docx"},
@@ -98,7 +102,8 @@ TEST(DetectarTipo, ZipContainersByTheirMembers) {
       {"xps, long name", zip("_rels/.rels FixedDocumentSequence.fdseq"), NADA, "xps"},
       {"xps name without package markers", zip("FixedDocSeq.fdseq"), NADA, "zip"},
       {"nupkg", zip("[Content_Types].xml x.nuspec"), NADA, "nupkg"},
-      {"package of no known kind goes on", zip("[Content_Types].xml META-INF/MANIFEST.MF"), NADA, "jar"},
+      {"package of no known kind goes on", zip("[Content_Types].xml META-INF/MANIFEST.MF"), NADA,
+       "jar"},
       {"apk by manifest", zip("AndroidManifest.xml"), NADA, "apk"},
       {"apk by code", zip("classes.dex"), NADA, "apk"},
       {"ipa", zip("Payload/ x Game.app/"), NADA, "ipa"},
@@ -121,7 +126,8 @@ TEST(DetectarTipo, CompoundFilesByEntryNamesAndSectorScans) {
       {"WordDocument", ole2("WordDocument", 640), "xls", "doc"},
       {"Workbook", ole2("Workbook", 640), "doc", "xls"},
       {"PowerPoint Document", ole2("PowerPoint Document", 640), "doc", "ppt"},
-      {"Outlook property stream", em(2048, 768, utf16("__substg1.0_0037001F"), b(OLE2)), "doc", "msg"},
+      {"Outlook property stream", em(2048, 768, utf16("__substg1.0_0037001F"), b(OLE2)), "doc",
+       "msg"},
       {"VisioDocument", ole2("VisioDocument", 640), "doc", "vsd"},
       {"Quill", ole2("Quill", 640), "doc", "pub"},
       {"no known entry, no extension", ole2("Other", 640), NADA, "doc"},
@@ -135,8 +141,10 @@ TEST(DetectarTipo, CompoundFilesByEntryNamesAndSectorScans) {
       {"Word block whole at the end", ole2_bloco("\xEC\xA5\xC1\x00"sv, 512, 1024), "xls", "doc"},
       {"Word block cut at the end", ole2_bloco("\xEC\xA5\xC1\x00"sv, 512, 1023), "xls", "xls"},
       {"Word block off the boundary", ole2_bloco("\xEC\xA5\xC1\x00"sv, 513), "xls", "xls"},
-      {"workbook start record", ole2_bloco("\x09\x08\x10\x00\x00\x06\x05\x00"sv, 1536), "doc", "xls"},
-      {"workbook start record in a cut block", ole2_bloco("\x09\x08\x10\x00\x00\x06\x05\x00"sv, 1536, 2047), "ppt", "ppt"},
+      {"workbook start record", ole2_bloco("\x09\x08\x10\x00\x00\x06\x05\x00"sv, 1536), "doc",
+       "xls"},
+      {"workbook start record in a cut block",
+       ole2_bloco("\x09\x08\x10\x00\x00\x06\x05\x00"sv, 1536, 2047), "ppt", "ppt"},
       {"7 bytes of the signature", b(OLE2.substr(0, 7)), NADA, NADA},
   });
 }
@@ -160,7 +168,8 @@ TEST(DetectarTipo, ImagesAndRiff) {
       {"gif 89a", b("GIF89a"), NADA, "gif"},
       {"bmp, 15 bytes", em(15, 0, "BM\x10\x00\x00\x00"sv), NADA, "bmp"},
       {"bmp, 14 bytes", em(14, 0, "BM\x10\x00\x00\x00"sv), NADA, NADA},
-      {"bmp with reserved bytes set", em(15, 0, "BM\x10\x00\x00\x00\x00\x00\x00\x01"sv), NADA, NADA},
+      {"bmp with reserved bytes set", em(15, 0, "BM\x10\x00\x00\x00\x00\x00\x00\x01"sv), NADA,
+       NADA},
       {"tiff little-endian", tiff_le, NADA, "tif"},
       {"tiff big-endian", b("MM\x00\x2A"sv), NADA, "tif"},
       {"tiff named nef", tiff_le, "nef", "nef"},
@@ -174,7 +183,10 @@ TEST(DetectarTipo, ImagesAndRiff) {
       {"ico, 7 bytes", b("\x00\x00\x01\x00\x01\x00\x00"sv), NADA, "ico"},
       {"ico, 6 bytes", b("\x00\x00\x01\x00\x01\x00"sv), NADA, NADA},
       {"ico with no images", b("\x00\x00\x01\x00\x00\x00\x00"sv), NADA, NADA},
-      {"avi", b("RIFF\x00\x00\x00\x00" "AVI "sv), NADA, "avi"},
+      {"avi",
+       b("RIFF\x00\x00\x00\x00"
+         "AVI "sv),
+       NADA, "avi"},
       {"wav", b("RIFF\x00\x00\x00\x00WAVE"sv), NADA, "wav"},
       {"webp", b("RIFF\x00\x00\x00\x00WEBP"sv), NADA, "webp"},
       {"riff, 11 bytes", b("RIFF\x00\x00\x00\x00WAV"sv), NADA, NADA},
@@ -223,9 +235,18 @@ TEST(DetectarTipo, AudioSignatures) {
       {"ogg", b("OggS"), NADA, "ogg"},
       {"opus marker ending at byte 511", opus_no_limite, NADA, "opus"},
       {"opus marker ending at byte 512", opus_alem, NADA, "ogg"},
-      {"aiff", b("FORM\x00\x00\x00\x00" "AIFF"sv), NADA, "aiff"},
-      {"aifc", b("FORM\x00\x00\x00\x00" "AIFC"sv), NADA, "aiff"},
-      {"aiff, 11 bytes", b("FORM\x00\x00\x00\x00" "AIF"sv), NADA, NADA},
+      {"aiff",
+       b("FORM\x00\x00\x00\x00"
+         "AIFF"sv),
+       NADA, "aiff"},
+      {"aifc",
+       b("FORM\x00\x00\x00\x00"
+         "AIFC"sv),
+       NADA, "aiff"},
+      {"aiff, 11 bytes",
+       b("FORM\x00\x00\x00\x00"
+         "AIF"sv),
+       NADA, NADA},
       {"amr", b("#!AMR"), NADA, "amr"},
       {"midi", b("MThd"), NADA, "mid"},
   });
@@ -260,7 +281,10 @@ TEST(DetectarTipo, VideoStreamsAndArchives) {
       {"gzip named tgz", b("\x1F\x8B"sv), "tgz", "tgz"},
       {"bzip2", b("BZh9"), NADA, "bz2"},
       {"bzip2 without level", b("BZh0"), NADA, "txt"},
-      {"xz", b("\xFD" "7zXZ\x00"sv), NADA, "xz"},
+      {"xz",
+       b("\xFD"
+         "7zXZ\x00"sv),
+       NADA, "xz"},
       {"cab", b("MSCF"), NADA, "cab"},
       {"tar, 262 bytes", em(262, 257, "ustar"), NADA, "tar"},
       {"tar mark one byte late", em(263, 258, "ustar"), NADA, NADA},
@@ -341,7 +365,8 @@ TEST(DetectarTipo, LooksAtTheFirstMebibyteOnly) {
 
 TEST(DetectarTipo, EveryResultIsARowOfTheTable) {
   // A spread of heads, including every kind above, never gives a text outside the table.
-  const std::vector<Bytes> cabecas = {b("PK\x03\x04"sv), ole2("Book", 512), b("%PDF-"), ftyp("zzzz"), b("ab")};
+  const std::vector<Bytes> cabecas = {b("PK\x03\x04"sv), ole2("Book", 512), b("%PDF-"),
+                                      ftyp("zzzz"), b("ab")};
   for (const Bytes& cabeca : cabecas) {
     for (std::string_view ext : {"xyz"sv, "docx"sv, "nef"sv, "avi"sv, "txt"sv, "xls"sv}) {
       const auto tipo = detectar_tipo(cabeca, ext);
@@ -352,7 +377,10 @@ TEST(DetectarTipo, EveryResultIsARowOfTheTable) {
 }
 
 TEST(AjudantesDeteccao, TextHelpers) {
-  EXPECT_EQ(pular_bom(b("\xEF\xBB\xBF" "a")).size(), 1u);
+  EXPECT_EQ(pular_bom(b("\xEF\xBB\xBF"
+                        "a"))
+                .size(),
+            1u);
   EXPECT_EQ(pular_bom(b("\xEF\xBB")).size(), 2u);
   EXPECT_EQ(minusculas_ascii(b("AZaz@[\xC3\x89")), b("azaz@[\xC3\x89"));
   EXPECT_FALSE(parece_texto({}));
@@ -361,8 +389,11 @@ TEST(AjudantesDeteccao, TextHelpers) {
 }
 
 TEST(AjudantesDeteccao, Utf16LittleEndianBytes) {
-  EXPECT_EQ(iterar_bytes("A\xC3\xA9\xF0\x9F\x98\x80"), (Bytes{0x41, 0x00, 0xE9, 0x00, 0x3D, 0xD8, 0x00, 0xDE}));
-  EXPECT_EQ(iterar_bytes("\xFF" "a"), (Bytes{0xFD, 0xFF, 0x61, 0x00}));
+  EXPECT_EQ(iterar_bytes("A\xC3\xA9\xF0\x9F\x98\x80"),
+            (Bytes{0x41, 0x00, 0xE9, 0x00, 0x3D, 0xD8, 0x00, 0xDE}));
+  EXPECT_EQ(iterar_bytes("\xFF"
+                         "a"),
+            (Bytes{0xFD, 0xFF, 0x61, 0x00}));
   EXPECT_TRUE(iterar_bytes("").empty());
 }
 

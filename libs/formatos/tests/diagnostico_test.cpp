@@ -28,8 +28,8 @@ TEST(Diagnostico, ContagemSegueAOrdemDosEstados) {
   EXPECT_EQ(d.contagem, (Contagem{3, 0, 0, 0, 0, 1}));
 
   d.partes.clear();
-  for (const EstadoParte e : {EstadoParte::Integro, EstadoParte::ComErros, EstadoParte::Parcial, EstadoParte::Perdido,
-                              EstadoParte::NaoConferido, EstadoParte::Gerado})
+  for (const EstadoParte e : {EstadoParte::Integro, EstadoParte::ComErros, EstadoParte::Parcial,
+                              EstadoParte::Perdido, EstadoParte::NaoConferido, EstadoParte::Gerado})
     d.partes.push_back({"p", e, {}, 0, ""});
   concluir(d, diario, Veredito::Reparavel, "z");
   EXPECT_EQ(d.contagem, (Contagem{1, 1, 1, 1, 1, 1}));
@@ -89,9 +89,11 @@ TEST(Diagnostico, AnotarProblemaRegistraAntesDeGuardar) {
 }
 
 TEST(Diagnostico, RotulosVemDoCatalogo) {
-  EXPECT_EQ(rotulo_estado(EstadoParte::NaoConferido), tessel::nucleo::traduzir("estado-nao-conferido"));
+  EXPECT_EQ(rotulo_estado(EstadoParte::NaoConferido),
+            tessel::nucleo::traduzir("estado-nao-conferido"));
   EXPECT_EQ(rotulo_estado(EstadoParte::Gerado), tessel::nucleo::traduzir("estado-refeito"));
-  EXPECT_EQ(rotulo_veredito(Veredito::ParcialmenteRecuperavel), tessel::nucleo::traduzir("veredito-parcial"));
+  EXPECT_EQ(rotulo_veredito(Veredito::ParcialmenteRecuperavel),
+            tessel::nucleo::traduzir("veredito-parcial"));
   EXPECT_EQ(sinal_veredito(Veredito::Reparavel), tessel::nucleo::traduzir("sinal-verde"));
   EXPECT_EQ(sinal_veredito(Veredito::Irrecuperavel), tessel::nucleo::traduzir("sinal-vermelho"));
 }
@@ -106,14 +108,15 @@ TEST(Diagnostico, JsonComChavesNaOrdemDosCampos) {
   d.bytes_recuperados = 25;
   Diario diario;
   concluir(d, diario, Veredito::ParcialmenteRecuperavel, "Recuperei parte.");
-  EXPECT_EQ(serializar(para_json(d)),
-            R"({"motor":"png","tamanho":2048,"veredito":"ParcialmenteRecuperavel","resumo":"Recuperei parte.",)"
-            R"("achados":["faltou \"IEND\""],)"
-            R"("contagem":{"integros":0,"com_erros":0,"parciais":1,"perdidos":1,"nao_conferidos":0,"refeitos":1},)"
-            R"("bytes_esperados":100,"bytes_recuperados":25,"partes":[)"
-            R"({"nome":"IDAT","estado":"Parcial","tamanho_esperado":100,"recuperado":25,"observacao":"cortado"},)"
-            R"({"nome":"IHDR","estado":"Gerado","tamanho_esperado":null,"recuperado":0,"observacao":""},)"
-            R"({"nome":"zero","estado":"Perdido","tamanho_esperado":0,"recuperado":0,"observacao":""}]})");
+  EXPECT_EQ(
+      serializar(para_json(d)),
+      R"({"motor":"png","tamanho":2048,"veredito":"ParcialmenteRecuperavel","resumo":"Recuperei parte.",)"
+      R"("achados":["faltou \"IEND\""],)"
+      R"("contagem":{"integros":0,"com_erros":0,"parciais":1,"perdidos":1,"nao_conferidos":0,"refeitos":1},)"
+      R"("bytes_esperados":100,"bytes_recuperados":25,"partes":[)"
+      R"({"nome":"IDAT","estado":"Parcial","tamanho_esperado":100,"recuperado":25,"observacao":"cortado"},)"
+      R"({"nome":"IHDR","estado":"Gerado","tamanho_esperado":null,"recuperado":0,"observacao":""},)"
+      R"({"nome":"zero","estado":"Perdido","tamanho_esperado":0,"recuperado":0,"observacao":""}]})");
 }
 
 TEST(Diagnostico, JsonSemPartesENomesInvalidos) {

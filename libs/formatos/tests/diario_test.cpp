@@ -63,15 +63,19 @@ TEST(Diario, OuvinteVeCadaEntradaAntesDeEntrarNaLista) {
 }
 
 TEST(Diario, JsonDeixaTecnicoDeForaSomenteQuandoAusente) {
-  const EntradaDiario sem{"2025-03-09 07:05:07", Nivel::ok, std::string(ETAPA_FIM), "M", std::nullopt};
-  const EntradaDiario vazio{"2025-03-09 07:05:07", Nivel::erro, std::string(ETAPA_VALIDACAO), "", ""};
+  const EntradaDiario sem{"2025-03-09 07:05:07", Nivel::ok, std::string(ETAPA_FIM), "M",
+                          std::nullopt};
+  const EntradaDiario vazio{"2025-03-09 07:05:07", Nivel::erro, std::string(ETAPA_VALIDACAO), "",
+                            ""};
   const EntradaDiario aspas{"2025-03-09 07:05:07", Nivel::aviso, "outra", "a \"b\"\n\x01", "t"};
   EXPECT_EQ(serializar(para_json(sem)),
             R"({"hora":"2025-03-09 07:05:07","nivel":"ok","etapa":"fim","mensagem":"M"})");
-  EXPECT_EQ(serializar(para_json(vazio)),
-            R"({"hora":"2025-03-09 07:05:07","nivel":"erro","etapa":"validação","mensagem":"","tecnico":""})");
-  EXPECT_EQ(serializar(para_json(aspas)),
-            R"({"hora":"2025-03-09 07:05:07","nivel":"aviso","etapa":"outra","mensagem":"a \"b\"\n\u0001","tecnico":"t"})");
+  EXPECT_EQ(
+      serializar(para_json(vazio)),
+      R"({"hora":"2025-03-09 07:05:07","nivel":"erro","etapa":"validação","mensagem":"","tecnico":""})");
+  EXPECT_EQ(
+      serializar(para_json(aspas)),
+      R"({"hora":"2025-03-09 07:05:07","nivel":"aviso","etapa":"outra","mensagem":"a \"b\"\n\u0001","tecnico":"t"})");
 }
 
 TEST(Diario, NomesDosNiveis) {

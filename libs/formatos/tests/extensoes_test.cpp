@@ -170,7 +170,8 @@ TEST(TabelaExtensoes, RowsFamiliesAndEnginesInTheirOrder) {
 
 TEST(TabelaExtensoes, SeventyFiveOfTheRowsHaveAnEngine) {
   std::size_t prontas = 0;
-  for (const InfoExtensao& linha : TABELA_EXTENSOES) prontas += escolher_motor(linha.extensao).has_value();
+  for (const InfoExtensao& linha : TABELA_EXTENSOES)
+    prontas += escolher_motor(linha.extensao).has_value();
   EXPECT_EQ(prontas, 75u);
 }
 
@@ -200,8 +201,9 @@ TEST(BuscarExtensao, SkipsLeadingDotsAndFoldsAsciiCapitals) {
     std::optional<std::string_view> linha;
   };
   const Caso casos[] = {
-      {"DOCX", "docx"}, {".docx", "docx"}, {"..docx", "docx"}, {"JPEG", "jpeg"}, {"jpe", std::nullopt},
-      {"", std::nullopt}, {".", std::nullopt}, {"...", std::nullopt}, {"tar.gz", std::nullopt},
+      {"DOCX", "docx"},        {".docx", "docx"},       {"..docx", "docx"},
+      {"JPEG", "jpeg"},        {"jpe", std::nullopt},   {"", std::nullopt},
+      {".", std::nullopt},     {"...", std::nullopt},   {"tar.gz", std::nullopt},
       {"docx.", std::nullopt}, {"DOCX ", std::nullopt}, {"ÇSV", std::nullopt},
   };
   for (const Caso& caso : casos) {
@@ -222,12 +224,12 @@ TEST(EscolherMotor, ByFamilyThenByTheRowsOwnExtension) {
     std::optional<Motor> motor;
   };
   const Caso casos[] = {
-      {"ai", Motor::Pdf},      {"mpp", Motor::Ole2},     {"msg", Motor::Ole2},   {"pub", Motor::Ole2},
-      {"nupkg", Motor::Zip},   {"epub", Motor::Zip},     {"3mf", Motor::Zip},    {"svg", Motor::Texto},
-      {"m4a", Motor::Mp4},     {"srt", Motor::Texto},    {"eml", Motor::Texto},  {"ini", Motor::Texto},
-      {".JPG", Motor::Jpeg},   {"MOV", Motor::Mp4},      {"webp", std::nullopt}, {"flac", std::nullopt},
-      {"avi", std::nullopt},   {"rar", std::nullopt},    {"dwg", std::nullopt},  {"cr2", std::nullopt},
-      {"pst", std::nullopt},   {"ttf", std::nullopt},    {"xyz", std::nullopt},  {"", std::nullopt},
+      {"ai", Motor::Pdf},    {"mpp", Motor::Ole2},  {"msg", Motor::Ole2},   {"pub", Motor::Ole2},
+      {"nupkg", Motor::Zip}, {"epub", Motor::Zip},  {"3mf", Motor::Zip},    {"svg", Motor::Texto},
+      {"m4a", Motor::Mp4},   {"srt", Motor::Texto}, {"eml", Motor::Texto},  {"ini", Motor::Texto},
+      {".JPG", Motor::Jpeg}, {"MOV", Motor::Mp4},   {"webp", std::nullopt}, {"flac", std::nullopt},
+      {"avi", std::nullopt}, {"rar", std::nullopt}, {"dwg", std::nullopt},  {"cr2", std::nullopt},
+      {"pst", std::nullopt}, {"ttf", std::nullopt}, {"xyz", std::nullopt},  {"", std::nullopt},
   };
   for (const Caso& caso : casos) {
     EXPECT_EQ(escolher_motor(caso.extensao), caso.motor) << caso.extensao;
@@ -235,7 +237,8 @@ TEST(EscolherMotor, ByFamilyThenByTheRowsOwnExtension) {
 }
 
 TEST(Motor, NamesAndCatalogIdsInEngineOrder) {
-  const std::string_view nomes[] = {"zip", "pdf", "ole2", "wav", "mp3", "mp4", "jpeg", "png", "gif", "bmp", "texto"};
+  const std::string_view nomes[] = {"zip",  "pdf", "ole2", "wav", "mp3",  "mp4",
+                                    "jpeg", "png", "gif",  "bmp", "texto"};
   ASSERT_EQ(std::size(nomes), QUANTIDADE_MOTORES);
   for (std::size_t i = 0; i < QUANTIDADE_MOTORES; ++i) {
     const auto motor = static_cast<Motor>(i);
@@ -246,8 +249,8 @@ TEST(Motor, NamesAndCatalogIdsInEngineOrder) {
 }
 
 TEST(Familia, NamesAndCatalogIdsInFamilyOrder) {
-  const std::string_view nomes[] = {"zip",    "ole2", "pdf",     "texto",      "imagem", "audio",
-                                    "video",  "compactado", "cad", "fotoraw", "emailbanco", "fonte"};
+  const std::string_view nomes[] = {"zip",   "ole2",       "pdf", "texto",   "imagem",     "audio",
+                                    "video", "compactado", "cad", "fotoraw", "emailbanco", "fonte"};
   ASSERT_EQ(std::size(nomes), QUANTIDADE_FAMILIAS);
   for (std::size_t i = 0; i < QUANTIDADE_FAMILIAS; ++i) {
     const auto familia = static_cast<Familia>(i);

@@ -30,7 +30,8 @@ class IdentificarArquivo : public ::testing::Test {
     idioma_anterior_ = nucleo::idioma_atual();
     nucleo::fixar_idioma("pt-BR");
     const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
-    pasta_ = fs::temp_directory_path() / ("tessel-ident-" + std::to_string(::getpid()) + "-" + teste->name());
+    pasta_ = fs::temp_directory_path() /
+             ("tessel-ident-" + std::to_string(::getpid()) + "-" + teste->name());
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
   }
@@ -63,7 +64,9 @@ std::string ole2_com(std::string_view nome) {
   return bytes;
 }
 
-std::string zip_com(std::string_view nomes) { return "PK\x03\x04"s + std::string(26, '\0') + std::string(nomes); }
+std::string zip_com(std::string_view nomes) {
+  return "PK\x03\x04"s + std::string(26, '\0') + std::string(nomes);
+}
 
 constexpr std::string_view JPEG = "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00"sv;
 constexpr std::string_view PNG = "\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR"sv;
@@ -102,7 +105,8 @@ TEST_F(IdentificarArquivo, ContentAgainstName) {
       {"README", "Leia-me\n", std::nullopt, "txt", outro_tipo("Texto simples", "txt")},
       {"dados.xyz", "1,2,3\n", "xyz", "txt", outro_tipo("Texto simples", "txt")},
       {"report.dot", ole2_com("WordDocument"), "dot", "doc", std::nullopt},
-      {"notes.txt", "<html><body>oi</body></html>", "txt", "html", outro_tipo("Página web", "html")},
+      {"notes.txt", "<html><body>oi</body></html>", "txt", "html",
+       outro_tipo("Página web", "html")},
       {"index.htm", "<html></html>", "htm", "htm", std::nullopt},
       {"drawing.svg", "<?xml version=\"1.0\"?><g/>", "svg", "xml", std::nullopt},
       {"book.docx", zip_com("[Content_Types].xml word/vbaProject.bin"), "docx", "docm",
@@ -110,9 +114,13 @@ TEST_F(IdentificarArquivo, ContentAgainstName) {
       {"book.dotm", zip_com("[Content_Types].xml word/document.xml"), "dotm", "docx", std::nullopt},
       {"comics.cbz", zip_com("page1.png"), "cbz", "cbz", std::nullopt},
       {"arquivo.jar", zip_com("x.class"), "jar", "jar", std::nullopt},
-      {"arquivo.zip", zip_com("classes.dex"), "zip", "apk", outro_tipo("Aplicativo Android", "apk")},
+      {"arquivo.zip", zip_com("classes.dex"), "zip", "apk",
+       outro_tipo("Aplicativo Android", "apk")},
       {"clip.MP4", "\x00\x00\x00\x08moov"s, "mp4", "mp4", std::nullopt},
-      {"clip.m4v", "\x00\x00\x00\x14" "ftypqt  "s, "m4v", "mov", outro_tipo("Vídeo QuickTime (iPhone)", "mov")},
+      {"clip.m4v",
+       "\x00\x00\x00\x14"
+       "ftypqt  "s,
+       "m4v", "mov", outro_tipo("Vídeo QuickTime (iPhone)", "mov")},
       {".profile", "PATH=x\n", std::nullopt, "txt", outro_tipo("Texto simples", "txt")},
       {"nome.", "abc", "", "txt", outro_tipo("Texto simples", "txt")},
       {"zeros.bin", std::string(100, '\0'), "bin", std::nullopt, nucleo::traduzir("ident-zerado")},
@@ -140,7 +148,8 @@ TEST_F(IdentificarArquivo, RemarkNamesTheRealTypeInTheCurrentLanguage) {
   auto id = identificar_arquivo(caminho);
   ASSERT_TRUE(id.has_value());
   ASSERT_EQ(id->observacoes.size(), 1u);
-  EXPECT_EQ(id->observacoes[0], "Pelo conteúdo, este arquivo é Imagem PNG (.png), não o que a extensão diz.");
+  EXPECT_EQ(id->observacoes[0],
+            "Pelo conteúdo, este arquivo é Imagem PNG (.png), não o que a extensão diz.");
 
   nucleo::fixar_idioma("en");
   auto em_ingles = identificar_arquivo(caminho);

@@ -17,8 +17,9 @@ TEST(Json, Validacao) {
 }
 
 TEST(Json, Contagem) {
-  EXPECT_EQ(serializar(para_json(Contagem{1, 2, 3, 4, 5, std::numeric_limits<std::uint64_t>::max()})),
-            R"({"integros":1,"com_erros":2,"parciais":3,"perdidos":4,"nao_conferidos":5,"refeitos":18446744073709551615})");
+  EXPECT_EQ(
+      serializar(para_json(Contagem{1, 2, 3, 4, 5, std::numeric_limits<std::uint64_t>::max()})),
+      R"({"integros":1,"com_erros":2,"parciais":3,"perdidos":4,"nao_conferidos":5,"refeitos":18446744073709551615})");
 }
 
 TEST(Json, Percentual) {
@@ -26,9 +27,18 @@ TEST(Json, Percentual) {
     std::optional<double> valor;
     const char* texto;
   } casos[] = {
-      {100.0, "100.0"}, {0.0, "0.0"}, {37.5, "37.5"}, {62.5, "62.5"}, {99.0, "99.0"},
-      {std::nullopt, "null"}, {std::nan(""), "null"}, {std::numeric_limits<double>::infinity(), "null"},
-      {100.0 / 3.0, "33.333333333333336"}, {0.0001, "0.0001"}, {0.0002, "0.0002"}, {1e-5, "0.00001"},
+      {100.0, "100.0"},
+      {0.0, "0.0"},
+      {37.5, "37.5"},
+      {62.5, "62.5"},
+      {99.0, "99.0"},
+      {std::nullopt, "null"},
+      {std::nan(""), "null"},
+      {std::numeric_limits<double>::infinity(), "null"},
+      {100.0 / 3.0, "33.333333333333336"},
+      {0.0001, "0.0001"},
+      {0.0002, "0.0002"},
+      {1e-5, "0.00001"},
   };
   for (const auto& caso : casos) EXPECT_EQ(serializar(percentual_json(caso.valor)), caso.texto);
 }
@@ -36,7 +46,8 @@ TEST(Json, Percentual) {
 TEST(Json, PercentualEhOMaisCurtoQueVoltaIgual) {
   std::mt19937_64 gerador(3);
   for (int i = 0; i < 20000; ++i) {
-    const std::uint64_t esperado = gerador() % 100000000 + 1, recuperado = gerador() % (esperado + 1);
+    const std::uint64_t esperado = gerador() % 100000000 + 1,
+                        recuperado = gerador() % (esperado + 1);
     const double x = static_cast<double>(recuperado) * 100.0 / static_cast<double>(esperado);
     const std::string texto = serializar(percentual_json(x));
     double lido = 0;
@@ -50,9 +61,11 @@ TEST(Json, PercentualEhOMaisCurtoQueVoltaIgual) {
 
 TEST(Json, EscapesETextoInvalido) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  j["a"] = std::string("\"\\\b\f\n\r\t\x1f/é") ;
+  j["a"] = std::string("\"\\\b\f\n\r\t\x1f/é");
   j["b"] = std::string("x\xC3(");  // bytes that are not UTF-8, put in without texto_json
   j["c"] = nlohmann::ordered_json::array({1, -2, true, nullptr});
-  EXPECT_EQ(serializar(j), "{\"a\":\"\\\"\\\\\\b\\f\\n\\r\\t\\u001f/é\",\"b\":\"x\xEF\xBF\xBD(\",\"c\":[1,-2,true,null]}");
+  EXPECT_EQ(serializar(j),
+            "{\"a\":\"\\\"\\\\\\b\\f\\n\\r\\t\\u001f/"
+            "é\",\"b\":\"x\xEF\xBF\xBD(\",\"c\":[1,-2,true,null]}");
   EXPECT_EQ(texto_json("\xFF").get<std::string>(), "\xEF\xBF\xBD");
 }

@@ -12,8 +12,8 @@ namespace tessel::formatos {
 namespace {
 
 namespace fs = std::filesystem;
-using teste::PastaTemporaria;
 using teste::ler;
+using teste::PastaTemporaria;
 
 std::vector<std::uint8_t> vetor(std::string_view s) { return {s.begin(), s.end()}; }
 
@@ -30,7 +30,8 @@ MotorBytes motor_falso(Veredito veredito, std::string salvo) {
 Conferencia leitor(bool abriu) {
   return [abriu](const Saida& s) {
     return Validacao{abriu, 1, abriu ? 1u : 0u,
-                     abriu ? std::nullopt : std::optional<std::string>("ilegível " + std::to_string(s.tamanho()))};
+                     abriu ? std::nullopt
+                           : std::optional<std::string>("ilegível " + std::to_string(s.tamanho()))};
   };
 }
 
@@ -45,7 +46,8 @@ TEST(PassoComum, NadaSalvoOuIrrecuperavelFalhaSemCriarNada) {
     PastaTemporaria pasta;
     Diario diario;
     const auto saida = pasta / "Reparados" / "x (reparado).txt";
-    const auto r = passo_comum(ORIGINAL, motor_falso(c.veredito, c.salvo), leitor(true), saida, diario);
+    const auto r =
+        passo_comum(ORIGINAL, motor_falso(c.veredito, c.salvo), leitor(true), saida, diario);
     ASSERT_FALSE(r.has_value());
     EXPECT_EQ(r.error().texto, nucleo::traduzir("nada-aproveitavel"));
     EXPECT_FALSE(fs::exists(pasta / "Reparados"));
@@ -75,7 +77,8 @@ TEST(PassoComum, ConferenciaFalhaGravaMesmoAssim) {
   PastaTemporaria pasta;
   Diario diario;
   const auto saida = pasta / "x (reparado).txt";
-  const auto r = passo_comum(ORIGINAL, motor_falso(Veredito::Reparavel, "salvo"), leitor(false), saida, diario);
+  const auto r = passo_comum(ORIGINAL, motor_falso(Veredito::Reparavel, "salvo"), leitor(false),
+                             saida, diario);
   ASSERT_TRUE(r.has_value());
   EXPECT_FALSE(r->validacao.abriu);
   EXPECT_EQ(r->validacao.erro, "ilegível 5");
@@ -88,7 +91,8 @@ TEST(PassoComum, NomeQueApareceuDepoisDeEscolhidoFicaIntocado) {
   PastaTemporaria pasta;
   const auto saida = pasta.gravar("x (reparado).txt", std::string_view("de outro programa"));
   Diario diario;
-  const auto r = passo_comum(ORIGINAL, motor_falso(Veredito::Reparavel, "salvo"), leitor(true), saida, diario);
+  const auto r =
+      passo_comum(ORIGINAL, motor_falso(Veredito::Reparavel, "salvo"), leitor(true), saida, diario);
   ASSERT_FALSE(r.has_value());
   EXPECT_EQ(r.error().codigo, EEXIST);
   EXPECT_EQ(ler(saida), "de outro programa");

@@ -37,7 +37,8 @@ TEST(FormatarTamanho, Tabela) {
 }
 
 TEST(FormatarTamanho, PontoOuVirgulaPorIdioma) {
-  for (const char* idioma : {"en", "ja", "ar"}) EXPECT_EQ(formatar_tamanho_em(idioma, 1536), "1.5 KB") << idioma;
+  for (const char* idioma : {"en", "ja", "ar"})
+    EXPECT_EQ(formatar_tamanho_em(idioma, 1536), "1.5 KB") << idioma;
   for (const char* idioma : {"pt-BR", "pt-PT", "es", "fr", "de", "it"})
     EXPECT_EQ(formatar_tamanho_em(idioma, 1536), "1,5 KB") << idioma;
 }
@@ -86,11 +87,14 @@ TEST(CaminhoLivre, SemPermissaoParaVerContaComoLivre) {
 
 TEST(CaminhoSaida, SufixoEntreParenteses) {
   PastaTemporaria pasta;
-  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"), pasta / "foto (reparado).jpg");
+  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"),
+            pasta / "foto (reparado).jpg");
   pasta.gravar("foto (reparado).jpg", std::string());
-  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"), pasta / "foto (reparado) (2).jpg");
+  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"),
+            pasta / "foto (reparado) (2).jpg");
   pasta.gravar("foto (reparado) (2).jpg", std::string());
-  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"), pasta / "foto (reparado) (3).jpg");
+  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"),
+            pasta / "foto (reparado) (3).jpg");
 }
 
 TEST(ExtensaoMinuscula, Tabela) {
@@ -98,9 +102,18 @@ TEST(ExtensaoMinuscula, Tabela) {
     const char* caminho;
     const char* esperado;
   } casos[] = {
-      {"/fotos/IMG.JPG", "jpg"}, {"arquivo.tar.GZ", "gz"}, {".gitignore", ""}, {"sem_ponto", ""},
-      {"termina.", ""},          {"x.ÄBC", "Äbc"},          {"a/b.TXT/", "txt"}, {"..", ""},
-      {"/", ""},                 {"", ""},                  {"n.\xFF", "\xEF\xBF\xBD"},
+      {"/fotos/IMG.JPG", "jpg"},
+      {"arquivo.tar.GZ", "gz"},
+      {".gitignore", ""},
+      {"sem_ponto", ""},
+      {"termina.", ""},
+      {"x.ÄBC", "Äbc"},
+      {"a/b.TXT/", "txt"},
+      {"..", ""},
+      {"/", ""},
+      {"", ""},
+      {"n.\xFF", "\xEF\xBF\xBD"},
   };
-  for (const auto& caso : casos) EXPECT_EQ(extensao_minuscula(caso.caminho), caso.esperado) << caso.caminho;
+  for (const auto& caso : casos)
+    EXPECT_EQ(extensao_minuscula(caso.caminho), caso.esperado) << caso.caminho;
 }

@@ -54,7 +54,7 @@ TEST(Original, SoArquivosComunsSaoOriginais) {
       {ligacao, Tipo::NaoEArquivo},          // a link to a folder counts as the folder
       {fifo, Tipo::NaoEArquivo},             // must not wait for a writer
       {soquete, Tipo::NaoEArquivo},
-      {"/dev/zero", Tipo::NaoEArquivo},      // must not be hashed forever
+      {"/dev/zero", Tipo::NaoEArquivo},  // must not be hashed forever
       {"/dev/null", Tipo::NaoEArquivo},
       {pasta / "nao-existe", Tipo::NaoEncontrado},
       {pasta / "nao-existe" / "x", Tipo::NaoEncontrado},
@@ -106,8 +106,9 @@ TEST(Original, ConferirDetectaMudanca) {
   EXPECT_EQ(mudou.error().antes, original->sha256);
   EXPECT_EQ(mudou.error().depois, *tessel::nucleo::sha256_arquivo(caminho));
   const std::string texto = mudou.error().texto();
-  EXPECT_EQ(texto, tessel::nucleo::traduzir("erro-original-mudou",
-                                            {{"antes", mudou.error().antes}, {"depois", mudou.error().depois}}));
+  EXPECT_EQ(texto,
+            tessel::nucleo::traduzir("erro-original-mudou", {{"antes", mudou.error().antes},
+                                                             {"depois", mudou.error().depois}}));
 
   std::filesystem::remove(caminho);
   const auto sumiu = conferir_original(*original);
@@ -118,7 +119,8 @@ TEST(Original, ConferirDetectaMudanca) {
 
 TEST(Original, TextosDosErros) {
   using tessel::nucleo::traduzir;
-  EXPECT_EQ(ErroOriginal::nao_encontrado("/a/b").texto(), traduzir("erro-nao-encontrado", {{"caminho", "/a/b"}}));
+  EXPECT_EQ(ErroOriginal::nao_encontrado("/a/b").texto(),
+            traduzir("erro-nao-encontrado", {{"caminho", "/a/b"}}));
   EXPECT_EQ(ErroOriginal::nao_e_arquivo("/a\xFF").texto(),
             traduzir("erro-nao-e-arquivo", {{"caminho", "/a\xEF\xBF\xBD"}}));
   EXPECT_EQ(ErroOriginal::leitura_do_sistema(ENOENT).texto(),

@@ -12,8 +12,8 @@ namespace tessel::formatos {
 namespace {
 
 namespace fs = std::filesystem;
-using teste::PastaTemporaria;
 using teste::ler;
+using teste::PastaTemporaria;
 
 class Relatorio : public ::testing::Test {
  protected:
@@ -60,7 +60,9 @@ TEST_F(Relatorio, TextoDoRelatorioEmPtBr) {
       "\n"
       "Original:   /dados/doc.txt\n"
       "Tamanho:    4,9 KB\n"
-      "SHA-256:    " + SHA + "\n"
+      "SHA-256:    " +
+      SHA +
+      "\n"
       "Resultado:  /dados/Reparados/doc (reparado).txt\n"
       "Situação:   Reparável (sinal verde)\n"
       "Partes:     1 íntegras, 0 com erros, 0 parciais, 1 perdidas, 1 não conferidas, 1 refeitas\n"
@@ -101,8 +103,8 @@ TEST_F(Relatorio, PartilhaRecuperadaArredondadaAoPar) {
     std::string texto;
   };
   const Caso casos[] = {
-      {995, 1000, "100% do conteúdo"},          {9949, 10000, "cerca de 99% do conteúdo"},
-      {125, 1000, "cerca de 12% do conteúdo"},  {135, 1000, "cerca de 14% do conteúdo"},
+      {995, 1000, "100% do conteúdo"},         {9949, 10000, "cerca de 99% do conteúdo"},
+      {125, 1000, "cerca de 12% do conteúdo"}, {135, 1000, "cerca de 14% do conteúdo"},
       {4, 1000, "cerca de 0% do conteúdo"},
   };
   for (const auto& c : casos) {
@@ -131,11 +133,13 @@ TEST_F(Relatorio, LinhasDoDiario) {
                                       "      outra          > \n");
   EXPECT_EQ(linhas_entrada(e[4]), "");
 
-  EXPECT_EQ(linha_json(e[1]),
-            "{\"hora\":\"" + HORA + "\",\"nivel\":\"ok\",\"etapa\":\"fim\",\"mensagem\":\"Fim ok\"}\n");
-  EXPECT_EQ(linha_json(e[2]), "{\"hora\":\"" + HORA +
-                                  "\",\"nivel\":\"aviso\",\"etapa\":\"diagnóstico\",\"mensagem\":\"\","
-                                  "\"tecnico\":\"detalhe\"}\n");
+  EXPECT_EQ(
+      linha_json(e[1]),
+      "{\"hora\":\"" + HORA + "\",\"nivel\":\"ok\",\"etapa\":\"fim\",\"mensagem\":\"Fim ok\"}\n");
+  EXPECT_EQ(linha_json(e[2]),
+            "{\"hora\":\"" + HORA +
+                "\",\"nivel\":\"aviso\",\"etapa\":\"diagnóstico\",\"mensagem\":\"\","
+                "\"tecnico\":\"detalhe\"}\n");
   EXPECT_EQ(linha_json(e[3]), "{\"hora\":\"" + HORA +
                                   "\",\"nivel\":\"erro\",\"etapa\":\"outra\",\"mensagem\":"
                                   "\"Msg \\\"aspas\\\"\\nlinha\",\"tecnico\":\"\"}\n");

@@ -31,14 +31,19 @@ TEST_F(Textos, PortuguesDoBrasil) {
   EXPECT_EQ(rotulo_estado(EstadoParte::Gerado), "refeito");
   EXPECT_EQ(rotulo_veredito(Veredito::ParcialmenteRecuperavel), "Recuperação parcial");
   EXPECT_EQ(sinal_veredito(Veredito::Saudavel), "verde");
-  EXPECT_EQ(validacao({true, 1, 1, {}}), "Conferido com um leitor independente: o arquivo reparado abre sem erro.");
+  EXPECT_EQ(validacao({true, 1, 1, {}}),
+            "Conferido com um leitor independente: o arquivo reparado abre sem erro.");
   EXPECT_EQ(validacao({true, 5, 5, {}}),
             "Conferido com um leitor independente: abre e as 5 partes são lidas sem erro.");
-  EXPECT_EQ(validacao({true, 5, 4, {}}), "O arquivo reparado abre; 4 de 5 partes são lidas sem erro.");
-  EXPECT_EQ(validacao({false, 0, 0, {}}), "O leitor independente não conseguiu abrir o resultado: motivo desconhecido");
-  EXPECT_EQ(ErroOriginal::nao_encontrado("/x/foto.jpg").texto(), "arquivo não encontrado: /x/foto.jpg");
+  EXPECT_EQ(validacao({true, 5, 4, {}}),
+            "O arquivo reparado abre; 4 de 5 partes são lidas sem erro.");
+  EXPECT_EQ(validacao({false, 0, 0, {}}),
+            "O leitor independente não conseguiu abrir o resultado: motivo desconhecido");
+  EXPECT_EQ(ErroOriginal::nao_encontrado("/x/foto.jpg").texto(),
+            "arquivo não encontrado: /x/foto.jpg");
   EXPECT_EQ(ErroOriginal::nao_e_arquivo("/x").texto(), "não é um arquivo: /x");
-  EXPECT_EQ(ErroOriginal::leitura_do_sistema(EACCES).texto(), "erro de leitura: Permission denied (os error 13)");
+  EXPECT_EQ(ErroOriginal::leitura_do_sistema(EACCES).texto(),
+            "erro de leitura: Permission denied (os error 13)");
   const std::string a(64, 'a'), b(64, 'b');
   EXPECT_EQ(ErroOriginal::original_mudou(a, b).texto(),
             "o original mudou durante o trabalho (SHA-256 " + a + " -> " + b + ")");

@@ -11,8 +11,8 @@ using tessel::nucleo::traduzir;
 
 namespace {
 
-Diagnostico com(std::string motor, Veredito veredito, std::vector<Parte> partes, std::uint64_t esperados = 0,
-                std::uint64_t recuperados = 0) {
+Diagnostico com(std::string motor, Veredito veredito, std::vector<Parte> partes,
+                std::uint64_t esperados = 0, std::uint64_t recuperados = 0) {
   Diagnostico d = novo_diagnostico(motor, 0);
   d.veredito = veredito;
   d.partes = std::move(partes);
@@ -41,25 +41,33 @@ TEST(PercentualRecuperado, Regras) {
     Diagnostico d;
     std::optional<double> esperado;
   } casos[] = {
-      {"irrecuperavel mesmo com parcial sem tamanho", com("pdf", I, {parte(E::Parcial, {}, 5)}), 0.0},
+      {"irrecuperavel mesmo com parcial sem tamanho", com("pdf", I, {parte(E::Parcial, {}, 5)}),
+       0.0},
       {"parcial sem tamanho", com("pdf", R, {parte(E::Parcial, {}, 5)}), DESCONHECIDO},
-      {"parcial com tamanho 0, zip", com("zip", R, {parte(E::Parcial, 0, 5)}, 1000, 250), DESCONHECIDO},
+      {"parcial com tamanho 0, zip", com("zip", R, {parte(E::Parcial, 0, 5)}, 1000, 250),
+       DESCONHECIDO},
       {"zip 250 de 1000", com("zip", R, {}, 1000, 250), 25.0},
       {"zip tudo mas parcial", com("zip", P, {}, 1000, 1000), 99.0},
       {"zip sem medida, reparavel", com("zip", R, {parte(E::Integro, 10, 10)}, 0, 0), 100.0},
       {"zip sem medida, parcial", com("zip", P, {}, 0, 0), DESCONHECIDO},
       {"zip recuperou mais que o esperado", com("zip", R, {}, 10, 30), 100.0},
-      {"integro 600 + perdido 400", com("wav", R, {parte(E::Integro, {}, 600), parte(E::Perdido, 400, 0)}), 60.0},
-      {"gerado sem medida + parcial 25/100", com("png", R, {parte(E::Gerado, {}, 0), parte(E::Parcial, 100, 25)}), 62.5},
+      {"integro 600 + perdido 400",
+       com("wav", R, {parte(E::Integro, {}, 600), parte(E::Perdido, 400, 0)}), 60.0},
+      {"gerado sem medida + parcial 25/100",
+       com("png", R, {parte(E::Gerado, {}, 0), parte(E::Parcial, 100, 25)}), 62.5},
       {"parcial com mais que o esperado", com("png", R, {parte(E::Parcial, 100, 150)}), 100.0},
       {"sem partes, saudavel", com("jpeg", S, {}), 100.0},
       {"sem partes, parcial", com("jpeg", P, {}), DESCONHECIDO},
-      {"tudo integro mas parcial", com("gif", P, {parte(E::Integro, 10, 10), parte(E::Integro, 5, 5)}), 99.0},
+      {"tudo integro mas parcial",
+       com("gif", P, {parte(E::Integro, 10, 10), parte(E::Integro, 5, 5)}), 99.0},
       {"perdidos de tamanho 0", com("bmp", R, {parte(E::Perdido, 0, 0)}), 0.0},
-      {"perdido sem tamanho vai para a media", com("mp3", R, {parte(E::Integro, 10, 10), parte(E::Perdido, {}, 0)}), 50.0},
+      {"perdido sem tamanho vai para a media",
+       com("mp3", R, {parte(E::Integro, 10, 10), parte(E::Perdido, {}, 0)}), 50.0},
       // Sizes from damaged headers: the sums saturate, so the share stays within 0..100.
       {"somas que passariam do limite",
-       com("mp4", R, {parte(E::Integro, MAX, MAX), parte(E::Integro, MAX, MAX), parte(E::Perdido, MAX, 0)}), 100.0},
+       com("mp4", R,
+           {parte(E::Integro, MAX, MAX), parte(E::Integro, MAX, MAX), parte(E::Perdido, MAX, 0)}),
+       100.0},
       {"perdido enorme", com("mp4", P, {parte(E::Integro, 1, 1), parte(E::Perdido, MAX, 0)}),
        100.0 / static_cast<double>(MAX)},
   };
@@ -83,9 +91,15 @@ TEST(AnotarValidacao, QuatroDesfechos) {
       {{true, 1, 1, {}}, Nivel::ok, traduzir("validacao-ok")},
       {{true, 5, 5, {}}, Nivel::ok, traduzir("validacao-ok-partes", {{"n", 5}})},
       {{true, 5, 4, {}}, Nivel::aviso, traduzir("validacao-parcial", {{"ok", 4}, {"total", 5}})},
-      {{true, 3, 3, "leitor reclamou"}, Nivel::aviso, traduzir("validacao-parcial", {{"ok", 3}, {"total", 3}})},
-      {{false, 0, 0, "cabeçalho ruim"}, Nivel::erro, traduzir("validacao-falhou", {{"motivo", "cabeçalho ruim"}})},
-      {{false, 0, 0, {}}, Nivel::erro, traduzir("validacao-falhou", {{"motivo", traduzir("motivo-desconhecido")}})},
+      {{true, 3, 3, "leitor reclamou"},
+       Nivel::aviso,
+       traduzir("validacao-parcial", {{"ok", 3}, {"total", 3}})},
+      {{false, 0, 0, "cabeçalho ruim"},
+       Nivel::erro,
+       traduzir("validacao-falhou", {{"motivo", "cabeçalho ruim"}})},
+      {{false, 0, 0, {}},
+       Nivel::erro,
+       traduzir("validacao-falhou", {{"motivo", traduzir("motivo-desconhecido")}})},
   };
   for (const auto& caso : casos) {
     Diario diario;

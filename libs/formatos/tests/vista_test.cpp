@@ -1,7 +1,7 @@
 #include "formatos/vista.hpp"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -48,7 +48,8 @@ TEST(Vista, RecusaOQueNaoEArquivo) {
   PastaTemporaria pasta;
   const auto fifo = pasta / "fila";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::filesystem::path& caminho : {fifo, pasta.caminho(), std::filesystem::path("/dev/zero")}) {
+  for (const std::filesystem::path& caminho :
+       {fifo, pasta.caminho(), std::filesystem::path("/dev/zero")}) {
     const auto vista = abrir_mapeado(caminho);
     ASSERT_FALSE(vista.has_value());
     EXPECT_EQ(vista.error().tipo, ErroOriginal::Tipo::NaoEArquivo);
@@ -72,8 +73,9 @@ TEST(Vista, ArquivoCortadoDuranteALeituraNaoDerrubaOPrograma) {
   // Reading every byte, the missing pages included, finishes: what is gone reads as zeros.
   const auto b = vista->bytes();
   const std::uint64_t soma = std::accumulate(b.begin(), b.end(), std::uint64_t{0});
-  EXPECT_EQ(soma, std::accumulate(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(2 * pagina),
-                                  std::uint64_t{0}));
+  EXPECT_EQ(soma,
+            std::accumulate(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(2 * pagina),
+                            std::uint64_t{0}));
   EXPECT_EQ(b[2 * pagina], 0);
   EXPECT_EQ(b[pagina], bytes[pagina]);
 
@@ -118,7 +120,8 @@ TEST(VistaMorte, FalhaForaDeUmaVistaContinuaSendoFalha) {
   EXPECT_DEATH(
       {
         const int fd = ::open(caminho.c_str(), O_RDONLY);
-        auto* p = static_cast<volatile std::uint8_t*>(::mmap(nullptr, 3 * 4096, PROT_READ, MAP_PRIVATE, fd, 0));
+        auto* p = static_cast<volatile std::uint8_t*>(
+            ::mmap(nullptr, 3 * 4096, PROT_READ, MAP_PRIVATE, fd, 0));
         ::ftruncate(::open(caminho.c_str(), O_WRONLY), 0);
         std::uint8_t x = p[2 * 4096];
         (void)x;

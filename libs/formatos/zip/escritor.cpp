@@ -30,11 +30,16 @@ void p64(std::vector<std::uint8_t>& b, std::uint64_t v) {
   p32(b, static_cast<std::uint32_t>(v));
   p32(b, static_cast<std::uint32_t>(v >> 32));
 }
-void pbytes(std::vector<std::uint8_t>& b, std::span<const std::uint8_t> s) { b.insert(b.end(), s.begin(), s.end()); }
+void pbytes(std::vector<std::uint8_t>& b, std::span<const std::uint8_t> s) {
+  b.insert(b.end(), s.begin(), s.end());
+}
 
-std::uint32_t campo32(std::uint64_t v) { return v > LIMITE_32 ? MARCA_ZIP64 : static_cast<std::uint32_t>(v); }
+std::uint32_t campo32(std::uint64_t v) {
+  return v > LIMITE_32 ? MARCA_ZIP64 : static_cast<std::uint32_t>(v);
+}
 
-std::expected<void, nucleo::ErroES> escrever_em(int fd, std::span<const std::uint8_t> bytes, std::uint64_t posicao) {
+std::expected<void, nucleo::ErroES> escrever_em(int fd, std::span<const std::uint8_t> bytes,
+                                                std::uint64_t posicao) {
   while (!bytes.empty()) {
     const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(posicao));
     if (n < 0) {
@@ -50,9 +55,12 @@ std::expected<void, nucleo::ErroES> escrever_em(int fd, std::span<const std::uin
 
 }  // namespace
 
-EscritorZip::EscritorZip(ArquivoNovo arquivo) : arquivo_(std::move(arquivo)) { buffer_.reserve(TAMANHO_BUFFER); }
+EscritorZip::EscritorZip(ArquivoNovo arquivo) : arquivo_(std::move(arquivo)) {
+  buffer_.reserve(TAMANHO_BUFFER);
+}
 
-std::expected<EscritorZip, nucleo::ErroES> EscritorZip::criar(const std::filesystem::path& destino) {
+std::expected<EscritorZip, nucleo::ErroES> EscritorZip::criar(
+    const std::filesystem::path& destino) {
   auto arquivo = ArquivoNovo::criar(destino);
   if (!arquivo) return std::unexpected(arquivo.error());
   return EscritorZip(std::move(*arquivo));
@@ -66,7 +74,8 @@ std::expected<void, nucleo::ErroES> EscritorZip::esvaziar() {
   return {};
 }
 
-std::expected<void, nucleo::ErroES> EscritorZip::escrever_dados(std::span<const std::uint8_t> bytes) {
+std::expected<void, nucleo::ErroES> EscritorZip::escrever_dados(
+    std::span<const std::uint8_t> bytes) {
   if (bytes.size() > TAMANHO_BUFFER - buffer_.size()) {
     if (auto r = esvaziar(); !r) return r;
   }
@@ -80,9 +89,9 @@ std::expected<void, nucleo::ErroES> EscritorZip::escrever_dados(std::span<const 
   return {};
 }
 
-std::expected<std::uint64_t, nucleo::ErroES> EscritorZip::cabecalho_local(const ModeloEntrada& m, std::uint16_t metodo,
-                                                                          std::uint32_t crc, std::uint64_t comprimido,
-                                                                          std::uint64_t descomprimido, bool zip64) {
+std::expected<std::uint64_t, nucleo::ErroES> EscritorZip::cabecalho_local(
+    const ModeloEntrada& m, std::uint16_t metodo, std::uint32_t crc, std::uint64_t comprimido,
+    std::uint64_t descomprimido, bool zip64) {
   std::vector<std::uint8_t> c;
   c.reserve(TAMANHO_LOCAL + m.nome_bruto.size() + 20 + m.extra.size());
   p32(c, ASSINATURA_LOCAL);
@@ -109,8 +118,10 @@ std::expected<std::uint64_t, nucleo::ErroES> EscritorZip::cabecalho_local(const 
   return posicao;
 }
 
-std::expected<void, nucleo::ErroES> EscritorZip::descritor(std::uint32_t crc, std::uint64_t comprimido,
-                                                           std::uint64_t descomprimido, bool zip64) {
+std::expected<void, nucleo::ErroES> EscritorZip::descritor(std::uint32_t crc,
+                                                           std::uint64_t comprimido,
+                                                           std::uint64_t descomprimido,
+                                                           bool zip64) {
   std::vector<std::uint8_t> d;
   p32(d, ASSINATURA_DESCRITOR);
   p32(d, crc);
@@ -124,9 +135,9 @@ std::expected<void, nucleo::ErroES> EscritorZip::descritor(std::uint32_t crc, st
   return escrever_dados(d);
 }
 
-std::expected<void, nucleo::ErroES> EscritorZip::corrigir_cabecalho(std::uint64_t posicao, std::size_t tamanho_nome,
-                                                                    std::uint32_t crc, std::uint64_t comprimido,
-                                                                    std::uint64_t descomprimido, bool zip64) {
+std::expected<void, nucleo::ErroES> EscritorZip::corrigir_cabecalho(
+    std::uint64_t posicao, std::size_t tamanho_nome, std::uint32_t crc, std::uint64_t comprimido,
+    std::uint64_t descomprimido, bool zip64) {
   // CRC and 32-bit sizes at offset 14; with the zip64 field, the 64-bit sizes in its data.
   std::vector<std::uint8_t> campos;
   p32(campos, crc);
@@ -141,9 +152,11 @@ std::expected<void, nucleo::ErroES> EscritorZip::corrigir_cabecalho(std::uint64_
 
   // A header still in the buffer is patched there; one already on disk is written in place,
   // without moving the position of the appends.
-  auto colocar = [&](std::span<const std::uint8_t> b, std::uint64_t em) -> std::expected<void, nucleo::ErroES> {
+  auto colocar = [&](std::span<const std::uint8_t> b,
+                     std::uint64_t em) -> std::expected<void, nucleo::ErroES> {
     if (em >= inicio_buffer_) {
-      std::copy(b.begin(), b.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(em - inicio_buffer_));
+      std::copy(b.begin(), b.end(),
+                buffer_.begin() + static_cast<std::ptrdiff_t>(em - inicio_buffer_));
       return {};
     }
     if (em + b.size() > inicio_buffer_) {
@@ -158,7 +171,8 @@ std::expected<void, nucleo::ErroES> EscritorZip::corrigir_cabecalho(std::uint64_
 }
 
 void EscritorZip::registro_central(const ModeloEntrada& m, std::uint16_t metodo, std::uint32_t crc,
-                                   std::uint64_t comprimido, std::uint64_t descomprimido, std::uint64_t posicao) {
+                                   std::uint64_t comprimido, std::uint64_t descomprimido,
+                                   std::uint64_t posicao) {
   RegistroCentral r;
   r.nome_bruto.assign(m.nome_bruto.begin(), m.nome_bruto.end());
   r.extra.assign(m.extra.begin(), m.extra.end());
@@ -175,8 +189,8 @@ void EscritorZip::registro_central(const ModeloEntrada& m, std::uint16_t metodo,
   registros_.push_back(std::move(r));
 }
 
-std::expected<void, nucleo::ErroES> EscritorZip::gravar_item_zip(const ModeloEntrada& m, std::uint32_t crc,
-                                                                 std::span<const std::uint8_t> dados) {
+std::expected<void, nucleo::ErroES> EscritorZip::gravar_item_zip(
+    const ModeloEntrada& m, std::uint32_t crc, std::span<const std::uint8_t> dados) {
   const bool zip64 = dados.size() > LIMITE_32;
   auto posicao = cabecalho_local(m, 0, crc, dados.size(), dados.size(), zip64);
   if (!posicao) return std::unexpected(posicao.error());
@@ -275,7 +289,8 @@ std::expected<void, nucleo::ErroES> EscritaDeflate::passo(int flush) {
       comprimidos_ += n;
     }
     if (flush == Z_FINISH ? rc == Z_STREAM_END : (z_.avail_in == 0 && z_.avail_out != 0)) return {};
-    if (rc == Z_BUF_ERROR && n == 0) return std::unexpected(nucleo::ErroES{0, "corrupt deflate stream"});
+    if (rc == Z_BUF_ERROR && n == 0)
+      return std::unexpected(nucleo::ErroES{0, "corrupt deflate stream"});
   }
 }
 

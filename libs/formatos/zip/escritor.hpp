@@ -60,19 +60,22 @@ class EscritorZip {
 
   // Writes a local header; gives its offset. `zip64`: the header carries a zip64 field (sizes
   // 0xFFFFFFFF in the 32-bit fields, the true ones in the field).
-  std::expected<std::uint64_t, nucleo::ErroES> cabecalho_local(const ModeloEntrada& m, std::uint16_t metodo,
-                                                               std::uint32_t crc, std::uint64_t comprimido,
-                                                               std::uint64_t descomprimido, bool zip64);
+  std::expected<std::uint64_t, nucleo::ErroES> cabecalho_local(
+      const ModeloEntrada& m, std::uint16_t metodo, std::uint32_t crc, std::uint64_t comprimido,
+      std::uint64_t descomprimido, bool zip64);
   std::expected<void, nucleo::ErroES> escrever_dados(std::span<const std::uint8_t> bytes);
   // A data descriptor after an entry's data, for an entry whose flags keep bit 3.
   std::expected<void, nucleo::ErroES> descritor(std::uint32_t crc, std::uint64_t comprimido,
                                                 std::uint64_t descomprimido, bool zip64);
   // Writes the true CRC and sizes into a header written with zeros.
-  std::expected<void, nucleo::ErroES> corrigir_cabecalho(std::uint64_t posicao, std::size_t tamanho_nome,
-                                                         std::uint32_t crc, std::uint64_t comprimido,
+  std::expected<void, nucleo::ErroES> corrigir_cabecalho(std::uint64_t posicao,
+                                                         std::size_t tamanho_nome,
+                                                         std::uint32_t crc,
+                                                         std::uint64_t comprimido,
                                                          std::uint64_t descomprimido, bool zip64);
-  void registro_central(const ModeloEntrada& m, std::uint16_t metodo, std::uint32_t crc, std::uint64_t comprimido,
-                        std::uint64_t descomprimido, std::uint64_t posicao);
+  void registro_central(const ModeloEntrada& m, std::uint16_t metodo, std::uint32_t crc,
+                        std::uint64_t comprimido, std::uint64_t descomprimido,
+                        std::uint64_t posicao);
   // One whole stored entry.
   std::expected<void, nucleo::ErroES> gravar_item_zip(const ModeloEntrada& m, std::uint32_t crc,
                                                       std::span<const std::uint8_t> dados);

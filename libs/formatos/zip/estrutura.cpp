@@ -66,9 +66,11 @@ int posto(EstadoParte e) {
 }
 
 // Phase 5: every local header in the data, in file order.
-void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, DiagnosticoZip& diag, Diario& diario) {
+void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, DiagnosticoZip& diag,
+            Diario& diario) {
   std::unordered_map<std::uint64_t, std::size_t> por_deslocamento;
-  for (std::size_t i = 0; i < ix.entradas.size(); ++i) por_deslocamento[ix.entradas[i].deslocamento_local] = i;
+  for (std::size_t i = 0; i < ix.entradas.size(); ++i)
+    por_deslocamento[ix.entradas[i].deslocamento_local] = i;
 
   static constexpr auto ASSINATURA = bytes_de(ASSINATURA_LOCAL);
   const std::uint64_t L = dados.size();
@@ -79,7 +81,8 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
     if (!X) break;
     desde = *X + 4;
     const auto cabecalho = ler_cabecalho_local(dados, *X, true);
-    if (!cabecalho || !nome_aceito(cabecalho->nome_bruto) || !metodo_aceito(cabecalho->metodo)) continue;
+    if (!cabecalho || !nome_aceito(cabecalho->nome_bruto) || !metodo_aceito(cabecalho->metodo))
+      continue;
 
     std::erase_if(abertos, [&](std::uint64_t fim) { return fim <= *X; });
     if (abertos.size() >= SOBREPOSTOS_MAXIMO) continue;
@@ -140,7 +143,8 @@ std::vector<std::uint64_t> inicios_possiveis(const EntradaCentral& e, std::uint6
     if (x > 0xFFFF) continue;
     const auto inicio = somar(base, cabecalho + x);
     if (!inicio) continue;
-    if (std::find(inicios.begin(), inicios.end(), *inicio) == inicios.end()) inicios.push_back(*inicio);
+    if (std::find(inicios.begin(), inicios.end(), *inicio) == inicios.end())
+      inicios.push_back(*inicio);
   }
   if (inicios.empty()) inicios.push_back(somar_saturado(base, cabecalho));
   return inicios;
@@ -162,8 +166,8 @@ CabecalhoLocal cabecalho_da_entrada(const EntradaCentral& e, std::uint64_t inici
 }
 
 // Phase 6, first half: the entries the scan did not meet.
-void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas, DiagnosticoZip& diag,
-                 Diario& diario) {
+void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas,
+                 DiagnosticoZip& diag, Diario& diario) {
   const std::uint64_t L = dados.size();
   // Offsets where something begins after an entry's data: the other local headers and the
   // directory itself, sorted once.
@@ -174,8 +178,8 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
 
   // Entries that differ only in their names (a directory listing one offset many times) read the
   // same bytes: each such range is examined once.
-  using Chave = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::uint32_t, std::uint16_t,
-                           std::uint16_t, std::uint16_t, std::size_t, bool>;
+  using Chave = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::uint32_t,
+                           std::uint16_t, std::uint16_t, std::uint16_t, std::size_t, bool>;
   std::map<Chave, ItemZip> examinados;
 
   std::uint64_t tratadas = 0;
@@ -186,8 +190,9 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
     const auto local = ler_cabecalho_local(dados, e.deslocamento_local, false);
     const bool pelo_local = local && local->nome_bruto == e.nome_bruto;
     if (!pelo_local) ++diag.cabecalhos_refeitos;
-    const Chave chave{e.deslocamento_local, e.comprimido, e.descomprimido, e.crc, e.flags, e.metodo,
-                      e.tamanho_extra, e.nome_bruto.size(), pelo_local};
+    const Chave chave{
+        e.deslocamento_local, e.comprimido,        e.descomprimido, e.crc, e.flags, e.metodo,
+        e.tamanho_extra,      e.nome_bruto.size(), pelo_local};
     ItemZip item;
     if (const auto visto = examinados.find(chave); visto != examinados.end()) {
       item = visto->second;
@@ -201,9 +206,11 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
         const std::uint64_t proximo = depois == limites.end() ? L : *depois;
         bool primeiro = true;
         for (const auto inicio : inicios_possiveis(e, proximo)) {
-          ItemZip tentativa = examinar_item(dados, cabecalho_da_entrada(e, inicio), &e, ORIGEM_INDICE);
-          const bool melhor = primeiro || posto(tentativa.estado) > posto(item.estado) ||
-                              (posto(tentativa.estado) == posto(item.estado) && tentativa.salvo > item.salvo);
+          ItemZip tentativa =
+              examinar_item(dados, cabecalho_da_entrada(e, inicio), &e, ORIGEM_INDICE);
+          const bool melhor =
+              primeiro || posto(tentativa.estado) > posto(item.estado) ||
+              (posto(tentativa.estado) == posto(item.estado) && tentativa.salvo > item.salvo);
           primeiro = false;
           if (melhor) item = std::move(tentativa);
           if (item.estado == EstadoParte::Integro) break;
@@ -217,15 +224,18 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
     }
     diag.itens.push_back(std::move(item));
   }
-  if (tratadas > 0) diario_diag(diario, Nivel::info, traduzir("zip-pelo-indice", {{"n", tratadas}}));
+  if (tratadas > 0)
+    diario_diag(diario, Nivel::info, traduzir("zip-pelo-indice", {{"n", tratadas}}));
 }
 
 // Of two copies of one name: the better state; at the same state the one the central directory
 // lists later (the newer copy), or the one it lists at all; among copies it does not list, the
 // one with more bytes saved, then the later in the file.
 bool substitui(const ItemZip& novo, const ItemZip& guardado) {
-  if (posto(novo.estado) != posto(guardado.estado)) return posto(novo.estado) > posto(guardado.estado);
-  if (novo.indice_central && guardado.indice_central) return *novo.indice_central > *guardado.indice_central;
+  if (posto(novo.estado) != posto(guardado.estado))
+    return posto(novo.estado) > posto(guardado.estado);
+  if (novo.indice_central && guardado.indice_central)
+    return *novo.indice_central > *guardado.indice_central;
   if (novo.indice_central || guardado.indice_central) return novo.indice_central.has_value();
   if (novo.salvo != guardado.salvo) return novo.salvo > guardado.salvo;
   return novo.inicio_dados > guardado.inicio_dados;
@@ -275,9 +285,10 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
     diag.final_zerado = contar_final_zerado(dados);
     if (diag.final_zerado > ZERADO_PARA_AVISAR) {
       const double pct = static_cast<double>(diag.final_zerado) * 100.0 / static_cast<double>(L);
-      diario_diag(diario, Nivel::aviso,
-                  traduzir("zip-final-zerado-diario",
-                           {{"tamanho", formatar_tamanho(diag.final_zerado)}, {"pct", texto_pct(pct)}}));
+      diario_diag(
+          diario, Nivel::aviso,
+          traduzir("zip-final-zerado-diario",
+                   {{"tamanho", formatar_tamanho(diag.final_zerado)}, {"pct", texto_pct(pct)}}));
     }
   }
 
@@ -298,7 +309,8 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
                            {{"declaradas", ix.declaradas}, {"lidas", diag.entradas_lidas}}));
     }
     if (diag.prefixo > 0) {
-      diario_diag(diario, Nivel::info, traduzir("zip-prefixo", {{"tamanho", formatar_tamanho(diag.prefixo)}}));
+      diario_diag(diario, Nivel::info,
+                  traduzir("zip-prefixo", {{"tamanho", formatar_tamanho(diag.prefixo)}}));
     }
   }
 
@@ -309,8 +321,9 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
   um_por_nome(diag);
 
   // 7. Order by data offset.
-  std::stable_sort(diag.itens.begin(), diag.itens.end(),
-                   [](const ItemZip& a, const ItemZip& b) { return a.inicio_dados < b.inicio_dados; });
+  std::stable_sort(diag.itens.begin(), diag.itens.end(), [](const ItemZip& a, const ItemZip& b) {
+    return a.inicio_dados < b.inicio_dados;
+  });
 
   // 8 to 10.
   fechar_xml_cortados(diag, dados, diario);

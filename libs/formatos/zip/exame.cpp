@@ -75,11 +75,17 @@ struct Fontes {
 ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const EntradaCentral* central,
                       std::string_view origem) {
   const std::uint64_t L = dados.size();
-  const Fontes f = central != nullptr
-                       ? Fontes{central->flags, central->metodo, central->comprimido, central->descomprimido,
-                                central->crc, central->atributos_externos, central->versao_criador}
-                       : Fontes{cabecalho.flags, cabecalho.metodo, cabecalho.comprimido, cabecalho.descomprimido,
-                                cabecalho.crc, 0, 20};
+  const Fontes f = central != nullptr ? Fontes{central->flags,         central->metodo,
+                                               central->comprimido,    central->descomprimido,
+                                               central->crc,           central->atributos_externos,
+                                               central->versao_criador}
+                                      : Fontes{cabecalho.flags,
+                                               cabecalho.metodo,
+                                               cabecalho.comprimido,
+                                               cabecalho.descomprimido,
+                                               cabecalho.crc,
+                                               0,
+                                               20};
 
   ItemZip item;
   item.nome = decodificar_nome(cabecalho.nome_bruto, f.flags);
@@ -137,7 +143,8 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
         item.fim_dados = descritor->posicao;
         item.dados_completos = true;
         item.fim_examinado = descritor->posicao;
-        if (!item.tamanho_esperado && descritor->descomprimido) item.tamanho_esperado = descritor->descomprimido;
+        if (!item.tamanho_esperado && descritor->descomprimido)
+          item.tamanho_esperado = descritor->descomprimido;
       } else {
         item.fim_dados = L;
         item.dados_completos = false;
@@ -155,8 +162,9 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
 
   // Encrypted, or compressed by a method not decoded here: copied as it is when whole.
   if (!decodificavel) {
-    item.observacao = senha ? traduzir("zip-obs-senha")
-                            : traduzir("zip-obs-compressao", {{"metodo", std::string(item.nome_metodo)}});
+    item.observacao =
+        senha ? traduzir("zip-obs-senha")
+              : traduzir("zip-obs-compressao", {{"metodo", std::string(item.nome_metodo)}});
     item.estado = item.dados_completos ? EstadoParte::NaoConferido : EstadoParte::Perdido;
     item.comprimido = std::min(L, item.fim_dados) - std::min(inicio, L);
     item.crc = descritor ? descritor->crc : f.crc;
@@ -164,8 +172,9 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
   }
 
   // Read, dropping the bytes.
-  const auto leitura = ler_item_deflate(dados, f.metodo, inicio, item.fim_dados, item.dados_completos,
-                                        [](std::span<const std::uint8_t>) -> std::expected<void, nucleo::ErroES> { return {}; });
+  const auto leitura = ler_item_deflate(
+      dados, f.metodo, inicio, item.fim_dados, item.dados_completos,
+      [](std::span<const std::uint8_t>) -> std::expected<void, nucleo::ErroES> { return {}; });
   if (!leitura) {
     item.observacao = traduzir("erro-leitura", {{"erro", leitura.error().texto}});
     item.estado = EstadoParte::Perdido;

@@ -6,7 +6,8 @@
 namespace tessel::formatos::zip {
 namespace {
 
-constexpr std::uint64_t JANELA_FIM = TAMANHO_FIM + 0xFFFF;  // the end record and its longest comment
+constexpr std::uint64_t JANELA_FIM =
+    TAMANHO_FIM + 0xFFFF;  // the end record and its longest comment
 
 std::uint64_t subtrair_ou_zero(std::uint64_t a, std::uint64_t b) { return a > b ? a - b : 0; }
 
@@ -27,7 +28,8 @@ void resolver_zip64(Bytes extra, EntradaCentral& e) {
 }  // namespace
 
 std::uint64_t contar_final_zerado(Bytes dados) {
-  const auto ultimo = std::find_if(dados.rbegin(), dados.rend(), [](std::uint8_t b) { return b != 0; });
+  const auto ultimo =
+      std::find_if(dados.rbegin(), dados.rend(), [](std::uint8_t b) { return b != 0; });
   return static_cast<std::uint64_t>(ultimo - dados.rbegin());
 }
 
@@ -47,7 +49,8 @@ Indice ler_indice(Bytes dados) {
   std::uint64_t deslocamento_dir = le32(dados, P + 16);
   std::uint64_t fim_dir = P;
 
-  if (P >= TAMANHO_LOCALIZADOR64 && le32(dados, P - TAMANHO_LOCALIZADOR64) == ASSINATURA_LOCALIZADOR64) {
+  if (P >= TAMANHO_LOCALIZADOR64 &&
+      le32(dados, P - TAMANHO_LOCALIZADOR64) == ASSINATURA_LOCALIZADOR64) {
     const std::uint64_t Z = le64(dados, P - 12);
     if (cabe(Z, 4, L) && le32(dados, Z) == ASSINATURA_FIM64) {
       fim_dir = Z;
@@ -88,7 +91,8 @@ Indice ler_indice(Bytes dados) {
     e.tamanho_extra = n_extra;
     const auto nome = dados.subspan(pos_nome, n_nome);
     e.nome_bruto.assign(nome.begin(), nome.end());
-    if (cabe(pos_nome + n_nome, n_extra, L)) resolver_zip64(dados.subspan(pos_nome + n_nome, n_extra), e);
+    if (cabe(pos_nome + n_nome, n_extra, L))
+      resolver_zip64(dados.subspan(pos_nome + n_nome, n_extra), e);
     e.deslocamento_local = somar_saturado(e.deslocamento_local, ix.prefixo);
     ix.entradas.push_back(std::move(e));
     Q = pos_nome + n_nome + n_extra + n_comentario;

@@ -18,11 +18,11 @@ inline constexpr std::string_view ORIGEM_INDICE = "índice";
 inline constexpr std::string_view ORIGEM_GERADO = "gerado";
 
 struct ItemZip {
-  std::optional<std::uint64_t> tamanho_esperado;  // expected uncompressed size, when known
-  std::string nome;                               // decoded name
-  std::string observacao;                         // translated remark, a raw stop text, or empty
-  std::vector<std::uint8_t> nome_bruto;           // written back as it is
-  std::vector<std::uint8_t> extra;                // the header's extra field without zip64 blocks
+  std::optional<std::uint64_t> tamanho_esperado;    // expected uncompressed size, when known
+  std::string nome;                                 // decoded name
+  std::string observacao;                           // translated remark, a raw stop text, or empty
+  std::vector<std::uint8_t> nome_bruto;             // written back as it is
+  std::vector<std::uint8_t> extra;                  // the header's extra field without zip64 blocks
   std::optional<std::vector<std::uint8_t>> pronto;  // bytes written instead of the original data
   std::uint64_t inicio_dados = 0;
   std::uint64_t fim_dados = 0;

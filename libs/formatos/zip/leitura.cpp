@@ -85,8 +85,9 @@ std::expected<LeituraItem, nucleo::ErroES> ler_deflate(std::span<const std::uint
     }
     if (rc == Z_DATA_ERROR || rc == Z_STREAM_ERROR || rc == Z_MEM_ERROR) {
       r.parada = ParadaLeitura::Erro;
-      r.erro = texto_invalido(z.msg != nullptr ? std::string("deflate decompression error: ") + z.msg
-                                               : std::string("deflate decompression error"));
+      r.erro =
+          texto_invalido(z.msg != nullptr ? std::string("deflate decompression error: ") + z.msg
+                                          : std::string("deflate decompression error"));
       return r;
     }
     if (usados > 0 || produzidos > 0) continue;
@@ -104,7 +105,8 @@ std::expected<LeituraItem, nucleo::ErroES> ler_deflate(std::span<const std::uint
 
 std::expected<LeituraItem, nucleo::ErroES> ler_item_deflate(Bytes dados, std::uint16_t metodo,
                                                             std::uint64_t inicio, std::uint64_t fim,
-                                                            bool completo, const Sumidouro& sumidouro) {
+                                                            bool completo,
+                                                            const Sumidouro& sumidouro) {
   const std::uint64_t tamanho = dados.size();
   const std::uint64_t a = std::min(inicio, tamanho);
   std::uint64_t b = fim < a ? inicio : fim;
@@ -124,8 +126,7 @@ std::expected<LeituraItem, nucleo::ErroES> ler_item_deflate(Bytes dados, std::ui
       r.lidos = r.gerados = entrada.size();
       return r;
     }
-    case 8:
-      return ler_deflate(entrada, sumidouro);
+    case 8: return ler_deflate(entrada, sumidouro);
     default:
       r.parada = ParadaLeitura::MetodoNaoSuportado;
       r.lidos = entrada.size();
@@ -133,15 +134,17 @@ std::expected<LeituraItem, nucleo::ErroES> ler_item_deflate(Bytes dados, std::ui
   }
 }
 
-std::optional<LeituraMemoria> ler_item_memoria(Bytes dados, std::uint16_t metodo, std::uint64_t inicio,
-                                               std::uint64_t fim, bool completo, std::uint64_t limite) {
+std::optional<LeituraMemoria> ler_item_memoria(Bytes dados, std::uint16_t metodo,
+                                               std::uint64_t inicio, std::uint64_t fim,
+                                               bool completo, std::uint64_t limite) {
   LeituraMemoria m;
-  auto leitura = ler_item_deflate(dados, metodo, inicio, fim, completo,
-                                  [&](std::span<const std::uint8_t> pedaco) -> std::expected<void, nucleo::ErroES> {
-                                    if (pedaco.size() > limite - m.bytes.size()) return std::unexpected(nucleo::ErroES{});
-                                    m.bytes.insert(m.bytes.end(), pedaco.begin(), pedaco.end());
-                                    return {};
-                                  });
+  auto leitura = ler_item_deflate(
+      dados, metodo, inicio, fim, completo,
+      [&](std::span<const std::uint8_t> pedaco) -> std::expected<void, nucleo::ErroES> {
+        if (pedaco.size() > limite - m.bytes.size()) return std::unexpected(nucleo::ErroES{});
+        m.bytes.insert(m.bytes.end(), pedaco.begin(), pedaco.end());
+        return {};
+      });
   if (!leitura) return std::nullopt;
   m.leitura = std::move(*leitura);
   return m;

@@ -38,7 +38,8 @@ using Sumidouro = std::function<std::expected<void, nucleo::ErroES>(std::span<co
 // the sink's error; the bytes handed over before it stay with the sink.
 std::expected<LeituraItem, nucleo::ErroES> ler_item_deflate(Bytes dados, std::uint16_t metodo,
                                                             std::uint64_t inicio, std::uint64_t fim,
-                                                            bool completo, const Sumidouro& sumidouro);
+                                                            bool completo,
+                                                            const Sumidouro& sumidouro);
 
 // The same into memory; nothing once more than `limite` bytes would be produced. Memory grows
 // with what is produced, never with what the headers declare.
@@ -46,7 +47,8 @@ struct LeituraMemoria {
   LeituraItem leitura;
   std::vector<std::uint8_t> bytes;
 };
-std::optional<LeituraMemoria> ler_item_memoria(Bytes dados, std::uint16_t metodo, std::uint64_t inicio,
-                                std::uint64_t fim, bool completo, std::uint64_t limite);
+std::optional<LeituraMemoria> ler_item_memoria(Bytes dados, std::uint16_t metodo,
+                                               std::uint64_t inicio, std::uint64_t fim,
+                                               bool completo, std::uint64_t limite);
 
 }  // namespace tessel::formatos

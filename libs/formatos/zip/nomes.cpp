@@ -48,7 +48,8 @@ bool utf8_valido(std::span<const std::uint8_t> bytes) {
 }
 
 std::string utf8_com_substituicao(std::span<const std::uint8_t> bytes) {
-  return nucleo::texto_utf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return nucleo::texto_utf8(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::string de_cp437(std::span<const std::uint8_t> bytes) {
@@ -61,7 +62,8 @@ std::string de_cp437(std::span<const std::uint8_t> bytes) {
 
 std::string decodificar_nome(std::span<const std::uint8_t> bytes, std::uint16_t flags) {
   if ((flags & FLAG_UTF8) != 0) return utf8_com_substituicao(bytes);
-  if (utf8_valido(bytes)) return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (utf8_valido(bytes))
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return de_cp437(bytes);
 }
 

@@ -40,8 +40,8 @@ bool presente(EstadoParte e) {
 }
 
 std::optional<std::vector<std::uint8_t>> inflar(Bytes dados, const ItemZip& item) {
-  auto m = ler_item_memoria(dados, item.metodo, item.inicio_dados, item.fim_dados, item.dados_completos,
-                            LIMITE_PARTE);
+  auto m = ler_item_memoria(dados, item.metodo, item.inicio_dados, item.fim_dados,
+                            item.dados_completos, LIMITE_PARTE);
   if (!m) return std::nullopt;
   return std::move(m->bytes);
 }
@@ -72,8 +72,9 @@ class NomesPresentes {
  private:
   static std::string minusculo(std::string_view s) {
     std::string r(s);
-    std::transform(r.begin(), r.end(), r.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(r.begin(), r.end(), r.begin(), [](char c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return r;
   }
   std::unordered_set<std::string> chaves_;
@@ -81,7 +82,8 @@ class NomesPresentes {
 
 // Whether a relationship or Override element stays: only one whose target is surely a lost part
 // goes.
-bool elemento_fica(std::string_view elemento, bool tipos, std::string_view base, const NomesPresentes& presentes) {
+bool elemento_fica(std::string_view elemento, bool tipos, std::string_view base,
+                   const NomesPresentes& presentes) {
   if (tipos) {
     const auto parte = valor_atributo(elemento, "PartName");
     if (!parte) return true;
@@ -90,7 +92,8 @@ bool elemento_fica(std::string_view elemento, bool tipos, std::string_view base,
     if (nome.empty()) return true;
     return presentes.tem(nome);
   }
-  if (const auto modo = valor_atributo(elemento, "TargetMode"); modo && *modo == "External") return true;
+  if (const auto modo = valor_atributo(elemento, "TargetMode"); modo && *modo == "External")
+    return true;
   const auto alvo = valor_atributo(elemento, "Target");
   if (!alvo) return true;
   std::string_view valor = *alvo;
@@ -99,7 +102,8 @@ bool elemento_fica(std::string_view elemento, bool tipos, std::string_view base,
   // A target with a scheme or a query is not a part name of this package.
   const std::size_t dois_pontos = valor.find(':');
   if (dois_pontos != std::string_view::npos && valor.find('/') > dois_pontos) return true;
-  if (valor.find('?') != std::string_view::npos || valor.find('\\') != std::string_view::npos) return true;
+  if (valor.find('?') != std::string_view::npos || valor.find('\\') != std::string_view::npos)
+    return true;
   const std::string resolvido = resolver_alvo(base, valor);
   if (resolvido.empty()) return true;
   return presentes.tem(resolvido);
@@ -107,9 +111,9 @@ bool elemento_fica(std::string_view elemento, bool tipos, std::string_view base,
 
 // The text without the Override or Relationship elements that name lost parts; the number
 // removed. Every other byte is kept as it is.
-std::pair<std::vector<std::uint8_t>, std::uint64_t> sem_referencias_perdidas(const std::vector<std::uint8_t>& texto,
-                                                                              bool tipos, std::string_view base,
-                                                                              const NomesPresentes& presentes) {
+std::pair<std::vector<std::uint8_t>, std::uint64_t> sem_referencias_perdidas(
+    const std::vector<std::uint8_t>& texto, bool tipos, std::string_view base,
+    const NomesPresentes& presentes) {
   const std::string_view t = como_texto(texto);
   const std::string_view abertura = tipos ? "<Override" : "<Relationship ";
   const std::string_view fechamento = tipos ? "</Override>" : "</Relationship>";
@@ -124,9 +128,11 @@ std::pair<std::vector<std::uint8_t>, std::uint64_t> sem_referencias_perdidas(con
     if (gt == std::string_view::npos) break;
     std::size_t fim = gt + 1;
     if (t[gt - 1] != '/') {
-      if (const std::size_t f = t.find(fechamento, gt + 1); f != std::string_view::npos) fim = f + fechamento.size();
+      if (const std::size_t f = t.find(fechamento, gt + 1); f != std::string_view::npos)
+        fim = f + fechamento.size();
     }
-    const std::string elemento = utf8_com_substituicao(std::span(texto).subspan(inicio, fim - inicio));
+    const std::string elemento =
+        utf8_com_substituicao(std::span(texto).subspan(inicio, fim - inicio));
     if (!elemento_fica(elemento, tipos, base, presentes)) {
       novo.insert(novo.end(), texto.begin() + copiado, texto.begin() + inicio);
       copiado = fim;
@@ -144,7 +150,8 @@ std::string base_de(std::string_view nome) {
   return std::string(rels == std::string_view::npos ? nome : nome.substr(0, rels));
 }
 
-void remover_referencias(DiagnosticoZip& diag, Bytes dados, Diario& diario, const NomesPresentes& presentes) {
+void remover_referencias(DiagnosticoZip& diag, Bytes dados, Diario& diario,
+                         const NomesPresentes& presentes) {
   std::uint64_t prontos = bytes_prontos(diag);
   for (auto& item : diag.itens) {
     const bool tipos = item.nome == CONTENT_TYPES;
@@ -215,7 +222,8 @@ void fechar_xml_cortados(DiagnosticoZip& diag, Bytes dados, Diario& diario) {
       continue;
     }
     registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO,
-              traduzir("zip-xml-fechado", {{"nome", item.nome}, {"tamanho", formatar_tamanho(fechado->size())}}));
+              traduzir("zip-xml-fechado",
+                       {{"nome", item.nome}, {"tamanho", formatar_tamanho(fechado->size())}}));
     item.salvo = fechado->size();
     prontos += fechado->size();
     item.observacao += "; ";
@@ -231,7 +239,8 @@ void reparar_pacote_office(DiagnosticoZip& diag, Bytes dados, Diario& diario) {
     if (presente(item.estado)) presentes.push_back(item.nome);
   }
   const bool office = std::any_of(presentes.begin(), presentes.end(), [](const std::string& n) {
-    return (n.starts_with("word/") || n.starts_with("xl/") || n.starts_with("ppt/")) && n.ends_with(".xml");
+    return (n.starts_with("word/") || n.starts_with("xl/") || n.starts_with("ppt/")) &&
+           n.ends_with(".xml");
   });
   if (!office) return;
   registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO, traduzir("zip-e-office"));
@@ -256,17 +265,21 @@ void reparar_pacote_office(DiagnosticoZip& diag, Bytes dados, Diario& diario) {
   if (refazer_workbook) {
     const std::string descricao = traduzir("zip-peca-workbook");
     pecas.push_back({"xl/workbook.xml", texto_workbook(planilhas), descricao});
-    pecas.push_back({"xl/_rels/workbook.xml.rels", texto_rels_workbook(planilhas, presentes), descricao});
+    pecas.push_back(
+        {"xl/_rels/workbook.xml.rels", texto_rels_workbook(planilhas, presentes), descricao});
   }
   std::vector<std::string> nomes = presentes;
   for (const auto& p : pecas) nomes.push_back(p.nome);
   if (!algum_bom(diag, CONTENT_TYPES)) {
-    pecas.push_back({std::string(CONTENT_TYPES), texto_content_types(nomes), traduzir("zip-peca-content-types")});
+    pecas.push_back({std::string(CONTENT_TYPES), texto_content_types(nomes),
+                     traduzir("zip-peca-content-types")});
   }
   if (!algum_bom(diag, RELS_PACOTE)) {
-    for (const std::string_view principal : {"word/document.xml", "xl/workbook.xml", "ppt/presentation.xml"}) {
+    for (const std::string_view principal :
+         {"word/document.xml", "xl/workbook.xml", "ppt/presentation.xml"}) {
       if (!contem(nomes, principal)) continue;
-      pecas.push_back({std::string(RELS_PACOTE), texto_rels_pacote(principal, nomes), traduzir("zip-peca-rels")});
+      pecas.push_back({std::string(RELS_PACOTE), texto_rels_pacote(principal, nomes),
+                       traduzir("zip-peca-rels")});
       break;
     }
   }

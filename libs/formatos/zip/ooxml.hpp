@@ -27,7 +27,8 @@ std::string resolver_alvo(std::string_view base, std::string_view alvo);
 std::optional<std::string> chave_de_parte(std::string_view nome);
 
 // (N, name) of every "xl/worksheets/sheetN.xml" among `nomes`, sorted by N, then by name.
-std::vector<std::pair<std::uint32_t, std::string>> numero_planilha(const std::vector<std::string>& nomes);
+std::vector<std::pair<std::uint32_t, std::string>> numero_planilha(
+    const std::vector<std::string>& nomes);
 
 // The content type a rebuilt "[Content_Types].xml" gives a part by its name, or nothing.
 // `com_macros`: the package holds a VBA project, so its main part is the macro-enabled kind.

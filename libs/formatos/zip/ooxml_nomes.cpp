@@ -23,17 +23,24 @@ std::optional<std::string> decodificar_entidades(std::string_view t) {
     const std::size_t fim = t.find(';', i);
     if (fim == std::string_view::npos) return std::nullopt;
     const std::string_view nome = t.substr(i + 1, fim - i - 1);
-    if (nome == "amp") s.push_back('&');
-    else if (nome == "lt") s.push_back('<');
-    else if (nome == "gt") s.push_back('>');
-    else if (nome == "quot") s.push_back('"');
-    else if (nome == "apos") s.push_back('\'');
+    if (nome == "amp")
+      s.push_back('&');
+    else if (nome == "lt")
+      s.push_back('<');
+    else if (nome == "gt")
+      s.push_back('>');
+    else if (nome == "quot")
+      s.push_back('"');
+    else if (nome == "apos")
+      s.push_back('\'');
     else if (nome.size() >= 2 && nome[0] == '#') {
       const bool hexa = nome[1] == 'x' || nome[1] == 'X';
       const std::string_view digitos = nome.substr(hexa ? 2 : 1);
       std::uint32_t c = 0;
-      const auto [fim_num, erro] = std::from_chars(digitos.data(), digitos.data() + digitos.size(), c, hexa ? 16 : 10);
-      if (digitos.empty() || erro != std::errc{} || fim_num != digitos.data() + digitos.size()) return std::nullopt;
+      const auto [fim_num, erro] =
+          std::from_chars(digitos.data(), digitos.data() + digitos.size(), c, hexa ? 16 : 10);
+      if (digitos.empty() || erro != std::errc{} || fim_num != digitos.data() + digitos.size())
+        return std::nullopt;
       if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
       anexar_utf8(s, c);
     } else {
@@ -102,24 +109,30 @@ std::optional<std::string> chave_de_parte(std::string_view nome) {
   auto decodificado = nucleo::decodificar_percentual(nome);
   if (!decodificado) return std::nullopt;
   std::string s = std::move(*decodificado);
-  if (!utf8_valido(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()))) return std::nullopt;
+  if (!utf8_valido(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size())))
+    return std::nullopt;
   std::transform(s.begin(), s.end(), s.begin(), [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   });
   return s;
 }
 
-std::vector<std::pair<std::uint32_t, std::string>> numero_planilha(const std::vector<std::string>& nomes) {
+std::vector<std::pair<std::uint32_t, std::string>> numero_planilha(
+    const std::vector<std::string>& nomes) {
   constexpr std::string_view PREFIXO = "xl/worksheets/sheet";
   constexpr std::string_view SUFIXO = ".xml";
   std::vector<std::pair<std::uint32_t, std::string>> r;
   for (const auto& nome : nomes) {
-    if (nome.size() < PREFIXO.size() + SUFIXO.size() || !comeca_com(nome, PREFIXO) || !termina_com(nome, SUFIXO)) {
+    if (nome.size() < PREFIXO.size() + SUFIXO.size() || !comeca_com(nome, PREFIXO) ||
+        !termina_com(nome, SUFIXO)) {
       continue;
     }
-    std::string_view meio = std::string_view(nome).substr(PREFIXO.size(), nome.size() - PREFIXO.size() - SUFIXO.size());
+    std::string_view meio =
+        std::string_view(nome).substr(PREFIXO.size(), nome.size() - PREFIXO.size() - SUFIXO.size());
     if (comeca_com(meio, "+")) meio.remove_prefix(1);
-    if (meio.empty() || !std::all_of(meio.begin(), meio.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    if (meio.empty() ||
+        !std::all_of(meio.begin(), meio.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
     std::uint32_t n = 0;
     const auto [fim, erro] = std::from_chars(meio.data(), meio.data() + meio.size(), n);
     if (erro != std::errc{} || fim != meio.data() + meio.size()) continue;
@@ -136,53 +149,90 @@ std::optional<std::string_view> tipo_por_nome(std::string_view nome, bool com_ma
   static constexpr std::array<Linha, 3> PRINCIPAIS_COM_MACROS = {{
       {"xl/workbook.xml", "", "application/vnd.ms-excel.sheet.macroEnabled.main+xml"},
       {"word/document.xml", "", "application/vnd.ms-word.document.macroEnabled.main+xml"},
-      {"ppt/presentation.xml", "", "application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml"},
+      {"ppt/presentation.xml", "",
+       "application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml"},
   }};
   static constexpr Linha LINHAS[] = {
-      {"xl/workbook.xml", "", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"},
-      {"word/document.xml", "", "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
-      {"ppt/presentation.xml", "", "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml"},
-      {"word/styles.xml", "", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
-      {"word/settings.xml", "", "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"},
-      {"word/webSettings.xml", "", "application/vnd.openxmlformats-officedocument.wordprocessingml.webSettings+xml"},
-      {"word/fontTable.xml", "", "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"},
-      {"word/numbering.xml", "", "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"},
-      {"word/footnotes.xml", "", "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml"},
-      {"word/endnotes.xml", "", "application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml"},
-      {"word/comments.xml", "", "application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml"},
-      {"word/header", ".xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"},
-      {"word/footer", ".xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml"},
-      {"xl/worksheets/sheet", ".xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"},
-      {"xl/styles.xml", "", "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"},
-      {"xl/sharedStrings.xml", "", "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"},
-      {"xl/calcChain.xml", "", "application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml"},
+      {"xl/workbook.xml", "",
+       "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"},
+      {"word/document.xml", "",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
+      {"ppt/presentation.xml", "",
+       "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml"},
+      {"word/styles.xml", "",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
+      {"word/settings.xml", "",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"},
+      {"word/webSettings.xml", "",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.webSettings+xml"},
+      {"word/fontTable.xml", "",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"},
+      {"word/numbering.xml", "",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"},
+      {"word/footnotes.xml", "",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml"},
+      {"word/endnotes.xml", "",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml"},
+      {"word/comments.xml", "",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml"},
+      {"word/header", ".xml",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"},
+      {"word/footer", ".xml",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml"},
+      {"xl/worksheets/sheet", ".xml",
+       "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"},
+      {"xl/styles.xml", "",
+       "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"},
+      {"xl/sharedStrings.xml", "",
+       "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"},
+      {"xl/calcChain.xml", "",
+       "application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml"},
       {"xl/drawings/drawing", ".xml", "application/vnd.openxmlformats-officedocument.drawing+xml"},
-      {"xl/charts/chart", ".xml", "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"},
-      {"ppt/slides/slide", ".xml", "application/vnd.openxmlformats-officedocument.presentationml.slide+xml"},
-      {"ppt/slideLayouts/slideLayout", ".xml", "application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml"},
-      {"ppt/slideMasters/slideMaster", ".xml", "application/vnd.openxmlformats-officedocument.presentationml.slideMaster+xml"},
-      {"ppt/notesSlides/notesSlide", ".xml", "application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml"},
-      {"ppt/notesMasters/notesMaster", ".xml", "application/vnd.openxmlformats-officedocument.presentationml.notesMaster+xml"},
-      {"ppt/presProps.xml", "", "application/vnd.openxmlformats-officedocument.presentationml.presProps+xml"},
-      {"ppt/viewProps.xml", "", "application/vnd.openxmlformats-officedocument.presentationml.viewProps+xml"},
-      {"ppt/tableStyles.xml", "", "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml"},
+      {"xl/charts/chart", ".xml",
+       "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"},
+      {"ppt/slides/slide", ".xml",
+       "application/vnd.openxmlformats-officedocument.presentationml.slide+xml"},
+      {"ppt/slideLayouts/slideLayout", ".xml",
+       "application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml"},
+      {"ppt/slideMasters/slideMaster", ".xml",
+       "application/vnd.openxmlformats-officedocument.presentationml.slideMaster+xml"},
+      {"ppt/notesSlides/notesSlide", ".xml",
+       "application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml"},
+      {"ppt/notesMasters/notesMaster", ".xml",
+       "application/vnd.openxmlformats-officedocument.presentationml.notesMaster+xml"},
+      {"ppt/presProps.xml", "",
+       "application/vnd.openxmlformats-officedocument.presentationml.presProps+xml"},
+      {"ppt/viewProps.xml", "",
+       "application/vnd.openxmlformats-officedocument.presentationml.viewProps+xml"},
+      {"ppt/tableStyles.xml", "",
+       "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml"},
       {"theme/theme", ".xml", "application/vnd.openxmlformats-officedocument.theme+xml"},
       {"docProps/core.xml", "", "application/vnd.openxmlformats-package.core-properties+xml"},
-      {"docProps/app.xml", "", "application/vnd.openxmlformats-officedocument.extended-properties+xml"},
+      {"docProps/app.xml", "",
+       "application/vnd.openxmlformats-officedocument.extended-properties+xml"},
       // Parts common enough that a rebuilt map without them makes Office complain.
-      {"docProps/custom.xml", "", "application/vnd.openxmlformats-officedocument.custom-properties+xml"},
-      {"customXml/itemProps", ".xml", "application/vnd.openxmlformats-officedocument.customXmlProperties+xml"},
-      {"word/charts/chart", ".xml", "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"},
-      {"ppt/charts/chart", ".xml", "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"},
-      {"xl/tables/table", ".xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml"},
-      {"xl/comments", ".xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.comments+xml"},
+      {"docProps/custom.xml", "",
+       "application/vnd.openxmlformats-officedocument.custom-properties+xml"},
+      {"customXml/itemProps", ".xml",
+       "application/vnd.openxmlformats-officedocument.customXmlProperties+xml"},
+      {"word/charts/chart", ".xml",
+       "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"},
+      {"ppt/charts/chart", ".xml",
+       "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"},
+      {"xl/tables/table", ".xml",
+       "application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml"},
+      {"xl/comments", ".xml",
+       "application/vnd.openxmlformats-officedocument.spreadsheetml.comments+xml"},
       {"word/vbaData.xml", "", "application/vnd.ms-word.vbaData+xml"},
       // Binary parts by what they are: only embedded objects are OLE objects.
       {"vbaProject", ".bin", "application/vnd.ms-office.vbaProject"},
       {"/embeddings/oleObject", ".bin", "application/vnd.openxmlformats-officedocument.oleObject"},
-      {"xl/printerSettings/printerSettings", ".bin", "application/vnd.openxmlformats-officedocument.spreadsheetml.printerSettings"},
-      {"word/printerSettings/printerSettings", ".bin", "application/vnd.openxmlformats-officedocument.wordprocessingml.printerSettings"},
-      {"ppt/printerSettings/printerSettings", ".bin", "application/vnd.openxmlformats-officedocument.presentationml.printerSettings"},
+      {"xl/printerSettings/printerSettings", ".bin",
+       "application/vnd.openxmlformats-officedocument.spreadsheetml.printerSettings"},
+      {"word/printerSettings/printerSettings", ".bin",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.printerSettings"},
+      {"ppt/printerSettings/printerSettings", ".bin",
+       "application/vnd.openxmlformats-officedocument.presentationml.printerSettings"},
       {"/activeX/activeX", ".bin", "application/vnd.ms-office.activeX"},
       {"", ".bin", "application/octet-stream"},
   };
@@ -192,8 +242,9 @@ std::optional<std::string_view> tipo_por_nome(std::string_view nome, bool com_ma
     }
   }
   for (const auto& l : LINHAS) {
-    if (l.sufixo.empty() ? nome == l.chave
-                         : (nome.find(l.chave) != std::string_view::npos && termina_com(nome, l.sufixo))) {
+    if (l.sufixo.empty()
+            ? nome == l.chave
+            : (nome.find(l.chave) != std::string_view::npos && termina_com(nome, l.sufixo))) {
       return l.tipo;
     }
   }

@@ -8,9 +8,12 @@ namespace tessel::formatos::zip {
 namespace {
 
 constexpr std::string_view NS_SML = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-constexpr std::string_view NS_R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-constexpr std::string_view NS_OPC_R = "http://schemas.openxmlformats.org/package/2006/relationships";
-constexpr std::string_view NS_OPC_CT = "http://schemas.openxmlformats.org/package/2006/content-types";
+constexpr std::string_view NS_R =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr std::string_view NS_OPC_R =
+    "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr std::string_view NS_OPC_CT =
+    "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr std::string_view RT_CORE =
     "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
 
@@ -32,7 +35,8 @@ constexpr std::pair<std::string_view, std::string_view> TIPOS_PADRAO[] = {
     {"vml", "application/vnd.openxmlformats-officedocument.vmlDrawing"},
 };
 
-constexpr std::string_view DECLARACAO = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+constexpr std::string_view DECLARACAO =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
 
 // Concatenation through append: GCC 12 misreads "literal" + string at -O3 (a false -Wrestrict).
 std::string juntar(std::initializer_list<std::string_view> partes) {
@@ -65,10 +69,14 @@ void fechar(std::string& s, std::string_view nome) {
 std::string escapar_nome(std::string_view nome) {
   std::string s;
   for (const char c : nome) {
-    if (c == '&') s += "&amp;";
-    else if (c == '"') s += "&quot;";
-    else if (c == '<') s += "&lt;";
-    else s += c;
+    if (c == '&')
+      s += "&amp;";
+    else if (c == '"')
+      s += "&quot;";
+    else if (c == '<')
+      s += "&lt;";
+    else
+      s += c;
   }
   return s;
 }
@@ -110,7 +118,9 @@ std::string texto_rels_workbook(const std::vector<std::pair<std::uint32_t, std::
     abrir(s, "Relationship", {{"Id", id}, {"Type", tipo_planilha}, {"Target", alvo}}, true);
   }
   constexpr std::pair<std::string_view, std::string_view> OUTRAS[] = {
-      {"xl/styles.xml", "styles"}, {"xl/sharedStrings.xml", "sharedStrings"}, {"xl/theme/theme1.xml", "theme"}};
+      {"xl/styles.xml", "styles"},
+      {"xl/sharedStrings.xml", "sharedStrings"},
+      {"xl/theme/theme1.xml", "theme"}};
   for (const auto& [parte, tipo] : OUTRAS) {
     if (!contem(presentes, parte)) continue;
     const std::string id = juntar({"rId", tipo});
@@ -147,11 +157,13 @@ std::string texto_rels_pacote(std::string_view principal, const std::vector<std:
   const std::string tipo_principal = juntar({NS_R, "/officeDocument"});
   abrir(s, "Relationship", {{"Id", "rId1"}, {"Type", tipo_principal}, {"Target", principal}}, true);
   if (contem(nomes, "docProps/core.xml")) {
-    abrir(s, "Relationship", {{"Id", "rId2"}, {"Type", RT_CORE}, {"Target", "docProps/core.xml"}}, true);
+    abrir(s, "Relationship", {{"Id", "rId2"}, {"Type", RT_CORE}, {"Target", "docProps/core.xml"}},
+          true);
   }
   if (contem(nomes, "docProps/app.xml")) {
     const std::string tipo_app = juntar({NS_R, "/extended-properties"});
-    abrir(s, "Relationship", {{"Id", "rId3"}, {"Type", tipo_app}, {"Target", "docProps/app.xml"}}, true);
+    abrir(s, "Relationship", {{"Id", "rId3"}, {"Type", tipo_app}, {"Target", "docProps/app.xml"}},
+          true);
   }
   fechar(s, "Relationships");
   return s;

@@ -7,7 +7,8 @@ namespace zip {
 
 std::optional<std::uint64_t> achar(Bytes dados, std::uint64_t desde, Bytes agulha) {
   if (desde >= dados.size() || agulha.empty()) return std::nullopt;
-  const void* achado = ::memmem(dados.data() + desde, dados.size() - desde, agulha.data(), agulha.size());
+  const void* achado =
+      ::memmem(dados.data() + desde, dados.size() - desde, agulha.data(), agulha.size());
   if (achado == nullptr) return std::nullopt;
   return static_cast<std::uint64_t>(static_cast<const std::uint8_t*>(achado) - dados.data());
 }

@@ -17,12 +17,12 @@ using Bytes = std::span<const std::uint8_t>;
 
 namespace zip {
 
-inline constexpr std::uint32_t ASSINATURA_LOCAL = 0x04034B50;      // PK 03 04
-inline constexpr std::uint32_t ASSINATURA_CENTRAL = 0x02014B50;    // PK 01 02
-inline constexpr std::uint32_t ASSINATURA_FIM = 0x06054B50;        // PK 05 06
+inline constexpr std::uint32_t ASSINATURA_LOCAL = 0x04034B50;          // PK 03 04
+inline constexpr std::uint32_t ASSINATURA_CENTRAL = 0x02014B50;        // PK 01 02
+inline constexpr std::uint32_t ASSINATURA_FIM = 0x06054B50;            // PK 05 06
 inline constexpr std::uint32_t ASSINATURA_LOCALIZADOR64 = 0x07064B50;  // PK 06 07
-inline constexpr std::uint32_t ASSINATURA_FIM64 = 0x06064B50;      // PK 06 06
-inline constexpr std::uint32_t ASSINATURA_DESCRITOR = 0x08074B50;  // PK 07 08
+inline constexpr std::uint32_t ASSINATURA_FIM64 = 0x06064B50;          // PK 06 06
+inline constexpr std::uint32_t ASSINATURA_DESCRITOR = 0x08074B50;      // PK 07 08
 
 inline constexpr std::uint64_t TAMANHO_LOCAL = 30;
 inline constexpr std::uint64_t TAMANHO_CENTRAL = 46;
@@ -30,7 +30,7 @@ inline constexpr std::uint64_t TAMANHO_FIM = 22;
 inline constexpr std::uint64_t TAMANHO_LOCALIZADOR64 = 20;
 inline constexpr std::uint64_t TAMANHO_FIM64 = 56;
 
-inline constexpr std::uint16_t ID_ZIP64 = 1;         // zip64 extended information block
+inline constexpr std::uint16_t ID_ZIP64 = 1;              // zip64 extended information block
 inline constexpr std::uint32_t MARCA_ZIP64 = 0xFFFFFFFF;  // 32-bit field moved into the zip64 block
 
 inline constexpr std::uint16_t FLAG_SENHA = 1u << 0;
@@ -54,10 +54,12 @@ inline std::uint16_t le16(Bytes d, std::uint64_t pos) {
 }
 inline std::uint32_t le32(Bytes d, std::uint64_t pos) {
   return static_cast<std::uint32_t>(d[pos]) | (static_cast<std::uint32_t>(d[pos + 1]) << 8) |
-         (static_cast<std::uint32_t>(d[pos + 2]) << 16) | (static_cast<std::uint32_t>(d[pos + 3]) << 24);
+         (static_cast<std::uint32_t>(d[pos + 2]) << 16) |
+         (static_cast<std::uint32_t>(d[pos + 3]) << 24);
 }
 inline std::uint64_t le64(Bytes d, std::uint64_t pos) {
-  return static_cast<std::uint64_t>(le32(d, pos)) | (static_cast<std::uint64_t>(le32(d, pos + 4)) << 32);
+  return static_cast<std::uint64_t>(le32(d, pos)) |
+         (static_cast<std::uint64_t>(le32(d, pos + 4)) << 32);
 }
 
 // Checked reads: nothing when the bytes do not fit.
@@ -80,7 +82,8 @@ struct BytesAssinatura {
 };
 constexpr BytesAssinatura bytes_de(std::uint32_t assinatura) {
   return {{static_cast<std::uint8_t>(assinatura), static_cast<std::uint8_t>(assinatura >> 8),
-           static_cast<std::uint8_t>(assinatura >> 16), static_cast<std::uint8_t>(assinatura >> 24)}};
+           static_cast<std::uint8_t>(assinatura >> 16),
+           static_cast<std::uint8_t>(assinatura >> 24)}};
 }
 
 // The data of the first block with id `id` of an extra field (blocks of id u16, size u16 and that

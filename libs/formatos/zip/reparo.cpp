@@ -31,7 +31,7 @@ void diario_reparo(Diario& diario, Nivel nivel, std::string mensagem) {
 }
 
 ModeloEntrada modelo(const ItemZip& item, std::uint16_t flags) {
-  return ModeloEntrada{item.nome_bruto, item.extra, item.atributos_externos, flags,
+  return ModeloEntrada{item.nome_bruto, item.extra,    item.atributos_externos, flags,
                        item.hora_dos,   item.data_dos, item.versao_criador};
 }
 
@@ -44,9 +44,10 @@ std::expected<void, ErroES> gravar_pronto(EscritorZip& escritor, const ItemZip& 
   if (auto r = deflate.escrever(*item.pronto); !r) return r;
   auto comprimidos = deflate.terminar();
   if (!comprimidos) return std::unexpected(comprimidos.error());
-  if (deflate.descomprimidos() > LIMITE_32 || *comprimidos > LIMITE_32) return std::unexpected(ErroES{0, ERRO_4GB});
-  if (auto r = escritor.corrigir_cabecalho(*posicao, item.nome_bruto.size(), deflate.crc(), *comprimidos,
-                                           deflate.descomprimidos(), false);
+  if (deflate.descomprimidos() > LIMITE_32 || *comprimidos > LIMITE_32)
+    return std::unexpected(ErroES{0, ERRO_4GB});
+  if (auto r = escritor.corrigir_cabecalho(*posicao, item.nome_bruto.size(), deflate.crc(),
+                                           *comprimidos, deflate.descomprimidos(), false);
       !r) {
     return r;
   }
@@ -56,22 +57,24 @@ std::expected<void, ErroES> gravar_pronto(EscritorZip& escritor, const ItemZip& 
 
 // Decoded from the original and compressed anew; the CRC and sizes are those of the bytes
 // actually decoded, so the entry agrees with its data even when the decoding stopped early.
-std::expected<void, ErroES> gravar_recomprimido(EscritorZip& escritor, Bytes dados, const ItemZip& item) {
+std::expected<void, ErroES> gravar_recomprimido(EscritorZip& escritor, Bytes dados,
+                                                const ItemZip& item) {
   const bool reserva = item.salvo >= RESERVA_DESCOMPRIMIDO || item.comprimido >= RESERVA_COMPRIMIDO;
   const ModeloEntrada m = modelo(item, item.flags & FLAGS_RECOMPRIMIDO);
   auto posicao = escritor.cabecalho_local(m, 8, 0, 0, 0, reserva);
   if (!posicao) return std::unexpected(posicao.error());
   EscritaDeflate deflate(escritor);
-  auto leitura = ler_item_deflate(dados, item.metodo, item.inicio_dados, item.fim_dados, item.dados_completos,
-                                  [&](std::span<const std::uint8_t> b) { return deflate.escrever(b); });
+  auto leitura =
+      ler_item_deflate(dados, item.metodo, item.inicio_dados, item.fim_dados, item.dados_completos,
+                       [&](std::span<const std::uint8_t> b) { return deflate.escrever(b); });
   if (!leitura) return std::unexpected(leitura.error());
   auto comprimidos = deflate.terminar();
   if (!comprimidos) return std::unexpected(comprimidos.error());
   if (!reserva && (deflate.descomprimidos() > LIMITE_32 || *comprimidos > LIMITE_32)) {
     return std::unexpected(ErroES{0, ERRO_4GB});
   }
-  if (auto r = escritor.corrigir_cabecalho(*posicao, item.nome_bruto.size(), deflate.crc(), *comprimidos,
-                                           deflate.descomprimidos(), reserva);
+  if (auto r = escritor.corrigir_cabecalho(*posicao, item.nome_bruto.size(), deflate.crc(),
+                                           *comprimidos, deflate.descomprimidos(), reserva);
       !r) {
     return r;
   }
@@ -81,13 +84,15 @@ std::expected<void, ErroES> gravar_recomprimido(EscritorZip& escritor, Bytes dad
 
 // The item's compressed bytes copied as they are. An entry that keeps bit 3 (an encrypted one,
 // whose password check may rest on it) gets its data descriptor after the data.
-std::expected<void, ErroES> gravar_copia(EscritorZip& escritor, Bytes dados, const ItemZip& item, std::uint16_t flags,
-                                         std::uint64_t descomprimido) {
+std::expected<void, ErroES> gravar_copia(EscritorZip& escritor, Bytes dados, const ItemZip& item,
+                                         std::uint16_t flags, std::uint64_t descomprimido) {
   const ModeloEntrada m = modelo(item, flags);
   const bool zip64 = item.comprimido > LIMITE_32 || descomprimido > LIMITE_32;
-  auto posicao = escritor.cabecalho_local(m, item.metodo, item.crc, item.comprimido, descomprimido, zip64);
+  auto posicao =
+      escritor.cabecalho_local(m, item.metodo, item.crc, item.comprimido, descomprimido, zip64);
   if (!posicao) return std::unexpected(posicao.error());
-  if (auto r = escritor.escrever_dados(dados.subspan(item.inicio_dados, item.comprimido)); !r) return r;
+  if (auto r = escritor.escrever_dados(dados.subspan(item.inicio_dados, item.comprimido)); !r)
+    return r;
   if ((flags & FLAG_DESCRITOR) != 0) {
     if (auto r = escritor.descritor(item.crc, item.comprimido, descomprimido, zip64); !r) return r;
   }
@@ -97,28 +102,32 @@ std::expected<void, ErroES> gravar_copia(EscritorZip& escritor, Bytes dados, con
 
 // "mimetype" goes stored, with no extra field: OpenDocument and EPUB readers look for its text
 // at a fixed offset of the file.
-std::optional<std::expected<void, ErroES>> gravar_mimetype(EscritorZip& escritor, Bytes dados, const ItemZip& item) {
+std::optional<std::expected<void, ErroES>> gravar_mimetype(EscritorZip& escritor, Bytes dados,
+                                                           const ItemZip& item) {
   if (item.pronto || item.salvo > LIMITE_MIMETYPE) return std::nullopt;
   if (item.estado != EstadoParte::Integro && item.estado != EstadoParte::ComErros &&
       item.estado != EstadoParte::Parcial) {
     return std::nullopt;
   }
-  auto m = ler_item_memoria(dados, item.metodo, item.inicio_dados, item.fim_dados, item.dados_completos,
-                            LIMITE_MIMETYPE);
+  auto m = ler_item_memoria(dados, item.metodo, item.inicio_dados, item.fim_dados,
+                            item.dados_completos, LIMITE_MIMETYPE);
   if (!m) return std::nullopt;
   ModeloEntrada modelo_mimetype = modelo(item, item.flags & FLAG_SO_UTF8);
   modelo_mimetype.extra = {};
   return escritor.gravar_item_zip(modelo_mimetype, m->leitura.crc, m->bytes);
 }
 
-std::expected<void, ErroES> gravar_item(EscritorZip& escritor, Bytes dados, const ItemZip& item, Diario& diario) {
+std::expected<void, ErroES> gravar_item(EscritorZip& escritor, Bytes dados, const ItemZip& item,
+                                        Diario& diario) {
   if (item.estado == EstadoParte::Perdido) {
-    diario_reparo(diario, Nivel::aviso, traduzir("zip-item-perdido", {{"nome", item.nome}, {"motivo", item.observacao}}));
+    diario_reparo(diario, Nivel::aviso,
+                  traduzir("zip-item-perdido", {{"nome", item.nome}, {"motivo", item.observacao}}));
     return {};
   }
   if (item.pronto) {
     if (auto r = gravar_pronto(escritor, item); !r) return r;
-    const std::string detalhe = item.estado == EstadoParte::Gerado ? traduzir("estado-refeito") : item.observacao;
+    const std::string detalhe =
+        item.estado == EstadoParte::Gerado ? traduzir("estado-refeito") : item.observacao;
     diario_reparo(diario, Nivel::ok, item.nome + ": " + detalhe + ".");
     return {};
   }
@@ -138,18 +147,21 @@ std::expected<void, ErroES> gravar_item(EscritorZip& escritor, Bytes dados, cons
     case EstadoParte::Parcial: {
       if (auto r = gravar_recomprimido(escritor, dados, item); !r) return r;
       diario_reparo(diario, Nivel::aviso,
-                    traduzir("zip-item-salvo",
-                             {{"nome", item.nome}, {"tamanho", formatar_tamanho(item.salvo)}, {"obs", item.observacao}}));
+                    traduzir("zip-item-salvo", {{"nome", item.nome},
+                                                {"tamanho", formatar_tamanho(item.salvo)},
+                                                {"obs", item.observacao}}));
       return {};
     }
     case EstadoParte::NaoConferido: {
-      if (auto r = gravar_copia(escritor, dados, item, item.flags, item.tamanho_esperado.value_or(0)); !r) return r;
+      if (auto r =
+              gravar_copia(escritor, dados, item, item.flags, item.tamanho_esperado.value_or(0));
+          !r)
+        return r;
       diario_reparo(diario, Nivel::aviso, item.nome + ": " + item.observacao + ".");
       return {};
     }
     case EstadoParte::Gerado:
-    case EstadoParte::Perdido:
-      return {};
+    case EstadoParte::Perdido: return {};
   }
   return {};
 }
@@ -160,13 +172,16 @@ std::vector<const ItemZip*> ordenar_para_gravar(const std::vector<ItemZip>& iten
   std::vector<const ItemZip*> ordem;
   ordem.reserve(itens.size());
   for (const auto& i : itens) ordem.push_back(&i);
-  auto chave = [](const ItemZip* i) { return i->nome == "mimetype" ? 0 : i->nome == "[Content_Types].xml" ? 1 : 2; };
-  std::stable_sort(ordem.begin(), ordem.end(), [&](const ItemZip* a, const ItemZip* b) { return chave(a) < chave(b); });
+  auto chave = [](const ItemZip* i) {
+    return i->nome == "mimetype" ? 0 : i->nome == "[Content_Types].xml" ? 1 : 2;
+  };
+  std::stable_sort(ordem.begin(), ordem.end(),
+                   [&](const ItemZip* a, const ItemZip* b) { return chave(a) < chave(b); });
   return ordem;
 }
 
-std::expected<void, ErroES> gravar_pacote(Bytes dados, const DiagnosticoZip& diag, const std::filesystem::path& destino,
-                                          Diario& diario) {
+std::expected<void, ErroES> gravar_pacote(Bytes dados, const DiagnosticoZip& diag,
+                                          const std::filesystem::path& destino, Diario& diario) {
   auto escritor = EscritorZip::criar(destino);
   if (!escritor) return std::unexpected(escritor.error());
   for (const ItemZip* item : ordenar_para_gravar(diag.itens)) {
@@ -192,7 +207,8 @@ std::pair<std::string, std::string> nome_e_extensao(const std::filesystem::path&
 }  // namespace
 
 std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::path& caminho,
-                                                        const std::filesystem::path& pasta, Diario& diario) {
+                                                        const std::filesystem::path& pasta,
+                                                        Diario& diario) {
   using nucleo::traduzir;
   auto vista = abrir_mapeado(caminho);
   if (!vista) return std::unexpected(nucleo::ErroES{0, vista.error().texto()});
@@ -205,7 +221,8 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
       caminho_livre(pasta, stem + " (" + traduzir("sufixo-reparado") + ")", extensao);
   registrar(diario, Nivel::info, ETAPA_REPARO,
             traduzir("zip-gravando", {{"caminho", nucleo::texto_caminho(saida)}}));
-  if (auto r = zip::gravar_pacote(vista->bytes(), diag, saida, diario); !r) return std::unexpected(r.error());
+  if (auto r = zip::gravar_pacote(vista->bytes(), diag, saida, diario); !r)
+    return std::unexpected(r.error());
 
   // Another program cut the original while it was read: the engine saw zeros there, so what was
   // written is no repair of it. The file was published by this step a moment ago: ours to remove.

@@ -23,7 +23,8 @@ struct ResultadoZip {
 // extension as written, "zip" without one), writes it under a temporary name and publishes it
 // without replacing anything, then checks it. A failure leaves no file behind.
 std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::path& caminho,
-                                                        const std::filesystem::path& pasta, Diario& diario);
+                                                        const std::filesystem::path& pasta,
+                                                        Diario& diario);
 
 namespace zip {
 
@@ -36,7 +37,8 @@ inline constexpr const char* ERRO_4GB = "arquivo interno passou de 4 GB sem rese
 
 // Writes the items of `diag` into a package at `destino`, reading their data from `dados`.
 std::expected<void, nucleo::ErroES> gravar_pacote(Bytes dados, const DiagnosticoZip& diag,
-                                                  const std::filesystem::path& destino, Diario& diario);
+                                                  const std::filesystem::path& destino,
+                                                  Diario& diario);
 
 }  // namespace zip
 }  // namespace tessel::formatos

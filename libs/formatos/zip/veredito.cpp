@@ -41,9 +41,7 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
         ++c.perdidos;
         esperados = somar_saturado(esperados, v);
         break;
-      case EstadoParte::Gerado:
-        ++c.refeitos;
-        break;
+      case EstadoParte::Gerado: ++c.refeitos; break;
     }
   }
   diag.contagem = c;
@@ -56,7 +54,8 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
     registrar(diario, Nivel::erro, ETAPA_DIAGNOSTICO, traduzir("zip-concl-irrecuperavel"));
   } else if (c.com_erros + c.parciais + c.perdidos > 0) {
     diag.veredito = Veredito::ParcialmenteRecuperavel;
-    const double pct = static_cast<double>(recuperados) * 100.0 / static_cast<double>(std::max<std::uint64_t>(esperados, 1));
+    const double pct = static_cast<double>(recuperados) * 100.0 /
+                       static_cast<double>(std::max<std::uint64_t>(esperados, 1));
     registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
               traduzir("zip-concl-parcial", {{"integros", c.integros},
                                              {"com_erros", c.com_erros},
@@ -66,7 +65,8 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
   } else if (diag.indice == EstadoIndice::Inteiro && diag.assinatura && c.refeitos == 0 &&
              diag.cabecalhos_refeitos == 0) {
     diag.veredito = Veredito::Saudavel;
-    registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO, traduzir("zip-concl-saudavel", {{"total", total}}));
+    registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO,
+              traduzir("zip-concl-saudavel", {{"total", total}}));
   } else {
     diag.veredito = Veredito::Reparavel;
     registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO,
@@ -91,12 +91,14 @@ Diagnostico resumo_zip(DiagnosticoZip diag) {
     d.achados.push_back(traduzir("zip-bytes-antes", {{"n", diag.prefixo}}));
   }
   if (diag.indice == EstadoIndice::Incompleto) {
-    d.achados.push_back(traduzir("zip-indice-incompleto",
-                                 {{"lidas", diag.entradas_lidas}, {"declaradas", diag.entradas_declaradas}}));
+    d.achados.push_back(
+        traduzir("zip-indice-incompleto",
+                 {{"lidas", diag.entradas_lidas}, {"declaradas", diag.entradas_declaradas}}));
   } else if (diag.indice == EstadoIndice::Ausente) {
     d.achados.push_back(traduzir("zip-sem-indice"));
   }
-  if (diag.final_zerado > 4096) d.achados.push_back(traduzir("zip-final-zerado", {{"n", diag.final_zerado}}));
+  if (diag.final_zerado > 4096)
+    d.achados.push_back(traduzir("zip-final-zerado", {{"n", diag.final_zerado}}));
 
   switch (diag.veredito) {
     case Veredito::Saudavel: d.resumo = traduzir("zip-resumo-saudavel"); break;

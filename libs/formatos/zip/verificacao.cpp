@@ -47,7 +47,8 @@ bool le_ate_o_fim(zip_t* arquivo, zip_uint64_t indice) {
 
 }  // namespace
 
-std::expected<std::pair<std::uint64_t, std::uint64_t>, std::string> conferir_zip(const std::filesystem::path& caminho) {
+std::expected<std::pair<std::uint64_t, std::uint64_t>, std::string> conferir_zip(
+    const std::filesystem::path& caminho) {
   const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::unexpected(nucleo::erro_do_sistema(errno).texto);
   int codigo = 0;
@@ -61,7 +62,8 @@ std::expected<std::pair<std::uint64_t, std::uint64_t>, std::string> conferir_zip
   for (zip_int64_t i = 0; i < total; ++i) {
     if (le_ate_o_fim(arquivo.get(), static_cast<zip_uint64_t>(i))) ++ok;
   }
-  return std::pair<std::uint64_t, std::uint64_t>{ok, total < 0 ? 0 : static_cast<std::uint64_t>(total)};
+  return std::pair<std::uint64_t, std::uint64_t>{ok,
+                                                 total < 0 ? 0 : static_cast<std::uint64_t>(total)};
 }
 
 Validacao validar_zip(const std::filesystem::path& caminho, Diario& diario) {
@@ -70,17 +72,20 @@ Validacao validar_zip(const std::filesystem::path& caminho, Diario& diario) {
   const auto r = conferir_zip(caminho);
   if (!r) {
     v.erro = r.error();
-    registrar(diario, Nivel::erro, ETAPA_VALIDACAO, traduzir("zip-validacao-falhou", {{"erro", r.error()}}));
+    registrar(diario, Nivel::erro, ETAPA_VALIDACAO,
+              traduzir("zip-validacao-falhou", {{"erro", r.error()}}));
     return v;
   }
   v.abriu = true;
   v.arquivos_ok = r->first;
   v.arquivos_total = r->second;
   if (v.arquivos_ok == v.arquivos_total) {
-    registrar(diario, Nivel::ok, ETAPA_VALIDACAO, traduzir("zip-validacao-ok", {{"total", v.arquivos_total}}));
+    registrar(diario, Nivel::ok, ETAPA_VALIDACAO,
+              traduzir("zip-validacao-ok", {{"total", v.arquivos_total}}));
   } else {
-    registrar(diario, Nivel::aviso, ETAPA_VALIDACAO,
-              traduzir("zip-validacao-parcial", {{"ok", v.arquivos_ok}, {"total", v.arquivos_total}}));
+    registrar(
+        diario, Nivel::aviso, ETAPA_VALIDACAO,
+        traduzir("zip-validacao-parcial", {{"ok", v.arquivos_ok}, {"total", v.arquivos_total}}));
   }
   return v;
 }

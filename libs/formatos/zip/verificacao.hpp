@@ -15,7 +15,8 @@ namespace tessel::formatos {
 
 // (entries read to their end without error, entries the central directory lists), or the
 // system's or the reader's text when the file or the archive did not open.
-std::expected<std::pair<std::uint64_t, std::uint64_t>, std::string> conferir_zip(const std::filesystem::path& caminho);
+std::expected<std::pair<std::uint64_t, std::uint64_t>, std::string> conferir_zip(
+    const std::filesystem::path& caminho);
 
 // Runs the check and journals its outcome under "validação".
 Validacao validar_zip(const std::filesystem::path& caminho, Diario& diario);

@@ -21,7 +21,8 @@ std::size_t achar(Texto t, std::size_t pos, std::string_view agulha) {
   if (pos > t.size()) return NADA;
   const auto* inicio = t.data() + pos;
   const auto* fim = t.data() + t.size();
-  const auto* achado = std::search(inicio, fim, std::boyer_moore_horspool_searcher(agulha.begin(), agulha.end()));
+  const auto* achado =
+      std::search(inicio, fim, std::boyer_moore_horspool_searcher(agulha.begin(), agulha.end()));
   return achado == fim ? NADA : static_cast<std::size_t>(achado - t.data());
 }
 
@@ -72,7 +73,8 @@ std::size_t fim_da_declaracao(Texto t, std::size_t lt) {
 std::optional<std::vector<std::uint8_t>> fechar_xml(std::span<const std::uint8_t> texto) {
   const auto ultimo = std::find(texto.rbegin(), texto.rend(), std::uint8_t{'>'});
   if (ultimo == texto.rend()) return std::nullopt;
-  std::size_t guardado = static_cast<std::size_t>(texto.rend() - ultimo);  // up to and with that ">"
+  std::size_t guardado =
+      static_cast<std::size_t>(texto.rend() - ultimo);  // up to and with that ">"
   Texto t = texto.first(guardado);
 
   std::vector<Texto> pilha;
@@ -121,7 +123,8 @@ std::optional<std::vector<std::uint8_t>> fechar_xml(std::span<const std::uint8_t
   }
 
   if (guardado == 0 || !houve_elemento) return std::nullopt;
-  std::vector<std::uint8_t> saida(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(guardado));
+  std::vector<std::uint8_t> saida(texto.begin(),
+                                  texto.begin() + static_cast<std::ptrdiff_t>(guardado));
   for (auto it = pilha.rbegin(); it != pilha.rend(); ++it) {
     saida.push_back('<');
     saida.push_back('/');

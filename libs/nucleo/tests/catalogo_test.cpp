@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::size_t SECOES = 24;
 
-
 bool escreve_variavel(const fluent::Variante& v, const std::string& nome) {
   for (const auto& t : v.trechos)
     if (auto* var = std::get_if<fluent::Variavel>(&t); var && var->nome == nome) return true;
@@ -63,7 +62,8 @@ TEST(Catalogo, PluralBranchesPerLanguage) {
         }
         if (pacote.codigo == "ar") {
           EXPECT_TRUE(chaves.contains("one") && chaves.contains("other")) << m.id;
-          for (const auto& c : chaves) EXPECT_TRUE(c == "one" || c == "two" || c == "few" || c == "other") << m.id;
+          for (const auto& c : chaves)
+            EXPECT_TRUE(c == "one" || c == "two" || c == "few" || c == "other") << m.id;
         } else {
           EXPECT_EQ(chaves, (std::set<std::string>{"one", "other"})) << m.id;
         }
@@ -75,7 +75,8 @@ TEST(Catalogo, PluralBranchesPerLanguage) {
 TEST(Catalogo, ReportTitleAndCountedMessages) {
   for (auto codigo : CODIGOS_IDIOMAS) {
     EXPECT_TRUE(traduzir_em(codigo, "rel-titulo").starts_with("TESSEL REPAIR - ")) << codigo;
-    EXPECT_EQ(traduzir_em(codigo, "validacao-ok-partes", {{"n", 3}}).find("{$"), std::string::npos) << codigo;
+    EXPECT_EQ(traduzir_em(codigo, "validacao-ok-partes", {{"n", 3}}).find("{$"), std::string::npos)
+        << codigo;
   }
   EXPECT_EQ(traduzir_em("pt-BR", "validacao-ok-partes", {{"n", 3}}),
             "Conferido com um leitor independente: abre e as 3 partes são lidas sem erro.");

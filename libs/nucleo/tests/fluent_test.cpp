@@ -5,7 +5,8 @@
 namespace tessel::nucleo::fluent {
 namespace {
 
-std::string formatar_em(std::string_view codigo, std::string_view ftl, const Argumentos& args = {}) {
+std::string formatar_em(std::string_view codigo, std::string_view ftl,
+                        const Argumentos& args = {}) {
   auto recurso = analisar(ftl);
   EXPECT_TRUE(recurso.has_value()) << (recurso ? "" : recurso.error().front());
   if (!recurso) return {};
@@ -23,8 +24,9 @@ constexpr std::string_view CONTADA =
 
 TEST(Fluent, PlaceablesAndPlainText) {
   EXPECT_EQ(formatar_em("pt-BR", "ola = Olá, mundo.  \n"), "Olá, mundo.");
-  EXPECT_EQ(formatar_em("pt-BR", "gravado = Gravado em { $caminho } agora\n", {{"caminho", "/tmp/a b"}}),
-            "Gravado em /tmp/a b agora");
+  EXPECT_EQ(
+      formatar_em("pt-BR", "gravado = Gravado em { $caminho } agora\n", {{"caminho", "/tmp/a b"}}),
+      "Gravado em /tmp/a b agora");
   EXPECT_EQ(formatar_em("pt-BR", "a = {$x}{ $y }\r\n", {{"x", 1}, {"y", "z"}}), "1z");
   // A missing argument is written as Fluent writes it; nothing else fails.
   EXPECT_EQ(formatar_em("pt-BR", "a = valor { $faltou }.\n"), "valor {$faltou}.");

@@ -24,8 +24,9 @@ class Hash : public ::testing::Test {
 
   fs::path gravar(const std::string& nome, const std::vector<std::uint8_t>& bytes) {
     const fs::path caminho = pasta_ / nome;
-    std::ofstream(caminho, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                   static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(caminho, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return caminho;
   }
 
@@ -49,7 +50,8 @@ TEST(Sha256Bytes, VetoresConhecidos) {
 }
 
 TEST_F(Hash, BlocosNaoMudamODigest) {
-  for (const std::size_t tamanho : {std::size_t{0}, TAMANHO_BLOCO_HASH, TAMANHO_BLOCO_HASH + 1, 2 * TAMANHO_BLOCO_HASH + 7}) {
+  for (const std::size_t tamanho :
+       {std::size_t{0}, TAMANHO_BLOCO_HASH, TAMANHO_BLOCO_HASH + 1, 2 * TAMANHO_BLOCO_HASH + 7}) {
     SCOPED_TRACE(tamanho);
     const auto bytes = aleatorios(tamanho);
     const auto caminho = gravar("f" + std::to_string(tamanho), bytes);

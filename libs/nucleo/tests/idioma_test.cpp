@@ -14,8 +14,9 @@ namespace {
 TEST(Idioma, NormalisesAnyTagToOneOfTheNineCodes) {
   const std::map<std::string_view, std::vector<std::string_view>> tabela = {
       {"pt-BR", {"", "   ", "pt", "pt-BR", "PT_br", "pt-Latn-PT", "-BR", "pt-b"}},
-      {"pt-PT", {"pt-PT", "pt_pt", "PT-AO", "pt-mz", "pt-CV", "pt-gw", "pt-ST", "pt-TL", "pt-PT-x",
-                 "\xC2\xA0pt-pt\xE3\x80\x80"}},
+      {"pt-PT",
+       {"pt-PT", "pt_pt", "PT-AO", "pt-mz", "pt-CV", "pt-gw", "pt-ST", "pt-TL", "pt-PT-x",
+        "\xC2\xA0pt-pt\xE3\x80\x80"}},
       {"en", {"en-US", "  EN  ", "zh-CN", "english", "x", "ru", "ptx"}},
       {"es", {"es-419"}},
       {"fr", {"fr_CA"}},
@@ -25,7 +26,8 @@ TEST(Idioma, NormalisesAnyTagToOneOfTheNineCodes) {
       {"ar", {"ar-EG"}},
   };
   for (const auto& [codigo, etiquetas] : tabela)
-    for (auto etiqueta : etiquetas) EXPECT_EQ(normalizar_idioma(etiqueta), codigo) << "'" << etiqueta << "'";
+    for (auto etiqueta : etiquetas)
+      EXPECT_EQ(normalizar_idioma(etiqueta), codigo) << "'" << etiqueta << "'";
 }
 
 TEST(Idioma, StartLanguageFromTheEnvironment) {
@@ -56,7 +58,8 @@ TEST(Idioma, StartLanguageFromTheEnvironment) {
 }
 
 TEST(Idioma, UnknownIdsAndCodesFallBack) {
-  for (auto codigo : CODIGOS_IDIOMAS) EXPECT_EQ(traduzir_em(codigo, "id-que-nao-existe"), "id-que-nao-existe");
+  for (auto codigo : CODIGOS_IDIOMAS)
+    EXPECT_EQ(traduzir_em(codigo, "id-que-nao-existe"), "id-que-nao-existe");
   EXPECT_EQ(traduzir_em("xx", "sufixo-reparado"), traduzir_em("pt-BR", "sufixo-reparado"));
 }
 

@@ -24,7 +24,8 @@ TEST(Percentual, DecodesEscapesAndRefusesWhatCutsAPath) {
       {"fim%", {}, std::nullopt},
       {"%G1", {}, std::nullopt},
   };
-  for (const auto& c : casos) EXPECT_EQ(decodificar_percentual(c.texto, c.recusados), c.esperado) << c.texto;
+  for (const auto& c : casos)
+    EXPECT_EQ(decodificar_percentual(c.texto, c.recusados), c.esperado) << c.texto;
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
   std::size_t posicao = 0;
   for (const auto& arquivo : arquivos) {
     std::ifstream in(arquivo, std::ios::binary);
-    const std::vector<std::uint8_t> dados((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> dados((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     std::string caminho(1, '/');
     caminho += fs::relative(arquivo, pasta).generic_string();
     const auto comprimido = tessel::app::comprimir_brotli(dados, caminho);
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
       std::cerr << "embutir_ativos: não foi possível comprimir " << arquivo << "\n";
       return 1;
     }
-    bin.write(reinterpret_cast<const char*>(comprimido.data()), static_cast<std::streamsize>(comprimido.size()));
+    bin.write(reinterpret_cast<const char*>(comprimido.data()),
+              static_cast<std::streamsize>(comprimido.size()));
     entradas.push_back({caminho, posicao, comprimido.size(), dados.size()});
     posicao += comprimido.size();
   }
@@ -114,8 +116,8 @@ int main(int argc, char** argv) {
   } else {
     cpp << "namespace {\nconst AtivoEmbutido TABELA[] = {\n";
     for (const auto& e : entradas) {
-      cpp << "    {" << literal_cpp(e.caminho) << ", {tessel_ativos_dados + " << e.inicio << ", " << e.comprimido
-          << "}, " << e.tamanho << "},\n";
+      cpp << "    {" << literal_cpp(e.caminho) << ", {tessel_ativos_dados + " << e.inicio << ", "
+          << e.comprimido << "}, " << e.tamanho << "},\n";
     }
     cpp << "};\n}  // namespace\n\n"
         << "std::span<const AtivoEmbutido> ativos_embutidos() { return TABELA; }\n";

@@ -39,10 +39,10 @@ class LancadorGio final : public Lancador {
     GVariantBuilder itens;
     g_variant_builder_init(&itens, G_VARIANT_TYPE("as"));
     g_variant_builder_add(&itens, "s", uri.c_str());
-    GVariante resposta(g_dbus_connection_call_sync(barramento.get(), GERENCIADOR_NOME, GERENCIADOR_CAMINHO,
-                                                   GERENCIADOR_INTERFACE, "ShowItems",
-                                                   g_variant_new("(ass)", &itens, ""), nullptr,
-                                                   G_DBUS_CALL_FLAGS_NONE, ESPERA_DBUS_MS, nullptr, &bruto));
+    GVariante resposta(g_dbus_connection_call_sync(
+        barramento.get(), GERENCIADOR_NOME, GERENCIADOR_CAMINHO, GERENCIADOR_INTERFACE, "ShowItems",
+        g_variant_new("(ass)", &itens, ""), nullptr, G_DBUS_CALL_FLAGS_NONE, ESPERA_DBUS_MS,
+        nullptr, &bruto));
     if (!resposta) return std::unexpected(mensagem(GErro(bruto)));
     return {};
   }
@@ -51,8 +51,12 @@ class LancadorGio final : public Lancador {
 class LancadorRegistro final : public Lancador {
  public:
   explicit LancadorRegistro(std::filesystem::path arquivo) : arquivo_(std::move(arquivo)) {}
-  std::expected<void, std::string> abrir_uri(const std::string& uri) override { return anotar("abrir", uri); }
-  std::expected<void, std::string> mostrar_uri(const std::string& uri) override { return anotar("mostrar", uri); }
+  std::expected<void, std::string> abrir_uri(const std::string& uri) override {
+    return anotar("abrir", uri);
+  }
+  std::expected<void, std::string> mostrar_uri(const std::string& uri) override {
+    return anotar("mostrar", uri);
+  }
 
  private:
   std::expected<void, std::string> anotar(std::string_view modo, const std::string& uri) {
@@ -105,7 +109,8 @@ std::expected<void, std::string> ExploradorGio::mostrar(const std::filesystem::p
   return abrir_pasta_acima(caminho);
 }
 
-std::expected<void, std::string> ExploradorGio::abrir_pasta_acima(const std::filesystem::path& caminho) {
+std::expected<void, std::string> ExploradorGio::abrir_pasta_acima(
+    const std::filesystem::path& caminho) {
   std::error_code erro;
   auto absoluto = std::filesystem::absolute(caminho, erro).lexically_normal();
   if (erro) return std::unexpected(erro.message());

@@ -43,7 +43,8 @@ class ExploradorGio final : public ExploradorArquivos {
   // Opens a file with its program or a folder in the file manager. A path that does not exist
   // opens the nearest folder above it that does.
   std::expected<void, std::string> abrir(const std::filesystem::path& caminho) override;
-  // Shows the path selected in its folder; without a file manager that offers this, opens the folder.
+  // Shows the path selected in its folder; without a file manager that offers this, opens the
+  // folder.
   std::expected<void, std::string> mostrar(const std::filesystem::path& caminho) override;
 
  private:

@@ -31,7 +31,8 @@ constexpr const char* CANAL = "tessel";
 constexpr const char* ALVO_URIS = "text/uri-list";
 
 bool da_origem(std::string_view uri) {
-  return uri == ORIGEM || (uri.starts_with(ORIGEM) && uri.size() > ORIGEM.size() && uri[ORIGEM.size()] == '/');
+  return uri == ORIGEM ||
+         (uri.starts_with(ORIGEM) && uri.size() > ORIGEM.size() && uri[ORIGEM.size()] == '/');
 }
 
 // Runs boxed closures handed to the main loop from any thread.
@@ -71,7 +72,8 @@ class JanelaGtk final : public Janela {
     if (janela_ != nullptr) gtk_window_close(GTK_WINDOW(janela_));
   }
   void iniciar_arraste() override;
-  void escolher_caminhos(bool pasta, const std::string& titulo, std::function<void(CaminhosEscolhidos)> fim) override;
+  void escolher_caminhos(bool pasta, const std::string& titulo,
+                         std::function<void(CaminhosEscolhidos)> fim) override;
   std::optional<Retangulo> area_de_trabalho() override;
   std::optional<Tamanho> tamanho_externo() override;
   bool definir_tamanho(Tamanho tamanho) override;
@@ -82,19 +84,23 @@ class JanelaGtk final : public Janela {
 
  private:
   static void ao_pedir_ativo(WebKitURISchemeRequest* pedido, gpointer eu);
-  static gboolean ao_receber_mensagem(WebKitUserContentManager*, JSCValue* valor, WebKitScriptMessageReply* resposta,
-                                      gpointer eu);
-  static gboolean ao_decidir(WebKitWebView*, WebKitPolicyDecision* decisao, WebKitPolicyDecisionType tipo, gpointer);
-  static gboolean ao_menu_contexto(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer);
+  static gboolean ao_receber_mensagem(WebKitUserContentManager*, JSCValue* valor,
+                                      WebKitScriptMessageReply* resposta, gpointer eu);
+  static gboolean ao_decidir(WebKitWebView*, WebKitPolicyDecision* decisao,
+                             WebKitPolicyDecisionType tipo, gpointer);
+  static gboolean ao_menu_contexto(WebKitWebView*, WebKitContextMenu*, GdkEvent*,
+                                   WebKitHitTestResult*, gpointer);
   static void ao_fechar_vista(WebKitWebView*, gpointer eu);
   static void ao_destruir(GtkWidget*, gpointer eu);
   static void ao_iniciar_automacao(WebKitWebContext*, WebKitAutomationSession* sessao, gpointer eu);
   static WebKitWebView* ao_criar_vista_automacao(WebKitAutomationSession*, gpointer eu);
-  static gboolean ao_mover_arraste(GtkWidget*, GdkDragContext* ctx, gint x, gint y, guint hora, gpointer eu);
+  static gboolean ao_mover_arraste(GtkWidget*, GdkDragContext* ctx, gint x, gint y, guint hora,
+                                   gpointer eu);
   static void ao_sair_arraste(GtkWidget* vista, GdkDragContext* ctx, guint hora, gpointer eu);
-  static gboolean ao_soltar(GtkWidget* vista, GdkDragContext* ctx, gint x, gint y, guint hora, gpointer eu);
-  static void ao_receber_soltura(GtkWidget* vista, GdkDragContext* ctx, gint x, gint y, GtkSelectionData* dados,
-                                 guint info, guint hora, gpointer eu);
+  static gboolean ao_soltar(GtkWidget* vista, GdkDragContext* ctx, gint x, gint y, guint hora,
+                            gpointer eu);
+  static void ao_receber_soltura(GtkWidget* vista, GdkDragContext* ctx, gint x, gint y,
+                                 GtkSelectionData* dados, guint info, guint hora, gpointer eu);
 
   static bool arraste_de_fora(GdkDragContext* ctx);
 
@@ -107,11 +113,15 @@ class JanelaGtk final : public Janela {
   bool soltando_ = false;
 };
 
-JanelaGtk::JanelaGtk(const ConfiguracaoJanela& configuracao, const Ativos& ativos, ReceptorJanela& receptor)
+JanelaGtk::JanelaGtk(const ConfiguracaoJanela& configuracao, const Ativos& ativos,
+                     ReceptorJanela& receptor)
     : ativos_(ativos), receptor_(receptor) {
-  // Local storage (the page's language and theme) lives in the user's data folder and survives runs.
-  GTexto dados(g_build_filename(g_get_user_data_dir(), configuracao.identificador.c_str(), nullptr));
-  GTexto cache(g_build_filename(g_get_user_cache_dir(), configuracao.identificador.c_str(), nullptr));
+  // Local storage (the page's language and theme) lives in the user's data folder and survives
+  // runs.
+  GTexto dados(
+      g_build_filename(g_get_user_data_dir(), configuracao.identificador.c_str(), nullptr));
+  GTexto cache(
+      g_build_filename(g_get_user_cache_dir(), configuracao.identificador.c_str(), nullptr));
   GObj<WebKitWebsiteDataManager> gerenciador(webkit_website_data_manager_new(
       "base-data-directory", dados.get(), "base-cache-directory", cache.get(), nullptr));
   contexto_.reset(webkit_web_context_new_with_website_data_manager(gerenciador.get()));
@@ -126,9 +136,10 @@ JanelaGtk::JanelaGtk(const ConfiguracaoJanela& configuracao, const Ativos& ativo
   }
 
   GObj<WebKitUserContentManager> conteudo(webkit_user_content_manager_new());
-  webkit_user_content_manager_register_script_message_handler_with_reply(conteudo.get(), CANAL, nullptr);
-  g_signal_connect(conteudo.get(), "script-message-with-reply-received::tessel", G_CALLBACK(ao_receber_mensagem),
-                   this);
+  webkit_user_content_manager_register_script_message_handler_with_reply(conteudo.get(), CANAL,
+                                                                         nullptr);
+  g_signal_connect(conteudo.get(), "script-message-with-reply-received::tessel",
+                   G_CALLBACK(ao_receber_mensagem), this);
   WebKitUserScript* script = webkit_user_script_new(
       configuracao.script_inicial.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
@@ -141,14 +152,16 @@ JanelaGtk::JanelaGtk(const ConfiguracaoJanela& configuracao, const Ativos& ativo
   webkit_settings_set_allow_file_access_from_file_urls(ajustes.get(), FALSE);
   webkit_settings_set_allow_universal_access_from_file_urls(ajustes.get(), FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(ajustes.get(), FALSE);
-  // Diagnostics only: TESSEL_REPAIR_CONSOLE copies the page's console (errors, refused loads) to stdout.
+  // Diagnostics only: TESSEL_REPAIR_CONSOLE copies the page's console (errors, refused loads) to
+  // stdout.
   if (std::getenv("TESSEL_REPAIR_CONSOLE") != nullptr) {
     webkit_settings_set_enable_write_console_messages_to_stdout(ajustes.get(), TRUE);
   }
 
   // Under automation the view must be marked from birth; it cannot change later.
-  vista_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexto_.get(), "user-content-manager",
-                                        conteudo.get(), "settings", ajustes.get(), "is-controlled-by-automation",
+  vista_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexto_.get(),
+                                        "user-content-manager", conteudo.get(), "settings",
+                                        ajustes.get(), "is-controlled-by-automation",
                                         configuracao.automacao ? TRUE : FALSE, nullptr));
   g_signal_connect(vista_, "decide-policy", G_CALLBACK(ao_decidir), this);
   g_signal_connect(vista_, "context-menu", G_CALLBACK(ao_menu_contexto), this);
@@ -195,8 +208,8 @@ JanelaGtk::~JanelaGtk() {
 
 void JanelaGtk::avaliar_script(const std::string& script) {
   if (vista_ == nullptr) return;
-  webkit_web_view_evaluate_javascript(vista_, script.data(), static_cast<gssize>(script.size()), nullptr, nullptr,
-                                      nullptr, nullptr, nullptr);
+  webkit_web_view_evaluate_javascript(vista_, script.data(), static_cast<gssize>(script.size()),
+                                      nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void JanelaGtk::alternar_maximizar() {
@@ -254,7 +267,8 @@ void JanelaGtk::escolher_caminhos(bool pasta, const std::string& titulo,
   }
   GtkFileChooserNative* dialogo = gtk_file_chooser_native_new(
       titulo.empty() ? nullptr : titulo.c_str(), GTK_WINDOW(janela_),
-      pasta ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
+      pasta ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN, nullptr,
+      nullptr);
   gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialogo), pasta ? FALSE : TRUE);
   gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(dialogo), TRUE);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialogo), TRUE);
@@ -313,8 +327,9 @@ void JanelaGtk::ao_pedir_ativo(WebKitURISchemeRequest* pedido, gpointer eu) {
   const auto& self = *static_cast<JanelaGtk*>(eu);
   const std::string_view uri = webkit_uri_scheme_request_get_uri(pedido);
   // Only our own host serves the page; the lookup is by exact path, never the file system.
-  const RespostaAtivo r = da_origem(uri) ? self.ativos_.responder(webkit_uri_scheme_request_get_path(pedido))
-                                         : Ativos({}).responder("/");
+  const RespostaAtivo r = da_origem(uri)
+                              ? self.ativos_.responder(webkit_uri_scheme_request_get_path(pedido))
+                              : Ativos({}).responder("/");
 
   GBytes* bytes = g_bytes_new(r.corpo.data(), r.corpo.size());
   GObj<GInputStream> fluxo(g_memory_input_stream_new_from_bytes(bytes));
@@ -333,8 +348,8 @@ void JanelaGtk::ao_pedir_ativo(WebKitURISchemeRequest* pedido, gpointer eu) {
   webkit_uri_scheme_request_finish_with_response(pedido, resposta.get());
 }
 
-gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* valor, WebKitScriptMessageReply* resposta,
-                                        gpointer eu) {
+gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* valor,
+                                        WebKitScriptMessageReply* resposta, gpointer eu) {
   auto& self = *static_cast<JanelaGtk*>(eu);
   GTexto json(jsc_value_to_json(valor, 0));
   auto pendente = std::make_shared<RespostaPendente>(resposta, jsc_value_get_context(valor));
@@ -345,14 +360,15 @@ gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* val
   return TRUE;  // answered, now or later
 }
 
-gboolean JanelaGtk::ao_decidir(WebKitWebView*, WebKitPolicyDecision* decisao, WebKitPolicyDecisionType tipo, gpointer) {
+gboolean JanelaGtk::ao_decidir(WebKitWebView*, WebKitPolicyDecision* decisao,
+                               WebKitPolicyDecisionType tipo, gpointer) {
   if (tipo == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     webkit_policy_decision_ignore(decisao);
     return TRUE;
   }
   if (tipo != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
-  WebKitNavigationAction* acao =
-      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decisao));
+  WebKitNavigationAction* acao = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decisao));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(acao));
   const std::string_view alvo = uri != nullptr ? uri : "";
   if (da_origem(alvo) || alvo == "about:blank") {
@@ -363,7 +379,8 @@ gboolean JanelaGtk::ao_decidir(WebKitWebView*, WebKitPolicyDecision* decisao, We
   return TRUE;
 }
 
-gboolean JanelaGtk::ao_menu_contexto(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) {
+gboolean JanelaGtk::ao_menu_contexto(WebKitWebView*, WebKitContextMenu*, GdkEvent*,
+                                     WebKitHitTestResult*, gpointer) {
   return TRUE;  // no browser menu (reload, back, inspect) in the program's window
 }
 
@@ -379,7 +396,8 @@ void JanelaGtk::ao_destruir(GtkWidget*, gpointer eu) {
   if (gtk_main_level() > 0) gtk_main_quit();
 }
 
-void JanelaGtk::ao_iniciar_automacao(WebKitWebContext*, WebKitAutomationSession* sessao, gpointer eu) {
+void JanelaGtk::ao_iniciar_automacao(WebKitWebContext*, WebKitAutomationSession* sessao,
+                                     gpointer eu) {
   WebKitApplicationInfo* info = webkit_application_info_new();
   webkit_application_info_set_name(info, "Tessel Repair");
   webkit_application_info_set_version(info, 0, 2, 0);
@@ -402,7 +420,8 @@ bool JanelaGtk::arraste_de_fora(GdkDragContext* ctx) {
   return false;
 }
 
-gboolean JanelaGtk::ao_mover_arraste(GtkWidget*, GdkDragContext* ctx, gint x, gint y, guint hora, gpointer eu) {
+gboolean JanelaGtk::ao_mover_arraste(GtkWidget*, GdkDragContext* ctx, gint x, gint y, guint hora,
+                                     gpointer eu) {
   auto& self = *static_cast<JanelaGtk*>(eu);
   if (!arraste_de_fora(ctx)) return FALSE;
   gdk_drag_status(ctx, GDK_ACTION_COPY, hora);
@@ -421,7 +440,8 @@ void JanelaGtk::ao_sair_arraste(GtkWidget* vista, GdkDragContext*, guint, gpoint
   self.receptor_.arraste({EventoArraste::Tipo::Sair, {}, 0, 0});
 }
 
-gboolean JanelaGtk::ao_soltar(GtkWidget* vista, GdkDragContext* ctx, gint, gint, guint hora, gpointer eu) {
+gboolean JanelaGtk::ao_soltar(GtkWidget* vista, GdkDragContext* ctx, gint, gint, guint hora,
+                              gpointer eu) {
   auto& self = *static_cast<JanelaGtk*>(eu);
   if (!arraste_de_fora(ctx)) return FALSE;
   self.soltando_ = true;
@@ -429,8 +449,8 @@ gboolean JanelaGtk::ao_soltar(GtkWidget* vista, GdkDragContext* ctx, gint, gint,
   return TRUE;
 }
 
-void JanelaGtk::ao_receber_soltura(GtkWidget* vista, GdkDragContext* ctx, gint x, gint y, GtkSelectionData* dados,
-                                   guint, guint hora, gpointer eu) {
+void JanelaGtk::ao_receber_soltura(GtkWidget* vista, GdkDragContext* ctx, gint x, gint y,
+                                   GtkSelectionData* dados, guint, guint hora, gpointer eu) {
   auto& self = *static_cast<JanelaGtk*>(eu);
   if (!self.soltando_) return;
   self.soltando_ = false;
@@ -446,24 +466,27 @@ void JanelaGtk::ao_receber_soltura(GtkWidget* vista, GdkDragContext* ctx, gint x
 
 }  // namespace
 
-std::expected<void, std::string> iniciar_plataforma(const ConfiguracaoJanela& configuracao, int& argc, char**& argv) {
+std::expected<void, std::string> iniciar_plataforma(const ConfiguracaoJanela& configuracao,
+                                                    int& argc, char**& argv) {
   // Before the display opens: the program's class on the window comes from it.
   g_set_prgname(configuracao.identificador.c_str());
   g_set_application_name(configuracao.titulo.c_str());
   if (gtk_init_check(&argc, &argv)) return {};
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  const bool sem_tela = (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
+  const bool sem_tela =
+      (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
   if (sem_tela) {
-    return std::unexpected(std::string("nenhuma tela gráfica encontrada (DISPLAY e WAYLAND_DISPLAY vazias)"));
+    return std::unexpected(
+        std::string("nenhuma tela gráfica encontrada (DISPLAY e WAYLAND_DISPLAY vazias)"));
   }
   const char* nome = gdk_get_display_arg_name();
   if (nome == nullptr) nome = x11 != nullptr && *x11 != '\0' ? x11 : wayland;
   return std::unexpected("não foi possível conectar à tela \"" + std::string(nome) + "\"");
 }
 
-std::expected<std::unique_ptr<Janela>, std::string> criar_janela(const ConfiguracaoJanela& configuracao,
-                                                                 const Ativos& ativos, ReceptorJanela& receptor) {
+std::expected<std::unique_ptr<Janela>, std::string> criar_janela(
+    const ConfiguracaoJanela& configuracao, const Ativos& ativos, ReceptorJanela& receptor) {
   return std::make_unique<JanelaGtk>(configuracao, ativos, receptor);
 }
 

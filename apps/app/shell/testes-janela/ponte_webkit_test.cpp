@@ -1,7 +1,7 @@
 // The bridge through the real web view: a test page served from memory drives the native side
 // and reports what it saw. Needs a display (run under Xvfb).
-#include <gtk/gtk.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -94,8 +94,8 @@ class PonteWebKit : public ::testing::Test {
 
   PonteWebKit() {
     for (const auto& a : arquivos_) {
-      comprimidos_.push_back(comprimir_brotli({reinterpret_cast<const std::uint8_t*>(a.texto.data()), a.texto.size()},
-                                              a.caminho));
+      comprimidos_.push_back(comprimir_brotli(
+          {reinterpret_cast<const std::uint8_t*>(a.texto.data()), a.texto.size()}, a.caminho));
     }
     for (std::size_t i = 0; i < std::size(arquivos_); ++i) {
       tabela_.push_back({arquivos_[i].caminho, comprimidos_[i], arquivos_[i].texto.size()});
@@ -133,7 +133,8 @@ class PonteWebKit : public ::testing::Test {
     trabalhos_.clear();
   }
 
-  void despachar(std::string_view nome, std::string_view args, OuvinteEventos ouvinte, Responder responder) {
+  void despachar(std::string_view nome, std::string_view args, OuvinteEventos ouvinte,
+                 Responder responder) {
     if (nome == "modo") {
       responder(Json(modo_).dump());
     } else if (nome == "pronta") {
@@ -142,7 +143,8 @@ class PonteWebKit : public ::testing::Test {
     } else if (nome == "reparar") {
       // Events from a job's thread, then its answer from the same thread.
       trabalhos_.emplace_back([ouvinte = std::move(ouvinte), responder = std::move(responder)] {
-        for (int i = 0; i < EVENTOS; ++i) ouvinte("diario", Json{{"id", "x"}, {"evento", {{"n", i}}}}.dump());
+        for (int i = 0; i < EVENTOS; ++i)
+          ouvinte("diario", Json{{"id", "x"}, {"evento", {{"n", i}}}}.dump());
         responder(Json{{"n", EVENTOS}}.dump());
       });
     } else if (nome == "falhar") {
@@ -167,7 +169,8 @@ class PonteWebKit : public ::testing::Test {
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     GError* erro = nullptr;
-    if (!g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &erro)) {
+    if (!g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr,
+                       &erro)) {
       ADD_FAILURE() << erro->message;
       g_error_free(erro);
     }
@@ -176,7 +179,8 @@ class PonteWebKit : public ::testing::Test {
   static inline std::filesystem::path casa_;
   std::string modo_ = "ponte";
   std::vector<std::filesystem::path> soltos_;
-  const Arquivo arquivos_[3] = {{"/index.html", INDEX}, {"/teste.js", SCRIPT}, {"/dados.json", R"({"a":1})"}};
+  const Arquivo arquivos_[3] = {
+      {"/index.html", INDEX}, {"/teste.js", SCRIPT}, {"/dados.json", R"({"a":1})"}};
   std::vector<std::vector<std::uint8_t>> comprimidos_;
   std::vector<AtivoEmbutido> tabela_;
   std::optional<Ativos> ativos_;
@@ -184,8 +188,9 @@ class PonteWebKit : public ::testing::Test {
   Janela* janela_ = nullptr;
   Json resultado_;
   Json ainda_aqui_;
-  Ponte ponte_{[this](std::string_view n, std::string_view a, OuvinteEventos o,
-                      Responder r) { despachar(n, a, std::move(o), std::move(r)); },
+  Ponte ponte_{[this](std::string_view n, std::string_view a, OuvinteEventos o, Responder r) {
+                 despachar(n, a, std::move(o), std::move(r));
+               },
                [](const char*) -> const char* { return nullptr; }};
 };
 

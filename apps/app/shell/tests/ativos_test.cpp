@@ -42,7 +42,8 @@ TEST(Ativos, BrotliIdaEVolta) {
   for (auto& b : aleatorio) b = static_cast<std::uint8_t>(gerador());
   const std::vector<std::pair<std::string, std::vector<std::uint8_t>>> casos = {
       {"/vazio.txt", {}},
-      {"/index.html", bytes("<!doctype html><html lang=\"pt-BR\"><title>Tessel Repair</title>ação</html>")},
+      {"/index.html",
+       bytes("<!doctype html><html lang=\"pt-BR\"><title>Tessel Repair</title>ação</html>")},
       {"/fonte.woff2", aleatorio},
       {"/repetido.js", std::vector<std::uint8_t>(1 << 20, 'a')},
   };
@@ -100,9 +101,23 @@ TEST_F(TabelaDeTeste, BuscaPorCaminhoExato) {
     EXPECT_EQ(a->caminho, esperado);
   }
   const std::string_view ausentes[] = {
-      "/../x", "/../index.html", "/assets/../index.html", "/./index.html", "//index.html", "/index.html/",
-      "/INDEX.HTML", "index.html", "/assets/", "/assets", "/x", "/%2e%2e/index.html", "/assets%2Fprincipal.js",
-      "/index.html%00", "/%zz", "/etc/passwd", "/index.htm",
+      "/../x",
+      "/../index.html",
+      "/assets/../index.html",
+      "/./index.html",
+      "//index.html",
+      "/index.html/",
+      "/INDEX.HTML",
+      "index.html",
+      "/assets/",
+      "/assets",
+      "/x",
+      "/%2e%2e/index.html",
+      "/assets%2Fprincipal.js",
+      "/index.html%00",
+      "/%zz",
+      "/etc/passwd",
+      "/index.htm",
   };
   for (const auto pedido : ausentes) EXPECT_EQ(ativos.buscar(pedido), nullptr) << pedido;
 }
@@ -120,7 +135,8 @@ TEST_F(TabelaDeTeste, RespostasLevamAPoliticaDeConteudo) {
   EXPECT_EQ(ausente.status, 404);
   for (const auto* r : {&ok, &inicial, &ausente}) {
     EXPECT_EQ(cabecalho(*r, "Content-Security-Policy"),
-              "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; font-src 'self' data:");
+              "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; "
+              "font-src 'self' data:");
   }
 }
 
@@ -135,7 +151,8 @@ TEST(Ativos, PaginaEmbutidaIgualAosArquivos) {
     std::string caminho(1, '/');
     caminho += std::filesystem::relative(e.path(), pasta).generic_string();
     std::ifstream in(e.path(), std::ios::binary);
-    const std::vector<std::uint8_t> original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> original((std::istreambuf_iterator<char>(in)),
+                                             std::istreambuf_iterator<char>());
     const auto r = ativos.responder(caminho);
     EXPECT_EQ(r.status, 200) << caminho;
     EXPECT_EQ(r.corpo, original) << caminho;

@@ -17,8 +17,11 @@ namespace fs = std::filesystem;
 
 // Names that would do harm if a path ever reached a shell or a command line.
 const std::vector<std::string> NOMES_HOSTIS = {
-    "com espaço.txt", "aspas \"duplas\" e 'simples'.txt", "a;b.txt", "$(touch x).txt", "`touch x`.txt",
-    "linha\nnova.txt", "-rf.txt", "--help", "a&b|c>d.txt", "%20%2F.txt",
+    "com espaço.txt", "aspas \"duplas\" e 'simples'.txt",
+    "a;b.txt",        "$(touch x).txt",
+    "`touch x`.txt",  "linha\nnova.txt",
+    "-rf.txt",        "--help",
+    "a&b|c>d.txt",    "%20%2F.txt",
 };
 
 class LancadorGravador : public Lancador {
@@ -93,7 +96,8 @@ TEST_F(ExploradorTest, AbrirCaminhoAusenteAbreAPastaQueExiste) {
   LancadorGravador& g = *gravador;
   g.abrir_falha = true;
   ExploradorGio explorador(std::move(gravador));
-  EXPECT_FALSE(explorador.abrir(pasta_ / "sumiu" / "de vez.docx").has_value());  // the folder fails too
+  EXPECT_FALSE(
+      explorador.abrir(pasta_ / "sumiu" / "de vez.docx").has_value());  // the folder fails too
   ASSERT_EQ(g.chamadas.size(), 2u);
   EXPECT_EQ(caminho_de_uri(g.chamadas[1].second), pasta_);
   // An existing file whose program fails to start reports that failure and opens nothing else.
@@ -111,7 +115,8 @@ TEST_F(ExploradorTest, LancadorRegistroAnotaCadaPedido) {
   ASSERT_TRUE(explorador.abrir(pasta_).has_value());
   std::ifstream in(registro);
   const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(texto, "mostrar " + *uri_de_caminho(caminho) + "\nabrir " + *uri_de_caminho(pasta_) + "\n");
+  EXPECT_EQ(texto,
+            "mostrar " + *uri_de_caminho(caminho) + "\nabrir " + *uri_de_caminho(pasta_) + "\n");
 
   ExploradorGio sem_lugar(lancador_registro(pasta_ / "não existe" / "pedidos.txt"));
   EXPECT_FALSE(sem_lugar.abrir(caminho).has_value());
@@ -130,20 +135,23 @@ TEST_F(ExploradorTest, LancadorGioPassaUmArgumentoENadaExecuta) {
   const fs::path registros = pasta_ / "registros";
   fs::create_directories(registros);
   const fs::path programa = pasta_ / "registrador.sh";
-  std::ofstream(programa) << "#!/bin/sh\nout='" << registros.string()
-                          << "'/$$\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.tmp\""
-                          << " && mv \"$out.tmp\" \"$out.txt\"\n";
+  std::ofstream(programa)
+      << "#!/bin/sh\nout='" << registros.string()
+      << "'/$$\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.tmp\""
+      << " && mv \"$out.tmp\" \"$out.txt\"\n";
   fs::permissions(programa, fs::perms::owner_all);
   std::ofstream(dados / "applications" / "registrador.desktop")
       << "[Desktop Entry]\nType=Application\nName=Registrador\nExec=" << programa.string()
       << " %u\nMimeType=text/plain;inode/directory;\n";
   std::ofstream(config / "mimeapps.list")
-      << "[Default Applications]\ntext/plain=registrador.desktop\ninode/directory=registrador.desktop\n";
+      << "[Default "
+         "Applications]\ntext/plain=registrador.desktop\ninode/directory=registrador.desktop\n";
   setenv("XDG_DATA_HOME", dados.c_str(), 1);
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   setenv("XDG_DATA_DIRS", "/usr/share", 1);
   setenv("XDG_CONFIG_DIRS", config.c_str(), 1);
-  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (pasta_ / "sem-barramento").string()).c_str(), 1);
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (pasta_ / "sem-barramento").string()).c_str(),
+         1);
   fs::current_path(trabalho);
 
   const fs::path hostil = trabalho / "$(touch x); `touch x` \"a\" -b\nc.txt";
@@ -165,7 +173,8 @@ TEST_F(ExploradorTest, LancadorGioPassaUmArgumentoENadaExecuta) {
   }
   std::ranges::sort(chamadas);
   // GIO hands a local file to the program as its path: one argument, exactly the name.
-  std::vector<std::string> esperado = {"1\n" + hostil.string() + "\n", "1\n" + trabalho.string() + "\n"};
+  std::vector<std::string> esperado = {"1\n" + hostil.string() + "\n",
+                                       "1\n" + trabalho.string() + "\n"};
   std::ranges::sort(esperado);
   EXPECT_EQ(chamadas, esperado);
   EXPECT_FALSE(fs::exists(trabalho / "x"));

@@ -21,13 +21,16 @@ class JanelaFalsa : public Janela {
   CaminhosEscolhidos resposta_dialogo;
   bool pediu_pasta = false;
 
-  void avaliar_script(const std::string& script) override { registro.push_back("script:" + script); }
+  void avaliar_script(const std::string& script) override {
+    registro.push_back("script:" + script);
+  }
   void mostrar() override { registro.push_back("mostrar"); }
   void minimizar() override { registro.push_back("minimizar"); }
   void alternar_maximizar() override { registro.push_back("maximizar"); }
   void fechar() override { registro.push_back("fechar"); }
   void iniciar_arraste() override { registro.push_back("arrastar"); }
-  void escolher_caminhos(bool pasta, const std::string&, std::function<void(CaminhosEscolhidos)> fim) override {
+  void escolher_caminhos(bool pasta, const std::string&,
+                         std::function<void(CaminhosEscolhidos)> fim) override {
     registro.push_back("dialogo");
     pediu_pasta = pasta;
     fim(resposta_dialogo);

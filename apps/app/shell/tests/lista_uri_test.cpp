@@ -54,7 +54,8 @@ TEST(ListaUri, CaminhosDaLista) {
   EXPECT_EQ(caminhos_da_lista_uri(lista), esperado);
   EXPECT_TRUE(caminhos_da_lista_uri("").empty());
   EXPECT_TRUE(caminhos_da_lista_uri("# só um comentário\n").empty());
-  EXPECT_EQ(caminhos_da_lista_uri("file:///a\nfile:///b\n"), (std::vector<std::filesystem::path>{"/a", "/b"}));
+  EXPECT_EQ(caminhos_da_lista_uri("file:///a\nfile:///b\n"),
+            (std::vector<std::filesystem::path>{"/a", "/b"}));
 }
 
 }  // namespace

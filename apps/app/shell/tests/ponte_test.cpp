@@ -43,18 +43,20 @@ class PonteTest : public ::testing::Test {
   std::vector<std::thread> trabalhos_;
   std::map<std::string, std::string> variaveis_;
   JanelaFalsa janela_;
-  Ponte ponte_{[this](std::string_view nome, std::string_view args, OuvinteEventos o, Responder r) {
-                 chamadas_.push_back({std::string(nome), std::string(args), std::move(o), std::move(r)});
-               },
-               [this](const char* nome) -> const char* {
-                 const auto v = variaveis_.find(nome);
-                 return v == variaveis_.end() ? nullptr : v->second.c_str();
-               }};
+  Ponte ponte_{
+      [this](std::string_view nome, std::string_view args, OuvinteEventos o, Responder r) {
+        chamadas_.push_back({std::string(nome), std::string(args), std::move(o), std::move(r)});
+      },
+      [this](const char* nome) -> const char* {
+        const auto v = variaveis_.find(nome);
+        return v == variaveis_.end() ? nullptr : v->second.c_str();
+      }};
 };
 
 TEST_F(PonteTest, EventosDoDiarioChegamEmOrdemAntesDaResposta) {
   constexpr int N = 200;
-  auto respostas = enviar({{"comando", "reparar"}, {"args", {{"id", "/a/b.docx"}, {"caminho", "/a/b.docx"}}}});
+  auto respostas =
+      enviar({{"comando", "reparar"}, {"args", {{"id", "/a/b.docx"}, {"caminho", "/a/b.docx"}}}});
   ASSERT_EQ(chamadas_.size(), 1u);
   EXPECT_EQ(chamadas_[0].nome, "reparar");
   EXPECT_EQ(Json::parse(chamadas_[0].args), (Json{{"id", "/a/b.docx"}, {"caminho", "/a/b.docx"}}));
@@ -62,7 +64,9 @@ TEST_F(PonteTest, EventosDoDiarioChegamEmOrdemAntesDaResposta) {
   // The job emits from its own thread and answers from there, while the main loop keeps running.
   trabalhos_.emplace_back([c = chamadas_[0]] {
     for (int i = 0; i < N; ++i) {
-      c.ouvinte("diario", Json{{"id", "/a/b.docx"}, {"evento", {{"mensagem", "passo " + std::to_string(i)}}}}.dump());
+      c.ouvinte("diario",
+                Json{{"id", "/a/b.docx"}, {"evento", {{"mensagem", "passo " + std::to_string(i)}}}}
+                    .dump());
     }
     c.responder(std::string(R"({"saida":"/a/Reparados/b (reparado).docx"})"));
   });
@@ -87,11 +91,14 @@ TEST_F(PonteTest, EventosDoDiarioChegamEmOrdemAntesDaResposta) {
   }
   ASSERT_EQ(eventos.size(), static_cast<std::size_t>(N));
   for (int i = 0; i < N; ++i) {
-    EXPECT_EQ(eventos[i], "try{window.__tesselEvento(\"diario\",{\"id\":\"/a/b.docx\",\"evento\":{\"mensagem\":"
-                          "\"passo " + std::to_string(i) + "\"}})}catch(e){}");
+    EXPECT_EQ(eventos[i],
+              "try{window.__tesselEvento(\"diario\",{\"id\":\"/a/b.docx\",\"evento\":{\"mensagem\":"
+              "\"passo " +
+                  std::to_string(i) + "\"}})}catch(e){}");
   }
   ASSERT_TRUE(janela_.registro.back().starts_with("resposta:"));
-  EXPECT_EQ(*respostas, std::vector<std::string>{R"({"ok":true,"valor":{"saida":"/a/Reparados/b (reparado).docx"}})"});
+  EXPECT_EQ(*respostas, std::vector<std::string>{
+                            R"({"ok":true,"valor":{"saida":"/a/Reparados/b (reparado).docx"}})"});
 }
 
 TEST_F(PonteTest, EnvelopesDeValorEDeErro) {
@@ -103,7 +110,8 @@ TEST_F(PonteTest, EnvelopesDeValorEDeErro) {
   chamadas_[1].responder(std::unexpected(std::string("arquivo \"x\" não encontrado\nlinha 2")));
   EXPECT_TRUE(sobre->empty());  // answers wait for the main loop
   janela_.rodar_laco();
-  EXPECT_EQ(*sobre, std::vector<std::string>{R"({"ok":true,"valor":{"versao":"0.2.0","prontas":75,"total":136}})"});
+  EXPECT_EQ(*sobre, std::vector<std::string>{
+                        R"({"ok":true,"valor":{"versao":"0.2.0","prontas":75,"total":136}})"});
   ASSERT_EQ(falha->size(), 1u);
   const Json erro = Json::parse(falha->front());
   EXPECT_EQ(erro, (Json{{"ok", false}, {"erro", "arquivo \"x\" não encontrado\nlinha 2"}}));
@@ -140,7 +148,8 @@ TEST_F(PonteTest, ComandosDaJanela) {
 }
 
 TEST_F(PonteTest, DialogoDeAbrir) {
-  janela_.resposta_dialogo = std::vector<std::filesystem::path>{"/home/ana/a b.pdf", "/home/ana/c.docx"};
+  janela_.resposta_dialogo =
+      std::vector<std::filesystem::path>{"/home/ana/a b.pdf", "/home/ana/c.docx"};
   auto arquivos = enviar({{"comando", "dialogo_abrir"}, {"args", {{"pasta", false}}}});
   EXPECT_EQ(Json::parse(arquivos->at(0)),
             Json::parse(R"({"ok":true,"valor":["/home/ana/a b.pdf","/home/ana/c.docx"]})"));
@@ -160,7 +169,8 @@ TEST_F(PonteTest, DialogoDeAbrir) {
 TEST_F(PonteTest, DialogoDeTestePelaVariavel) {
   variaveis_[VARIAVEL_TESTE_DIALOGO] = "/tmp/um.docx\n/tmp/dois arquivos.zip\n";
   auto escolhidos = enviar({{"comando", "dialogo_abrir"}, {"args", {{"pasta", false}}}});
-  EXPECT_EQ(Json::parse(escolhidos->at(0))["valor"], (Json{"/tmp/um.docx", "/tmp/dois arquivos.zip"}));
+  EXPECT_EQ(Json::parse(escolhidos->at(0))["valor"],
+            (Json{"/tmp/um.docx", "/tmp/dois arquivos.zip"}));
   variaveis_[VARIAVEL_TESTE_DIALOGO] = "";
   auto cancelado = enviar({{"comando", "dialogo_abrir"}, {"args", {{"pasta", true}}}});
   EXPECT_EQ(cancelado->at(0), R"({"ok":true,"valor":null})");
@@ -170,14 +180,18 @@ TEST_F(PonteTest, DialogoDeTestePelaVariavel) {
 TEST_F(PonteTest, ArrasteViraEvento) {
   ponte_.arraste({EventoArraste::Tipo::Entrar, {}, 10, 20});
   ponte_.arraste({EventoArraste::Tipo::Sair, {}, 0, 0});
-  ponte_.arraste({EventoArraste::Tipo::Soltar, {"/home/ana/a \"b\".pdf", "/home/ana/\xff.txt"}, 5, 6});
+  ponte_.arraste(
+      {EventoArraste::Tipo::Soltar, {"/home/ana/a \"b\".pdf", "/home/ana/\xff.txt"}, 5, 6});
   janela_.rodar_laco();
   ASSERT_EQ(janela_.registro.size(), 1u);  // one batch
   EXPECT_EQ(janela_.registro[0],
-            "script:try{window.__tesselEvento(\"arraste\",{\"tipo\":\"entrar\",\"caminhos\":[],\"x\":10,\"y\":20})}"
+            "script:try{window.__tesselEvento(\"arraste\",{\"tipo\":\"entrar\",\"caminhos\":[],"
+            "\"x\":10,\"y\":20})}"
             "catch(e){}\n"
-            "try{window.__tesselEvento(\"arraste\",{\"tipo\":\"sair\",\"caminhos\":[],\"x\":0,\"y\":0})}catch(e){}\n"
-            "try{window.__tesselEvento(\"arraste\",{\"tipo\":\"soltar\",\"caminhos\":[\"/home/ana/a \\\"b\\\".pdf\","
+            "try{window.__tesselEvento(\"arraste\",{\"tipo\":\"sair\",\"caminhos\":[],\"x\":0,"
+            "\"y\":0})}catch(e){}\n"
+            "try{window.__tesselEvento(\"arraste\",{\"tipo\":\"soltar\",\"caminhos\":[\"/home/ana/"
+            "a \\\"b\\\".pdf\","
             "\"/home/ana/\xEF\xBF\xBD.txt\"],\"x\":5,\"y\":6})}catch(e){}\n");
 }
 
@@ -192,7 +206,8 @@ TEST_F(PonteTest, DepoisDeDesligarNadaChegaAJanela) {
 }
 
 TEST(Ponte, ScriptInicial) {
-  EXPECT_EQ(script_inicial(), R"(window.__tesselNativo=Object.freeze({"plataforma":"linux","separador":"/"});)");
+  EXPECT_EQ(script_inicial(),
+            R"(window.__tesselNativo=Object.freeze({"plataforma":"linux","separador":"/"});)");
 }
 
 }  // namespace

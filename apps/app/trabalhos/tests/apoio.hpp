@@ -10,9 +10,9 @@
 
 namespace tessel::app::teste {
 
-using formatos::teste::PastaTemporaria;
 using formatos::teste::ler;
 using formatos::teste::nomes_em;
+using formatos::teste::PastaTemporaria;
 
 // Every local time stamp replaced by HORA.
 inline std::string mascarar_horas(const std::string& texto) {

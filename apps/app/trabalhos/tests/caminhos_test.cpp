@@ -44,8 +44,8 @@ TEST(ExpandirCaminhos, OrdemDaCaminhadaEPastasDeSaidaPuladas) {
 
   const auto r = expandir_caminhos({pasta.caminho()});
   EXPECT_EQ(relativos(r, pasta.caminho()),
-            (std::vector<std::string>{".oculto", "A.txt", "a b.txt", "a.b.txt", "b.txt", "c/Repaired",
-                                      "c/x.txt", "reparados/y.txt"}));
+            (std::vector<std::string>{".oculto", "A.txt", "a b.txt", "a.b.txt", "b.txt",
+                                      "c/Repaired", "c/x.txt", "reparados/y.txt"}));
 }
 
 TEST(ExpandirCaminhos, PastaDadaDiretamenteEhPercorridaMesmoComONome) {

@@ -124,8 +124,8 @@ TEST_F(ComandosTeste, ExaminarListaVaziaEPasta) {
   EXPECT_EQ(chamar(comandos, "examinar", R"({"caminhos":[]})"), "[]");
   PastaTemporaria pasta;
   pasta.gravar("a.txt", std::string_view("texto"));
-  const auto r = chamar(comandos, "examinar",
-                        nlohmann::json{{"caminhos", {pasta.caminho().string()}}}.dump());
+  const auto r =
+      chamar(comandos, "examinar", nlohmann::json{{"caminhos", {pasta.caminho().string()}}}.dump());
   ASSERT_TRUE(r.has_value());
   const auto j = nlohmann::json::parse(*r);
   ASSERT_EQ(j.size(), 1u);
@@ -148,10 +148,10 @@ TEST_F(ComandosTeste, EventosDaRespostaSaoOsEnviadosAoVivo) {
   };
   // Two repairs at once: each event carries its own id.
   std::promise<Resposta> pa, pb;
-  comandos.despachar_comando("reparar", nlohmann::json{{"id", "A"}, {"caminho", a.string()}}.dump(), ouvinte,
-                             [&](Resposta r) { pa.set_value(std::move(r)); });
-  comandos.despachar_comando("reparar", nlohmann::json{{"id", "B"}, {"caminho", b.string()}}.dump(), ouvinte,
-                             [&](Resposta r) { pb.set_value(std::move(r)); });
+  comandos.despachar_comando("reparar", nlohmann::json{{"id", "A"}, {"caminho", a.string()}}.dump(),
+                             ouvinte, [&](Resposta r) { pa.set_value(std::move(r)); });
+  comandos.despachar_comando("reparar", nlohmann::json{{"id", "B"}, {"caminho", b.string()}}.dump(),
+                             ouvinte, [&](Resposta r) { pb.set_value(std::move(r)); });
   const auto ra = pa.get_future().get();
   const auto rb = pb.get_future().get();
   ASSERT_TRUE(ra.has_value()) << ra.error();
@@ -197,8 +197,9 @@ TEST(TesselComando, ExaminarUmaPastaPelaLinhaDeComando) {
   fs::create_directory(pasta / "dentro");
   pasta.gravar("dentro/a.txt", std::string_view("texto"));
   pasta.gravar("dentro/b.rar", std::string_view("Rar!\x1a\x07\x00 resto", 14));
-  const auto r = rodar_driver({"examinar", nlohmann::json{{"caminhos", {(pasta / "dentro").string()}}}.dump()},
-                              pasta.caminho());
+  const auto r =
+      rodar_driver({"examinar", nlohmann::json{{"caminhos", {(pasta / "dentro").string()}}}.dump()},
+                   pasta.caminho());
   EXPECT_EQ(r.status, 0) << r.erros;
   const auto j = nlohmann::json::parse(r.saida);
   ASSERT_EQ(j.size(), 2u);

@@ -50,7 +50,8 @@ TEST_F(Diagnosticar, ErrosSaoFrases) {
   PastaTemporaria pasta;
   fs::create_directory(pasta / "dir");
   const auto rar = pasta.gravar("x.rar", std::string_view("Rar!\x1a\x07\x00 resto", 14));
-  EXPECT_EQ(tarefa_diagnosticar(rar, teste::seletor_falso()).error(), nucleo::traduzir("sem-motor"));
+  EXPECT_EQ(tarefa_diagnosticar(rar, teste::seletor_falso()).error(),
+            nucleo::traduzir("sem-motor"));
   for (const auto& ruim : {pasta / "nao-existe.txt", pasta / "dir"}) {
     const auto r = tarefa_diagnosticar(ruim, teste::seletor_falso());
     ASSERT_FALSE(r.has_value());

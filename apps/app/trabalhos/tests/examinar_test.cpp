@@ -76,10 +76,8 @@ TEST_F(Examinar, NomeEhOUltimoComponente) {
   };
   // Paths that name no file reach the records as given; a trailing separator or "." is no name.
   const Caso casos[] = {
-      {"sumiu.PDF/", "sumiu.PDF", "pdf"},
-      {"sumiu.PDF/.", "sumiu.PDF", "pdf"},
-      {"sumiu.PDF//./", "sumiu.PDF", "pdf"},
-      {"sumiu/..", "", ""},
+      {"sumiu.PDF/", "sumiu.PDF", "pdf"},    {"sumiu.PDF/.", "sumiu.PDF", "pdf"},
+      {"sumiu.PDF//./", "sumiu.PDF", "pdf"}, {"sumiu/..", "", ""},
       {"sumiu/.config", ".config", ""},
   };
   for (const auto& c : casos) {
@@ -109,9 +107,10 @@ TEST_F(Examinar, Json) {
   a.descricao = "Texto";
   a.suportado = true;
   a.observacoes = {"uma"};
-  EXPECT_EQ(formatos::serializar(para_json(a)),
-            R"({"caminho":"/x/a\"b.txt","nome":"a\"b.txt","tamanho":1536,"tamanho_legivel":"1,5 KB",)"
-            R"("extensao":"txt","descricao":"Texto","suportado":true,"observacoes":["uma"],"erro":null})");
+  EXPECT_EQ(
+      formatos::serializar(para_json(a)),
+      R"({"caminho":"/x/a\"b.txt","nome":"a\"b.txt","tamanho":1536,"tamanho_legivel":"1,5 KB",)"
+      R"("extensao":"txt","descricao":"Texto","suportado":true,"observacoes":["uma"],"erro":null})");
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ inline formatos::ResultadoMotor motor_falso(const ComportamentoFalso& c,
   if (c.durante) c.durante();
   ResultadoMotor r{novo_diagnostico("texto", bytes.size()), {}};
   anotar_problema(r.diagnostico, diario, "linha ruim");
-  r.diagnostico.partes.push_back({"conteúdo", EstadoParte::Integro, std::nullopt, bytes.size(), ""});
+  r.diagnostico.partes.push_back(
+      {"conteúdo", EstadoParte::Integro, std::nullopt, bytes.size(), ""});
   r.diagnostico.partes.push_back({"final", EstadoParte::Perdido, bytes.size(), 0, "cortado"});
   concluir(r.diagnostico, diario, c.veredito, "Tudo certo");
   if (c.salva) {
@@ -48,7 +49,10 @@ inline formatos::SeletorMotor seletor_falso(ComportamentoFalso c = {}) {
                     const std::filesystem::path& saida, Diario& d) {
       return passo_comum(
           bytes, [c](std::span<const std::uint8_t> b, Diario& dd) { return motor_falso(c, b, dd); },
-          [](const Saida&) { return Validacao{true, 1, 1, std::nullopt}; }, saida, d);
+          [](const Saida&) {
+            return Validacao{true, 1, 1, std::nullopt};
+          },
+          saida, d);
     };
     return f;
   };

@@ -32,8 +32,9 @@ class Reparar : public ::testing::Test {
   std::expected<ResultadoReparo, std::string> reparar(const fs::path& caminho,
                                                       teste::ComportamentoFalso c = {}) {
     ao_vivo.clear();
-    return tarefa_reparar(caminho, [this](const EntradaDiario& e) { ao_vivo.push_back(e); },
-                          teste::seletor_falso(std::move(c)));
+    return tarefa_reparar(
+        caminho, [this](const EntradaDiario& e) { ao_vivo.push_back(e); },
+        teste::seletor_falso(std::move(c)));
   }
 
   std::vector<EntradaDiario> ao_vivo;
@@ -62,7 +63,8 @@ TEST_F(Reparar, PontaAPontaComMotorFalso) {
   EXPECT_EQ(teste::ler(r->saida), std::string(TEXTO) + "!");
 
   // The report, time stamps masked, against the golden text.
-  std::string esperado = teste::ler(fs::path(TESSEL_FONTE) / "apps/app/trabalhos/tests/dados/relatorio_reparo.txt");
+  std::string esperado =
+      teste::ler(fs::path(TESSEL_FONTE) / "apps/app/trabalhos/tests/dados/relatorio_reparo.txt");
   teste::substituir(esperado, "{PASTA}", pasta.caminho().string());
   teste::substituir(esperado, "{SHA12}", sha.substr(0, 12));
   teste::substituir(esperado, "{SHA}", sha);
@@ -92,7 +94,8 @@ TEST_F(Reparar, SegundoReparoGanhaNumero) {
   const auto r = reparar(doc);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->saida, (pasta / "Reparados" / "doc (reparado) (2).txt").string());
-  EXPECT_EQ(r->relatorio, (pasta / "Reparados" / "doc (reparado) (2).txt - relatório.txt").string());
+  EXPECT_EQ(r->relatorio,
+            (pasta / "Reparados" / "doc (reparado) (2).txt - relatório.txt").string());
   EXPECT_TRUE(fs::exists(pasta / "Reparados" / "doc (reparado) (2).txt - relatório.jsonl"));
 }
 
@@ -118,13 +121,15 @@ TEST_F(Reparar, RelatorioQueNaoPodeSerGravadoNaoFalhaOReparo) {
   const auto r = reparar(doc);
   ASSERT_TRUE(r.has_value()) << r.error();
   EXPECT_TRUE(fs::exists(r->saida));
-  EXPECT_EQ(r->relatorio, (pasta / "Reparados" / (stem + " (reparado).txt - relatório.txt")).string());
+  EXPECT_EQ(r->relatorio,
+            (pasta / "Reparados" / (stem + " (reparado).txt - relatório.txt")).string());
   const auto& ultima = r->eventos.back();
   EXPECT_EQ(ultima.nivel, Nivel::aviso);
   EXPECT_EQ(ultima.etapa, formatos::ETAPA_FIM);
   EXPECT_EQ(ultima.mensagem.rfind("Não consegui gravar o relatório: ", 0), 0u) << ultima.mensagem;
   EXPECT_EQ(json_de(ao_vivo), json_de(r->eventos));
-  EXPECT_EQ(teste::nomes_em(pasta / "Reparados"), std::vector<std::string>{stem + " (reparado).txt"});
+  EXPECT_EQ(teste::nomes_em(pasta / "Reparados"),
+            std::vector<std::string>{stem + " (reparado).txt"});
 }
 
 TEST_F(Reparar, OriginalMudadoDuranteOTrabalho) {
@@ -161,11 +166,14 @@ TEST_F(Reparar, EntradasRuinsTerminamNumaFraseSemPastaNemEvento) {
     std::string erro;
   };
   const Caso casos[] = {
-      {pasta / "nao-existe.txt", nucleo::traduzir("erro-nao-encontrado", {{"caminho", (pasta / "nao-existe.txt").string()}})},
-      {pasta / "uma pasta", nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", (pasta / "uma pasta").string()}})},
+      {pasta / "nao-existe.txt",
+       nucleo::traduzir("erro-nao-encontrado", {{"caminho", (pasta / "nao-existe.txt").string()}})},
+      {pasta / "uma pasta",
+       nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", (pasta / "uma pasta").string()}})},
       {rar, nucleo::traduzir("sem-motor")},
       // Neither blocks: only regular files are originals.
-      {pasta / "fila.txt", nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", (pasta / "fila.txt").string()}})},
+      {pasta / "fila.txt",
+       nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", (pasta / "fila.txt").string()}})},
       {"/dev/zero", nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", "/dev/zero"}})},
   };
   for (const auto& c : casos) {
@@ -186,14 +194,16 @@ TEST_F(Reparar, PassoQueMapeiaENomeiaSozinhoRecebeOriginalEPasta) {
     f.diagnosticar = [](std::span<const std::uint8_t> b, std::string_view, formatos::Diario&) {
       return formatos::novo_diagnostico("zip", b.size());
     };
-    f.reparar_arquivo = [&](const fs::path& original, const fs::path& destino, formatos::Diario& d)
-        -> std::expected<formatos::ResultadoPasso, formatos::ErroPasso> {
+    f.reparar_arquivo =
+        [&](const fs::path& original, const fs::path& destino,
+            formatos::Diario& d) -> std::expected<formatos::ResultadoPasso, formatos::ErroPasso> {
       recebido_original = original;
       recebida_pasta = destino;
       formatos::registrar(d, Nivel::info, formatos::ETAPA_REPARO, "gravando");
       fs::create_directories(destino);
       const auto saida = destino / "doc (reparado).TXT";
-      if (auto r = formatos::gravar_saida(saida, formatos::Saida(std::vector<std::uint8_t>{'z'})); !r) {
+      if (auto r = formatos::gravar_saida(saida, formatos::Saida(std::vector<std::uint8_t>{'z'}));
+          !r) {
         return std::unexpected(r.error());
       }
       auto diagnostico = formatos::novo_diagnostico("zip", 20);
@@ -234,12 +244,15 @@ TEST_F(Reparar, JsonDaResposta) {
   const auto j = para_json(*r);
   std::vector<std::string> chaves;
   for (const auto& [k, v] : j.items()) chaves.push_back(k);
-  EXPECT_EQ(chaves, (std::vector<std::string>{"saida", "pasta", "relatorio", "diagnostico", "percentual",
-                                              "validacao", "original_intacto", "eventos"}));
+  EXPECT_EQ(chaves,
+            (std::vector<std::string>{"saida", "pasta", "relatorio", "diagnostico", "percentual",
+                                      "validacao", "original_intacto", "eventos"}));
   const std::string texto = formatos::serializar(j);
   EXPECT_NE(texto.find("\"percentual\":50.0,"), std::string::npos);
-  EXPECT_NE(texto.find("\"validacao\":{\"abriu\":true,\"arquivos_total\":1,\"arquivos_ok\":1,\"erro\":null}"),
-            std::string::npos);
+  EXPECT_NE(
+      texto.find(
+          "\"validacao\":{\"abriu\":true,\"arquivos_total\":1,\"arquivos_ok\":1,\"erro\":null}"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -31,10 +31,11 @@ std::string rodar(const std::string& linha, int& status) {
 TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   teste::PastaTemporaria pasta;
   const std::string pacotes = (pasta / "pacotes").string();
-  ASSERT_EQ(std::system(("/usr/bin/python3 '" TESSEL_FONTE "/libs/formatos/tests/zip/pacotes.py' '" + pacotes +
-                         "' >/dev/null")
-                            .c_str()),
-            0);
+  ASSERT_EQ(
+      std::system(("/usr/bin/python3 '" TESSEL_FONTE "/libs/formatos/tests/zip/pacotes.py' '" +
+                   pacotes + "' >/dev/null")
+                      .c_str()),
+      0);
   // Cut the package in the middle: the directory and the last parts are gone.
   std::ifstream f(fs::path(pacotes) / "docx.ct-primeiro.docx", std::ios::binary);
   std::string docx((std::istreambuf_iterator<char>(f)), {});
@@ -43,18 +44,19 @@ TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   std::ofstream(original, std::ios::binary) << docx;
 
   int status = 0;
-  const std::string diagnostico = rodar("'" TESSEL_COMANDO "' diagnosticar '" +
-                                            nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
-                                        status);
+  const std::string diagnostico =
+      rodar("'" TESSEL_COMANDO "' diagnosticar '" +
+                nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
+            status);
   ASSERT_EQ(status, 0) << diagnostico;
   const auto d = nlohmann::json::parse(diagnostico);
   EXPECT_EQ(d["diagnostico"]["motor"], "zip");
   EXPECT_EQ(d["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
 
-  const std::string resposta =
-      rodar("'" TESSEL_COMANDO "' reparar '" + nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump() +
-                "' 2>/dev/null",
-            status);
+  const std::string resposta = rodar(
+      "'" TESSEL_COMANDO "' reparar '" +
+          nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump() + "' 2>/dev/null",
+      status);
   ASSERT_EQ(status, 0) << resposta;
   const auto r = nlohmann::json::parse(resposta);
   const fs::path saida = r["saida"].get<std::string>();
@@ -71,7 +73,8 @@ TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   for (const auto& e : r["eventos"]) {
     if (etapas.empty() || etapas.back() != e["etapa"]) etapas.push_back(e["etapa"]);
   }
-  EXPECT_EQ(etapas, (std::vector<std::string>{"início", "diagnóstico", "reparo", "validação", "fim"}));
+  EXPECT_EQ(etapas,
+            (std::vector<std::string>{"início", "diagnóstico", "reparo", "validação", "fim"}));
 }
 
 }  // namespace

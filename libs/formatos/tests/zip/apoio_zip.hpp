@@ -37,7 +37,8 @@ inline const std::filesystem::path& pasta_pacotes() {
   static PastaTemporaria pasta;
   static const bool feito = [] {
     const std::string comando = std::string("/usr/bin/python3 '") + TESSEL_FONTE +
-                                "/libs/formatos/tests/zip/pacotes.py' '" + pasta.caminho().string() + "'";
+                                "/libs/formatos/tests/zip/pacotes.py' '" +
+                                pasta.caminho().string() + "'";
     return std::system(comando.c_str()) == 0;
   }();
   EXPECT_TRUE(feito) << "pacotes.py failed";
@@ -49,7 +50,9 @@ inline Dados pacote(std::string_view nome) { return ler_arquivo(pasta_pacotes() 
 inline std::uint32_t le32(const Dados& d, std::size_t p) {
   return d[p] | (d[p + 1] << 8) | (d[p + 2] << 16) | (static_cast<std::uint32_t>(d[p + 3]) << 24);
 }
-inline std::uint16_t le16(const Dados& d, std::size_t p) { return static_cast<std::uint16_t>(d[p] | (d[p + 1] << 8)); }
+inline std::uint16_t le16(const Dados& d, std::size_t p) {
+  return static_cast<std::uint16_t>(d[p] | (d[p + 1] << 8));
+}
 
 // Where a sound archive's pieces lie, read plainly from its end record and directory.
 struct Mapa {
@@ -165,9 +168,9 @@ class ConstrutorZip {
     bool assinatura_descritor = true;
     bool no_diretorio = true;
     Dados extra_local;
-    std::optional<std::uint32_t> crc;             // declared CRC instead of the real one
-    std::optional<std::uint32_t> comprimido;      // declared compressed size
-    std::optional<std::uint32_t> descomprimido;   // declared uncompressed size
+    std::optional<std::uint32_t> crc;            // declared CRC instead of the real one
+    std::optional<std::uint32_t> comprimido;     // declared compressed size
+    std::optional<std::uint32_t> descomprimido;  // declared uncompressed size
     Dados dados_brutos;  // when not empty, written instead of the encoded content
   };
 
@@ -192,11 +195,12 @@ class ConstrutorZip {
     std::vector<Feito> feitos;
     for (const auto& e : entradas_) {
       const Dados dados = !e.dados_brutos.empty() ? e.dados_brutos
-                          : e.metodo == 8          ? deflate_cru(e.conteudo)
-                                                   : e.conteudo;
+                          : e.metodo == 8         ? deflate_cru(e.conteudo)
+                                                  : e.conteudo;
       const std::uint32_t crc = e.crc.value_or(crc_de(e.conteudo));
       const std::uint32_t c = e.comprimido.value_or(static_cast<std::uint32_t>(dados.size()));
-      const std::uint32_t u = e.descomprimido.value_or(static_cast<std::uint32_t>(e.conteudo.size()));
+      const std::uint32_t u =
+          e.descomprimido.value_or(static_cast<std::uint32_t>(e.conteudo.size()));
       const std::uint16_t flags = static_cast<std::uint16_t>(e.flags | (e.descritor ? 8 : 0));
       feitos.push_back({z.size(), crc, c, u});
       put32(z, 0x04034B50);

@@ -51,7 +51,8 @@ TEST(EscritorZip, RegistrosZip64SoCom65535Entradas) {
     PastaTemporaria pasta;
     auto e = EscritorZip::criar(pasta / "z.zip");
     ASSERT_TRUE(e.has_value());
-    for (std::uint64_t i = 0; i < n; ++i) ASSERT_TRUE(e->gravar_item_zip(modelo(), 0, {}).has_value());
+    for (std::uint64_t i = 0; i < n; ++i)
+      ASSERT_TRUE(e->gravar_item_zip(modelo(), 0, {}).has_value());
     ASSERT_TRUE(e->finalizar().has_value());
     const Dados z = ler_arquivo(pasta / "z.zip");
     const std::size_t fim = z.size() - 22;
@@ -80,7 +81,8 @@ TEST(EscritorZip, CabecalhoComReservaZip64ESeuRegistroCentral) {
   ASSERT_TRUE(deflate.escrever(conteudo).has_value());
   auto comprimidos = deflate.terminar();
   ASSERT_TRUE(comprimidos.has_value());
-  ASSERT_TRUE(e->corrigir_cabecalho(*pos, NOME.size(), deflate.crc(), *comprimidos, 5000, true).has_value());
+  ASSERT_TRUE(e->corrigir_cabecalho(*pos, NOME.size(), deflate.crc(), *comprimidos, 5000, true)
+                  .has_value());
   e->registro_central(modelo(extra), 8, deflate.crc(), *comprimidos, 5000, *pos);
   ASSERT_TRUE(e->finalizar().has_value());
   const Dados z = ler_arquivo(pasta / "z.zip");
@@ -98,7 +100,8 @@ TEST(EscritorZip, CabecalhoComReservaZip64ESeuRegistroCentral) {
   EXPECT_EQ(le32(z, c + 20), *comprimidos);
   EXPECT_EQ(le32(z, c + 24), 5000u);
   EXPECT_EQ(le16(z, c + 30), extra.size());
-  EXPECT_TRUE(std::system(("unzip -tq '" + (pasta / "z.zip").string() + "' >/dev/null").c_str()) == 0);
+  EXPECT_TRUE(std::system(("unzip -tq '" + (pasta / "z.zip").string() + "' >/dev/null").c_str()) ==
+              0);
 }
 
 TEST(EscritorZip, PacoteVazioEOSoRegistroDoFim) {

@@ -37,8 +37,8 @@ TEST(MotorZipEstrutura, ArquivoTodoZerado) {
   const Dados zeros(10000, 0);
   const DiagnosticoZip d = motor_zip(zeros, diario);
   EXPECT_EQ(d.final_zerado, 10000u);
-  EXPECT_EQ(mensagens(diario)[2],
-            traduzir("zip-final-zerado-diario", {{"tamanho", formatar_tamanho(10000)}, {"pct", "100"}}));
+  EXPECT_EQ(mensagens(diario)[2], traduzir("zip-final-zerado-diario",
+                                           {{"tamanho", formatar_tamanho(10000)}, {"pct", "100"}}));
   EXPECT_EQ(diagnosticar(Dados{1, 0, 0}).final_zerado, 2u);
 }
 
@@ -77,14 +77,16 @@ TEST(MotorZipEstrutura, DiretorioComNomeQueNaoCabe) {
 
 TEST(MotorZipEstrutura, ItemGuardadoComAssinaturaDentro) {
   const std::string dentro = std::string("antes PK\x03\x04", 10) + std::string(40, 'x') + "depois";
-  const DiagnosticoZip d = diagnosticar(ConstrutorZip().com("s.bin", dentro, 0).com("t.txt", "t").montar());
+  const DiagnosticoZip d =
+      diagnosticar(ConstrutorZip().com("s.bin", dentro, 0).com("t.txt", "t").montar());
   EXPECT_EQ(d.itens.size(), 2u);
   EXPECT_EQ(d.varridos, 2u);
 }
 
 TEST(MotorZipEstrutura, CabecalhosRecusadosPelaVarreduraSaoAchadosPeloIndice) {
   for (const std::string& nome : {std::string("a\x01.txt"), std::string(4096, 'n')}) {
-    const DiagnosticoZip d = diagnosticar(ConstrutorZip().com(nome, "conteudo").com("b.txt", "b").montar());
+    const DiagnosticoZip d =
+        diagnosticar(ConstrutorZip().com(nome, "conteudo").com("b.txt", "b").montar());
     ASSERT_EQ(d.itens.size(), 2u);
     EXPECT_EQ(d.varridos, 1u);
     const ItemZip* item = achar_item(d, nome);
@@ -144,8 +146,11 @@ TEST(MotorZipEstrutura, CifradoEmFluxoSemDescritorNaoEngoleOsSeguintes) {
 }
 
 TEST(MotorZipEstrutura, MesmoNomeNoMesmoEstadoFicaOUltimoDoIndice) {
-  const DiagnosticoZip d = diagnosticar(
-      ConstrutorZip().com("n.txt", "velho").com("x.txt", "x").com("n.txt", "novo e maior que o velho").montar());
+  const DiagnosticoZip d = diagnosticar(ConstrutorZip()
+                                            .com("n.txt", "velho")
+                                            .com("x.txt", "x")
+                                            .com("n.txt", "novo e maior que o velho")
+                                            .montar());
   ASSERT_EQ(d.itens.size(), 2u);
   EXPECT_EQ(achar_item(d, "n.txt")->salvo, 24u);
   // The better state wins whatever the order.
@@ -186,7 +191,8 @@ TEST(MotorZipEstrutura, CentraisRepetidasSaoExaminadasUmaVez) {
   ConstrutorZip c;
   c.com("base.txt", std::string(3000, 'b'));
   Dados z = c.montar(&inicio);
-  const Dados entrada(z.begin() + static_cast<std::ptrdiff_t>(inicio), z.begin() + static_cast<std::ptrdiff_t>(inicio + 46 + 8));
+  const Dados entrada(z.begin() + static_cast<std::ptrdiff_t>(inicio),
+                      z.begin() + static_cast<std::ptrdiff_t>(inicio + 46 + 8));
   Dados novo(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(inicio));
   for (int i = 0; i < 200; ++i) {
     Dados e = entrada;

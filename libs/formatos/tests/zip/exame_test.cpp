@@ -11,9 +11,9 @@
 namespace tessel::formatos {
 namespace {
 
+using nucleo::traduzir;
 using teste::ConstrutorZip;
 using teste::Dados;
-using nucleo::traduzir;
 
 ItemZip examinar_primeiro(const Dados& z) {
   const auto c = ler_cabecalho_local(z, 0, true);
@@ -64,7 +64,9 @@ TEST(NomesZip, Cp437EUtf8) {
 TEST(LerItemDeflate, InteiroCortadoEDicionario) {
   const Dados texto = teste::bytes_de(std::string(100000, 'a') + "fim");
   const Dados comp = teste::deflate_cru(texto);
-  auto descartar = [](std::span<const std::uint8_t>) -> std::expected<void, nucleo::ErroES> { return {}; };
+  auto descartar = [](std::span<const std::uint8_t>) -> std::expected<void, nucleo::ErroES> {
+    return {};
+  };
 
   auto r = ler_item_deflate(comp, 8, 0, comp.size() + 100, true, descartar);
   ASSERT_TRUE(r);
@@ -79,12 +81,14 @@ TEST(LerItemDeflate, InteiroCortadoEDicionario) {
   EXPECT_EQ(r->gerados, teste::inflar_cru(comp.data(), comp.size() / 2).size());
 
   // A zlib stream with a preset dictionary read as raw deflate: FDICT blocks are not raw data, so
-  // build the raw case directly: a stored block that asks for nothing is fine, a bad block type errs.
+  // build the raw case directly: a stored block that asks for nothing is fine, a bad block type
+  // errs.
   const Dados ruim = {0x07, 0x00};  // final block of reserved type 3
   r = ler_item_deflate(ruim, 8, 0, 2, true, descartar);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->parada, ParadaLeitura::Erro);
-  EXPECT_EQ(r->erro, traduzir("deflate-invalido", {{"erro", "deflate decompression error: invalid block type"}}));
+  EXPECT_EQ(r->erro, traduzir("deflate-invalido",
+                              {{"erro", "deflate decompression error: invalid block type"}}));
 
   // The sink's error ends the read at once.
   r = ler_item_deflate(comp, 8, 0, comp.size(), true,
@@ -116,7 +120,8 @@ TEST(ExaminarItem, Tabela) {
     auto e = entrada("", 0);
     casos.push_back({"vazio guardado", e, 0, EstadoParte::Integro, ""});
     e.crc = 0x1234;
-    casos.push_back({"vazio com CRC", e, 0, EstadoParte::ComErros, traduzir("zip-obs-crc-diferente")});
+    casos.push_back(
+        {"vazio com CRC", e, 0, EstadoParte::ComErros, traduzir("zip-obs-crc-diferente")});
   }
   {
     auto e = entrada("", 8);
@@ -144,7 +149,8 @@ TEST(ExaminarItem, Tabela) {
   {
     auto e = entrada("abc", 8);
     e.crc = 7;
-    casos.push_back({"CRC diferente", e, 0, EstadoParte::ComErros, traduzir("zip-obs-crc-diferente")});
+    casos.push_back(
+        {"CRC diferente", e, 0, EstadoParte::ComErros, traduzir("zip-obs-crc-diferente")});
   }
   for (const auto& c : casos) {
     Dados z = ConstrutorZip().com(c.entrada).montar();

@@ -56,10 +56,11 @@ TEST(ZipLento, LeituraGuardadaAcimaDe4GiB) {
   auto vista = abrir_mapeado(esparso(pasta));
   ASSERT_TRUE(vista.has_value());
   std::uint64_t recebidos = 0;
-  auto r = ler_item_deflate(vista->bytes(), 0, 0, GRANDE, true, [&](std::span<const std::uint8_t> b) {
-    recebidos += b.size();
-    return std::expected<void, nucleo::ErroES>{};
-  });
+  auto r =
+      ler_item_deflate(vista->bytes(), 0, 0, GRANDE, true, [&](std::span<const std::uint8_t> b) {
+        recebidos += b.size();
+        return std::expected<void, nucleo::ErroES>{};
+      });
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->gerados, GRANDE);
   EXPECT_EQ(recebidos, GRANDE);
@@ -86,12 +87,14 @@ TEST(ZipLento, UmaEntradaAcimaDe4GiBIdaEVolta) {
     ASSERT_TRUE(comprimidos.has_value());
     EXPECT_EQ(deflate.descomprimidos(), GRANDE);
     EXPECT_EQ(deflate.crc(), crc);
-    ASSERT_TRUE(e->corrigir_cabecalho(*pos, nome.size(), deflate.crc(), *comprimidos, GRANDE, true).has_value());
+    ASSERT_TRUE(e->corrigir_cabecalho(*pos, nome.size(), deflate.crc(), *comprimidos, GRANDE, true)
+                    .has_value());
     e->registro_central(m, 8, deflate.crc(), *comprimidos, GRANDE, *pos);
     ASSERT_TRUE(e->finalizar().has_value());
   }
   fs::remove(pasta / "zeros.bin");
-  ASSERT_TRUE(std::system(("unzip -tq '" + (pasta / "grande.zip").string() + "' >/dev/null").c_str()) == 0);
+  ASSERT_TRUE(
+      std::system(("unzip -tq '" + (pasta / "grande.zip").string() + "' >/dev/null").c_str()) == 0);
 
   // Damaged: the directory zeroed and the header's CRC wrong, so the entry is decoded and
   // compressed anew, past 4 GiB, into a reserved zip64 field.

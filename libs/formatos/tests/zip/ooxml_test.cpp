@@ -42,8 +42,10 @@ TEST(Ooxml, ChaveDeParte) {
 }
 
 TEST(Ooxml, NumeroPlanilha) {
-  const auto r = numero_planilha({"xl/worksheets/sheet10.xml", "xl/worksheets/sheet2.xml", "xl/worksheets/sheet+1.xml",
-                                  "xl/worksheets/sheet.xml", "xl/worksheets/sheet-1.xml", "xl/worksheets/sheet99999999999.xml"});
+  const auto r =
+      numero_planilha({"xl/worksheets/sheet10.xml", "xl/worksheets/sheet2.xml",
+                       "xl/worksheets/sheet+1.xml", "xl/worksheets/sheet.xml",
+                       "xl/worksheets/sheet-1.xml", "xl/worksheets/sheet99999999999.xml"});
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[0].first, 1u);
   EXPECT_EQ(r[1].first, 2u);
@@ -51,7 +53,8 @@ TEST(Ooxml, NumeroPlanilha) {
 }
 
 TEST(Ooxml, TiposPorNome) {
-  EXPECT_EQ(tipo_por_nome("xl/workbook.xml", true), "application/vnd.ms-excel.sheet.macroEnabled.main+xml");
+  EXPECT_EQ(tipo_por_nome("xl/workbook.xml", true),
+            "application/vnd.ms-excel.sheet.macroEnabled.main+xml");
   EXPECT_EQ(tipo_por_nome("word/vbaProject.bin", false), "application/vnd.ms-office.vbaProject");
   EXPECT_EQ(tipo_por_nome("xl/embeddings/oleObject1.bin", false),
             "application/vnd.openxmlformats-officedocument.oleObject");
@@ -63,20 +66,22 @@ TEST(Ooxml, TiposPorNome) {
 }
 
 const std::string CT_DOCX =
-    DECL + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-           "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-           "<Override PartName=\"/word/document.xml\" ContentType=\"d\"/>\n"
-           "<Override PartName=\"/word/media/image1.png\" ContentType=\"image/png\"/>"
-           "<Override PartName=\"/Word/Styles.xml\" ContentType=\"s\"/></Types>";
+    DECL +
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/word/document.xml\" ContentType=\"d\"/>\n"
+    "<Override PartName=\"/word/media/image1.png\" ContentType=\"image/png\"/>"
+    "<Override PartName=\"/Word/Styles.xml\" ContentType=\"s\"/></Types>";
 
 const std::string RELS_DOC =
-    DECL + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-           "<Relationship Id=\"r1\" Type=\"t\" Target=\"media/image1.png\"/>"
-           "<Relationship Id=\"r2\" Type=\"t\" Target=\"http://x.org/a\" TargetMode=\"External\"/>"
-           "<Relationship Id=\"r3\" Type=\"t\" Target=\"#marca\"/>"
-           "<Relationship Id=\"r4\" Type=\"t\" Target=\"styles.xml#x\"/>"
-           "<Relationship Id=\"r5\" Type=\"t\" Target=\"sumiu.xml\"/>"
-           "<Relationship Id=\"r6\" Type=\"t\" Target=\"a&amp;b.xml\"/></Relationships>";
+    DECL +
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"r1\" Type=\"t\" Target=\"media/image1.png\"/>"
+    "<Relationship Id=\"r2\" Type=\"t\" Target=\"http://x.org/a\" TargetMode=\"External\"/>"
+    "<Relationship Id=\"r3\" Type=\"t\" Target=\"#marca\"/>"
+    "<Relationship Id=\"r4\" Type=\"t\" Target=\"styles.xml#x\"/>"
+    "<Relationship Id=\"r5\" Type=\"t\" Target=\"sumiu.xml\"/>"
+    "<Relationship Id=\"r6\" Type=\"t\" Target=\"a&amp;b.xml\"/></Relationships>";
 
 TEST(Ooxml, ReferenciasAPartesPerdidasSaoRetiradas) {
   Diario diario;
@@ -91,17 +96,20 @@ TEST(Ooxml, ReferenciasAPartesPerdidasSaoRetiradas) {
   const ItemZip* ct = achar_item(d, "[Content_Types].xml");
   ASSERT_NE(ct, nullptr);
   EXPECT_EQ(ct->observacao, traduzir("zip-obs-referencias", {{"n", 1}}));
-  EXPECT_EQ(texto(*ct), DECL + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                               "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                               "<Override PartName=\"/word/document.xml\" ContentType=\"d\"/>\n"
-                               "<Override PartName=\"/Word/Styles.xml\" ContentType=\"s\"/></Types>");
+  EXPECT_EQ(texto(*ct),
+            DECL +
+                "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                "<Override PartName=\"/word/document.xml\" ContentType=\"d\"/>\n"
+                "<Override PartName=\"/Word/Styles.xml\" ContentType=\"s\"/></Types>");
   const ItemZip* rels = achar_item(d, "word/_rels/document.xml.rels");
   ASSERT_NE(rels, nullptr);
   EXPECT_EQ(rels->observacao, traduzir("zip-obs-referencias", {{"n", 2}}));
   const std::string r = texto(*rels);
   EXPECT_EQ(r.find("r1"), std::string::npos);
   EXPECT_EQ(r.find("r5"), std::string::npos);
-  for (const char* fica : {"r2", "r3", "r4", "r6"}) EXPECT_NE(r.find(fica), std::string::npos) << fica;
+  for (const char* fica : {"r2", "r3", "r4", "r6"})
+    EXPECT_NE(r.find(fica), std::string::npos) << fica;
   EXPECT_EQ(d.itens.front().nome, "_rels/.rels");
   EXPECT_EQ(d.itens.front().estado, EstadoParte::Gerado);
 }
@@ -119,17 +127,21 @@ TEST(Ooxml, PlanilhaSemWorkbookGanhaUmNovo) {
   EXPECT_EQ(d.itens[1].nome, "[Content_Types].xml");
   EXPECT_EQ(d.itens[2].nome, "xl/_rels/workbook.xml.rels");
   EXPECT_EQ(d.itens[3].nome, "xl/workbook.xml");
-  EXPECT_EQ(texto(d.itens[3]),
-            DECL + "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                   "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
-                   "<sheet name=\"Recuperada 1\" sheetId=\"1\" r:id=\"rId1\"/>"
-                   "<sheet name=\"Recuperada 2\" sheetId=\"2\" r:id=\"rId2\"/>"
-                   "<sheet name=\"Recuperada 10\" sheetId=\"3\" r:id=\"rId3\"/></sheets></workbook>");
+  EXPECT_EQ(
+      texto(d.itens[3]),
+      DECL +
+          "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+          "<sheet name=\"Recuperada 1\" sheetId=\"1\" r:id=\"rId1\"/>"
+          "<sheet name=\"Recuperada 2\" sheetId=\"2\" r:id=\"rId2\"/>"
+          "<sheet name=\"Recuperada 10\" sheetId=\"3\" r:id=\"rId3\"/></sheets></workbook>");
   const std::string rels = texto(d.itens[2]);
   EXPECT_NE(rels.find("Target=\"worksheets/sheet10.xml\""), std::string::npos);
-  EXPECT_NE(rels.find("<Relationship Id=\"rIdstyles\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
-                      "2006/relationships/styles\" Target=\"styles.xml\"/>"),
-            std::string::npos);
+  EXPECT_NE(
+      rels.find(
+          "<Relationship Id=\"rIdstyles\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+          "2006/relationships/styles\" Target=\"styles.xml\"/>"),
+      std::string::npos);
   EXPECT_EQ(rels.find("sharedStrings"), std::string::npos);
   const std::string pacote = texto(d.itens[0]);
   EXPECT_NE(pacote.find("Target=\"xl/workbook.xml\""), std::string::npos);
@@ -143,13 +155,15 @@ TEST(Ooxml, PlanilhaSemWorkbookGanhaUmNovo) {
 }
 
 TEST(Ooxml, TiposSaosEWorkbookPerdidoGuardamAReferenciaAoNovo) {
-  const std::string ct = DECL +
-                         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                         "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.ms-excel.sheet."
-                         "macroEnabled.main+xml\"/>"
-                         "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"w\"/></Types>";
-  const std::string rels = DECL + "<Relationships xmlns=\"p\"><Relationship Id=\"rId1\" Type=\"o\" "
-                                  "Target=\"xl/workbook.xml\"/></Relationships>";
+  const std::string ct =
+      DECL +
+      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+      "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.ms-excel.sheet."
+      "macroEnabled.main+xml\"/>"
+      "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"w\"/></Types>";
+  const std::string rels = DECL +
+                           "<Relationships xmlns=\"p\"><Relationship Id=\"rId1\" Type=\"o\" "
+                           "Target=\"xl/workbook.xml\"/></Relationships>";
   ConstrutorZip::Entrada perdido;
   perdido.nome = "xl/workbook.xml";
   perdido.conteudo = bytes_de("<workbook>");
@@ -194,14 +208,16 @@ TEST(Ooxml, TiposComErrosSaoRefeitosComTiposDeMacroENomesEscapados) {
 }
 
 TEST(Ooxml, SemParteprincipalNaoHaRelsDoPacote) {
-  const DiagnosticoZip d = diagnosticar(ConstrutorZip().com("word/styles.xml", "<w:styles/>").montar());
+  const DiagnosticoZip d =
+      diagnosticar(ConstrutorZip().com("word/styles.xml", "<w:styles/>").montar());
   EXPECT_EQ(achar_item(d, "_rels/.rels"), nullptr);
   EXPECT_NE(achar_item(d, "[Content_Types].xml"), nullptr);
 }
 
 TEST(Ooxml, ZipComumNaoEOffice) {
   Diario diario;
-  const DiagnosticoZip d = motor_zip(ConstrutorZip().com("a.xml", "<a/>").com("b.txt", "b").montar(), diario);
+  const DiagnosticoZip d =
+      motor_zip(ConstrutorZip().com("a.xml", "<a/>").com("b.txt", "b").montar(), diario);
   EXPECT_EQ(d.itens.size(), 2u);
   for (const auto& e : diario.entradas) EXPECT_NE(e.mensagem, traduzir("zip-e-office"));
 }

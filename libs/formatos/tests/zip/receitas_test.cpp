@@ -37,7 +37,8 @@ TEST(MotorZip, Receitas) {
     EXPECT_EQ(diag.veredito, r.veredito);
     EXPECT_EQ(diag.tamanho, d.size());
     EXPECT_EQ(diag.prefixo, r.dano == Dano::Prefixo ? 512u : 0u);
-    EXPECT_EQ(diag.assinatura, r.dano != Dano::Prefixo && !(r.dano == Dano::ZerarCabecalho && m.de(r.alvo).local == 0));
+    EXPECT_EQ(diag.assinatura, r.dano != Dano::Prefixo &&
+                                   !(r.dano == Dano::ZerarCabecalho && m.de(r.alvo).local == 0));
     EXPECT_EQ(diag.final_zerado, zeros_no_fim(d));
     if (r.dano == Dano::ZerarFinal) {
       EXPECT_GE(diag.final_zerado, d.size() - m.inicio_diretorio);

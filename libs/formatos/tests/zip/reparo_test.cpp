@@ -22,7 +22,9 @@ using namespace teste;
 namespace fs = std::filesystem;
 using nucleo::traduzir;
 
-bool rodar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()) == 0; }
+bool rodar(const std::string& comando) {
+  return std::system((comando + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 std::string aspas(const fs::path& p) { return "'" + p.string() + "'"; }
 
@@ -30,9 +32,10 @@ std::string aspas(const fs::path& p) { return "'" + p.string() + "'"; }
 void conferir_com_leitores(const fs::path& arquivo, const std::string& senha = "") {
   const std::string p = senha.empty() ? "" : " -P " + senha;
   EXPECT_TRUE(rodar("unzip -tq" + p + " " + aspas(arquivo))) << "unzip: " << arquivo;
-  EXPECT_TRUE(rodar("/usr/bin/python3 -c \"import sys, zipfile\nz = zipfile.ZipFile(sys.argv[1])\n"
-                    "z.setpassword(sys.argv[2].encode())\nsys.exit(z.testzip() is not None)\" " +
-                    aspas(arquivo) + " '" + senha + "'"))
+  EXPECT_TRUE(
+      rodar("/usr/bin/python3 -c \"import sys, zipfile\nz = zipfile.ZipFile(sys.argv[1])\n"
+            "z.setpassword(sys.argv[2].encode())\nsys.exit(z.testzip() is not None)\" " +
+            aspas(arquivo) + " '" + senha + "'"))
       << "python zipfile: " << arquivo;
   EXPECT_TRUE(rodar("7z t -p'" + senha + "' " + aspas(arquivo))) << "7z: " << arquivo;
 }
@@ -49,13 +52,16 @@ TEST(RepararZip, CadaReceitaDaUmaCopiaQueOsLeitoresAbrem) {
     Diario diario;
     auto resultado = reparar_zip(original, pasta / "Reparados", diario);
     ASSERT_TRUE(resultado.has_value()) << resultado.error().texto;
-    EXPECT_EQ(resultado->saida, pasta / "Reparados" / ("original (reparado)" + fs::path(r.pacote).extension().string()));
+    EXPECT_EQ(
+        resultado->saida,
+        pasta / "Reparados" / ("original (reparado)" + fs::path(r.pacote).extension().string()));
     EXPECT_TRUE(fs::is_regular_file(resultado->saida));
     EXPECT_EQ(sha(original), antes);
     EXPECT_EQ(resultado->diagnostico.veredito, r.veredito);
 
     std::uint64_t cifrados = 0;
-    for (const auto& item : resultado->diagnostico.itens) cifrados += (item.flags & 1) != 0 && item.estado != EstadoParte::Perdido;
+    for (const auto& item : resultado->diagnostico.itens)
+      cifrados += (item.flags & 1) != 0 && item.estado != EstadoParte::Perdido;
     const Validacao& v = resultado->validacao;
     EXPECT_TRUE(v.abriu);
     EXPECT_EQ(v.arquivos_ok + cifrados, v.arquivos_total);
@@ -92,8 +98,10 @@ TEST(RepararZip, NomesDaCopia) {
   PastaTemporaria pasta;
   const Dados z = ConstrutorZip().com("a.txt", "conteudo").montar();
   for (const auto& [nome, esperado] : std::vector<std::pair<std::string, std::string>>{
-           {"Relatório.DOCX", "Relatório (reparado).DOCX"}, {"dados", "dados (reparado).zip"},
-           {"dados", "dados (reparado) (2).zip"}, {".config", ".config (reparado).zip"}}) {
+           {"Relatório.DOCX", "Relatório (reparado).DOCX"},
+           {"dados", "dados (reparado).zip"},
+           {"dados", "dados (reparado) (2).zip"},
+           {".config", ".config (reparado).zip"}}) {
     const fs::path original = pasta.gravar(nome, z);
     Diario diario;
     auto r = reparar_zip(original, pasta / "R", diario);
@@ -130,8 +138,8 @@ TEST(RepararZip, OrdemDeGravacaoEItensRefeitosOuCopiados) {
   const Mapa m = mapear(s);
   std::vector<std::string> nomes;
   for (const auto& e : m.entradas) nomes.push_back(e.nome);
-  EXPECT_EQ(nomes, (std::vector<std::string>{"mimetype", "[Content_Types].xml", "a.txt", "b.txt", "segredo.bin",
-                                             "estragado.txt"}));
+  EXPECT_EQ(nomes, (std::vector<std::string>{"mimetype", "[Content_Types].xml", "a.txt", "b.txt",
+                                             "segredo.bin", "estragado.txt"}));
   // The deflated mimetype is written stored, with its CRC and its decoded length.
   EXPECT_EQ(m.entradas[0].metodo, 0);
   EXPECT_EQ(le32(s, 14), crc_de(bytes_de("application/epub+zip")));
@@ -152,7 +160,8 @@ TEST(RepararZip, OrdemDeGravacaoEItensRefeitosOuCopiados) {
   // Journal: the encrypted item is told at level aviso with its remark; the damaged one as saved.
   bool senha = false, salvo = false;
   for (const auto& e : diario.entradas) {
-    senha |= e.nivel == Nivel::aviso && e.mensagem == "segredo.bin: " + traduzir("zip-obs-senha") + ".";
+    senha |=
+        e.nivel == Nivel::aviso && e.mensagem == "segredo.bin: " + traduzir("zip-obs-senha") + ".";
     salvo |= e.nivel == Nivel::aviso && e.mensagem.starts_with("estragado.txt: ");
   }
   EXPECT_TRUE(senha);
@@ -165,7 +174,8 @@ TEST(RepararZip, ItemDecodificadoVazioViraEntradaGuardadaVazia) {
   e.nome = "vazio.txt";
   e.dados_brutos = {0xFF, 0xFF, 0xFF, 0xFF};
   PastaTemporaria pasta;
-  const fs::path original = pasta.gravar("o.zip", ConstrutorZip().com(e).com("b.txt", "bbb").montar());
+  const fs::path original =
+      pasta.gravar("o.zip", ConstrutorZip().com(e).com("b.txt", "bbb").montar());
   Diario diario;
   auto r = reparar_zip(original, pasta / "R", diario);
   ASSERT_TRUE(r.has_value());
@@ -180,7 +190,8 @@ TEST(RepararZip, ItemDecodificadoVazioViraEntradaGuardadaVazia) {
 // A file-size limit below the package's size: the step fails and leaves no file at all.
 TEST(RepararZip, LimiteDeTamanhoNaoDeixaArquivo) {
   PastaTemporaria pasta;
-  const fs::path original = pasta.gravar("grande.zip", aplicar(pacote("docx.ct-primeiro.docx"), Dano::ZerarFinal, ""));
+  const fs::path original =
+      pasta.gravar("grande.zip", aplicar(pacote("docx.ct-primeiro.docx"), Dano::ZerarFinal, ""));
   const fs::path saida = pasta / "R";
   const pid_t filho = ::fork();
   ASSERT_GE(filho, 0);
@@ -206,9 +217,11 @@ TEST(RepararZip, DocxDoLibreOfficeCortado) {
   if (!rodar("command -v soffice")) GTEST_SKIP() << "LibreOffice is not installed";
   PastaTemporaria pasta;
   std::string texto;
-  for (int i = 0; i < 3000; ++i) texto += "Paragrafo " + std::to_string(i) + " do documento de teste.\n";
+  for (int i = 0; i < 3000; ++i)
+    texto += "Paragrafo " + std::to_string(i) + " do documento de teste.\n";
   pasta.gravar("texto.txt", texto);
-  ASSERT_TRUE(rodar("cd " + aspas(pasta.caminho()) + " && soffice --headless --convert-to docx texto.txt"));
+  ASSERT_TRUE(
+      rodar("cd " + aspas(pasta.caminho()) + " && soffice --headless --convert-to docx texto.txt"));
   Dados docx = ler_arquivo(pasta / "texto.docx");
   const Mapa mapa = mapear(docx);
   const auto& doc = mapa.de("word/document.xml");
@@ -217,8 +230,10 @@ TEST(RepararZip, DocxDoLibreOfficeCortado) {
   Diario diario;
   auto r = reparar_zip(original, pasta / "R", diario);
   ASSERT_TRUE(r.has_value());
-  ASSERT_TRUE(rodar("cd " + aspas(pasta / "R") + " && soffice --headless --convert-to txt:Text " + aspas(r->saida)));
-  const Dados convertido = ler_arquivo((pasta / "R" / r->saida.filename()).replace_extension("txt"));
+  ASSERT_TRUE(rodar("cd " + aspas(pasta / "R") + " && soffice --headless --convert-to txt:Text " +
+                    aspas(r->saida)));
+  const Dados convertido =
+      ler_arquivo((pasta / "R" / r->saida.filename()).replace_extension("txt"));
   std::string t(convertido.begin(), convertido.end());
   while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
   const std::string ultima = t.substr(t.rfind('\n') + 1);
@@ -233,8 +248,10 @@ TEST(RepararZip, DocxDoLibreOfficeCortado) {
   // The text's last line is a whole paragraph: that one, or the next when its text was complete.
   constexpr std::string_view INICIO = "Paragrafo ", FIM = " do documento de teste.";
   ASSERT_TRUE(ultima.starts_with(INICIO) && ultima.ends_with(FIM)) << ultima;
-  const std::string numero = ultima.substr(INICIO.size(), ultima.size() - INICIO.size() - FIM.size());
-  ASSERT_TRUE(!numero.empty() && numero.find_first_not_of("0123456789") == std::string::npos) << ultima;
+  const std::string numero =
+      ultima.substr(INICIO.size(), ultima.size() - INICIO.size() - FIM.size());
+  ASSERT_TRUE(!numero.empty() && numero.find_first_not_of("0123456789") == std::string::npos)
+      << ultima;
   EXPECT_GE(std::stoi(numero), ultimo_completo);
   EXPECT_LE(std::stoi(numero), ultimo_completo + 1);
 }

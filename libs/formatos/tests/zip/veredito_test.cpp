@@ -19,7 +19,8 @@ ItemZip item(EstadoParte estado, std::uint64_t salvo, std::optional<std::uint64_
   return i;
 }
 
-DiagnosticoZip com(std::vector<ItemZip> itens, EstadoIndice indice = EstadoIndice::Inteiro, bool assinatura = true) {
+DiagnosticoZip com(std::vector<ItemZip> itens, EstadoIndice indice = EstadoIndice::Inteiro,
+                   bool assinatura = true) {
   DiagnosticoZip d;
   d.itens = std::move(itens);
   d.indice = indice;
@@ -39,21 +40,25 @@ struct Caso {
 TEST(VereditoZip, Tabela) {
   using E = EstadoParte;
   const Caso casos[] = {
-      {"sem itens", com({}), Veredito::Irrecuperavel, 0, 0, traduzir("zip-concl-irrecuperavel"), Nivel::erro},
+      {"sem itens", com({}), Veredito::Irrecuperavel, 0, 0, traduzir("zip-concl-irrecuperavel"),
+       Nivel::erro},
       {"so perdidos", com({item(E::Perdido, 0, 10)}), Veredito::Irrecuperavel, 10, 0,
        traduzir("zip-concl-irrecuperavel"), Nivel::erro},
       {"inteiro", com({item(E::Integro, 5, 5), item(E::Integro, 7, 7)}), Veredito::Saudavel, 12, 12,
        traduzir("zip-concl-saudavel", {{"total", 2}}), Nivel::ok},
-      {"com senha", com({item(E::Integro, 5, 5), item(E::NaoConferido, 0, 9)}), Veredito::Saudavel, 14, 14,
-       traduzir("zip-concl-saudavel", {{"total", 2}}), Nivel::ok},
-      {"com lixo antes", com({item(E::Integro, 5, 5)}, EstadoIndice::Inteiro, false), Veredito::Reparavel, 5, 5,
-       traduzir("zip-concl-reparavel", {{"integros", 1}, {"total", 1}}), Nivel::ok},
-      {"tipos refeitos", com({item(E::Gerado, 30, std::nullopt), item(E::Integro, 5, 5)}), Veredito::Reparavel, 5, 5,
-       traduzir("zip-concl-reparavel", {{"integros", 1}, {"total", 2}}), Nivel::ok},
-      {"cortado", com({item(E::Parcial, 250, 1000), item(E::Integro, 750, 750)}), Veredito::ParcialmenteRecuperavel,
-       1750, 1000,
-       traduzir("zip-concl-parcial",
-                {{"integros", 1}, {"com_erros", 0}, {"parciais", 1}, {"perdidos", 0}, {"pct", "57"}}),
+      {"com senha", com({item(E::Integro, 5, 5), item(E::NaoConferido, 0, 9)}), Veredito::Saudavel,
+       14, 14, traduzir("zip-concl-saudavel", {{"total", 2}}), Nivel::ok},
+      {"com lixo antes", com({item(E::Integro, 5, 5)}, EstadoIndice::Inteiro, false),
+       Veredito::Reparavel, 5, 5, traduzir("zip-concl-reparavel", {{"integros", 1}, {"total", 1}}),
+       Nivel::ok},
+      {"tipos refeitos", com({item(E::Gerado, 30, std::nullopt), item(E::Integro, 5, 5)}),
+       Veredito::Reparavel, 5, 5, traduzir("zip-concl-reparavel", {{"integros", 1}, {"total", 2}}),
+       Nivel::ok},
+      {"cortado", com({item(E::Parcial, 250, 1000), item(E::Integro, 750, 750)}),
+       Veredito::ParcialmenteRecuperavel, 1750, 1000,
+       traduzir(
+           "zip-concl-parcial",
+           {{"integros", 1}, {"com_erros", 0}, {"parciais", 1}, {"perdidos", 0}, {"pct", "57"}}),
        Nivel::aviso},
       {"salvo maior que o declarado", com({item(E::Integro, 80, 50)}), Veredito::Saudavel, 80, 80,
        traduzir("zip-concl-saudavel", {{"total", 1}}), Nivel::ok},
@@ -80,8 +85,9 @@ TEST(VereditoZip, CabecalhoRefeitoNaoESaudavel) {
 }
 
 TEST(ResumoZip, LinhasEPartes) {
-  DiagnosticoZip d = com({item(EstadoParte::Integro, 5, 5), item(EstadoParte::Parcial, 3, std::nullopt)},
-                         EstadoIndice::Ausente, false);
+  DiagnosticoZip d =
+      com({item(EstadoParte::Integro, 5, 5), item(EstadoParte::Parcial, 3, std::nullopt)},
+          EstadoIndice::Ausente, false);
   d.final_zerado = 10000;
   d.tamanho = 123;
   d.veredito = Veredito::ParcialmenteRecuperavel;

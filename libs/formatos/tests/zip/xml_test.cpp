@@ -12,7 +12,8 @@ namespace tessel::formatos {
 namespace {
 
 std::optional<std::string> fechar(std::string_view texto) {
-  const auto r = fechar_xml(std::span(reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()));
+  const auto r =
+      fechar_xml(std::span(reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()));
   if (!r) return std::nullopt;
   return std::string(r->begin(), r->end());
 }
@@ -37,7 +38,8 @@ TEST(FecharXml, Casos) {
       {"<r><i>1</i><!-- nota > solta", "<r><i>1</i></r>"},
       {"<r><i>1</i><![CDATA[ a > b", "<r><i>1</i></r>"},
       {"<r><i>1</i><?pi a > b", "<r><i>1</i></r>"},
-      {"<r><!-- completo --><![CDATA[x]]><?p q?><i>", "<r><!-- completo --><![CDATA[x]]><?p q?><i></i></r>"},
+      {"<r><!-- completo --><![CDATA[x]]><?p q?><i>",
+       "<r><!-- completo --><![CDATA[x]]><?p q?><i></i></r>"},
       {"<!DOCTYPE r [<!ENTITY e \"v\">]><r><i>", "<!DOCTYPE r [<!ENTITY e \"v\">]><r><i></i></r>"},
       {"<r/><!DOCTYPE x [<!ENTITY e \"v\">", "<r/>"},
       // No element at all: nothing usable.
@@ -57,7 +59,8 @@ TEST(FecharXml, DuzentosCortesDeUmDocumentoWord) {
   int escritos = 0;
   for (int i = 1; i <= 200; ++i) {
     // Cut points spread over the whole text, a few of them close to the start.
-    const std::size_t corte = i <= 10 ? static_cast<std::size_t>(250 + i * 50) : texto.size() * static_cast<std::size_t>(i) / 201;
+    const std::size_t corte = i <= 10 ? static_cast<std::size_t>(250 + i * 50)
+                                      : texto.size() * static_cast<std::size_t>(i) / 201;
     const auto r = fechar_xml(std::span(texto).first(corte));
     if (!r) {
       // Only a cut before the root element's start tag is complete may give nothing.
