@@ -159,6 +159,11 @@ tamanho-desconhecido = حجم غير معروف
 
 ## الصوت والفيديو (عام)
 
+val-sem-trilha-audio = لا يوجد مسار صوتي
+val-audio-ilegivel = تعذّرت قراءة أي مقطع من الصوت
+parte-som = الصوت (من ⁦0:00⁩ إلى ⁦{ $fim }⁩)
+audio-concl-parcial = يمكن إنقاذ ⁦{ $tempo }⁩ من الصوت.
+
 ## محرك WAV
 
 ## محرك MP3

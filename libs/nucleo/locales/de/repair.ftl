@@ -166,6 +166,11 @@ tamanho-desconhecido = unbekannte Größe
 
 ## Audio und Video (allgemein)
 
+val-sem-trilha-audio = keine Tonspur
+val-audio-ilegivel = kein Abschnitt des Tons ließ sich lesen
+parte-som = Ton (0:00 bis { $fim })
+audio-concl-parcial = { $tempo } Ton lassen sich retten.
+
 ## WAV-Modul
 
 ## MP3-Modul

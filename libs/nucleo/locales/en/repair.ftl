@@ -169,6 +169,11 @@ tamanho-desconhecido = unknown size
 
 ## Audio and video (common)
 
+val-sem-trilha-audio = no audio track
+val-audio-ilegivel = no stretch of audio could be read
+parte-som = Sound (0:00 to { $fim })
+audio-concl-parcial = { $tempo } of sound can be saved.
+
 ## WAV engine
 
 ## MP3 engine

@@ -169,6 +169,11 @@ tamanho-desconhecido = tamaño desconocido
 
 ## Audio y vídeo (común)
 
+val-sem-trilha-audio = sin pista de audio
+val-audio-ilegivel = no se pudo leer ningún tramo de audio
+parte-som = Sonido (0:00 a { $fim })
+audio-concl-parcial = Se pueden salvar { $tempo } de sonido.
+
 ## Motor de WAV
 
 ## Motor de MP3

@@ -163,6 +163,11 @@ tamanho-desconhecido = taille inconnue
 
 ## Audio et vidéo (commun)
 
+val-sem-trilha-audio = aucune piste audio
+val-audio-ilegivel = aucun passage audio n’a pu être lu
+parte-som = Son (0:00 à { $fim })
+audio-concl-parcial = On peut sauver { $tempo } de son.
+
 ## Moteur WAV
 
 ## Moteur MP3

@@ -157,6 +157,11 @@ tamanho-desconhecido = dimensione sconosciuta
 
 ## Audio e video (comune)
 
+val-sem-trilha-audio = nessuna traccia audio
+val-audio-ilegivel = non è stato possibile leggere nessun tratto audio
+parte-som = Audio (da 0:00 a { $fim })
+audio-concl-parcial = Si possono salvare { $tempo } di audio.
+
 ## Motore WAV
 
 ## Motore MP3

@@ -134,6 +134,11 @@ tamanho-desconhecido = サイズ不明
 
 ## 音声と動画 (共通)
 
+val-sem-trilha-audio = 音声トラックがありません
+val-audio-ilegivel = 音声をまったく読み取れませんでした
+parte-som = 音声 (0:00～{ $fim })
+audio-concl-parcial = { $tempo } の音声を救出できます。
+
 ## WAV エンジン
 
 ## MP3 エンジン

@@ -169,6 +169,11 @@ tamanho-desconhecido = tamanho desconhecido
 
 ## Áudio e vídeo (comum)
 
+val-sem-trilha-audio = sem trilha de áudio
+val-audio-ilegivel = nenhum trecho de áudio pôde ser lido
+parte-som = Som (0:00 a { $fim })
+audio-concl-parcial = Dá para salvar { $tempo } de som.
+
 ## Motor de WAV
 
 ## Motor de MP3

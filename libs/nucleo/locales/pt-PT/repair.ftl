@@ -169,6 +169,11 @@ tamanho-desconhecido = tamanho desconhecido
 
 ## Áudio e vídeo (comum)
 
+val-sem-trilha-audio = sem faixa de áudio
+val-audio-ilegivel = não foi possível ler nenhum troço de áudio
+parte-som = Som (0:00 a { $fim })
+audio-concl-parcial = É possível recuperar { $tempo } de som.
+
 ## Motor de WAV
 
 ## Motor de MP3
