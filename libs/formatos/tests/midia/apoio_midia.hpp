@@ -15,14 +15,34 @@
 
 #include <gtest/gtest.h>
 
+#include "formatos/motores.hpp"
 #include "formatos/tests/apoio_arquivos.hpp"
 #include "formatos/tests/apoio_leitura.hpp"
+#include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::teste {
 
 using Sequencia = std::vector<std::uint8_t>;
 
 inline Sequencia bytes_de(const std::string& texto) { return {texto.begin(), texto.end()}; }
+
+// A message in the current language, as the engines write it.
+inline std::string t(const char* id, const nucleo::Argumentos& a = {}) {
+  return nucleo::traduzir(id, a);
+}
+
+// An engine's run over some bytes: its result, and its output in one block.
+struct Rodada {
+  ResultadoMotor r;
+  Sequencia saida;
+};
+inline Rodada rodar(ResultadoMotor (*motor)(std::span<const std::uint8_t>, Diario&),
+                    const Sequencia& bytes) {
+  Diario diario;
+  Rodada x{motor(bytes, diario), {}};
+  x.saida = x.r.saida.contigua();
+  return x;
+}
 
 // Runs a shell command line; its standard output and error, and its exit status.
 inline std::string executar(const std::string& linha, int& status) {
