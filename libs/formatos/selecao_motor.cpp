@@ -3,6 +3,7 @@
 // this type comes in a later version.
 #include "formatos/motores.hpp"
 
+#include "formatos/midia/passos.hpp"
 #include "formatos/zip/estrutura.hpp"
 #include "formatos/zip/reparo.hpp"
 #include "formatos/zip/resumo.hpp"
@@ -30,10 +31,8 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
       return std::nullopt;
     case Motor::Ole2:  // motor_ole2; passo_ole2
       return std::nullopt;
-    case Motor::Wav:  // motor_wav; passo_wav
-      return std::nullopt;
-    case Motor::Mp3:  // motor_mp3; passo_mp3
-      return std::nullopt;
+    case Motor::Wav: return midia::funcoes_wav();
+    case Motor::Mp3: return midia::funcoes_mp3();
     case Motor::Mp4:  // motor_mp4; passo_mp4
       return std::nullopt;
     case Motor::Jpeg:  // motor_jpeg; passo_jpeg

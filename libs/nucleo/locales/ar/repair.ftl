@@ -159,9 +159,62 @@ tamanho-desconhecido = حجم غير معروف
 
 ## الصوت والفيديو (عام)
 
+val-sem-trilha-audio = لا يوجد مسار صوتي
+val-audio-ilegivel = تعذّرت قراءة أي مقطع من الصوت
+parte-som = الصوت (من ⁦0:00⁩ إلى ⁦{ $fim }⁩)
+audio-concl-parcial = يمكن إنقاذ ⁦{ $tempo }⁩ من الصوت.
+
 ## محرك WAV
 
+wav-examinando = جارٍ فحص صوت ⁦WAV⁩ ({ $tamanho }).
+wav-zerado = الملف كله أصفار: لا يوجد صوت لاستعادته.
+wav-riff = بداية الملف («⁦RIFF/WAVE⁩») تالفة.
+wav-tamanho-zerado = الحجم الكلي في الترويسة صفر (توقف التسجيل).
+wav-tamanho-diferente = الحجم الكلي في الترويسة ({ $declarado }) لا يطابق الملف ({ $real }).
+wav-lixo-entre-blocos = كانت هناك { $tamanho } من البيانات الغريبة بين الكتل؛ وتم تخطيها.
+wav-formato-zerado = كتلة الصيغة مملوءة بالأصفار؛ سأفترض صيغة ⁦CD⁩ (⁦44.1 kHz⁩، 16 بت، ستيريو).
+wav-amostra-corrigida = كان حجم كل عيّنة في الترويسة خاطئًا؛ وتم تصحيحه.
+wav-sem-formato = اختفت الكتلة التي تحدد صيغة الصوت؛ سأفترض صيغة ⁦CD⁩ (⁦44.1 kHz⁩، 16 بت، ستيريو).
+wav-formato = الصيغة: ⁦{ $taxa } Hz⁩، { $bits } بت، { $canais ->
+    [one] قناة واحدة ({ $canais })
+    [two] قناتان ({ $canais })
+    [few] { $canais } قنوات
+   *[other] عدد القنوات: { $canais }
+}⁦{ $pcm }⁩.
+wav-sem-data = اختفت علامة كتلة الصوت؛ قُرئ الصوت ابتداءً من نهاية الترويسة.
+wav-data-zerado = حجم الصوت في الترويسة صفر (توقف التسجيل).
+wav-cortado = الملف مقطوع: تَعِد الترويسة بـ{ $prometido } من الصوت والموجود { $real }.
+wav-sem-som = لا يوجد صوت مسجّل في هذا الملف.
+wav-obs-faltam = ينقص نحو ⁦{ $tempo }⁩ من النهاية
+wav-obs-presumido = صيغة مفترضة: إذا خرج الصوت مسرّعًا أو مشوّشًا فالأصل كان مختلفًا
+wav-concl-saudavel = الصوت سليم: ⁦{ $tempo }⁩ من الصوت.
+wav-concl-reparavel = يمكن إصلاحه بالكامل: ⁦{ $tempo }⁩ من الصوت، ولا يلزم إلا إعادة بناء الترويسة.
+parte-som-trecho = الصوت (من ⁦{ $inicio }⁩ إلى ⁦{ $fim }⁩)
+obs-quadros = { $n ->
+    [one] إطار واحد ({ $n })
+    [two] إطاران ({ $n })
+    [few] { $n } إطارات
+   *[other] عدد الإطارات: { $n }
+}
+
 ## محرك MP3
+
+mp3-examinando = جارٍ فحص موسيقى ⁦MP3⁩ ({ $tamanho }).
+mp3-etiqueta-ok = الوسم الذي يحمل الاسم والفنان والغلاف سليم ({ $tamanho }).
+mp3-etiqueta-ruim = الوسم في البداية (الاسم، الفنان، الغلاف) تالف ويربك المشغّلات؛ وستتم إزالته.
+mp3-nada = لم أعثر على أي مقطع صوتي بصيغة ⁦MP3⁩ في هذا الملف.
+mp3-lixo-antes = كانت هناك { $tamanho } من البيانات الغريبة قبل بداية الموسيقى.
+mp3-formato = ⁦MPEG { $versao }⁩ الطبقة { $camada }، ⁦{ $taxa } Hz⁩.
+mp3-trecho-estragado = مقطع تالف عند ⁦{ $tempo }⁩: يقفز الصوت فوق هذا الجزء ويستمر.
+mp3-lixo-fora = ستُستبعد { $tamanho } من البيانات التالفة.
+mp3-parte-estragados = مقاطع تالفة
+mp3-obs-sem-som = لا صوت قابل للاستخدام
+mp3-cortado = ينتهي الملف في منتصف إطار (نسخ أو تنزيل متوقف)؛ وقد تكون النهاية ناقصة.
+mp3-concl-saudavel = الموسيقى سليمة: ⁦{ $tempo }⁩ من الصوت.
+mp3-concl-reparavel = يمكن إصلاحها بالكامل: ⁦{ $tempo }⁩ من الصوت.
+mp3-concl-parcial-trechos = يمكن إنقاذ ⁦{ $tempo }⁩ من الصوت؛ وتُستبعد المقاطع التالفة.
+mp3-concl-parcial-final = يمكن إنقاذ ⁦{ $tempo }⁩ من الصوت؛ فقد قُطعت نهاية الملف.
+mp3-duracao-corrigida = كانت المدة المسجلة في الملف خاطئة (كان المشغّل سيعرض وقتًا خاطئًا)؛ وتم تصحيحها.
 
 ## محرك MP4/MOV
 

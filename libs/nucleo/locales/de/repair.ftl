@@ -166,9 +166,58 @@ tamanho-desconhecido = unbekannte Größe
 
 ## Audio und Video (allgemein)
 
+val-sem-trilha-audio = keine Tonspur
+val-audio-ilegivel = kein Abschnitt des Tons ließ sich lesen
+parte-som = Ton (0:00 bis { $fim })
+audio-concl-parcial = { $tempo } Ton lassen sich retten.
+
 ## WAV-Modul
 
+wav-examinando = Das WAV-Audio wird untersucht ({ $tamanho }).
+wav-zerado = Die Datei besteht nur aus Nullen: Es gibt keinen Ton zu retten.
+wav-riff = Der Anfang der Datei („RIFF/WAVE“) ist beschädigt.
+wav-tamanho-zerado = Die Gesamtgröße im Dateikopf ist null (Aufnahme abgebrochen).
+wav-tamanho-diferente = Die Gesamtgröße im Dateikopf ({ $declarado }) passt nicht zur Datei ({ $real }).
+wav-lixo-entre-blocos = Zwischen den Blöcken lagen { $tamanho } fremde Daten; sie wurden übersprungen.
+wav-formato-zerado = Der Formatblock ist genullt; ich nehme das CD-Format an (44,1 kHz, 16 Bit, Stereo).
+wav-amostra-corrigida = Die Größe jedes Samples im Dateikopf war falsch; korrigiert.
+wav-sem-formato = Der Block mit dem Tonformat fehlt; ich nehme das CD-Format an (44,1 kHz, 16 Bit, Stereo).
+wav-formato = Format: { $taxa } Hz, { $bits } Bit, { $canais ->
+    [one] { $canais } Kanal
+   *[other] { $canais } Kanäle
+}{ $pcm }.
+wav-sem-data = Die Markierung des Tonblocks fehlt; der Ton wurde ab dem Ende des Dateikopfs gelesen.
+wav-data-zerado = Die Tongröße im Dateikopf ist null (Aufnahme abgebrochen).
+wav-cortado = Die Datei wurde abgeschnitten: Der Dateikopf verspricht { $prometido } Ton, vorhanden sind { $real }.
+wav-sem-som = In dieser Datei ist kein Ton aufgezeichnet.
+wav-obs-faltam = am Ende fehlen etwa { $tempo }
+wav-obs-presumido = Format angenommen: Klingt der Ton zu schnell oder rauscht er, war das Original anders
+wav-concl-saudavel = Das Audio ist in Ordnung: { $tempo } Ton.
+wav-concl-reparavel = Vollständig reparierbar: { $tempo } Ton, nur der Dateikopf muss neu erstellt werden.
+parte-som-trecho = Ton ({ $inicio } bis { $fim })
+obs-quadros = { $n ->
+    [one] { $n } Frame
+   *[other] { $n } Frames
+}
+
 ## MP3-Modul
+
+mp3-examinando = Die MP3-Musik wird untersucht ({ $tamanho }).
+mp3-etiqueta-ok = Tag mit Titel, Interpret und Cover intakt ({ $tamanho }).
+mp3-etiqueta-ruim = Das Tag am Anfang (Titel, Interpret, Cover) ist beschädigt und stört Abspielprogramme; es wird entfernt.
+mp3-nada = In dieser Datei habe ich keinen MP3-Tonabschnitt gefunden.
+mp3-lixo-antes = Vor dem Beginn der Musik lagen { $tamanho } fremde Daten.
+mp3-formato = MPEG { $versao } Layer { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Beschädigter Abschnitt bei { $tempo }: Der Ton überspringt dieses Stück und läuft weiter.
+mp3-lixo-fora = { $tamanho } beschädigte Daten bleiben außen vor.
+mp3-parte-estragados = Beschädigte Abschnitte
+mp3-obs-sem-som = kein verwertbarer Ton
+mp3-cortado = Die Datei endet mitten in einem Frame (Kopie oder Download abgebrochen); das Ende fehlt möglicherweise.
+mp3-concl-saudavel = Die Musik ist in Ordnung: { $tempo } Ton.
+mp3-concl-reparavel = Vollständig reparierbar: { $tempo } Ton.
+mp3-concl-parcial-trechos = { $tempo } Ton lassen sich retten; die beschädigten Abschnitte bleiben außen vor.
+mp3-concl-parcial-final = { $tempo } Ton lassen sich retten; das Ende der Datei wurde abgeschnitten.
+mp3-duracao-corrigida = Die in der Datei gespeicherte Dauer war falsch (Abspielprogramme würden eine falsche Zeit zeigen); korrigiert.
 
 ## MP4/MOV-Modul
 

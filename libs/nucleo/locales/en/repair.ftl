@@ -169,9 +169,58 @@ tamanho-desconhecido = unknown size
 
 ## Audio and video (common)
 
+val-sem-trilha-audio = no audio track
+val-audio-ilegivel = no stretch of audio could be read
+parte-som = Sound (0:00 to { $fim })
+audio-concl-parcial = { $tempo } of sound can be saved.
+
 ## WAV engine
 
+wav-examinando = Examining the WAV audio ({ $tamanho }).
+wav-zerado = The file is all zeros: there is no sound to recover.
+wav-riff = The start of the file ("RIFF/WAVE") is damaged.
+wav-tamanho-zerado = The total size in the header is zero (recording interrupted).
+wav-tamanho-diferente = The total size in the header ({ $declarado }) does not match the file ({ $real }).
+wav-lixo-entre-blocos = There were { $tamanho } of stray data between the chunks; they were skipped.
+wav-formato-zerado = The format chunk is zeroed; I will assume CD audio (44.1 kHz, 16 bits, stereo).
+wav-amostra-corrigida = The size of each sample in the header was wrong; corrected.
+wav-sem-formato = The chunk that gives the sound format is gone; I will assume CD audio (44.1 kHz, 16 bits, stereo).
+wav-formato = Format: { $taxa } Hz, { $bits } bits, { $canais ->
+    [one] { $canais } channel
+   *[other] { $canais } channels
+}{ $pcm }.
+wav-sem-data = The marker of the sound chunk is gone; the sound was read from the end of the header.
+wav-data-zerado = The sound size in the header is zero (recording interrupted).
+wav-cortado = The file was cut: the header promises { $prometido } of sound and there is { $real }.
+wav-sem-som = There is no sound recorded in this file.
+wav-obs-faltam = about { $tempo } missing from the end
+wav-obs-presumido = format assumed: if the sound plays too fast or as noise, the original was different
+wav-concl-saudavel = The audio is healthy: { $tempo } of sound.
+wav-concl-reparavel = It can be fully repaired: { $tempo } of sound, only the header needs to be rebuilt.
+parte-som-trecho = Sound ({ $inicio } to { $fim })
+obs-quadros = { $n ->
+    [one] { $n } frame
+   *[other] { $n } frames
+}
+
 ## MP3 engine
+
+mp3-examinando = Examining the MP3 music ({ $tamanho }).
+mp3-etiqueta-ok = Tag with title, artist and cover intact ({ $tamanho }).
+mp3-etiqueta-ruim = The tag at the start (title, artist, cover) is damaged and confuses players; it will be removed.
+mp3-nada = I found no stretch of MP3 sound in this file.
+mp3-lixo-antes = There were { $tamanho } of stray data before the music starts.
+mp3-formato = MPEG { $versao } layer { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Damaged stretch at { $tempo }: the sound skips that piece and goes on.
+mp3-lixo-fora = { $tamanho } of damaged data will be left out.
+mp3-parte-estragados = Damaged stretches
+mp3-obs-sem-som = no usable sound
+mp3-cortado = The file ends in the middle of a frame (copy or download interrupted); the end may be missing.
+mp3-concl-saudavel = The music is healthy: { $tempo } of sound.
+mp3-concl-reparavel = It can be fully repaired: { $tempo } of sound.
+mp3-concl-parcial-trechos = { $tempo } of sound can be saved; the damaged stretches are left out.
+mp3-concl-parcial-final = { $tempo } of sound can be saved; the end of the file was cut off.
+mp3-duracao-corrigida = The duration recorded in the file was wrong (players would show the wrong time); corrected.
 
 ## MP4/MOV engine
 

@@ -169,9 +169,58 @@ tamanho-desconhecido = tamaño desconocido
 
 ## Audio y vídeo (común)
 
+val-sem-trilha-audio = sin pista de audio
+val-audio-ilegivel = no se pudo leer ningún tramo de audio
+parte-som = Sonido (0:00 a { $fim })
+audio-concl-parcial = Se pueden salvar { $tempo } de sonido.
+
 ## Motor de WAV
 
+wav-examinando = Examinando el audio WAV ({ $tamanho }).
+wav-zerado = El archivo está todo en ceros: no hay sonido que recuperar.
+wav-riff = El comienzo del archivo ("RIFF/WAVE") está dañado.
+wav-tamanho-zerado = El tamaño total en la cabecera está en cero (grabación interrumpida).
+wav-tamanho-diferente = El tamaño total en la cabecera ({ $declarado }) no coincide con el archivo ({ $real }).
+wav-lixo-entre-blocos = Había { $tamanho } de datos extraños entre los bloques; se saltaron.
+wav-formato-zerado = El bloque de formato está en ceros; supondré CD (44,1 kHz, 16 bits, estéreo).
+wav-amostra-corrigida = El tamaño de cada muestra en la cabecera era incorrecto; corregido.
+wav-sem-formato = El bloque que indica el formato del sonido desapareció; supondré CD (44,1 kHz, 16 bits, estéreo).
+wav-formato = Formato: { $taxa } Hz, { $bits } bits, { $canais ->
+    [one] { $canais } canal
+   *[other] { $canais } canales
+}{ $pcm }.
+wav-sem-data = El marcador del bloque de sonido desapareció; el sonido se leyó a partir del final de la cabecera.
+wav-data-zerado = El tamaño del sonido en la cabecera está en cero (grabación interrumpida).
+wav-cortado = El archivo fue cortado: la cabecera promete { $prometido } de sonido y hay { $real }.
+wav-sem-som = No hay sonido grabado en este archivo.
+wav-obs-faltam = faltan unos { $tempo } del final
+wav-obs-presumido = formato supuesto: si el sonido sale acelerado o con ruido, el original era distinto
+wav-concl-saudavel = El audio está sano: { $tempo } de sonido.
+wav-concl-reparavel = Se puede reparar por completo: { $tempo } de sonido, solo hay que rehacer la cabecera.
+parte-som-trecho = Sonido ({ $inicio } a { $fim })
+obs-quadros = { $n ->
+    [one] { $n } trama
+   *[other] { $n } tramas
+}
+
 ## Motor de MP3
+
+mp3-examinando = Examinando la música MP3 ({ $tamanho }).
+mp3-etiqueta-ok = Etiqueta con título, artista y carátula intacta ({ $tamanho }).
+mp3-etiqueta-ruim = La etiqueta del comienzo (título, artista, carátula) está dañada y confunde a los reproductores; se quitará.
+mp3-nada = No encontré ningún tramo de sonido MP3 en este archivo.
+mp3-lixo-antes = Había { $tamanho } de datos extraños antes del comienzo de la música.
+mp3-formato = MPEG { $versao } capa { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Tramo dañado en { $tempo }: el sonido salta ese trozo y continúa.
+mp3-lixo-fora = { $tamanho } de datos dañados quedarán fuera.
+mp3-parte-estragados = Tramos dañados
+mp3-obs-sem-som = sin sonido aprovechable
+mp3-cortado = El archivo termina en medio de una trama (copia o descarga interrumpida); puede faltar el final.
+mp3-concl-saudavel = La música está sana: { $tempo } de sonido.
+mp3-concl-reparavel = Se puede reparar por completo: { $tempo } de sonido.
+mp3-concl-parcial-trechos = Se pueden salvar { $tempo } de sonido; los tramos dañados quedan fuera.
+mp3-concl-parcial-final = Se pueden salvar { $tempo } de sonido; el final del archivo fue cortado.
+mp3-duracao-corrigida = La duración grabada en el archivo era incorrecta (el reproductor mostraría un tiempo equivocado); corregida.
 
 ## Motor de MP4/MOV
 

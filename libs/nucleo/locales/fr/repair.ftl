@@ -163,9 +163,58 @@ tamanho-desconhecido = taille inconnue
 
 ## Audio et vidéo (commun)
 
+val-sem-trilha-audio = aucune piste audio
+val-audio-ilegivel = aucun passage audio n’a pu être lu
+parte-som = Son (0:00 à { $fim })
+audio-concl-parcial = On peut sauver { $tempo } de son.
+
 ## Moteur WAV
 
+wav-examinando = Examen de l’audio WAV ({ $tamanho }).
+wav-zerado = Le fichier est entièrement à zéro : il n’y a aucun son à récupérer.
+wav-riff = Le début du fichier (« RIFF/WAVE ») est endommagé.
+wav-tamanho-zerado = La taille totale dans l’en-tête est à zéro (enregistrement interrompu).
+wav-tamanho-diferente = La taille totale dans l’en-tête ({ $declarado }) ne correspond pas au fichier ({ $real }).
+wav-lixo-entre-blocos = Il y avait { $tamanho } de données étrangères entre les blocs ; elles ont été sautées.
+wav-formato-zerado = Le bloc de format est à zéro ; je vais supposer un CD (44,1 kHz, 16 bits, stéréo).
+wav-amostra-corrigida = La taille de chaque échantillon dans l’en-tête était fausse ; corrigée.
+wav-sem-formato = Le bloc qui indique le format du son a disparu ; je vais supposer un CD (44,1 kHz, 16 bits, stéréo).
+wav-formato = Format : { $taxa } Hz, { $bits } bits, { $canais ->
+    [one] { $canais } canal
+   *[other] { $canais } canaux
+}{ $pcm }.
+wav-sem-data = Le marqueur du bloc de son a disparu ; le son a été lu à partir de la fin de l’en-tête.
+wav-data-zerado = La taille du son dans l’en-tête est à zéro (enregistrement interrompu).
+wav-cortado = Le fichier a été coupé : l’en-tête promet { $prometido } de son et il y en a { $real }.
+wav-sem-som = Aucun son n’est enregistré dans ce fichier.
+wav-obs-faltam = il manque environ { $tempo } à la fin
+wav-obs-presumido = format supposé : si le son est accéléré ou grésille, l’original était différent
+wav-concl-saudavel = L’audio est sain : { $tempo } de son.
+wav-concl-reparavel = Entièrement réparable : { $tempo } de son, seul l’en-tête doit être refait.
+parte-som-trecho = Son ({ $inicio } à { $fim })
+obs-quadros = { $n ->
+    [one] { $n } trame
+   *[other] { $n } trames
+}
+
 ## Moteur MP3
+
+mp3-examinando = Examen de la musique MP3 ({ $tamanho }).
+mp3-etiqueta-ok = Étiquette avec titre, artiste et pochette intacte ({ $tamanho }).
+mp3-etiqueta-ruim = L’étiquette du début (titre, artiste, pochette) est endommagée et gêne les lecteurs ; elle sera retirée.
+mp3-nada = Je n’ai trouvé aucun passage de son MP3 dans ce fichier.
+mp3-lixo-antes = Il y avait { $tamanho } de données étrangères avant le début de la musique.
+mp3-formato = MPEG { $versao } couche { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Passage endommagé à { $tempo } : le son saute ce morceau et continue.
+mp3-lixo-fora = { $tamanho } de données endommagées seront laissées de côté.
+mp3-parte-estragados = Passages endommagés
+mp3-obs-sem-som = aucun son récupérable
+mp3-cortado = Le fichier se termine au milieu d’une trame (copie ou téléchargement interrompu) ; la fin peut manquer.
+mp3-concl-saudavel = La musique est saine : { $tempo } de son.
+mp3-concl-reparavel = Entièrement réparable : { $tempo } de son.
+mp3-concl-parcial-trechos = On peut sauver { $tempo } de son ; les passages endommagés sont laissés de côté.
+mp3-concl-parcial-final = On peut sauver { $tempo } de son ; la fin du fichier a été coupée.
+mp3-duracao-corrigida = La durée enregistrée dans le fichier était fausse (le lecteur afficherait une durée erronée) ; corrigée.
 
 ## Moteur MP4/MOV
 

@@ -157,9 +157,58 @@ tamanho-desconhecido = dimensione sconosciuta
 
 ## Audio e video (comune)
 
+val-sem-trilha-audio = nessuna traccia audio
+val-audio-ilegivel = non è stato possibile leggere nessun tratto audio
+parte-som = Audio (da 0:00 a { $fim })
+audio-concl-parcial = Si possono salvare { $tempo } di audio.
+
 ## Motore WAV
 
+wav-examinando = Esame dell’audio WAV ({ $tamanho }).
+wav-zerado = Il file è tutto a zero: non c’è audio da recuperare.
+wav-riff = L’inizio del file ("RIFF/WAVE") è danneggiato.
+wav-tamanho-zerado = La dimensione totale nell’intestazione è a zero (registrazione interrotta).
+wav-tamanho-diferente = La dimensione totale nell’intestazione ({ $declarado }) non corrisponde al file ({ $real }).
+wav-lixo-entre-blocos = C’erano { $tamanho } di dati estranei tra i blocchi; sono stati saltati.
+wav-formato-zerado = Il blocco del formato è a zero; presumo un CD (44,1 kHz, 16 bit, stereo).
+wav-amostra-corrigida = La dimensione di ogni campione nell’intestazione era sbagliata; corretta.
+wav-sem-formato = Il blocco che indica il formato dell’audio è sparito; presumo un CD (44,1 kHz, 16 bit, stereo).
+wav-formato = Formato: { $taxa } Hz, { $bits } bit, { $canais ->
+    [one] { $canais } canale
+   *[other] { $canais } canali
+}{ $pcm }.
+wav-sem-data = Il marcatore del blocco audio è sparito; l’audio è stato letto dalla fine dell’intestazione.
+wav-data-zerado = La dimensione dell’audio nell’intestazione è a zero (registrazione interrotta).
+wav-cortado = Il file è stato troncato: l’intestazione promette { $prometido } di audio e ce ne sono { $real }.
+wav-sem-som = In questo file non c’è audio registrato.
+wav-obs-faltam = mancano circa { $tempo } alla fine
+wav-obs-presumido = formato presunto: se l’audio risulta accelerato o gracchiante, l’originale era diverso
+wav-concl-saudavel = L’audio è sano: { $tempo } di audio.
+wav-concl-reparavel = Si può riparare del tutto: { $tempo } di audio, va rifatta solo l’intestazione.
+parte-som-trecho = Audio (da { $inicio } a { $fim })
+obs-quadros = { $n ->
+    [one] { $n } frame
+   *[other] { $n } frame
+}
+
 ## Motore MP3
+
+mp3-examinando = Esame della musica MP3 ({ $tamanho }).
+mp3-etiqueta-ok = Etichetta con titolo, artista e copertina intatta ({ $tamanho }).
+mp3-etiqueta-ruim = L’etichetta all’inizio (titolo, artista, copertina) è danneggiata e disturba i lettori; verrà rimossa.
+mp3-nada = Non ho trovato nessun tratto di audio MP3 in questo file.
+mp3-lixo-antes = C’erano { $tamanho } di dati estranei prima dell’inizio della musica.
+mp3-formato = MPEG { $versao } layer { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Tratto danneggiato a { $tempo }: l’audio salta quel pezzo e prosegue.
+mp3-lixo-fora = { $tamanho } di dati danneggiati resteranno fuori.
+mp3-parte-estragados = Tratti danneggiati
+mp3-obs-sem-som = nessun audio recuperabile
+mp3-cortado = Il file finisce a metà di un frame (copia o download interrotto); la fine potrebbe mancare.
+mp3-concl-saudavel = La musica è sana: { $tempo } di audio.
+mp3-concl-reparavel = Si può riparare del tutto: { $tempo } di audio.
+mp3-concl-parcial-trechos = Si possono salvare { $tempo } di audio; i tratti danneggiati restano fuori.
+mp3-concl-parcial-final = Si possono salvare { $tempo } di audio; la fine del file è stata tagliata.
+mp3-duracao-corrigida = La durata registrata nel file era sbagliata (il lettore mostrerebbe un tempo errato); corretta.
 
 ## Motore MP4/MOV
 

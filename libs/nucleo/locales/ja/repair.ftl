@@ -134,9 +134,52 @@ tamanho-desconhecido = サイズ不明
 
 ## 音声と動画 (共通)
 
+val-sem-trilha-audio = 音声トラックがありません
+val-audio-ilegivel = 音声をまったく読み取れませんでした
+parte-som = 音声 (0:00～{ $fim })
+audio-concl-parcial = { $tempo } の音声を救出できます。
+
 ## WAV エンジン
 
+wav-examinando = WAV 音声を調べています ({ $tamanho })。
+wav-zerado = ファイル全体がゼロで埋まっています。復元できる音声はありません。
+wav-riff = ファイルの先頭 ("RIFF/WAVE") が壊れています。
+wav-tamanho-zerado = ヘッダーの全体サイズがゼロになっています (録音が中断されました)。
+wav-tamanho-diferente = ヘッダーの全体サイズ ({ $declarado }) がファイル ({ $real }) と一致しません。
+wav-lixo-entre-blocos = ブロックの間に { $tamanho } の不明なデータがあったため、読み飛ばしました。
+wav-formato-zerado = 形式ブロックがゼロで埋まっています。CD (44.1 kHz、16 ビット、ステレオ) とみなします。
+wav-amostra-corrigida = ヘッダーにあるサンプルごとのサイズが間違っていたため、修正しました。
+wav-sem-formato = 音声の形式を示すブロックがなくなっています。CD (44.1 kHz、16 ビット、ステレオ) とみなします。
+wav-formato = 形式：{ $taxa } Hz、{ $bits } ビット、{ $canais } チャンネル{ $pcm }。
+wav-sem-data = 音声ブロックの目印がなくなっています。ヘッダーの終わりから音声を読みました。
+wav-data-zerado = ヘッダーの音声サイズがゼロになっています (録音が中断されました)。
+wav-cortado = ファイルが途中で切れています。ヘッダーでは { $prometido } の音声があるはずですが、{ $real } しかありません。
+wav-sem-som = このファイルには音声が記録されていません。
+wav-obs-faltam = 末尾の約 { $tempo } が欠けています
+wav-obs-presumido = 形式は推定です。音声が速すぎたり雑音になったりする場合は、元の形式が異なっていました
+wav-concl-saudavel = 音声は正常です：{ $tempo } の音声。
+wav-concl-reparavel = 完全に修復できます：{ $tempo } の音声。作り直すのはヘッダーだけです。
+parte-som-trecho = 音声 ({ $inicio }～{ $fim })
+obs-quadros = { $n } フレーム
+
 ## MP3 エンジン
+
+mp3-examinando = MP3 の音楽を調べています ({ $tamanho })。
+mp3-etiqueta-ok = 曲名・アーティスト・ジャケットのタグは無事です ({ $tamanho })。
+mp3-etiqueta-ruim = 先頭のタグ (曲名・アーティスト・ジャケット) が壊れていて再生ソフトの妨げになるため、取り除きます。
+mp3-nada = このファイルには MP3 の音声区間が見つかりませんでした。
+mp3-lixo-antes = 音楽の始まりより前に { $tamanho } の不明なデータがありました。
+mp3-formato = MPEG { $versao } レイヤー { $camada }、{ $taxa } Hz。
+mp3-trecho-estragado = { $tempo } に壊れた区間があります。音声はその部分を飛ばして続きます。
+mp3-lixo-fora = 壊れたデータ { $tamanho } は含めません。
+mp3-parte-estragados = 壊れた区間
+mp3-obs-sem-som = 使える音声なし
+mp3-cortado = ファイルがフレームの途中で終わっています (コピーまたはダウンロードの中断)。末尾が欠けている可能性があります。
+mp3-concl-saudavel = 音楽は正常です：{ $tempo } の音声。
+mp3-concl-reparavel = 完全に修復できます：{ $tempo } の音声。
+mp3-concl-parcial-trechos = { $tempo } の音声を救出できます。壊れた区間は含めません。
+mp3-concl-parcial-final = { $tempo } の音声を救出できます。ファイルの末尾は切れていました。
+mp3-duracao-corrigida = ファイルに記録された再生時間が間違っていたため (再生ソフトに誤った時間が表示されます)、修正しました。
 
 ## MP4/MOV エンジン
 

@@ -169,9 +169,58 @@ tamanho-desconhecido = tamanho desconhecido
 
 ## Áudio e vídeo (comum)
 
+val-sem-trilha-audio = sem trilha de áudio
+val-audio-ilegivel = nenhum trecho de áudio pôde ser lido
+parte-som = Som (0:00 a { $fim })
+audio-concl-parcial = Dá para salvar { $tempo } de som.
+
 ## Motor de WAV
 
+wav-examinando = Examinando o áudio WAV ({ $tamanho }).
+wav-zerado = O arquivo está todo zerado: não há som para recuperar.
+wav-riff = O começo do arquivo ("RIFF/WAVE") está estragado.
+wav-tamanho-zerado = O tamanho total no cabeçalho está zerado (gravação interrompida).
+wav-tamanho-diferente = O tamanho total no cabeçalho ({ $declarado }) não bate com o arquivo ({ $real }).
+wav-lixo-entre-blocos = Havia { $tamanho } de dados estranhos entre os blocos; foram pulados.
+wav-formato-zerado = O bloco de formato está zerado; vou presumir CD (44,1 kHz, 16 bits, estéreo).
+wav-amostra-corrigida = O tamanho de cada amostra no cabeçalho estava errado; corrigido.
+wav-sem-formato = O bloco que diz o formato do som sumiu; vou presumir CD (44,1 kHz, 16 bits, estéreo).
+wav-formato = Formato: { $taxa } Hz, { $bits } bits, { $canais ->
+    [one] { $canais } canal
+   *[other] { $canais } canais
+}{ $pcm }.
+wav-sem-data = O marcador do bloco de som sumiu; o som foi lido a partir do fim do cabeçalho.
+wav-data-zerado = O tamanho do som no cabeçalho está zerado (gravação interrompida).
+wav-cortado = O arquivo foi cortado: o cabeçalho promete { $prometido } de som e há { $real }.
+wav-sem-som = Não há som gravado neste arquivo.
+wav-obs-faltam = faltam cerca de { $tempo } do final
+wav-obs-presumido = formato presumido: se o som sair acelerado ou chiado, o original era diferente
+wav-concl-saudavel = O áudio está saudável: { $tempo } de som.
+wav-concl-reparavel = Dá para reparar por completo: { $tempo } de som, só o cabeçalho precisa ser refeito.
+parte-som-trecho = Som ({ $inicio } a { $fim })
+obs-quadros = { $n ->
+    [one] { $n } quadro
+   *[other] { $n } quadros
+}
+
 ## Motor de MP3
+
+mp3-examinando = Examinando a música MP3 ({ $tamanho }).
+mp3-etiqueta-ok = Etiqueta com nome, artista e capa intacta ({ $tamanho }).
+mp3-etiqueta-ruim = A etiqueta do começo (nome, artista, capa) está estragada e atrapalha os tocadores; vai ser retirada.
+mp3-nada = Não encontrei nenhum trecho de som MP3 neste arquivo.
+mp3-lixo-antes = Havia { $tamanho } de dados estranhos antes do começo da música.
+mp3-formato = MPEG { $versao } camada { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Trecho estragado em { $tempo }: o som pula esse pedaço e continua.
+mp3-lixo-fora = { $tamanho } de dados estragados vão ficar de fora.
+mp3-parte-estragados = Trechos estragados
+mp3-obs-sem-som = sem som aproveitável
+mp3-cortado = O arquivo termina no meio de um quadro (cópia ou download interrompido); o final pode estar faltando.
+mp3-concl-saudavel = A música está saudável: { $tempo } de som.
+mp3-concl-reparavel = Dá para reparar por completo: { $tempo } de som.
+mp3-concl-parcial-trechos = Dá para salvar { $tempo } de som; os trechos estragados ficam de fora.
+mp3-concl-parcial-final = Dá para salvar { $tempo } de som; o final do arquivo foi cortado.
+mp3-duracao-corrigida = A duração gravada no arquivo estava errada (o tocador mostraria o tempo errado); corrigida.
 
 ## Motor de MP4/MOV
 

@@ -169,9 +169,58 @@ tamanho-desconhecido = tamanho desconhecido
 
 ## Áudio e vídeo (comum)
 
+val-sem-trilha-audio = sem faixa de áudio
+val-audio-ilegivel = não foi possível ler nenhum troço de áudio
+parte-som = Som (0:00 a { $fim })
+audio-concl-parcial = É possível recuperar { $tempo } de som.
+
 ## Motor de WAV
 
+wav-examinando = A examinar o áudio WAV ({ $tamanho }).
+wav-zerado = O ficheiro está todo a zeros: não há som para recuperar.
+wav-riff = O início do ficheiro ("RIFF/WAVE") está danificado.
+wav-tamanho-zerado = O tamanho total no cabeçalho está a zero (gravação interrompida).
+wav-tamanho-diferente = O tamanho total no cabeçalho ({ $declarado }) não corresponde ao ficheiro ({ $real }).
+wav-lixo-entre-blocos = Havia { $tamanho } de dados estranhos entre os blocos; foram ignorados.
+wav-formato-zerado = O bloco de formato está a zeros; vou presumir CD (44,1 kHz, 16 bits, estéreo).
+wav-amostra-corrigida = O tamanho de cada amostra no cabeçalho estava errado; foi corrigido.
+wav-sem-formato = O bloco que indica o formato do som desapareceu; vou presumir CD (44,1 kHz, 16 bits, estéreo).
+wav-formato = Formato: { $taxa } Hz, { $bits } bits, { $canais ->
+    [one] { $canais } canal
+   *[other] { $canais } canais
+}{ $pcm }.
+wav-sem-data = O marcador do bloco de som desapareceu; o som foi lido a partir do fim do cabeçalho.
+wav-data-zerado = O tamanho do som no cabeçalho está a zero (gravação interrompida).
+wav-cortado = O ficheiro foi cortado: o cabeçalho promete { $prometido } de som e há { $real }.
+wav-sem-som = Não há som gravado neste ficheiro.
+wav-obs-faltam = faltam cerca de { $tempo } do final
+wav-obs-presumido = formato presumido: se o som sair acelerado ou com chiado, o original era diferente
+wav-concl-saudavel = O áudio está em bom estado: { $tempo } de som.
+wav-concl-reparavel = É possível reparar por completo: { $tempo } de som, só o cabeçalho tem de ser refeito.
+parte-som-trecho = Som ({ $inicio } a { $fim })
+obs-quadros = { $n ->
+    [one] { $n } trama
+   *[other] { $n } tramas
+}
+
 ## Motor de MP3
+
+mp3-examinando = A examinar a música MP3 ({ $tamanho }).
+mp3-etiqueta-ok = Etiqueta com nome, artista e capa intacta ({ $tamanho }).
+mp3-etiqueta-ruim = A etiqueta do início (nome, artista, capa) está danificada e perturba os leitores; vai ser retirada.
+mp3-nada = Não encontrei nenhum troço de som MP3 neste ficheiro.
+mp3-lixo-antes = Havia { $tamanho } de dados estranhos antes do início da música.
+mp3-formato = MPEG { $versao } camada { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Troço danificado em { $tempo }: o som salta esse pedaço e continua.
+mp3-lixo-fora = { $tamanho } de dados danificados vão ficar de fora.
+mp3-parte-estragados = Troços danificados
+mp3-obs-sem-som = sem som aproveitável
+mp3-cortado = O ficheiro termina a meio de uma trama (cópia ou transferência interrompida); o final pode estar em falta.
+mp3-concl-saudavel = A música está em bom estado: { $tempo } de som.
+mp3-concl-reparavel = É possível reparar por completo: { $tempo } de som.
+mp3-concl-parcial-trechos = É possível recuperar { $tempo } de som; os troços danificados ficam de fora.
+mp3-concl-parcial-final = É possível recuperar { $tempo } de som; o final do ficheiro foi cortado.
+mp3-duracao-corrigida = A duração gravada no ficheiro estava errada (o leitor mostraria o tempo errado); foi corrigida.
 
 ## Motor de MP4/MOV
 
