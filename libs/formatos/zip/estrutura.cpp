@@ -77,7 +77,7 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
   std::vector<std::uint64_t> abertos;  // ends of the reads of damaged items the scan went into
   std::uint64_t desde = 0;
   while (desde < L) {
-    const auto X = achar(dados, desde, ASSINATURA.span());
+    const auto X = buscar(dados, ASSINATURA.span(), desde);
     if (!X) break;
     desde = *X + 4;
     const auto cabecalho = ler_cabecalho_local(dados, *X, true);
@@ -273,7 +273,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
   diario_diag(diario, Nivel::info, traduzir("zip-analisando", {{"tamanho", formatar_tamanho(L)}}));
 
   // 2. Signature.
-  diag.assinatura = L >= 4 && le32(dados, 0) == ASSINATURA_LOCAL;
+  diag.assinatura = ler_le32(dados, 0) == ASSINATURA_LOCAL;
   if (diag.assinatura) {
     diario_diag(diario, Nivel::ok, traduzir("zip-assinatura-ok"));
   } else {
