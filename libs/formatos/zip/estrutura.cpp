@@ -14,20 +14,14 @@
 #include "formatos/zip/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
-
-using namespace zip;
+namespace tessel::formatos::zip {
 using nucleo::traduzir;
-
-namespace zip {
 
 std::string texto_pct(double valor) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.0f", valor);
   return buffer;
 }
-
-}  // namespace zip
 
 namespace {
 
@@ -72,7 +66,7 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
   for (std::size_t i = 0; i < ix.entradas.size(); ++i)
     por_deslocamento[ix.entradas[i].deslocamento_local] = i;
 
-  static constexpr auto ASSINATURA = bytes_de(ASSINATURA_LOCAL);
+  static constexpr auto ASSINATURA = bytes_assinatura(ASSINATURA_LOCAL);
   const std::uint64_t L = dados.size();
   std::vector<std::uint64_t> abertos;  // ends of the reads of damaged items the scan went into
   std::uint64_t desde = 0;
@@ -332,4 +326,4 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
   return diag;
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -6,9 +6,7 @@
 #include "formatos/zip/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
-
-using namespace zip;
+namespace tessel::formatos::zip {
 using nucleo::traduzir;
 
 std::string_view nome_do_metodo(std::uint16_t metodo) {
@@ -26,7 +24,7 @@ std::string_view nome_do_metodo(std::uint16_t metodo) {
 }
 
 std::optional<DescritorDados> buscar_descritor(Bytes dados, std::uint64_t inicio) {
-  static constexpr auto ASSINATURA = bytes_de(ASSINATURA_DESCRITOR);
+  static constexpr auto ASSINATURA = bytes_assinatura(ASSINATURA_DESCRITOR);
   std::uint64_t desde = inicio;
   while (auto p = buscar(dados, ASSINATURA.span(), desde)) {
     const std::uint64_t distancia = *p - inicio;
@@ -238,4 +236,4 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
   return item;
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -71,7 +71,7 @@ Indice ler_indice(Bytes dados) {
   Indice ix;
   const std::uint64_t L = dados.size();
   const std::uint64_t janela = std::min(L, JANELA_FIM);
-  static constexpr auto ASSINATURA = bytes_de(ASSINATURA_FIM);
+  static constexpr auto ASSINATURA = bytes_assinatura(ASSINATURA_FIM);
   const auto achado = buscar_ultimo(dados.subspan(L - janela), ASSINATURA.span());
   if (!achado) return ix;
   const std::uint64_t P = (L - janela) + *achado;

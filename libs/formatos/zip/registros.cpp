@@ -1,7 +1,6 @@
 #include "formatos/zip/registros.hpp"
 
-namespace tessel::formatos {
-namespace zip {
+namespace tessel::formatos::zip {
 
 std::optional<Bytes> bloco_extra(Bytes extra, std::uint16_t id) {
   LeitorBytes leitor(extra);
@@ -15,15 +14,13 @@ std::optional<Bytes> bloco_extra(Bytes extra, std::uint16_t id) {
   }
 }
 
-}  // namespace zip
-
 std::optional<CabecalhoLocal> ler_cabecalho_local(Bytes dados, std::uint64_t deslocamento,
                                                   bool conferir_assinatura) {
-  const auto fixo = trecho_em(dados, deslocamento, zip::TAMANHO_LOCAL);
+  const auto fixo = trecho_em(dados, deslocamento, TAMANHO_LOCAL);
   if (!fixo) return std::nullopt;
   LeitorBytes leitor(*fixo);
   const std::uint32_t assinatura = *leitor.le32();
-  if (conferir_assinatura && assinatura != zip::ASSINATURA_LOCAL) return std::nullopt;
+  if (conferir_assinatura && assinatura != ASSINATURA_LOCAL) return std::nullopt;
 
   CabecalhoLocal c;
   leitor.pular(2);  // version needed
@@ -37,7 +34,7 @@ std::optional<CabecalhoLocal> ler_cabecalho_local(Bytes dados, std::uint64_t des
   const std::uint16_t tamanho_nome = *leitor.le16();
   c.tamanho_extra = *leitor.le16();
 
-  const std::uint64_t pos_nome = deslocamento + zip::TAMANHO_LOCAL;
+  const std::uint64_t pos_nome = deslocamento + TAMANHO_LOCAL;
   const auto nome = trecho_em(dados, pos_nome, tamanho_nome);
   if (!nome) return std::nullopt;
   c.nome_bruto.assign(nome->begin(), nome->end());
@@ -49,9 +46,8 @@ std::optional<CabecalhoLocal> ler_cabecalho_local(Bytes dados, std::uint64_t des
   }
   c.inicio_dados = pos_extra + c.tamanho_extra;  // cannot wrap: pos_extra <= length < 2^64 - 2^16
 
-  if ((c.comprimido == zip::MARCA_ZIP64 || c.descomprimido == zip::MARCA_ZIP64) &&
-      c.extra.size() >= 4) {
-    if (const auto bloco = zip::bloco_extra(c.extra, zip::ID_ZIP64); bloco && bloco->size() >= 16) {
+  if ((c.comprimido == MARCA_ZIP64 || c.descomprimido == MARCA_ZIP64) && c.extra.size() >= 4) {
+    if (const auto bloco = bloco_extra(c.extra, ID_ZIP64); bloco && bloco->size() >= 16) {
       LeitorBytes z64(*bloco);
       c.descomprimido = *z64.le64();
       c.comprimido = *z64.le64();
@@ -60,4 +56,4 @@ std::optional<CabecalhoLocal> ler_cabecalho_local(Bytes dados, std::uint64_t des
   return c;
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -13,8 +13,7 @@
 
 #include "formatos/leitor_bytes.hpp"
 
-namespace tessel::formatos {
-namespace zip {
+namespace tessel::formatos::zip {
 
 inline constexpr std::uint32_t ASSINATURA_LOCAL = 0x04034B50;          // PK 03 04
 inline constexpr std::uint32_t ASSINATURA_CENTRAL = 0x02014B50;        // PK 01 02
@@ -41,7 +40,7 @@ struct BytesAssinatura {
   std::uint8_t b[4];
   Bytes span() const { return {b, 4}; }
 };
-constexpr BytesAssinatura bytes_de(std::uint32_t assinatura) {
+constexpr BytesAssinatura bytes_assinatura(std::uint32_t assinatura) {
   return {{static_cast<std::uint8_t>(assinatura), static_cast<std::uint8_t>(assinatura >> 8),
            static_cast<std::uint8_t>(assinatura >> 16),
            static_cast<std::uint8_t>(assinatura >> 24)}};
@@ -50,8 +49,6 @@ constexpr BytesAssinatura bytes_de(std::uint32_t assinatura) {
 // The data of the first block with id `id` of an extra field (blocks of id u16, size u16 and that
 // many bytes). The walk stops at the first block whose head or data does not fit.
 std::optional<Bytes> bloco_extra(Bytes extra, std::uint16_t id);
-
-}  // namespace zip
 
 // One central-directory entry.
 struct EntradaCentral {
@@ -92,4 +89,4 @@ struct CabecalhoLocal {
 std::optional<CabecalhoLocal> ler_cabecalho_local(Bytes dados, std::uint64_t deslocamento,
                                                   bool conferir_assinatura);
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

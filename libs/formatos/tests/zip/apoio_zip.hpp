@@ -267,16 +267,16 @@ class ConstrutorZip {
   std::vector<Entrada> entradas_;
 };
 
-inline const ItemZip* achar_item(const DiagnosticoZip& d, std::string_view nome) {
+inline const zip::ItemZip* achar_item(const zip::DiagnosticoZip& d, std::string_view nome) {
   for (const auto& i : d.itens) {
     if (i.nome == nome) return &i;
   }
   return nullptr;
 }
 
-inline DiagnosticoZip diagnosticar(const Dados& d) {
+inline zip::DiagnosticoZip diagnosticar(const Dados& d) {
   Diario diario;
-  return motor_zip(d, diario);
+  return zip::motor_zip(d, diario);
 }
 
 }  // namespace tessel::formatos::teste

@@ -5,7 +5,7 @@
 #include "apoio_zip.hpp"
 #include "formatos/zip/escritor.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 using namespace teste;
@@ -138,4 +138,4 @@ TEST(EscritorZip, NomeJaExistenteNaoESubstituidoENadaFica) {
 }
 
 }  // namespace
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

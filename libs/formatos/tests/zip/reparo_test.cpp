@@ -15,7 +15,7 @@
 #include "nucleo/idioma.hpp"
 #include "receitas.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 using namespace teste;
@@ -257,4 +257,4 @@ TEST(RepararZip, DocxDoLibreOfficeCortado) {
 }
 
 }  // namespace
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -1,4 +1,4 @@
-#include "formatos/zip/xml.hpp"
+#include "formatos/xml/fechar_xml.hpp"
 
 #include <algorithm>
 #include <string_view>
