@@ -4,9 +4,7 @@
 #include "formatos/motores.hpp"
 
 #include "formatos/midia/passos.hpp"
-#include "formatos/zip/estrutura.hpp"
-#include "formatos/zip/reparo.hpp"
-#include "formatos/zip/resumo.hpp"
+#include "formatos/zip/entrada.hpp"
 
 namespace tessel::formatos {
 
@@ -15,16 +13,9 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
     case Motor::Zip: {
       FuncoesMotor f;
       f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
-        return resumo_zip(motor_zip(bytes, diario));
+        return zip::diagnosticar_zip(bytes, diario);
       };
-      f.reparar_arquivo = [](const std::filesystem::path& original,
-                             const std::filesystem::path& pasta,
-                             Diario& diario) -> std::expected<ResultadoPasso, ErroPasso> {
-        auto r = reparar_zip(original, pasta, diario);
-        if (!r) return std::unexpected(std::move(r.error()));
-        return ResultadoPasso{std::move(r->saida), resumo_zip(std::move(r->diagnostico)),
-                              std::move(r->validacao)};
-      };
+      f.reparar_arquivo = zip::passo_zip;
       return f;
     }
     case Motor::Pdf:  // motor_pdf; passo_pdf

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "formatos/leitor_bytes.hpp"
 #include "nucleo/utf8.hpp"
 
 namespace tessel::formatos {
@@ -31,10 +32,6 @@ bool contem(std::string_view janela, std::string_view marca) {
 
 std::uint8_t byte_em(std::string_view h, std::size_t posicao) {
   return static_cast<std::uint8_t>(h[posicao]);
-}
-
-std::uint16_t le16(std::string_view h, std::size_t posicao) {
-  return static_cast<std::uint16_t>(byte_em(h, posicao) | (byte_em(h, posicao + 1) << 8));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -333,9 +330,10 @@ bool contem_nome_utf16(std::span<const std::uint8_t> cabeca, std::string_view no
 
 bool achar_fib_word(std::span<const std::uint8_t> cabeca) {
   return algum_bloco(como_texto(cabeca), [](std::string_view bloco) {
-    const std::uint16_t versao = le16(bloco, 2);
-    return le16(bloco, 0) == IDENTIFICADOR_FIB && versao >= VERSAO_FIB_MIN &&
-           versao <= VERSAO_FIB_MAX;
+    const Bytes b = bytes_de_texto(bloco);
+    const auto versao = ler_le16(b, 2);
+    return ler_le16(b, 0) == IDENTIFICADOR_FIB && versao && *versao >= VERSAO_FIB_MIN &&
+           *versao <= VERSAO_FIB_MAX;
   });
 }
 

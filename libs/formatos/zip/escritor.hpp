@@ -19,7 +19,7 @@
 #include "formatos/arquivo_novo.hpp"
 #include "nucleo/erro_es.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 
 // What the step hands over for one entry.
 struct ModeloEntrada {
@@ -126,4 +126,4 @@ class EscritaDeflate {
   std::uint32_t crc_ = 0;
 };
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

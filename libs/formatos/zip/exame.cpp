@@ -6,9 +6,7 @@
 #include "formatos/zip/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
-
-using namespace zip;
+namespace tessel::formatos::zip {
 using nucleo::traduzir;
 
 std::string_view nome_do_metodo(std::uint16_t metodo) {
@@ -26,20 +24,16 @@ std::string_view nome_do_metodo(std::uint16_t metodo) {
 }
 
 std::optional<DescritorDados> buscar_descritor(Bytes dados, std::uint64_t inicio) {
-  static constexpr auto ASSINATURA = bytes_de(ASSINATURA_DESCRITOR);
-  const std::uint64_t tamanho = dados.size();
+  static constexpr auto ASSINATURA = bytes_assinatura(ASSINATURA_DESCRITOR);
   std::uint64_t desde = inicio;
-  while (auto p = achar(dados, desde, ASSINATURA.span())) {
+  while (auto p = buscar(dados, ASSINATURA.span(), desde)) {
     const std::uint64_t distancia = *p - inicio;
-    if (cabe(*p, 12, tamanho) && le32(dados, *p + 8) == distancia) {
-      DescritorDados d{*p, le32(dados, *p + 4), distancia, std::nullopt};
-      if (cabe(*p, 16, tamanho)) d.descomprimido = le32(dados, *p + 12);
-      return d;
+    const auto crc = ler_le32(dados, *p + 4);
+    if (ler_le32(dados, *p + 8) == distancia) {
+      return DescritorDados{*p, *crc, distancia, ler_le32(dados, *p + 12)};
     }
-    if (cabe(*p, 16, tamanho) && le64(dados, *p + 8) == distancia) {
-      DescritorDados d{*p, le32(dados, *p + 4), distancia, std::nullopt};
-      if (cabe(*p, 24, tamanho)) d.descomprimido = le64(dados, *p + 16);
-      return d;
+    if (ler_le64(dados, *p + 8) == distancia) {
+      return DescritorDados{*p, *crc, distancia, ler_le64(dados, *p + 16)};
     }
     desde = *p + 1;
   }
@@ -52,13 +46,14 @@ namespace {
 // first block that does not fit.
 std::vector<std::uint8_t> extra_sem_zip64(Bytes extra) {
   std::vector<std::uint8_t> saida;
-  std::uint64_t pos = 0;
-  while (cabe(pos, 4, extra.size())) {
-    const std::uint16_t id = le16(extra, pos);
-    const std::uint64_t total = 4 + static_cast<std::uint64_t>(le16(extra, pos + 2));
-    if (!cabe(pos, total, extra.size())) break;
-    if (id != ID_ZIP64) saida.insert(saida.end(), extra.begin() + pos, extra.begin() + pos + total);
-    pos += total;
+  LeitorBytes leitor(extra);
+  while (true) {
+    const std::uint64_t pos = leitor.posicao();
+    const auto id = leitor.le16();
+    const auto tamanho = leitor.le16();
+    if (!id || !tamanho || !leitor.pular(*tamanho)) break;
+    const Bytes bloco = extra.subspan(pos, leitor.posicao() - pos);
+    if (*id != ID_ZIP64) saida.insert(saida.end(), bloco.begin(), bloco.end());
   }
   return saida;
 }
@@ -197,12 +192,10 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
     esperado = cabecalho.crc;
   } else {
     const std::uint64_t p = inicio + r.lidos;
-    if (cabe(p, 4, L)) {
-      if (le32(dados, p) == ASSINATURA_DESCRITOR) {
-        if (cabe(p, 8, L)) esperado = le32(dados, p + 4);
-      } else {
-        esperado = le32(dados, p);  // a descriptor written without its signature
-      }
+    if (const auto primeiro = ler_le32(dados, p); primeiro == ASSINATURA_DESCRITOR) {
+      esperado = ler_le32(dados, p + 4);
+    } else {
+      esperado = primeiro;  // a descriptor written without its signature
     }
   }
 
@@ -243,4 +236,4 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
   return item;
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

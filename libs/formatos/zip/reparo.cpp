@@ -12,8 +12,7 @@
 #include "nucleo/idioma.hpp"
 #include "nucleo/utf8.hpp"
 
-namespace tessel::formatos {
-namespace zip {
+namespace tessel::formatos::zip {
 namespace {
 
 using nucleo::ErroES;
@@ -190,8 +189,6 @@ std::expected<void, ErroES> gravar_pacote(Bytes dados, const DiagnosticoZip& dia
   return escritor->finalizar();
 }
 
-}  // namespace zip
-
 namespace {
 
 // "Relatório.DOCX" gives "Relatório" and "DOCX"; "dados" gives "dados" and "zip"; ".config"
@@ -221,7 +218,7 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
       caminho_livre(pasta, stem + " (" + traduzir("sufixo-reparado") + ")", extensao);
   registrar(diario, Nivel::info, ETAPA_REPARO,
             traduzir("zip-gravando", {{"caminho", nucleo::texto_caminho(saida)}}));
-  if (auto r = zip::gravar_pacote(vista->bytes(), diag, saida, diario); !r)
+  if (auto r = gravar_pacote(vista->bytes(), diag, saida, diario); !r)
     return std::unexpected(r.error());
 
   // Another program cut the original while it was read: the engine saw zeros there, so what was
@@ -235,4 +232,4 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
   return ResultadoZip{saida, std::move(diag), std::move(validacao)};
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -11,7 +11,7 @@
 #include "formatos/zip/estrutura.hpp"
 #include "nucleo/erro_es.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 
 struct ResultadoZip {
   std::filesystem::path saida;
@@ -26,8 +26,6 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
                                                         const std::filesystem::path& pasta,
                                                         Diario& diario);
 
-namespace zip {
-
 // The items in write order: "mimetype" first, "[Content_Types].xml" second, the rest as they
 // come (a stable order).
 std::vector<const ItemZip*> ordenar_para_gravar(const std::vector<ItemZip>& itens);
@@ -40,5 +38,4 @@ std::expected<void, nucleo::ErroES> gravar_pacote(Bytes dados, const Diagnostico
                                                   const std::filesystem::path& destino,
                                                   Diario& diario);
 
-}  // namespace zip
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

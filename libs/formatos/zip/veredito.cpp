@@ -5,11 +5,9 @@
 #include "formatos/zip/resumo.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 
 using nucleo::traduzir;
-
-namespace zip {
 
 void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
   Contagem c;
@@ -74,8 +72,6 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
   }
 }
 
-}  // namespace zip
-
 Diagnostico resumo_zip(DiagnosticoZip diag) {
   Diagnostico d;
   d.motor = "zip";
@@ -115,4 +111,4 @@ Diagnostico resumo_zip(DiagnosticoZip diag) {
   return d;
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

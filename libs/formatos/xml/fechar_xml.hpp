@@ -1,4 +1,5 @@
-// Closing of a cut XML text: drop the unfinished end, then close every element still open.
+// Closing of a cut XML text: drop the unfinished end, then close every element still open. Shared
+// by the engines that meet cut XML: package parts of the zip engine, XML and HTML of the text one.
 #pragma once
 
 #include <cstdint>

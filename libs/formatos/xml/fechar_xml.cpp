@@ -1,9 +1,9 @@
-#include "formatos/zip/xml.hpp"
+#include "formatos/xml/fechar_xml.hpp"
 
 #include <algorithm>
-#include <cstring>
-#include <functional>
 #include <string_view>
+
+#include "formatos/leitor_bytes.hpp"
 
 namespace tessel::formatos {
 namespace {
@@ -12,18 +12,12 @@ using Texto = std::span<const std::uint8_t>;
 constexpr std::size_t NADA = static_cast<std::size_t>(-1);
 
 bool comeca(Texto t, std::size_t pos, std::string_view prefixo) {
-  return pos <= t.size() && prefixo.size() <= t.size() - pos &&
-         std::memcmp(t.data() + pos, prefixo.data(), prefixo.size()) == 0;
+  return comeca_com(t, pos, bytes_de_texto(prefixo));
 }
 
 // Position of `agulha` in `t` at or after `pos`, or NADA.
 std::size_t achar(Texto t, std::size_t pos, std::string_view agulha) {
-  if (pos > t.size()) return NADA;
-  const auto* inicio = t.data() + pos;
-  const auto* fim = t.data() + t.size();
-  const auto* achado =
-      std::search(inicio, fim, std::boyer_moore_horspool_searcher(agulha.begin(), agulha.end()));
-  return achado == fim ? NADA : static_cast<std::size_t>(achado - t.data());
+  return static_cast<std::size_t>(buscar(t, bytes_de_texto(agulha), pos).value_or(NADA));
 }
 
 bool delimitador(std::uint8_t c) {

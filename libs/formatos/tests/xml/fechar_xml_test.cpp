@@ -1,4 +1,4 @@
-#include "formatos/zip/xml.hpp"
+#include "formatos/xml/fechar_xml.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "apoio_zip.hpp"
+#include "../zip/apoio_zip.hpp"
 
 namespace tessel::formatos {
 namespace {
