@@ -3,7 +3,7 @@
 
 #include "formatos/zip/item.hpp"
 #include "formatos/zip/leitura.hpp"
-#include "formatos/zip/nomes.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::zip {
