@@ -80,4 +80,11 @@ std::string formatar_tamanho(std::uint64_t bytes) {
   return formatar_tamanho_em(nucleo::idioma_atual(), bytes);
 }
 
+std::string texto_pct(double valor) {
+  char numero[400];  // room for the whole digits of the largest double
+  const auto fim =
+      std::to_chars(numero, numero + sizeof numero, valor, std::chars_format::fixed, 0).ptr;
+  return std::string(numero, fim);
+}
+
 }  // namespace tessel::formatos

@@ -1,4 +1,4 @@
-// Output names and size text: what the user sees on disk and on screen.
+// Output names, size and percentage text: what the user sees on disk and on screen.
 #pragma once
 
 #include <cstdint>
@@ -26,5 +26,9 @@ std::string extensao_minuscula(const std::filesystem::path& caminho);
 std::string formatar_tamanho(std::uint64_t bytes);
 // The same in a given language code (the one above reads the current language).
 std::string formatar_tamanho_em(std::string_view idioma, std::uint64_t bytes);
+
+// A percentage as a whole number without the sign ("37"), rounded to the nearest, halfway to
+// the even number.
+std::string texto_pct(double valor);
 
 }  // namespace tessel::formatos

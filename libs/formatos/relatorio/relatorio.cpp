@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "formatos/arquivo_novo.hpp"
@@ -53,10 +51,7 @@ std::string recuperado(const Diagnostico& diagnostico) {
   const auto pct = percentual_recuperado(diagnostico);
   if (!pct) return traduzir("rel-recuperado-desconhecido");
   if (*pct >= QUASE_TUDO) return traduzir("rel-recuperado-tudo");
-  // nearbyint follows the default rounding mode: halfway goes to the even whole number.
-  char numero[32];
-  std::snprintf(numero, sizeof numero, "%.0f", std::nearbyint(*pct));
-  return traduzir("rel-recuperado-cerca", {{"pct", std::string(numero)}});
+  return traduzir("rel-recuperado-cerca", {{"pct", texto_pct(*pct)}});
 }
 
 std::string situacao(Veredito veredito) {

@@ -36,6 +36,14 @@ TEST(FormatarTamanho, Tabela) {
   }
 }
 
+TEST(TextoPct, InteiroMaisProximoEmpateParaOPar) {
+  const struct {
+    double valor;
+    const char* texto;
+  } casos[] = {{0.0, "0"}, {37.4, "37"}, {2.5, "2"}, {3.5, "4"}, {99.6, "100"}, {100.0, "100"}};
+  for (const auto& caso : casos) EXPECT_EQ(texto_pct(caso.valor), caso.texto) << caso.valor;
+}
+
 TEST(FormatarTamanho, PontoOuVirgulaPorIdioma) {
   for (const char* idioma : {"en", "ja", "ar"})
     EXPECT_EQ(formatar_tamanho_em(idioma, 1536), "1.5 KB") << idioma;

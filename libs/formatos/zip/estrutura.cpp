@@ -4,28 +4,20 @@
 #include "formatos/zip/estrutura.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 
 #include "formatos/nomes.hpp"
 #include "formatos/zip/fases.hpp"
-#include "formatos/zip/nomes.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::zip {
 using nucleo::traduzir;
 
-std::string texto_pct(double valor) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.0f", valor);
-  return buffer;
-}
-
 namespace {
 
-constexpr std::uint64_t ZERADO_PARA_AVISAR = 4096;
 constexpr std::size_t NOME_MAXIMO = 4095;
 // A header that lies inside the data of this many damaged items, all of whose reads ran past it,
 // is taken as part of that data: each byte is then decoded a bounded number of times, however

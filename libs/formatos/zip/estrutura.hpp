@@ -13,6 +13,9 @@
 
 namespace tessel::formatos::zip {
 
+// A zeroed tail longer than this is told (a sound file may well end in a few zeros).
+inline constexpr std::uint64_t ZERADO_PARA_AVISAR = 4096;
+
 enum class EstadoIndice : std::uint8_t {
   Incompleto,  // an end record was found and fewer entries were read than declared
   Inteiro,     // as many entries read as declared, 0 included

@@ -8,7 +8,7 @@
 #include "formatos/xml/fechar_xml.hpp"
 #include "formatos/zip/fases.hpp"
 #include "formatos/zip/leitura.hpp"
-#include "formatos/zip/nomes.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::zip {

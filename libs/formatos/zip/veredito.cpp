@@ -1,6 +1,7 @@
 // Phase 10 of the zip engine (counts, bytes, verdict) and the summary into a `Diagnostico`.
 #include <algorithm>
 
+#include "formatos/nomes.hpp"
 #include "formatos/zip/fases.hpp"
 #include "formatos/zip/resumo.hpp"
 #include "nucleo/idioma.hpp"
@@ -93,7 +94,7 @@ Diagnostico resumo_zip(DiagnosticoZip diag) {
   } else if (diag.indice == EstadoIndice::Ausente) {
     d.achados.push_back(traduzir("zip-sem-indice"));
   }
-  if (diag.final_zerado > 4096)
+  if (diag.final_zerado > ZERADO_PARA_AVISAR)
     d.achados.push_back(traduzir("zip-final-zerado", {{"n", diag.final_zerado}}));
 
   switch (diag.veredito) {

@@ -4,7 +4,7 @@
 #include "apoio_zip.hpp"
 #include "formatos/zip/item.hpp"
 #include "formatos/zip/leitura.hpp"
-#include "formatos/zip/nomes.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "formatos/zip/registros.hpp"
 #include "nucleo/idioma.hpp"
 

@@ -1,4 +1,4 @@
-#include "formatos/zip/nomes.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 
 #include <array>
 
