@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "formatos/relatorio/json.hpp"
@@ -97,6 +99,26 @@ TEST_F(Reparar, SegundoReparoGanhaNumero) {
   EXPECT_EQ(r->relatorio,
             (pasta / "Reparados" / "doc (reparado) (2).txt - relatório.txt").string());
   EXPECT_TRUE(fs::exists(pasta / "Reparados" / "doc (reparado) (2).txt - relatório.jsonl"));
+}
+
+TEST_F(Reparar, OutroReparoQueTomaONomeNaoDesfazOTrabalho) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  const fs::path reparados = pasta / "Reparados";
+  teste::ComportamentoFalso c;
+  // The second repair of the same file finishes while this one's engine still works.
+  c.durante = [&] {
+    fs::create_directories(reparados);
+    std::ofstream(reparados / "doc (reparado).txt") << "do outro reparo";
+  };
+  const auto r = reparar(doc, c);
+  ASSERT_TRUE(r.has_value()) << r.error();
+  EXPECT_EQ(r->saida, (reparados / "doc (reparado) (2).txt").string());
+  EXPECT_EQ(r->relatorio, (reparados / "doc (reparado) (2).txt - relatório.txt").string());
+  EXPECT_EQ(teste::ler(r->saida), std::string(TEXTO) + "!");
+  EXPECT_EQ(teste::ler(reparados / "doc (reparado).txt"), "do outro reparo");
+  // The journal names the copy as it was written.
+  EXPECT_NE(json_de(r->eventos).find("doc (reparado) (2).txt"), std::string::npos);
 }
 
 TEST_F(Reparar, MotorQueNadaSalvaNaoDeixaRelatorio) {
