@@ -6,17 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <utility>
 #include <vector>
 
 #include "formatos/nomes.hpp"
+#include "formatos/temporarios.hpp"
 
 namespace tessel::formatos {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr int TENTATIVAS_NOME = 100;
 constexpr mode_t MODO_ARQUIVO = 0644;
 constexpr std::size_t BLOCO_COPIA = 1 << 20;
 
@@ -44,7 +43,9 @@ int copiar_para_novo(int origem, const fs::path& destino) {
       break;
     }
     if (n == 0) break;
-    if (auto r = escrever_tudo(saida, std::span(bloco).first(static_cast<std::size_t>(n))); !r) {
+    if (auto r = escrever_tudo(saida, std::span(bloco).first(static_cast<std::size_t>(n)),
+                               Cancelamento::Ignora);
+        !r) {
       erro = r.error().codigo;
       break;
     }
@@ -73,8 +74,11 @@ std::expected<Descritor, nucleo::ErroES> criar_exclusivo(const fs::path& caminho
   return Descritor(fd);
 }
 
-std::expected<void, nucleo::ErroES> escrever_tudo(int fd, std::span<const std::uint8_t> bytes) {
+std::expected<void, nucleo::ErroES> escrever_tudo(int fd, std::span<const std::uint8_t> bytes,
+                                                  Cancelamento cancelamento) {
   while (!bytes.empty()) {
+    if (cancelamento == Cancelamento::Atende && escritas_canceladas())
+      return std::unexpected(nucleo::erro_do_sistema(ECANCELED));
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -89,45 +93,44 @@ ArquivoNovo::ArquivoNovo(ArquivoNovo&& outro) noexcept
     : fd_(std::move(outro.fd_)),
       pasta_(std::move(outro.pasta_)),
       temporario_(std::exchange(outro.temporario_, {})),
+      vaga_(std::exchange(outro.vaga_, -1)),
       destino_(std::move(outro.destino_)),
-      ocupado_(outro.ocupado_) {}
+      ocupado_(outro.ocupado_),
+      cancelamento_(outro.cancelamento_) {}
 
 ArquivoNovo::~ArquivoNovo() { descartar(); }
 
 void ArquivoNovo::descartar() {
+  // Out of the signal table before the name can go to another file.
+  esquecer_temporario(std::exchange(vaga_, -1));
   if (!temporario_.empty()) ::unlinkat(pasta_.get(), temporario_.c_str(), 0);
   temporario_.clear();
   fd_ = Descritor();
 }
 
 std::expected<ArquivoNovo, nucleo::ErroES> ArquivoNovo::criar(const fs::path& destino,
-                                                              NomeOcupado ocupado) {
+                                                              NomeOcupado ocupado,
+                                                              Cancelamento cancelamento) {
+  if (cancelamento == Cancelamento::Atende && escritas_canceladas())
+    return std::unexpected(nucleo::erro_do_sistema(ECANCELED));
   auto pasta = abrir_pasta(destino.parent_path());
   if (!pasta) return std::unexpected(pasta.error());
+  auto temporario = criar_temporario(pasta->get());
+  if (!temporario) return std::unexpected(nucleo::erro_do_sistema(temporario.error()));
   ArquivoNovo a;
-  std::random_device fonte;
-  std::mt19937_64 gerador(fonte());
-  for (int i = 0; i < TENTATIVAS_NOME && !a.fd_.valido(); ++i) {
-    char nome[40];
-    std::snprintf(nome, sizeof nome, ".tessel-%016llx.tmp",
-                  static_cast<unsigned long long>(gerador()));
-    a.fd_ = Descritor(
-        ::openat(pasta->get(), nome, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, MODO_ARQUIVO));
-    if (a.fd_.valido())
-      a.temporario_ = nome;
-    else if (errno != EEXIST)
-      return std::unexpected(nucleo::erro_do_sistema(errno));
-  }
-  if (!a.fd_.valido()) return std::unexpected(nucleo::erro_do_sistema(EEXIST));
+  a.fd_ = std::move(temporario->descritor);
   a.pasta_ = std::move(*pasta);
+  a.temporario_ = std::move(temporario->nome);
+  a.vaga_ = temporario->vaga;
   a.destino_ = destino;
   a.ocupado_ = ocupado;
+  a.cancelamento_ = cancelamento;
   return a;
 }
 
 std::expected<void, nucleo::ErroES> ArquivoNovo::escrever(std::span<const std::uint8_t> bytes) {
   if (!fd_.valido()) return std::unexpected(nucleo::erro_do_sistema(EBADF));
-  return escrever_tudo(fd_.get(), bytes);
+  return escrever_tudo(fd_.get(), bytes, cancelamento_);
 }
 
 // One attempt at the final name `destino_`: 0, or errno (EEXIST: taken, the temporary file kept).
@@ -135,6 +138,7 @@ int ArquivoNovo::dar_nome() {
   const int pasta = pasta_.get();
   const char* temporario = temporario_.c_str();
   if (::renameat2(pasta, temporario, AT_FDCWD, destino_.c_str(), RENAME_NOREPLACE) == 0) {
+    esquecer_temporario(std::exchange(vaga_, -1));
     temporario_.clear();
     return 0;
   }
@@ -150,6 +154,8 @@ int ArquivoNovo::dar_nome() {
 
 std::expected<void, nucleo::ErroES> ArquivoNovo::publicar() {
   if (!fd_.valido()) return std::unexpected(nucleo::erro_do_sistema(EBADF));
+  // The descriptor stays open, and with it the lock that keeps other runs from taking the file
+  // for a stale one, until the file has its name.
   int erro = ::fsync(fd_.get()) == 0 ? 0 : errno;
   while (erro == 0) {
     erro = dar_nome();
@@ -165,8 +171,9 @@ std::expected<void, nucleo::ErroES> ArquivoNovo::publicar() {
 
 std::expected<fs::path, nucleo::ErroES> gravar_arquivo_novo(const fs::path& destino,
                                                             std::span<const std::uint8_t> bytes,
-                                                            NomeOcupado ocupado) {
-  auto arquivo = ArquivoNovo::criar(destino, ocupado);
+                                                            NomeOcupado ocupado,
+                                                            Cancelamento cancelamento) {
+  auto arquivo = ArquivoNovo::criar(destino, ocupado, cancelamento);
   if (!arquivo) return std::unexpected(arquivo.error());
   if (auto r = arquivo->escrever(bytes); !r) return std::unexpected(r.error());
   if (auto r = arquivo->publicar(); !r) return std::unexpected(r.error());

@@ -122,7 +122,7 @@ std::expected<void, nucleo::ErroES> criar_com_texto(const fs::path& caminho,
                                                     std::string_view texto) {
   auto arquivo = criar_exclusivo(caminho);
   if (!arquivo) return std::unexpected(arquivo.error());
-  if (auto r = escrever_tudo(arquivo->get(), como_bytes(texto)); !r) return r;
+  if (auto r = escrever_tudo(arquivo->get(), como_bytes(texto), Cancelamento::Ignora); !r) return r;
   if (::close(arquivo->soltar()) != 0) return std::unexpected(nucleo::erro_do_sistema(errno));
   return {};
 }
@@ -261,7 +261,8 @@ std::expected<void, nucleo::ErroES> gravar_relatorio(
   Descritor relatorio(
       ::open(caminho_relatorio.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW));
   if (!relatorio.valido()) return std::unexpected(nucleo::erro_do_sistema(errno));
-  if (auto r = escrever_tudo(relatorio.get(), como_bytes(*passos)); !r) return r;
+  if (auto r = escrever_tudo(relatorio.get(), como_bytes(*passos), Cancelamento::Ignora); !r)
+    return r;
   if (::close(relatorio.soltar()) != 0) return std::unexpected(nucleo::erro_do_sistema(errno));
   return {};
 }
