@@ -22,8 +22,13 @@ namespace tessel::formatos {
 namespace fs = std::filesystem;
 namespace {
 
-using nucleo::texto_caminho;
-using nucleo::texto_utf8;
+// Every text that did not come from the catalog (names of files and parts, the engines' lines,
+// the journal's messages, which quote such names) goes in through `texto_visivel`: a name holding
+// a line break, an escape sequence or a bidirectional override cannot write a line that passes
+// for one of ours. The journal file keeps them exact, as JSON escapes.
+using nucleo::texto_visivel;
+
+std::string caminho_visivel(const fs::path& caminho) { return texto_visivel(caminho.native()); }
 using nucleo::traduzir;
 
 constexpr std::size_t LARGURA_ESTADO = 13;
@@ -80,10 +85,10 @@ std::string linha_parte(const Parte& parte) {
   s += alinhar_direita(parte.recuperado == 0 ? std::string() : formatar_tamanho(parte.recuperado),
                        LARGURA_TAMANHO);
   s += "  ";
-  s += texto_utf8(parte.nome);
+  s += texto_visivel(parte.nome);
   if (!parte.observacao.empty()) {
     s += "  (";
-    s += texto_utf8(parte.observacao);
+    s += texto_visivel(parte.observacao);
     s += ')';
   }
   return s;
@@ -101,7 +106,7 @@ std::string rotulo_etapa(std::string_view etapa) {
   for (const auto& [palavra, id] : ROTULOS) {
     if (palavra == etapa) return traduzir(id);
   }
-  return std::string(etapa);
+  return texto_visivel(etapa);
 }
 
 std::string_view marca(Nivel nivel) {
@@ -188,10 +193,10 @@ std::string texto_relatorio(const fs::path& original, const ArquivoOriginal& arq
   linha(t, "");
 
   const std::array<std::pair<std::string, std::string>, 7> fatos = {{
-      {traduzir("rel-original"), texto_caminho(original)},
+      {traduzir("rel-original"), caminho_visivel(original)},
       {traduzir("rel-tamanho"), formatar_tamanho(arquivo.tamanho)},
       {"SHA-256", arquivo.sha256},
-      {traduzir("rel-resultado"), texto_caminho(saida)},
+      {traduzir("rel-resultado"), caminho_visivel(saida)},
       {traduzir("rel-situacao"), situacao(diagnostico.veredito)},
       {traduzir("rel-partes"), contagem(diagnostico.contagem)},
       {traduzir("rel-recuperado"), recuperado(diagnostico)},
@@ -205,7 +210,7 @@ std::string texto_relatorio(const fs::path& original, const ArquivoOriginal& arq
 
   if (!diagnostico.achados.empty()) {
     titulo(t, traduzir("rel-errado"), '-');
-    for (const auto& achado : diagnostico.achados) linha(t, "- " + texto_utf8(achado));
+    for (const auto& achado : diagnostico.achados) linha(t, "- " + texto_visivel(achado));
     linha(t, "");
   }
   titulo(t, traduzir("rel-partes-titulo"), '-');
@@ -220,9 +225,11 @@ std::string linhas_entrada(const EntradaDiario& entrada) {
   const std::string etapa = alinhar_esquerda(rotulo_etapa(entrada.etapa), LARGURA_ETAPA);
   if (!entrada.mensagem.empty()) {
     s += entrada.hora + " " + std::string(marca(entrada.nivel)) + " " + etapa + " " +
-         entrada.mensagem + "\n";
+         texto_visivel(entrada.mensagem) + "\n";
   }
-  if (entrada.tecnico) s += entrada.hora + "      " + etapa + " > " + *entrada.tecnico + "\n";
+  if (entrada.tecnico) {
+    s += entrada.hora + "      " + etapa + " > " + texto_visivel(*entrada.tecnico) + "\n";
+  }
   return s;
 }
 

@@ -129,7 +129,8 @@ TEST_F(Relatorio, LinhasDoDiario) {
   EXPECT_EQ(linhas_entrada(e[0]), HORA + "      início         Começo\n");
   EXPECT_EQ(linhas_entrada(e[1]), HORA + " [OK] fim            Fim ok\n");
   EXPECT_EQ(linhas_entrada(e[2]), HORA + "      diagnóstico    > detalhe\n");
-  EXPECT_EQ(linhas_entrada(e[3]), HORA + " [X]  outra          Msg \"aspas\"\nlinha\n" + HORA +
+  // A line break inside a message is shown, never written: one entry, one line.
+  EXPECT_EQ(linhas_entrada(e[3]), HORA + " [X]  outra          Msg \"aspas\"\\nlinha\n" + HORA +
                                       "      outra          > \n");
   EXPECT_EQ(linhas_entrada(e[4]), "");
 
@@ -143,6 +144,37 @@ TEST_F(Relatorio, LinhasDoDiario) {
   EXPECT_EQ(linha_json(e[3]), "{\"hora\":\"" + HORA +
                                   "\",\"nivel\":\"erro\",\"etapa\":\"outra\",\"mensagem\":"
                                   "\"Msg \\\"aspas\\\"\\nlinha\",\"tecnico\":\"\"}\n");
+}
+
+TEST_F(Relatorio, NomesHostisNaoEscrevemLinhasQueParecemDoPrograma) {
+  // An entry name and an original's name made to forge lines of the report.
+  const std::string forjado = "a\n" + HORA + " [OK] fim            Tudo certo\r\x1B[2K\xC2\x85z";
+  Diagnostico d = diagnostico_exemplo();
+  d.partes.push_back({"word/" + forjado + ".xml", EstadoParte::Integro, std::nullopt, 1, ""});
+  d.achados.push_back("A parte " + forjado + " sumiu");
+  const fs::path original =
+      "/dados/x\xE2\x80\xAE"
+      "fdp.docx\n[OK] ok";
+  const std::vector<EntradaDiario> entradas = {{HORA, Nivel::aviso, std::string(ETAPA_DIAGNOSTICO),
+                                                "A parte " + forjado + " sumiu",
+                                                "t\xE2\x80\xA8" + forjado}};
+  std::string texto = texto_relatorio(original, ARQUIVO, "/s\u2029y", d);
+  for (const auto& e : entradas) texto += linhas_entrada(e);
+  // Every line is one the program wrote: nothing breaks a line or turns the text around.
+  std::size_t linhas = 0;
+  for (const char c : texto) linhas += c == '\n';
+  EXPECT_EQ(linhas, 28u) << texto;
+  for (const std::string_view invisivel :
+       {"\r", "\x1B", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAE"}) {
+    EXPECT_EQ(texto.find(invisivel), std::string::npos) << texto;
+  }
+  EXPECT_NE(texto.find("Original:   /dados/x\\u{202E}fdp.docx\\n[OK] ok\n"), std::string::npos)
+      << texto;
+  EXPECT_NE(texto.find("a\\n" + HORA + " [OK] fim            Tudo certo\\r\\x1B[2K\\u{0085}z"),
+            std::string::npos)
+      << texto;
+  // The journal file keeps the exact text, as JSON escapes.
+  EXPECT_NE(linha_json(entradas[0]).find("\"A parte a\\n" + HORA), std::string::npos);
 }
 
 TEST_F(Relatorio, OutroIdiomaMudaRotulosMasNaoAsPalavrasDeEtapa) {
