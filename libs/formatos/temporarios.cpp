@@ -62,7 +62,8 @@ struct FecharPasta {
 
 // Same file: the name still names what the descriptor holds.
 bool mesmo_arquivo(int fd, int pasta, const char* nome) {
-  struct stat aberto {}, nomeado {};
+  struct stat aberto {};
+  struct stat nomeado {};
   return ::fstat(fd, &aberto) == 0 && ::fstatat(pasta, nome, &nomeado, AT_SYMLINK_NOFOLLOW) == 0 &&
          aberto.st_dev == nomeado.st_dev && aberto.st_ino == nomeado.st_ino;
 }
