@@ -194,17 +194,17 @@ TEST_F(Relatorio, LarguraContaCaracteresNaoBytes) {
   EXPECT_EQ(alinhar_direita("修復済み", 6), "  修復済み");
 }
 
-TEST_F(Relatorio, GravaRelatorioEDiarioSemDeixarOsPassos) {
+TEST_F(Relatorio, GravaRelatorioEDiario) {
   PastaTemporaria pasta;
   const auto nomes = escolher_relatorio(pasta.caminho(), "doc (reparado).txt - relatório");
   EXPECT_EQ(nomes.relatorio, pasta / "doc (reparado).txt - relatório.txt");
   EXPECT_EQ(nomes.diario, pasta / "doc (reparado).txt - relatório.jsonl");
-  EXPECT_EQ(nomes.passos, pasta / "doc (reparado).txt - relatório.passos.tmp");
 
   const auto d = diagnostico_exemplo();
   const auto e = entradas_exemplo();
-  ASSERT_TRUE(gravar_relatorio(nomes.relatorio, nomes.diario, "/dados/doc.txt", ARQUIVO, "/s", d, e)
-                  .has_value());
+  const auto gravados = gravar_relatorio(nomes, "/dados/doc.txt", ARQUIVO, "/s", d, e);
+  ASSERT_TRUE(gravados.has_value());
+  EXPECT_EQ(gravados->relatorio, nomes.relatorio);
   std::string linhas, json;
   for (const auto& entrada : e) {
     linhas += linhas_entrada(entrada);
@@ -212,39 +212,46 @@ TEST_F(Relatorio, GravaRelatorioEDiarioSemDeixarOsPassos) {
   }
   EXPECT_EQ(ler(nomes.relatorio), texto_relatorio("/dados/doc.txt", ARQUIVO, "/s", d) + linhas);
   EXPECT_EQ(ler(nomes.diario), json);
-  EXPECT_FALSE(fs::exists(nomes.passos));
+  EXPECT_EQ(json, texto_diario(e));
+  EXPECT_EQ(teste::nomes_em(pasta.caminho()).size(), 2u);
 }
 
-TEST_F(Relatorio, NumeroEscolhidoDeixaOsTresNomesLivres) {
+TEST_F(Relatorio, NumeroEscolhidoDeixaOsDoisNomesLivres) {
   PastaTemporaria pasta;
   // Only the journal file of the first number is taken (by the user, say): the first number
   // is not free any more, because writing would have to replace it.
   pasta.gravar("r.jsonl", std::string_view("do usuario"));
-  pasta.gravar("r (2).passos.tmp", std::string_view("do usuario"));
-  const auto nomes = escolher_relatorio(pasta.caminho(), "r");
-  EXPECT_EQ(nomes.relatorio, pasta / "r (3).txt");
+  EXPECT_EQ(escolher_relatorio(pasta.caminho(), "r").relatorio, pasta / "r (2).txt");
 }
 
-TEST_F(Relatorio, NadaExistenteEhSubstituido) {
+TEST_F(Relatorio, NomesTomadosDepoisDeEscolhidosPassamAoNumeroSeguinte) {
   PastaTemporaria pasta;
-  const auto nomes = caminhos_do_relatorio(pasta / "r.txt");
-  pasta.gravar("r.jsonl", std::string_view("do usuario"));
-  const auto r = gravar_relatorio(nomes.relatorio, nomes.diario, "/o", ARQUIVO, "/s",
-                                  diagnostico_exemplo(), entradas_exemplo());
-  ASSERT_FALSE(r.has_value());
-  EXPECT_EQ(ler(pasta / "r.jsonl"), "do usuario");
-  // The report stops at its steps heading; the steps file written so far stays, as the user
-  // may want to read it.
-  EXPECT_TRUE(ler(nomes.relatorio).ends_with("PASSO A PASSO\n-------------\n"));
+  const auto nomes = escolher_relatorio(pasta.caminho(), "r");
+  // Between the choice and the writing another repair takes the journal file's name of the
+  // first number and the report's name of the second.
+  pasta.gravar("r.jsonl", std::string_view("do outro"));
+  pasta.gravar("r (2).txt", std::string_view("do outro"));
+  const auto r =
+      gravar_relatorio(nomes, "/o", ARQUIVO, "/s", diagnostico_exemplo(), entradas_exemplo());
+  ASSERT_TRUE(r.has_value()) << r.error().texto;
+  EXPECT_EQ(r->relatorio, pasta / "r (3).txt");
+  EXPECT_EQ(r->diario, pasta / "r (3).jsonl");
+  EXPECT_EQ(ler(pasta / "r.jsonl"), "do outro");
+  EXPECT_EQ(ler(pasta / "r (2).txt"), "do outro");
+  EXPECT_EQ(teste::nomes_em(pasta.caminho()),
+            (std::vector<std::string>{"r (2).txt", "r (3).jsonl", "r (3).txt", "r.jsonl"}));
+}
 
-  pasta.gravar("q.txt", std::string_view("do usuario"));
-  const auto q = caminhos_do_relatorio(pasta / "q.txt");
-  EXPECT_FALSE(gravar_relatorio(q.relatorio, q.diario, "/o", ARQUIVO, "/s", diagnostico_exemplo(),
-                                entradas_exemplo())
-                   .has_value());
-  EXPECT_EQ(ler(q.relatorio), "do usuario");
-  EXPECT_FALSE(fs::exists(q.diario));
-  EXPECT_FALSE(fs::exists(q.passos));
+TEST_F(Relatorio, FalhaNaoDeixaNadaDoRelatorio) {
+  PastaTemporaria pasta;
+  // The report's name fits the system's limit of 255 bytes, its journal file's does not: the
+  // report is written first, and must not stay alone.
+  const auto nomes = caminhos_do_relatorio(pasta / (std::string(251, 'r') + ".txt"));
+  const auto r =
+      gravar_relatorio(nomes, "/o", ARQUIVO, "/s", diagnostico_exemplo(), entradas_exemplo());
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().codigo, ENAMETOOLONG);
+  EXPECT_TRUE(teste::nomes_em(pasta.caminho()).empty());
 }
 
 }  // namespace
