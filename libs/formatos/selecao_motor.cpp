@@ -3,6 +3,7 @@
 // this type comes in a later version.
 #include "formatos/motores.hpp"
 
+#include "formatos/pdf/motor.hpp"
 #include "formatos/zip/estrutura.hpp"
 #include "formatos/zip/reparo.hpp"
 #include "formatos/zip/resumo.hpp"
@@ -26,8 +27,17 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
       };
       return f;
     }
-    case Motor::Pdf:  // motor_pdf; passo_pdf
-      return std::nullopt;
+    case Motor::Pdf: {
+      FuncoesMotor f;
+      f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
+        return pdf::motor_pdf(bytes, diario).diagnostico;
+      };
+      f.reparar = [](std::span<const std::uint8_t> bytes, std::string_view,
+                     const std::filesystem::path& saida, Diario& diario) {
+        return pdf::passo_pdf(bytes, saida, diario);
+      };
+      return f;
+    }
     case Motor::Ole2:  // motor_ole2; passo_ole2
       return std::nullopt;
     case Motor::Wav:  // motor_wav; passo_wav
