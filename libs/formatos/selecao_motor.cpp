@@ -33,9 +33,8 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
         return pdf::motor_pdf(bytes, diario).diagnostico;
       };
       f.reparar = [](std::span<const std::uint8_t> bytes, std::string_view,
-                     const std::filesystem::path& saida, Diario& diario) {
-        return pdf::passo_pdf(bytes, saida, diario);
-      };
+                     const std::filesystem::path& saida,
+                     Diario& diario) { return pdf::passo_pdf(bytes, saida, diario); };
       return f;
     }
     case Motor::Ole2:  // motor_ole2; passo_ole2

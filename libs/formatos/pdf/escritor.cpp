@@ -97,8 +97,8 @@ void escrever_fluxo(Construtor& c, const CorpoFluxo& f, bool criptografado) {
   };
   if (!dic) return com_corpo(f.dicionario, f.dados);
   const auto com_tamanho = [&] {
-    com_corpo(Texto::proprio(trocar_valores(
-                  texto, *dic, {{"Length", std::to_string(f.dados.tamanho())}})),
+    com_corpo(Texto::proprio(
+                  trocar_valores(texto, *dic, {{"Length", std::to_string(f.dados.tamanho())}})),
               f.dados);
   };
   // Encrypted data decoded would be ciphertext inflated: it is kept exactly as it was held.

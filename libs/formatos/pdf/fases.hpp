@@ -73,8 +73,7 @@ void descrever_paginas(const MapaObjetos& mapa, const Documento& doc, Diagnostic
 void somar_bytes(const MapaObjetos& mapa, Diagnostico& diag);
 
 // Verdict and conclusion.
-void concluir_pdf(const ExamePdf& exame, const Documento& doc, Diagnostico& diag,
-                  Diario& diario);
+void concluir_pdf(const ExamePdf& exame, const Documento& doc, Diagnostico& diag, Diario& diario);
 
 // --- Writer ---
 

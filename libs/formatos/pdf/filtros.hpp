@@ -15,14 +15,12 @@ namespace tessel::formatos::pdf {
 std::vector<Bytes> ler_filtros(Bytes texto, const DicionarioPdf& dic);
 
 // The data through the filters, in order; nothing when a name is not supported.
-std::optional<std::vector<std::uint8_t>> aplicar_filtros(const std::vector<Bytes>& filtros,
-                                                         Bytes dados,
-                                                         std::uint64_t limite = LIMITE_DECODIFICADO);
+std::optional<std::vector<std::uint8_t>> aplicar_filtros(
+    const std::vector<Bytes>& filtros, Bytes dados, std::uint64_t limite = LIMITE_DECODIFICADO);
 
 // The filters, then the PNG predictor of /DecodeParms when it names one.
-std::optional<std::vector<std::uint8_t>> decodificar_fluxo(Bytes texto, const DicionarioPdf& dic,
-                                                           Bytes dados,
-                                                           std::uint64_t limite = LIMITE_DECODIFICADO);
+std::optional<std::vector<std::uint8_t>> decodificar_fluxo(
+    Bytes texto, const DicionarioPdf& dic, Bytes dados, std::uint64_t limite = LIMITE_DECODIFICADO);
 
 // Undoes the PNG predictor over rows of `colunas` one-byte samples plus a type byte.
 std::vector<std::uint8_t> desfazer_preditor(const std::vector<std::uint8_t>& dados,

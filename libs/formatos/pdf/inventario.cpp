@@ -22,8 +22,8 @@ void ler_pacote(const ObjetoPdf& pacote, std::shared_ptr<const std::vector<std::
                 std::uint64_t n, std::uint64_t primeiro, std::vector<ObjetoPdf>& saida) {
   using nucleo::traduzir;
   const Bytes decodificado(*dados);
-  const auto numeros = ler_inteiros(decodificado.first(std::min<std::uint64_t>(
-      decodificado.size(), primeiro)));
+  const auto numeros =
+      ler_inteiros(decodificado.first(std::min<std::uint64_t>(decodificado.size(), primeiro)));
   const std::uint64_t pares = std::min<std::uint64_t>(n, numeros.size() / 2);
   for (std::uint64_t i = 0; i < pares; ++i) {
     const std::uint64_t num = numeros[2 * i];

@@ -31,9 +31,9 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
   for (const auto& o : lista) {
     if (o.estado != EstadoParte::Integro) ++exame.problemas_varredura;
   }
-  registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
-            traduzir("pdf-varredura",
-                     {{"n", lista.size()}, {"problemas", exame.problemas_varredura}}));
+  registrar(
+      diario, Nivel::info, ETAPA_DIAGNOSTICO,
+      traduzir("pdf-varredura", {{"n", lista.size()}, {"problemas", exame.problemas_varredura}}));
   exame.criptografado = buscar(dados, bytes_de_texto("/Encrypt")).has_value();
   if (exame.criptografado) {
     registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("pdf-criptografado"));

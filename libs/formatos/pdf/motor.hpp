@@ -24,8 +24,7 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario);
 Validacao conferir_pdf(const Saida& saida);
 
 // The repair step: the engine, the check, then the file written new at `saida`.
-std::expected<ResultadoPasso, ErroPasso> passo_pdf(Bytes dados,
-                                                   const std::filesystem::path& saida,
+std::expected<ResultadoPasso, ErroPasso> passo_pdf(Bytes dados, const std::filesystem::path& saida,
                                                    Diario& diario);
 
 }  // namespace tessel::formatos::pdf

@@ -86,8 +86,8 @@ std::optional<ObjetoPdf> ler_objeto(Bytes d, std::uint64_t inicio) {
         }
       }
       if (fim_dados) {
-        obj.corpo = CorpoFluxo{texto_dic, Texto::da_vista(d.subspan(dados, *fim_dados - dados)),
-                               false};
+        obj.corpo =
+            CorpoFluxo{texto_dic, Texto::da_vista(d.subspan(dados, *fim_dados - dados)), false};
         const std::uint64_t q = pular_espacos(d, *fim_dados);
         const auto fim_obj = buscar_ate(d, ENDOBJ, q, limite);
         obj.comprimento =
@@ -100,10 +100,10 @@ std::optional<ObjetoPdf> ler_objeto(Bytes d, std::uint64_t inicio) {
       obj.corpo = CorpoFluxo{texto_dic, Texto::da_vista(guardados), true};
       obj.estado = EstadoParte::Parcial;
       obj.comprimento = std::max(limite, dados) - inicio;
-      obj.obs = traduzir("pdf-obs-fluxo-cortado",
-                         {{"salvos", formatar_tamanho(guardados.size())},
-                          {"total", declarado ? formatar_tamanho(*declarado)
-                                              : traduzir("tamanho-desconhecido")}});
+      obj.obs = traduzir(
+          "pdf-obs-fluxo-cortado",
+          {{"salvos", formatar_tamanho(guardados.size())},
+           {"total", declarado ? formatar_tamanho(*declarado) : traduzir("tamanho-desconhecido")}});
       return obj;
     }
     obj.corpo = CorpoSimples{texto_dic};

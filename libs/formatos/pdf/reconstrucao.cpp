@@ -198,11 +198,10 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
       if (!kids.empty()) kids += ' ';
       kids += referencia(p, geracao_de(mapa, p));
     }
-    mapa.emplace(nova_raiz,
-                 objeto_gerado(nova_raiz,
-                               "<< /Type /Pages /Kids [" + kids + "] /Count " +
-                                   std::to_string(ordem.size()) + " >>",
-                               traduzir("estado-refeito")));
+    mapa.emplace(nova_raiz, objeto_gerado(nova_raiz,
+                                          "<< /Type /Pages /Kids [" + kids + "] /Count " +
+                                              std::to_string(ordem.size()) + " >>",
+                                          traduzir("estado-refeito")));
     if (doc.catalogo) {
       ObjetoPdf& cat = mapa.at(*doc.catalogo);
       if (const auto dic = dicionario_do_objeto(cat)) {
@@ -210,10 +209,9 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
       }
     } else {
       const std::uint64_t num = nova_raiz + 1;
-      mapa.emplace(num, objeto_gerado(num,
-                                      "<< /Type /Catalog /Pages " + referencia(nova_raiz, 0) +
-                                          " >>",
-                                      traduzir("estado-refeito")));
+      mapa.emplace(
+          num, objeto_gerado(num, "<< /Type /Catalog /Pages " + referencia(nova_raiz, 0) + " >>",
+                             traduzir("estado-refeito")));
       doc.catalogo = num;
       anotar_problema(diag, diario, traduzir("pdf-catalogo-refeito"));
     }
@@ -322,8 +320,7 @@ void somar_bytes(const MapaObjetos& mapa, Diagnostico& diag) {
   }
 }
 
-void concluir_pdf(const ExamePdf& exame, const Documento& doc, Diagnostico& diag,
-                  Diario& diario) {
+void concluir_pdf(const ExamePdf& exame, const Documento& doc, Diagnostico& diag, Diario& diario) {
   using nucleo::traduzir;
   const Contagem c = contar_partes(diag.partes);
   const std::uint64_t paginas = doc.paginas.size();

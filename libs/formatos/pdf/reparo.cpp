@@ -64,8 +64,7 @@ Validacao conferir_pdf(const Saida& saida) {
   return v;
 }
 
-std::expected<ResultadoPasso, ErroPasso> passo_pdf(Bytes dados,
-                                                   const std::filesystem::path& saida,
+std::expected<ResultadoPasso, ErroPasso> passo_pdf(Bytes dados, const std::filesystem::path& saida,
                                                    Diario& diario) {
   return passo_comum(dados, motor_pdf, conferir_pdf, saida, diario);
 }
