@@ -4,6 +4,7 @@
 #include "formatos/motores.hpp"
 
 #include "formatos/midia/passos.hpp"
+#include "formatos/pdf/motor.hpp"
 #include "formatos/zip/entrada.hpp"
 
 namespace tessel::formatos {
@@ -18,8 +19,16 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
       f.reparar_arquivo = zip::passo_zip;
       return f;
     }
-    case Motor::Pdf:  // motor_pdf; passo_pdf
-      return std::nullopt;
+    case Motor::Pdf: {
+      FuncoesMotor f;
+      f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
+        return pdf::motor_pdf(bytes, diario).diagnostico;
+      };
+      f.reparar = [](std::span<const std::uint8_t> bytes, std::string_view,
+                     const std::filesystem::path& saida,
+                     Diario& diario) { return pdf::passo_pdf(bytes, saida, diario); };
+      return f;
+    }
     case Motor::Ole2:  // motor_ole2; passo_ole2
       return std::nullopt;
     case Motor::Wav: return midia::funcoes_wav();

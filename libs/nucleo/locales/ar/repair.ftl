@@ -155,6 +155,54 @@ tamanho-desconhecido = حجم غير معروف
 
 ## محرك PDF
 
+pdf-examinando = جارٍ فحص ملف ⁦PDF⁩ ‏({ $tamanho }).
+pdf-cabecalho = عُثر على ترويسة ⁦PDF⁩ من الإصدار { $versao }.
+pdf-bytes-antes = توجد { $n } بايت غريبة قبل بداية ملف ⁦PDF⁩.
+pdf-sem-cabecalho = اختفت الترويسة ⁦"%PDF"⁩. سأبحث عن الكائنات على أي حال.
+pdf-varredura = الفحص: عُثر على { $n } كائنًا في الملف، منها { $problemas } بها مشكلة.
+pdf-criptografado = ملف ⁦PDF⁩ محمي (مشفّر). ستُحفظ البيانات كما هي دون فك ضغطها.
+pdf-objeto-problema = الكائن { $num }: { $obs }.
+pdf-nada = لم أجد أي كائن ⁦PDF⁩ قابل للاستخدام في هذا الملف.
+pdf-sem-paginas = وجدت كائنات متفرقة، لكن دون أي صفحة. لا يمكن تجميع ملف ⁦PDF⁩.
+pdf-pagina = الصفحة { $n }
+pdf-concl-nenhuma = لا يحتوي ملف ⁦PDF⁩ على أي صفحة قابلة للاستعادة.
+pdf-concl-saudavel = { $total ->
+    [one] ملف ⁦PDF⁩ سليم: صفحة واحدة ({ $total })، وتم التحقق من البنية.
+    [two] ملف ⁦PDF⁩ سليم: صفحتان ({ $total })، وتم التحقق من البنية.
+   *[other] ملف ⁦PDF⁩ سليم: عدد الصفحات { $total }، وتم التحقق من البنية.
+}
+pdf-concl-reparavel = { $total ->
+    [one] يمكن إصلاحه بالكامل: الصفحة الوحيدة ({ $total }) سليمة، ولا يلزم إلا إعادة بناء البنية.
+    [two] يمكن إصلاحه بالكامل: الصفحتان ({ $total }) سليمتان، ولا يلزم إلا إعادة بناء البنية.
+   *[other] يمكن إصلاحه بالكامل: الصفحات كلها ({ $total }) سليمة، ولا يلزم إلا إعادة بناء البنية.
+}
+pdf-concl-parcial = استعادة جزئية: سليمة { $integras } من أصل { $total } صفحة، وبها أجزاء ناقصة { $parciais }، ومفقودة { $perdidas }.
+pdf-sem-startxref = اختفت نهاية ملف ⁦PDF⁩ (لا يوجد ⁦"startxref"⁩): قُطع الملف أو لم يكتمل حفظه.
+pdf-sem-eof = علامة النهاية ⁦"%%EOF"⁩ مفقودة.
+pdf-xref-ilegivel = موضع الجدول في نهاية ملف ⁦PDF⁩ غير مقروء.
+pdf-xref-fora = جدول المواضع ليس حيث يقول ملف ⁦PDF⁩ (البايت { $pos }).
+pdf-xref-errada = جدول المواضع خاطئ: { $erradas } من أصل { $total } كائنًا ليست حيث يقول.
+pdf-xref-ok = تم التحقق من جدول المواضع: { $n } كائنًا في مكانها الصحيح.
+pdf-obs-fluxo-cortado = تدفق مقطوع: حُفظ { $salvos } من أصل { $total }
+pdf-obs-dicionario = قاموس غير مقروء
+pdf-obs-objeto-cortado = كائن مقطوع في منتصفه
+pdf-pacote-nao-suportado = حزمة الكائنات { $num } مضغوطة بطريقة غير مدعومة.
+pdf-obs-pacote-cortado = كان داخل حزمة مضغوطة قُطعت
+pdf-obs-valor-cortado = قيمة مقطوعة داخل الحزمة
+pdf-pacotes = فُتحت { $pacotes } حزم كائنات مضغوطة: { $n } كائنًا.
+pdf-catalogo-varredura = لا يشير المقطع الختامي إلى الفهرس؛ عثرت على الفهرس بالفحص.
+pdf-catalogo-refeito = اختفى فهرس ملف ⁦PDF⁩؛ وأُعيد بناؤه.
+pdf-arvore-refeita = كانت شجرة الصفحات مكسورة؛ وأُعيد بناؤها بالصفحات التي عُثر عليها ({ $n }).
+pdf-obs-trocado-vazio = كائن مفقود، استُبدل بكائن فارغ
+pdf-buracos = { $n ->
+    [one] اختفى كائن واحد ({ $n }) مذكور في ملف ⁦PDF⁩ (نص أو صورة أو خط)؛ ووُضع مكانه كائن فارغ.
+    [two] اختفى كائنان ({ $n }) مذكوران في ملف ⁦PDF⁩ (نص أو صور أو خطوط)؛ ووُضع مكانهما كائنان فارغان.
+   *[other] اختفت كائنات مذكورة في ملف ⁦PDF⁩ عددها { $n } (نص أو صور أو خطوط)؛ ووُضعت مكانها كائنات فارغة.
+}
+pdf-obs-pagina-sumiu = اختفى كائن الصفحة
+pdf-obs-conteudo-sumiu = اختفى محتوى الصفحة
+pdf-obs-conteudo-parcial = فُقد جزء من محتوى الصفحة
+
 ## محرك Office القديم (doc، xls، ppt، msg)
 
 ## الصوت والفيديو (عام)

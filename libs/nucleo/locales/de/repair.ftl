@@ -162,6 +162,51 @@ tamanho-desconhecido = unbekannte Größe
 
 ## PDF-Modul
 
+pdf-examinando = Das PDF wird untersucht ({ $tamanho }).
+pdf-cabecalho = PDF-Kopf der Version { $versao } gefunden.
+pdf-bytes-antes = Vor dem Anfang des PDF stehen { $n } fremde Bytes.
+pdf-sem-cabecalho = Der Kopf "%PDF" fehlt. Ich suche die Objekte trotzdem.
+pdf-varredura = Durchsuchung: { $n } Objekte in der Datei gefunden, { $problemas } davon mit Problemen.
+pdf-criptografado = Das PDF ist geschützt (verschlüsselt). Die Daten werden unverändert übernommen, ohne sie zu entpacken.
+pdf-objeto-problema = Objekt { $num }: { $obs }.
+pdf-nada = In dieser Datei habe ich kein verwertbares PDF-Objekt gefunden.
+pdf-sem-paginas = Ich habe einzelne Objekte gefunden, aber keine Seite. Daraus lässt sich kein PDF zusammensetzen.
+pdf-pagina = Seite { $n }
+pdf-concl-nenhuma = Das PDF hat keine wiederherstellbare Seite.
+pdf-concl-saudavel = { $total ->
+    [one] Das PDF ist in Ordnung: { $total } Seite, Struktur geprüft.
+   *[other] Das PDF ist in Ordnung: { $total } Seiten, Struktur geprüft.
+}
+pdf-concl-reparavel = { $total ->
+    [one] Vollständig reparierbar: { $total } Seite ist vollständig, nur die Struktur muss neu aufgebaut werden.
+   *[other] Vollständig reparierbar: alle { $total } Seiten sind vollständig, nur die Struktur muss neu aufgebaut werden.
+}
+pdf-concl-parcial = Teilweise Wiederherstellung: { $integras } von { $total } Seiten vollständig, { $parciais } mit fehlenden Teilen und { $perdidas } verloren.
+pdf-sem-startxref = Das Ende des PDF fehlt (kein "startxref"): Die Datei wurde abgeschnitten oder nicht fertig gespeichert.
+pdf-sem-eof = Die Endmarke "%%EOF" fehlt.
+pdf-xref-ilegivel = Die Tabellenposition am Ende des PDF ist unlesbar.
+pdf-xref-fora = Die Positionstabelle steht nicht dort, wo das PDF angibt (Byte { $pos }).
+pdf-xref-errada = Die Positionstabelle ist falsch: { $erradas } von { $total } Objekten stehen nicht dort, wo sie angibt.
+pdf-xref-ok = Positionstabelle geprüft: { $n } Objekte am richtigen Platz.
+pdf-obs-fluxo-cortado = Datenstrom abgeschnitten: { $salvos } von { $total } gerettet
+pdf-obs-dicionario = unlesbares Wörterbuch
+pdf-obs-objeto-cortado = Objekt mittendrin abgeschnitten
+pdf-pacote-nao-suportado = Objektpaket { $num } mit nicht unterstützter Kompression.
+pdf-obs-pacote-cortado = stand in einem komprimierten Paket, das abgeschnitten wurde
+pdf-obs-valor-cortado = Wert im Paket abgeschnitten
+pdf-pacotes = { $pacotes } komprimierte Objektpakete geöffnet: { $n } Objekte.
+pdf-catalogo-varredura = Der Trailer verweist nicht auf den Katalog; ich habe den Katalog durch die Durchsuchung gefunden.
+pdf-catalogo-refeito = Der Katalog des PDF fehlte; er wurde neu erstellt.
+pdf-arvore-refeita = Der Seitenbaum war defekt; er wurde mit den { $n } gefundenen Seiten neu aufgebaut.
+pdf-obs-trocado-vazio = verlorenes Objekt, durch ein leeres ersetzt
+pdf-buracos = { $n ->
+    [one] { $n } im PDF genanntes Objekt fehlt (Text, Bild oder Schrift); an seiner Stelle steht ein leeres.
+   *[other] { $n } im PDF genannte Objekte fehlen (Text, Bilder oder Schriften); an ihrer Stelle stehen leere.
+}
+pdf-obs-pagina-sumiu = das Seitenobjekt fehlt
+pdf-obs-conteudo-sumiu = der Inhalt der Seite fehlt
+pdf-obs-conteudo-parcial = ein Teil des Seiteninhalts ist verloren
+
 ## Modul für älteres Office (doc, xls, ppt, msg)
 
 ## Audio und Video (allgemein)

@@ -165,6 +165,51 @@ tamanho-desconhecido = unknown size
 
 ## PDF engine
 
+pdf-examinando = Examining the PDF ({ $tamanho }).
+pdf-cabecalho = PDF header version { $versao } found.
+pdf-bytes-antes = There are { $n } stray bytes before the start of the PDF.
+pdf-sem-cabecalho = The "%PDF" header is gone. I will look for the objects anyway.
+pdf-varredura = Scan: { $n } objects found in the file, { $problemas } with problems.
+pdf-criptografado = The PDF is protected (encrypted). Its data will be kept as it is, without decompressing.
+pdf-objeto-problema = Object { $num }: { $obs }.
+pdf-nada = I found no usable PDF object in this file.
+pdf-sem-paginas = I found loose objects, but no page. A PDF cannot be put together.
+pdf-pagina = Page { $n }
+pdf-concl-nenhuma = The PDF has no recoverable page.
+pdf-concl-saudavel = { $total ->
+    [one] The PDF is healthy: { $total } page, structure checked.
+   *[other] The PDF is healthy: { $total } pages, structure checked.
+}
+pdf-concl-reparavel = { $total ->
+    [one] It can be fully repaired: { $total } page is whole, only the structure needs rebuilding.
+   *[other] It can be fully repaired: all { $total } pages are whole, only the structure needs rebuilding.
+}
+pdf-concl-parcial = Partial recovery: { $integras } of { $total } pages whole, { $parciais } with parts missing and { $perdidas } lost.
+pdf-sem-startxref = The end of the PDF is gone (no "startxref"): the file was cut or was never fully written.
+pdf-sem-eof = The "%%EOF" end marker is missing.
+pdf-xref-ilegivel = The table position at the end of the PDF cannot be read.
+pdf-xref-fora = The position table is not where the PDF says (byte { $pos }).
+pdf-xref-errada = The position table is wrong: { $erradas } of { $total } objects are not where it says.
+pdf-xref-ok = Position table checked: { $n } objects in the right place.
+pdf-obs-fluxo-cortado = stream cut: { $salvos } saved of { $total }
+pdf-obs-dicionario = unreadable dictionary
+pdf-obs-objeto-cortado = object cut in the middle
+pdf-pacote-nao-suportado = Object stream { $num } uses an unsupported compression.
+pdf-obs-pacote-cortado = it was in a compressed object stream that was cut
+pdf-obs-valor-cortado = value cut inside the object stream
+pdf-pacotes = { $pacotes } compressed object streams opened: { $n } objects.
+pdf-catalogo-varredura = The trailer does not point to the catalog; I found the catalog by scanning.
+pdf-catalogo-refeito = The PDF's catalog was gone; it was rebuilt.
+pdf-arvore-refeita = The page tree was broken; it was rebuilt with the { $n } pages found.
+pdf-obs-trocado-vazio = lost object, replaced by an empty one
+pdf-buracos = { $n ->
+    [one] { $n } object referred to in the PDF is gone (text, image or font); an empty one stands in its place.
+   *[other] { $n } objects referred to in the PDF are gone (text, images or fonts); empty ones stand in their place.
+}
+pdf-obs-pagina-sumiu = the page object is gone
+pdf-obs-conteudo-sumiu = the page's content is gone
+pdf-obs-conteudo-parcial = part of the page's content was lost
+
 ## Legacy Office engine (doc, xls, ppt, msg)
 
 ## Audio and video (common)

@@ -165,6 +165,51 @@ tamanho-desconhecido = tamaño desconocido
 
 ## Motor de PDF
 
+pdf-examinando = Examinando el PDF ({ $tamanho }).
+pdf-cabecalho = Encabezado de PDF versión { $versao } encontrado.
+pdf-bytes-antes = Hay { $n } bytes extraños antes del comienzo del PDF.
+pdf-sem-cabecalho = El encabezado "%PDF" desapareció. Buscaré los objetos de todos modos.
+pdf-varredura = Exploración: { $n } objetos encontrados en el archivo, { $problemas } con problemas.
+pdf-criptografado = El PDF está protegido (cifrado). Los datos se mantendrán tal cual, sin descomprimir.
+pdf-objeto-problema = Objeto { $num }: { $obs }.
+pdf-nada = No encontré ningún objeto de PDF aprovechable en este archivo.
+pdf-sem-paginas = Encontré objetos sueltos, pero ninguna página. No se puede armar un PDF.
+pdf-pagina = Página { $n }
+pdf-concl-nenhuma = El PDF no tiene ninguna página recuperable.
+pdf-concl-saudavel = { $total ->
+    [one] El PDF está sano: { $total } página, estructura comprobada.
+   *[other] El PDF está sano: { $total } páginas, estructura comprobada.
+}
+pdf-concl-reparavel = { $total ->
+    [one] Se puede reparar por completo: { $total } página está entera, solo hay que rehacer la estructura.
+   *[other] Se puede reparar por completo: las { $total } páginas están enteras, solo hay que rehacer la estructura.
+}
+pdf-concl-parcial = Recuperación parcial: { $integras } de { $total } páginas enteras, { $parciais } con partes faltantes y { $perdidas } perdidas.
+pdf-sem-startxref = El final del PDF desapareció (sin "startxref"): el archivo se cortó o no terminó de guardarse.
+pdf-sem-eof = Falta la marca de fin "%%EOF".
+pdf-xref-ilegivel = La posición de la tabla al final del PDF es ilegible.
+pdf-xref-fora = La tabla de posiciones no está donde dice el PDF (byte { $pos }).
+pdf-xref-errada = La tabla de posiciones está mal: { $erradas } de { $total } objetos no están donde ella dice.
+pdf-xref-ok = Tabla de posiciones comprobada: { $n } objetos en su lugar.
+pdf-obs-fluxo-cortado = flujo cortado: { $salvos } guardados de { $total }
+pdf-obs-dicionario = diccionario ilegible
+pdf-obs-objeto-cortado = objeto cortado por la mitad
+pdf-pacote-nao-suportado = Paquete de objetos { $num } con compresión no soportada.
+pdf-obs-pacote-cortado = estaba en un paquete comprimido que se cortó
+pdf-obs-valor-cortado = valor cortado dentro del paquete
+pdf-pacotes = { $pacotes } paquetes de objetos comprimidos abiertos: { $n } objetos.
+pdf-catalogo-varredura = El trailer no apunta al catálogo; encontré el catálogo en la exploración.
+pdf-catalogo-refeito = El catálogo del PDF desapareció; se rehízo.
+pdf-arvore-refeita = El árbol de páginas estaba roto; se rehízo con las { $n } páginas encontradas.
+pdf-obs-trocado-vazio = objeto perdido, sustituido por uno vacío
+pdf-buracos = { $n ->
+    [one] { $n } objeto citado en el PDF desapareció (texto, imagen o fuente); en su lugar quedó uno vacío.
+   *[other] { $n } objetos citados en el PDF desaparecieron (texto, imágenes o fuentes); en su lugar quedaron vacíos.
+}
+pdf-obs-pagina-sumiu = el objeto de la página desapareció
+pdf-obs-conteudo-sumiu = el contenido de la página desapareció
+pdf-obs-conteudo-parcial = se perdió parte del contenido de la página
+
 ## Motor de Office antiguo (doc, xls, ppt, msg)
 
 ## Audio y vídeo (común)

@@ -159,6 +159,51 @@ tamanho-desconhecido = taille inconnue
 
 ## Moteur PDF
 
+pdf-examinando = Examen du PDF ({ $tamanho }).
+pdf-cabecalho = En-tête PDF version { $versao } trouvé.
+pdf-bytes-antes = Il y a { $n } octets étrangers avant le début du PDF.
+pdf-sem-cabecalho = L'en-tête "%PDF" a disparu. Je vais quand même chercher les objets.
+pdf-varredura = Analyse : { $n } objets trouvés dans le fichier, { $problemas } avec un problème.
+pdf-criptografado = Le PDF est protégé (chiffré). Les données seront gardées telles quelles, sans décompression.
+pdf-objeto-problema = Objet { $num } : { $obs }.
+pdf-nada = Je n'ai trouvé aucun objet PDF exploitable dans ce fichier.
+pdf-sem-paginas = J'ai trouvé des objets isolés, mais aucune page. Impossible de reconstituer un PDF.
+pdf-pagina = Page { $n }
+pdf-concl-nenhuma = Le PDF n'a aucune page récupérable.
+pdf-concl-saudavel = { $total ->
+    [one] Le PDF est sain : { $total } page, structure vérifiée.
+   *[other] Le PDF est sain : { $total } pages, structure vérifiée.
+}
+pdf-concl-reparavel = { $total ->
+    [one] Réparation complète possible : { $total } page est intacte, seule la structure doit être refaite.
+   *[other] Réparation complète possible : les { $total } pages sont intactes, seule la structure doit être refaite.
+}
+pdf-concl-parcial = Récupération partielle : { $integras } pages intactes sur { $total }, { $parciais } avec des parties manquantes et { $perdidas } perdues.
+pdf-sem-startxref = La fin du PDF a disparu (pas de "startxref") : le fichier a été coupé ou son enregistrement n'a pas abouti.
+pdf-sem-eof = La marque de fin "%%EOF" manque.
+pdf-xref-ilegivel = La position de la table à la fin du PDF est illisible.
+pdf-xref-fora = La table des positions n'est pas là où le PDF l'indique (octet { $pos }).
+pdf-xref-errada = La table des positions est fausse : { $erradas } objets sur { $total } ne sont pas là où elle l'indique.
+pdf-xref-ok = Table des positions vérifiée : { $n } objets à leur place.
+pdf-obs-fluxo-cortado = flux coupé : { $salvos } sauvés sur { $total }
+pdf-obs-dicionario = dictionnaire illisible
+pdf-obs-objeto-cortado = objet coupé en plein milieu
+pdf-pacote-nao-suportado = Paquet d'objets { $num } avec une compression non prise en charge.
+pdf-obs-pacote-cortado = il était dans un paquet compressé qui a été coupé
+pdf-obs-valor-cortado = valeur coupée à l'intérieur du paquet
+pdf-pacotes = { $pacotes } paquets d'objets compressés ouverts : { $n } objets.
+pdf-catalogo-varredura = Le trailer ne pointe pas vers le catalogue ; j'ai trouvé le catalogue par l'analyse.
+pdf-catalogo-refeito = Le catalogue du PDF avait disparu ; il a été refait.
+pdf-arvore-refeita = L'arbre des pages était cassé ; il a été refait avec les { $n } pages trouvées.
+pdf-obs-trocado-vazio = objet perdu, remplacé par un objet vide
+pdf-buracos = { $n ->
+    [one] { $n } objet cité dans le PDF a disparu (texte, image ou police) ; un objet vide le remplace.
+   *[other] { $n } objets cités dans le PDF ont disparu (texte, images ou polices) ; des objets vides les remplacent.
+}
+pdf-obs-pagina-sumiu = l'objet de la page a disparu
+pdf-obs-conteudo-sumiu = le contenu de la page a disparu
+pdf-obs-conteudo-parcial = une partie du contenu de la page a été perdue
+
 ## Moteur de l’ancien Office (doc, xls, ppt, msg)
 
 ## Audio et vidéo (commun)

@@ -153,6 +153,51 @@ tamanho-desconhecido = dimensione sconosciuta
 
 ## Motore PDF
 
+pdf-examinando = Esame del PDF ({ $tamanho }).
+pdf-cabecalho = Intestazione PDF versione { $versao } trovata.
+pdf-bytes-antes = Ci sono { $n } byte estranei prima dell'inizio del PDF.
+pdf-sem-cabecalho = L'intestazione "%PDF" è sparita. Cercherò comunque gli oggetti.
+pdf-varredura = Scansione: { $n } oggetti trovati nel file, { $problemas } con problemi.
+pdf-criptografado = Il PDF è protetto (cifrato). I dati verranno mantenuti così come sono, senza decomprimerli.
+pdf-objeto-problema = Oggetto { $num }: { $obs }.
+pdf-nada = Non ho trovato nessun oggetto PDF utilizzabile in questo file.
+pdf-sem-paginas = Ho trovato oggetti sparsi, ma nessuna pagina. Non si può ricomporre un PDF.
+pdf-pagina = Pagina { $n }
+pdf-concl-nenhuma = Il PDF non ha nessuna pagina recuperabile.
+pdf-concl-saudavel = { $total ->
+    [one] Il PDF è sano: { $total } pagina, struttura verificata.
+   *[other] Il PDF è sano: { $total } pagine, struttura verificata.
+}
+pdf-concl-reparavel = { $total ->
+    [one] Si può riparare del tutto: { $total } pagina è integra, va rifatta solo la struttura.
+   *[other] Si può riparare del tutto: le { $total } pagine sono integre, va rifatta solo la struttura.
+}
+pdf-concl-parcial = Recupero parziale: { $integras } pagine integre su { $total }, { $parciais } con parti mancanti e { $perdidas } perse.
+pdf-sem-startxref = La fine del PDF è sparita (manca "startxref"): il file è stato tagliato o il salvataggio non è terminato.
+pdf-sem-eof = Manca il segno di fine "%%EOF".
+pdf-xref-ilegivel = La posizione della tabella alla fine del PDF è illeggibile.
+pdf-xref-fora = La tabella delle posizioni non è dove dice il PDF (byte { $pos }).
+pdf-xref-errada = La tabella delle posizioni è sbagliata: { $erradas } oggetti su { $total } non sono dove essa dice.
+pdf-xref-ok = Tabella delle posizioni verificata: { $n } oggetti al posto giusto.
+pdf-obs-fluxo-cortado = flusso tagliato: { $salvos } salvati su { $total }
+pdf-obs-dicionario = dizionario illeggibile
+pdf-obs-objeto-cortado = oggetto tagliato a metà
+pdf-pacote-nao-suportado = Pacchetto di oggetti { $num } con compressione non supportata.
+pdf-obs-pacote-cortado = era in un pacchetto compresso che è stato tagliato
+pdf-obs-valor-cortado = valore tagliato dentro il pacchetto
+pdf-pacotes = { $pacotes } pacchetti di oggetti compressi aperti: { $n } oggetti.
+pdf-catalogo-varredura = Il trailer non punta al catalogo; ho trovato il catalogo con la scansione.
+pdf-catalogo-refeito = Il catalogo del PDF era sparito; è stato rifatto.
+pdf-arvore-refeita = L'albero delle pagine era rotto; è stato rifatto con le { $n } pagine trovate.
+pdf-obs-trocado-vazio = oggetto perso, sostituito da uno vuoto
+pdf-buracos = { $n ->
+    [one] { $n } oggetto citato nel PDF è sparito (testo, immagine o font); al suo posto c'è un oggetto vuoto.
+   *[other] { $n } oggetti citati nel PDF sono spariti (testo, immagini o font); al loro posto ci sono oggetti vuoti.
+}
+pdf-obs-pagina-sumiu = l'oggetto della pagina è sparito
+pdf-obs-conteudo-sumiu = il contenuto della pagina è sparito
+pdf-obs-conteudo-parcial = parte del contenuto della pagina è andata persa
+
 ## Motore del vecchio Office (doc, xls, ppt, msg)
 
 ## Audio e video (comune)

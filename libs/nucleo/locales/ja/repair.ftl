@@ -130,6 +130,42 @@ tamanho-desconhecido = サイズ不明
 
 ## PDF エンジン
 
+pdf-examinando = PDF を調べています（{ $tamanho }）。
+pdf-cabecalho = PDF のヘッダー（バージョン { $versao }）が見つかりました。
+pdf-bytes-antes = PDF の先頭より前に余分なバイトが { $n } バイトあります。
+pdf-sem-cabecalho = ヘッダー "%PDF" がありません。それでもオブジェクトを探します。
+pdf-varredura = 走査：ファイル内に { $n } 個のオブジェクトが見つかり、そのうち { $problemas } 個に問題があります。
+pdf-criptografado = この PDF は保護（暗号化）されています。データは展開せず、そのまま保持します。
+pdf-objeto-problema = オブジェクト { $num }：{ $obs }。
+pdf-nada = このファイルには使える PDF オブジェクトが見つかりませんでした。
+pdf-sem-paginas = ばらばらのオブジェクトは見つかりましたが、ページがありません。PDF を組み立てられません。
+pdf-pagina = ページ { $n }
+pdf-concl-nenhuma = この PDF には復元できるページがありません。
+pdf-concl-saudavel = PDF は正常です：{ $total } ページ、構造を確認済み。
+pdf-concl-reparavel = 完全に修復できます：{ $total } ページすべてが無傷で、作り直す必要があるのは構造だけです。
+pdf-concl-parcial = 部分的な復元：{ $total } ページ中 { $integras } ページが無傷、{ $parciais } ページは一部が欠け、{ $perdidas } ページは失われています。
+pdf-sem-startxref = PDF の末尾がありません（"startxref" なし）：ファイルが途中で切れたか、保存が完了しませんでした。
+pdf-sem-eof = 終了マーク "%%EOF" がありません。
+pdf-xref-ilegivel = PDF の末尾にある表の位置が読めません。
+pdf-xref-fora = 位置表が PDF の示す場所にありません（バイト { $pos }）。
+pdf-xref-errada = 位置表が誤っています：{ $total } 個中 { $erradas } 個のオブジェクトが表の示す場所にありません。
+pdf-xref-ok = 位置表を確認しました：{ $n } 個のオブジェクトが正しい場所にあります。
+pdf-obs-fluxo-cortado = ストリームが途中で切れています：{ $total } のうち { $salvos } を保存
+pdf-obs-dicionario = 辞書が読めません
+pdf-obs-objeto-cortado = オブジェクトが途中で切れています
+pdf-pacote-nao-suportado = オブジェクトパッケージ { $num } は対応していない圧縮方式です。
+pdf-obs-pacote-cortado = 途中で切れた圧縮パッケージの中にありました
+pdf-obs-valor-cortado = パッケージ内で値が切れています
+pdf-pacotes = 圧縮されたオブジェクトパッケージを { $pacotes } 個開きました：{ $n } 個のオブジェクト。
+pdf-catalogo-varredura = トレーラーがカタログを指していません。走査でカタログを見つけました。
+pdf-catalogo-refeito = PDF のカタログがなくなっていたため、作り直しました。
+pdf-arvore-refeita = ページツリーが壊れていたため、見つかった { $n } ページで作り直しました。
+pdf-obs-trocado-vazio = 失われたオブジェクト、空のものに置き換え
+pdf-buracos = PDF 内で参照されているオブジェクトが { $n } 個なくなっています（テキスト、画像、フォント）。代わりに空のものを置きました。
+pdf-obs-pagina-sumiu = ページのオブジェクトがなくなっています
+pdf-obs-conteudo-sumiu = ページの内容がなくなっています
+pdf-obs-conteudo-parcial = ページの内容の一部が失われています
+
 ## 旧形式の Office エンジン (doc, xls, ppt, msg)
 
 ## 音声と動画 (共通)

@@ -165,6 +165,51 @@ tamanho-desconhecido = tamanho desconhecido
 
 ## Motor de PDF
 
+pdf-examinando = Examinando o PDF ({ $tamanho }).
+pdf-cabecalho = Cabeçalho de PDF versão { $versao } encontrado.
+pdf-bytes-antes = Há { $n } bytes estranhos antes do começo do PDF.
+pdf-sem-cabecalho = O cabeçalho "%PDF" sumiu. Vou procurar os objetos mesmo assim.
+pdf-varredura = Varredura: { $n } objetos encontrados no arquivo, { $problemas } com problema.
+pdf-criptografado = O PDF é protegido (criptografado). Os dados vão ser mantidos como estão, sem descompactar.
+pdf-objeto-problema = Objeto { $num }: { $obs }.
+pdf-nada = Não encontrei nenhum objeto de PDF aproveitável neste arquivo.
+pdf-sem-paginas = Encontrei objetos soltos, mas nenhuma página. Não dá para montar um PDF.
+pdf-pagina = Página { $n }
+pdf-concl-nenhuma = O PDF não tem nenhuma página recuperável.
+pdf-concl-saudavel = { $total ->
+    [one] O PDF está saudável: { $total } página, estrutura conferida.
+   *[other] O PDF está saudável: { $total } páginas, estrutura conferida.
+}
+pdf-concl-reparavel = { $total ->
+    [one] Dá para reparar por completo: { $total } página está inteira, só a estrutura precisa ser refeita.
+   *[other] Dá para reparar por completo: as { $total } páginas estão inteiras, só a estrutura precisa ser refeita.
+}
+pdf-concl-parcial = Recuperação parcial: { $integras } de { $total } páginas inteiras, { $parciais } com partes faltando e { $perdidas } perdidas.
+pdf-sem-startxref = O final do PDF sumiu (sem "startxref"): o arquivo foi cortado ou não terminou de ser gravado.
+pdf-sem-eof = Falta a marca de fim "%%EOF".
+pdf-xref-ilegivel = A posição da tabela no fim do PDF está ilegível.
+pdf-xref-fora = A tabela de posições não está onde o PDF diz (byte { $pos }).
+pdf-xref-errada = A tabela de posições está errada: { $erradas } de { $total } objetos não estão onde ela diz.
+pdf-xref-ok = Tabela de posições conferida: { $n } objetos no lugar certo.
+pdf-obs-fluxo-cortado = fluxo cortado: { $salvos } salvos de { $total }
+pdf-obs-dicionario = dicionário ilegível
+pdf-obs-objeto-cortado = objeto cortado no meio
+pdf-pacote-nao-suportado = Pacote de objetos { $num } com compressão não suportada.
+pdf-obs-pacote-cortado = estava num pacote comprimido que foi cortado
+pdf-obs-valor-cortado = valor cortado dentro do pacote
+pdf-pacotes = { $pacotes } pacotes de objetos comprimidos abertos: { $n } objetos.
+pdf-catalogo-varredura = O trailer não aponta para o catálogo; achei o catálogo pela varredura.
+pdf-catalogo-refeito = O catálogo do PDF sumiu; foi refeito.
+pdf-arvore-refeita = A árvore de páginas estava quebrada; foi refeita com as { $n } páginas encontradas.
+pdf-obs-trocado-vazio = objeto perdido, trocado por vazio
+pdf-buracos = { $n ->
+    [one] { $n } objeto citado no PDF sumiu (texto, imagem ou fonte); no lugar dele ficou um vazio.
+   *[other] { $n } objetos citados no PDF sumiram (texto, imagens ou fontes); no lugar deles ficou um vazio.
+}
+pdf-obs-pagina-sumiu = objeto da página sumiu
+pdf-obs-conteudo-sumiu = o conteúdo da página sumiu
+pdf-obs-conteudo-parcial = parte do conteúdo da página foi perdida
+
 ## Motor do Office antigo (doc, xls, ppt, msg)
 
 ## Áudio e vídeo (comum)

@@ -165,6 +165,51 @@ tamanho-desconhecido = tamanho desconhecido
 
 ## Motor de PDF
 
+pdf-examinando = A examinar o PDF ({ $tamanho }).
+pdf-cabecalho = Cabeçalho de PDF versão { $versao } encontrado.
+pdf-bytes-antes = Há { $n } bytes estranhos antes do início do PDF.
+pdf-sem-cabecalho = O cabeçalho "%PDF" desapareceu. Vou procurar os objetos mesmo assim.
+pdf-varredura = Varrimento: { $n } objetos encontrados no ficheiro, { $problemas } com problemas.
+pdf-criptografado = O PDF está protegido (cifrado). Os dados vão ser mantidos como estão, sem descomprimir.
+pdf-objeto-problema = Objeto { $num }: { $obs }.
+pdf-nada = Não encontrei nenhum objeto de PDF aproveitável neste ficheiro.
+pdf-sem-paginas = Encontrei objetos soltos, mas nenhuma página. Não é possível montar um PDF.
+pdf-pagina = Página { $n }
+pdf-concl-nenhuma = O PDF não tem nenhuma página recuperável.
+pdf-concl-saudavel = { $total ->
+    [one] O PDF está em bom estado: { $total } página, estrutura verificada.
+   *[other] O PDF está em bom estado: { $total } páginas, estrutura verificada.
+}
+pdf-concl-reparavel = { $total ->
+    [one] É possível reparar por completo: { $total } página está inteira, só a estrutura precisa de ser refeita.
+   *[other] É possível reparar por completo: as { $total } páginas estão inteiras, só a estrutura precisa de ser refeita.
+}
+pdf-concl-parcial = Recuperação parcial: { $integras } de { $total } páginas inteiras, { $parciais } com partes em falta e { $perdidas } perdidas.
+pdf-sem-startxref = O final do PDF desapareceu (sem "startxref"): o ficheiro foi cortado ou a gravação não terminou.
+pdf-sem-eof = Falta a marca de fim "%%EOF".
+pdf-xref-ilegivel = A posição da tabela no fim do PDF está ilegível.
+pdf-xref-fora = A tabela de posições não está onde o PDF indica (byte { $pos }).
+pdf-xref-errada = A tabela de posições está errada: { $erradas } de { $total } objetos não estão onde ela indica.
+pdf-xref-ok = Tabela de posições verificada: { $n } objetos no sítio certo.
+pdf-obs-fluxo-cortado = fluxo cortado: { $salvos } guardados de { $total }
+pdf-obs-dicionario = dicionário ilegível
+pdf-obs-objeto-cortado = objeto cortado a meio
+pdf-pacote-nao-suportado = Pacote de objetos { $num } com compressão não suportada.
+pdf-obs-pacote-cortado = estava num pacote comprimido que foi cortado
+pdf-obs-valor-cortado = valor cortado dentro do pacote
+pdf-pacotes = { $pacotes } pacotes de objetos comprimidos abertos: { $n } objetos.
+pdf-catalogo-varredura = O trailer não aponta para o catálogo; encontrei o catálogo pelo varrimento.
+pdf-catalogo-refeito = O catálogo do PDF desapareceu; foi refeito.
+pdf-arvore-refeita = A árvore de páginas estava partida; foi refeita com as { $n } páginas encontradas.
+pdf-obs-trocado-vazio = objeto perdido, substituído por um vazio
+pdf-buracos = { $n ->
+    [one] { $n } objeto referido no PDF desapareceu (texto, imagem ou tipo de letra); no lugar dele ficou um vazio.
+   *[other] { $n } objetos referidos no PDF desapareceram (texto, imagens ou tipos de letra); no lugar deles ficou um vazio.
+}
+pdf-obs-pagina-sumiu = o objeto da página desapareceu
+pdf-obs-conteudo-sumiu = o conteúdo da página desapareceu
+pdf-obs-conteudo-parcial = parte do conteúdo da página perdeu-se
+
 ## Motor do Office antigo (doc, xls, ppt, msg)
 
 ## Áudio e vídeo (comum)
