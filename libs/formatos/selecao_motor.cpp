@@ -5,6 +5,7 @@
 
 #include "formatos/midia/passos.hpp"
 #include "formatos/pdf/motor.hpp"
+#include "formatos/texto/texto.hpp"
 #include "formatos/zip/entrada.hpp"
 
 namespace tessel::formatos {
@@ -43,8 +44,15 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
       return std::nullopt;
     case Motor::Bmp:  // motor_bmp; passo_bmp
       return std::nullopt;
-    case Motor::Texto:  // motor_texto; passo_texto (both also take the extension)
-      return std::nullopt;
+    case Motor::Texto: {  // both also take the extension
+      FuncoesMotor f;
+      f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view extensao,
+                          Diario& diario) {
+        return texto::motor_texto(bytes, extensao, diario).diagnostico;
+      };
+      f.reparar = texto::passo_texto;
+      return f;
+    }
   }
   return std::nullopt;
 }

@@ -278,6 +278,35 @@ mp3-duracao-corrigida = كانت المدة المسجلة في الملف خا�
 
 ## محرك النصوص (txt، csv، json، xml، html، rtf...)
 
+texto-examinando = جارٍ فحص النص ({ $tamanho }).
+texto-utf16 = النص بترميز ⁦UTF-16⁩؛ تخرج النتيجة بترميز ⁦UTF-8⁩ الذي تقرؤه كل البرامج.
+texto-zeros = { $n ->
+    [one] أُزيل مقطع واحد مملوء بالأصفار ({ $n })، مجموعه { $tamanho } (عطل في القرص أو كتابة انقطعت).
+   *[other] أُزيلت مقاطع مملوءة بالأصفار عددها { $n }، مجموعها { $tamanho } (عطل في القرص أو كتابة انقطعت).
+}
+texto-latin1-misturado = { $n ->
+    [one] حُوِّل حرف مُشكَّل واحد ({ $n }) بترميز آخر (⁦Latin-1⁩) وسط نص ⁦UTF-8⁩.
+   *[other] حُوِّلت أحرف مُشكَّلة بترميز آخر (⁦Latin-1⁩) وسط نص ⁦UTF-8⁩، عددها { $n }.
+}
+texto-latin1 = النص بترميز ⁦Latin-1 (Windows-1252)⁩، وهو شائع في الأنظمة القديمة.
+texto-json-fechado = قُطع ملف ⁦JSON⁩ في منتصفه؛ أُغلقت القوائم والكائنات المفتوحة.
+texto-json-erros = في منتصف ملف ⁦JSON⁩ أخطاء لا يمكن تصحيحها تلقائيًا.
+texto-xml-fechado = قُطع الملف في منتصفه؛ أُغلقت الوسوم المفتوحة.
+texto-rtf-fechado = قُطع ملف ⁦RTF⁩ في منتصفه؛ أُغلق كي يفتحه ⁦Word⁩.
+texto-linhas = { $n ->
+    [one] سطر واحد ({ $n })
+    [two] سطران
+    [few] { $n } أسطر
+   *[other] { $n } سطرًا
+}
+texto-parte = النص ({ $linhas })
+texto-obs-final = لا يعود الجزء الأخير الذي قُطع
+texto-concl-nada = لا يحتوي الملف على نص قابل للاستفادة.
+texto-concl-saudavel = الملف سليم ({ $linhas }).
+texto-concl-reparavel = يمكن إصلاحه بالكامل ({ $linhas }).
+texto-concl-parcial = يمكن حفظ النص حتى الموضع الذي قُطع عنده ({ $linhas }).
+val-rtf-chaves = أقواس معقوصة مفتوحة في ⁦RTF⁩
+
 ## التعرف على الملف
 
 ident-vazio = الملف فارغ (0 بايت). لا يوجد محتوى يمكن استعادته.

@@ -278,6 +278,33 @@ mp3-duracao-corrigida = Die in der Datei gespeicherte Dauer war falsch (Abspielp
 
 ## Textmodul (txt, csv, json, xml, html, rtf...)
 
+texto-examinando = Der Text wird untersucht ({ $tamanho }).
+texto-utf16 = Text in UTF-16; das Ergebnis wird in UTF-8 geschrieben, das alle Programme lesen.
+texto-zeros = { $n ->
+    [one] { $n } genullter Abschnitt mit insgesamt { $tamanho } wurde entfernt (Datenträgerfehler oder abgebrochener Schreibvorgang).
+   *[other] { $n } genullte Abschnitte mit insgesamt { $tamanho } wurden entfernt (Datenträgerfehler oder abgebrochener Schreibvorgang).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } Zeichen mit Akzent in einer anderen Kodierung (Latin-1) mitten im UTF-8; umgewandelt.
+   *[other] { $n } Zeichen mit Akzent in einer anderen Kodierung (Latin-1) mitten im UTF-8; umgewandelt.
+}
+texto-latin1 = Text in Latin-1 (Windows-1252), verbreitet auf älteren Systemen.
+texto-json-fechado = Das JSON wurde mittendrin abgeschnitten; die offenen Listen und Objekte wurden geschlossen.
+texto-json-erros = Das JSON enthält mittendrin Fehler, die sich nicht automatisch beheben lassen.
+texto-xml-fechado = Die Datei wurde mittendrin abgeschnitten; die offenen Tags wurden geschlossen.
+texto-rtf-fechado = Das RTF wurde mittendrin abgeschnitten; es wurde geschlossen, damit Word es öffnen kann.
+texto-linhas = { $n ->
+    [one] { $n } Zeile
+   *[other] { $n } Zeilen
+}
+texto-parte = Text ({ $linhas })
+texto-obs-final = das abgeschnittene Ende kommt nicht zurück
+texto-concl-nada = Die Datei enthält keinen verwertbaren Text.
+texto-concl-saudavel = Die Datei ist in Ordnung ({ $linhas }).
+texto-concl-reparavel = Lässt sich vollständig reparieren ({ $linhas }).
+texto-concl-parcial = Der Text lässt sich bis zu der Stelle retten, an der er abgeschnitten wurde ({ $linhas }).
+val-rtf-chaves = offene geschweifte Klammern im RTF
+
 ## Dateierkennung
 
 ident-vazio = Die Datei ist leer (0 Byte). Es gibt keinen Inhalt, der sich wiederherstellen ließe.

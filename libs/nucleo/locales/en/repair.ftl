@@ -281,6 +281,33 @@ mp3-duracao-corrigida = The duration recorded in the file was wrong (players wou
 
 ## Text engine (txt, csv, json, xml, html, rtf...)
 
+texto-examinando = Examining the text ({ $tamanho }).
+texto-utf16 = Text in UTF-16; the result comes out in UTF-8, which every program reads.
+texto-zeros = { $n ->
+    [one] { $n } zeroed stretch, { $tamanho } in all, was removed (disk fault or interrupted write).
+   *[other] { $n } zeroed stretches, { $tamanho } in all, were removed (disk fault or interrupted write).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } accented character in another encoding (Latin-1) in the middle of the UTF-8; converted.
+   *[other] { $n } accented characters in another encoding (Latin-1) in the middle of the UTF-8; converted.
+}
+texto-latin1 = Text in Latin-1 (Windows-1252), common on older systems.
+texto-json-fechado = The JSON was cut off in the middle; the open lists and objects were closed.
+texto-json-erros = The JSON has errors in the middle that cannot be corrected automatically.
+texto-xml-fechado = The file was cut off in the middle; the open tags were closed.
+texto-rtf-fechado = The RTF was cut off in the middle; it was closed so that Word can open it.
+texto-linhas = { $n ->
+    [one] { $n } line
+   *[other] { $n } lines
+}
+texto-parte = Text ({ $linhas })
+texto-obs-final = the end that was cut off does not come back
+texto-concl-nada = The file has no usable text.
+texto-concl-saudavel = The file is healthy ({ $linhas }).
+texto-concl-reparavel = It can be fully repaired ({ $linhas }).
+texto-concl-parcial = The text can be saved up to the point where it was cut off ({ $linhas }).
+val-rtf-chaves = open braces in the RTF
+
 ## File identification
 
 ident-vazio = The file is empty (0 bytes). There is no content to recover.

@@ -281,6 +281,33 @@ mp3-duracao-corrigida = La duración grabada en el archivo era incorrecta (el re
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 
+texto-examinando = Examinando el texto ({ $tamanho }).
+texto-utf16 = Texto en UTF-16; el resultado sale en UTF-8, que todos los programas leen.
+texto-zeros = { $n ->
+    [one] Se quitó { $n } tramo puesto a cero, que suma { $tamanho } (fallo del disco o grabación interrumpida).
+   *[other] Se quitaron { $n } tramos puestos a cero, que suman { $tamanho } (fallo del disco o grabación interrumpida).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } carácter acentuado en otra codificación (Latin-1) en medio del UTF-8; convertido.
+   *[other] { $n } caracteres acentuados en otra codificación (Latin-1) en medio del UTF-8; convertidos.
+}
+texto-latin1 = Texto en Latin-1 (Windows-1252), habitual en sistemas antiguos.
+texto-json-fechado = El JSON se cortó por la mitad; se cerraron las listas y los objetos abiertos.
+texto-json-erros = El JSON tiene errores en medio que no se pueden corregir automáticamente.
+texto-xml-fechado = El archivo se cortó por la mitad; se cerraron las etiquetas abiertas.
+texto-rtf-fechado = El RTF se cortó por la mitad; se cerró para que Word lo pueda abrir.
+texto-linhas = { $n ->
+    [one] { $n } línea
+   *[other] { $n } líneas
+}
+texto-parte = Texto ({ $linhas })
+texto-obs-final = el final que se cortó no vuelve
+texto-concl-nada = El archivo no tiene texto aprovechable.
+texto-concl-saudavel = El archivo está en buen estado ({ $linhas }).
+texto-concl-reparavel = Se puede reparar por completo ({ $linhas }).
+texto-concl-parcial = Se puede salvar el texto hasta el punto en que se cortó ({ $linhas }).
+val-rtf-chaves = llaves abiertas en el RTF
+
 ## Identificación del archivo
 
 ident-vazio = El archivo está vacío (0 bytes). No hay contenido que recuperar.

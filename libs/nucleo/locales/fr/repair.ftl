@@ -275,6 +275,33 @@ mp3-duracao-corrigida = La durée enregistrée dans le fichier était fausse (le
 
 ## Moteur texte (txt, csv, json, xml, html, rtf...)
 
+texto-examinando = Examen du texte ({ $tamanho }).
+texto-utf16 = Texte en UTF-16 ; le résultat sort en UTF-8, que tous les programmes lisent.
+texto-zeros = { $n ->
+    [one] { $n } plage mise à zéro, totalisant { $tamanho }, a été retirée (défaut du disque ou écriture interrompue).
+   *[other] { $n } plages mises à zéro, totalisant { $tamanho }, ont été retirées (défaut du disque ou écriture interrompue).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } caractère accentué dans un autre encodage (Latin-1) au milieu de l’UTF-8 ; converti.
+   *[other] { $n } caractères accentués dans un autre encodage (Latin-1) au milieu de l’UTF-8 ; convertis.
+}
+texto-latin1 = Texte en Latin-1 (Windows-1252), courant sur les anciens systèmes.
+texto-json-fechado = Le JSON a été coupé en son milieu ; les listes et objets ouverts ont été fermés.
+texto-json-erros = Le JSON contient en son milieu des erreurs impossibles à corriger automatiquement.
+texto-xml-fechado = Le fichier a été coupé en son milieu ; les balises ouvertes ont été fermées.
+texto-rtf-fechado = Le RTF a été coupé en son milieu ; il a été fermé pour que Word puisse l’ouvrir.
+texto-linhas = { $n ->
+    [one] { $n } ligne
+   *[other] { $n } lignes
+}
+texto-parte = Texte ({ $linhas })
+texto-obs-final = la fin coupée ne revient pas
+texto-concl-nada = Le fichier ne contient aucun texte récupérable.
+texto-concl-saudavel = Le fichier est sain ({ $linhas }).
+texto-concl-reparavel = Il peut être entièrement réparé ({ $linhas }).
+texto-concl-parcial = Le texte peut être sauvé jusqu’à l’endroit où il a été coupé ({ $linhas }).
+val-rtf-chaves = accolades ouvertes dans le RTF
+
 ## Identification du fichier
 
 ident-vazio = Le fichier est vide (0 octet). Il n’y a aucun contenu à récupérer.

@@ -269,6 +269,33 @@ mp3-duracao-corrigida = La durata registrata nel file era sbagliata (il lettore 
 
 ## Motore di testo (txt, csv, json, xml, html, rtf...)
 
+texto-examinando = Analisi del testo ({ $tamanho }).
+texto-utf16 = Testo in UTF-16; il risultato esce in UTF-8, che tutti i programmi leggono.
+texto-zeros = { $n ->
+    [one] { $n } tratto azzerato, per un totale di { $tamanho }, è stato rimosso (guasto del disco o scrittura interrotta).
+   *[other] { $n } tratti azzerati, per un totale di { $tamanho }, sono stati rimossi (guasto del disco o scrittura interrotta).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } carattere accentato in un’altra codifica (Latin-1) in mezzo all’UTF-8; convertito.
+   *[other] { $n } caratteri accentati in un’altra codifica (Latin-1) in mezzo all’UTF-8; convertiti.
+}
+texto-latin1 = Testo in Latin-1 (Windows-1252), comune nei sistemi più vecchi.
+texto-json-fechado = Il JSON è stato troncato a metà; le liste e gli oggetti aperti sono stati chiusi.
+texto-json-erros = Il JSON contiene a metà errori che non si possono correggere automaticamente.
+texto-xml-fechado = Il file è stato troncato a metà; i tag aperti sono stati chiusi.
+texto-rtf-fechado = L’RTF è stato troncato a metà; è stato chiuso perché Word possa aprirlo.
+texto-linhas = { $n ->
+    [one] { $n } riga
+   *[other] { $n } righe
+}
+texto-parte = Testo ({ $linhas })
+texto-obs-final = la parte finale troncata non torna
+texto-concl-nada = Il file non contiene testo recuperabile.
+texto-concl-saudavel = Il file è integro ({ $linhas }).
+texto-concl-reparavel = Si può riparare completamente ({ $linhas }).
+texto-concl-parcial = Il testo si può salvare fino al punto in cui è stato troncato ({ $linhas }).
+val-rtf-chaves = parentesi graffe aperte nell’RTF
+
 ## Identificazione del file
 
 ident-vazio = Il file è vuoto (0 byte). Non c’è contenuto da recuperare.

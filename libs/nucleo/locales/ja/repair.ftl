@@ -231,6 +231,24 @@ mp3-duracao-corrigida = ファイルに記録された再生時間が間違っ�
 
 ## テキスト エンジン (txt, csv, json, xml, html, rtf...)
 
+texto-examinando = テキストを調べています ({ $tamanho })。
+texto-utf16 = UTF-16 のテキストです。結果はどのプログラムでも読める UTF-8 で出力します。
+texto-zeros = ゼロで埋まった区間 { $n } か所 (合計 { $tamanho }) を取り除きました (ディスクの障害または書き込みの中断)。
+texto-latin1-misturado = UTF-8 の途中にあった別の文字コード (Latin-1) のアクセント付き文字 { $n } 個を変換しました。
+texto-latin1 = Latin-1 (Windows-1252) のテキストです。古いシステムでよく使われます。
+texto-json-fechado = JSON が途中で切れていました。開いたままのリストとオブジェクトを閉じました。
+texto-json-erros = JSON の途中に自動では直せないエラーがあります。
+texto-xml-fechado = ファイルが途中で切れていました。開いたままのタグを閉じました。
+texto-rtf-fechado = RTF が途中で切れていました。Word で開けるように閉じました。
+texto-linhas = { $n } 行
+texto-parte = テキスト ({ $linhas })
+texto-obs-final = 切れた末尾は戻りません
+texto-concl-nada = このファイルには使えるテキストがありません。
+texto-concl-saudavel = ファイルは正常です ({ $linhas })。
+texto-concl-reparavel = 完全に修復できます ({ $linhas })。
+texto-concl-parcial = 切れた位置までのテキストを保存できます ({ $linhas })。
+val-rtf-chaves = RTF の波かっこが閉じていません
+
 ## ファイルの識別
 
 ident-vazio = ファイルが空です (0 バイト)。復元できる内容はありません。

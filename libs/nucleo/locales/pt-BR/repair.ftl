@@ -281,6 +281,33 @@ mp3-duracao-corrigida = A duração gravada no arquivo estava errada (o tocador 
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 
+texto-examinando = Examinando o texto ({ $tamanho }).
+texto-utf16 = Texto em UTF-16; o resultado sai em UTF-8, que todos os programas leem.
+texto-zeros = { $n ->
+    [one] { $n } trecho zerado, somando { $tamanho }, foi retirado (falha do disco ou gravação interrompida).
+   *[other] { $n } trechos zerados, somando { $tamanho }, foram retirados (falha do disco ou gravação interrompida).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } caractere com acentuação em outra codificação (Latin-1) no meio do UTF-8; convertido.
+   *[other] { $n } caracteres com acentuação em outra codificação (Latin-1) no meio do UTF-8; convertidos.
+}
+texto-latin1 = Texto em Latin-1 (Windows-1252), comum em sistemas antigos.
+texto-json-fechado = O JSON foi cortado no meio; as listas e objetos abertos foram fechados.
+texto-json-erros = O JSON tem erros no meio que não dá para corrigir automaticamente.
+texto-xml-fechado = O arquivo foi cortado no meio; as marcas abertas foram fechadas.
+texto-rtf-fechado = O RTF foi cortado no meio; foi fechado para o Word abrir.
+texto-linhas = { $n ->
+    [one] { $n } linha
+   *[other] { $n } linhas
+}
+texto-parte = Texto ({ $linhas })
+texto-obs-final = o final que foi cortado não volta
+texto-concl-nada = O arquivo não tem texto aproveitável.
+texto-concl-saudavel = O arquivo está saudável ({ $linhas }).
+texto-concl-reparavel = Dá para reparar por completo ({ $linhas }).
+texto-concl-parcial = Dá para salvar o texto até o ponto em que foi cortado ({ $linhas }).
+val-rtf-chaves = chaves abertas no RTF
+
 ## Identificação do arquivo
 
 ident-vazio = O arquivo está vazio (0 bytes). Não há conteúdo para recuperar.

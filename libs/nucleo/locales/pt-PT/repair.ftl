@@ -281,6 +281,33 @@ mp3-duracao-corrigida = A duração gravada no ficheiro estava errada (o leitor 
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 
+texto-examinando = A examinar o texto ({ $tamanho }).
+texto-utf16 = Texto em UTF-16; o resultado sai em UTF-8, que todos os programas leem.
+texto-zeros = { $n ->
+    [one] { $n } troço a zeros, num total de { $tamanho }, foi retirado (falha do disco ou gravação interrompida).
+   *[other] { $n } troços a zeros, num total de { $tamanho }, foram retirados (falha do disco ou gravação interrompida).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } carácter acentuado noutra codificação (Latin-1) no meio do UTF-8; convertido.
+   *[other] { $n } caracteres acentuados noutra codificação (Latin-1) no meio do UTF-8; convertidos.
+}
+texto-latin1 = Texto em Latin-1 (Windows-1252), comum em sistemas antigos.
+texto-json-fechado = O JSON foi cortado a meio; as listas e os objetos abertos foram fechados.
+texto-json-erros = O JSON tem erros a meio que não é possível corrigir automaticamente.
+texto-xml-fechado = O ficheiro foi cortado a meio; as marcas abertas foram fechadas.
+texto-rtf-fechado = O RTF foi cortado a meio; foi fechado para o Word o conseguir abrir.
+texto-linhas = { $n ->
+    [one] { $n } linha
+   *[other] { $n } linhas
+}
+texto-parte = Texto ({ $linhas })
+texto-obs-final = o final que foi cortado não volta
+texto-concl-nada = O ficheiro não tem texto aproveitável.
+texto-concl-saudavel = O ficheiro está em bom estado ({ $linhas }).
+texto-concl-reparavel = É possível reparar por completo ({ $linhas }).
+texto-concl-parcial = É possível guardar o texto até ao ponto em que foi cortado ({ $linhas }).
+val-rtf-chaves = chavetas abertas no RTF
+
 ## Identificação do ficheiro
 
 ident-vazio = O ficheiro está vazio (0 bytes). Não há conteúdo para recuperar.
