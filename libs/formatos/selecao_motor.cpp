@@ -3,6 +3,7 @@
 // this type comes in a later version.
 #include "formatos/motores.hpp"
 
+#include "formatos/imagem/passos.hpp"
 #include "formatos/midia/passos.hpp"
 #include "formatos/pdf/motor.hpp"
 #include "formatos/texto/texto.hpp"
@@ -36,10 +37,8 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
     case Motor::Mp3: return midia::funcoes_mp3();
     case Motor::Mp4:  // motor_mp4; passo_mp4
       return std::nullopt;
-    case Motor::Jpeg:  // motor_jpeg; passo_jpeg
-      return std::nullopt;
-    case Motor::Png:  // motor_png; passo_png
-      return std::nullopt;
+    case Motor::Jpeg: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Jpeg);
+    case Motor::Png: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Png);
     case Motor::Gif:  // motor_gif; passo_gif
       return std::nullopt;
     case Motor::Bmp:  // motor_bmp; passo_bmp

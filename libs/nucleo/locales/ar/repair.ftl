@@ -268,13 +268,66 @@ mp3-duracao-corrigida = كانت المدة المسجلة في الملف خا�
 
 ## الصور (عام)
 
+val-imagem-sem-pixels = الصورة لا تحتوي على بكسلات
+dimensoes = ⁦{ $largura } x { $altura }⁩ بكسل
+parte-imagem = صورة ({ $dims })
+obs-linhas = { $linhas } من { $total } سطرًا
+imagem-concl-saudavel = الصورة سليمة ({ $dims }).
+imagem-concl-reparavel = يمكن إصلاح الصورة بالكامل ({ $dims }).
+
 ## محرك BMP
 
 ## محرك GIF
 
 ## محرك PNG
 
+png-examinando = جارٍ فحص صورة ⁦PNG⁩ ({ $tamanho }).
+png-modo-texto = غيّر نقلٌ في الوضع النصي التوقيعَ في البداية؛ قد تكون أجزاء أخرى من الصورة قد تغيّرت.
+png-assinatura = التوقيع في بداية الصورة تالف.
+png-lixo = تم تخطي { $tamanho } من البيانات الغريبة بين الكتل.
+png-bloco-opcional = الكتلة الاختيارية "⁦{ $bloco }⁩" تالفة، وأُزيلت.
+png-crc = { $n ->
+    [one] كتلة واحدة ({ $n }) رمز التحقق (⁦CRC⁩) فيها خاطئ؛ كثير من البرامج ترفض الصورة بسبب ذلك.
+    [two] كتلتان ({ $n }) رمز التحقق (⁦CRC⁩) فيهما خاطئ؛ كثير من البرامج ترفض الصورة بسبب ذلك.
+    [few] { $n } كتل رمز التحقق (⁦CRC⁩) فيها خاطئ؛ كثير من البرامج ترفض الصورة بسبب ذلك.
+   *[other] عدد الكتل التي رمز التحقق (⁦CRC⁩) فيها خاطئ: { $n }؛ كثير من البرامج ترفض الصورة بسبب ذلك.
+}
+png-sem-ihdr = الكتلة التي تحدد حجم الصورة وألوانها (⁦IHDR⁩) مفقودة.
+png-concl-sem-ihdr = من دون الترويسة لا يمكن معرفة كيفية رسم الصورة.
+png-sem-pixels = الصورة لا تحتوي على بيانات بكسلات.
+png-sem-fim = علامة نهاية الصورة مفقودة (الملف مقطوع).
+png-estragado-comeco = بيانات الصورة تالفة منذ البداية؛ لم يُقرأ منها شيء يُذكر.
+png-concl-nada = لم يبقَ أي جزء مرئي من الصورة.
+png-cortada = قُطعت الصورة: نحو { $linhas } من { $total } سطرًا موجودة في الملف؛ والباقي يبقى أسود أو شفافًا.
+png-fim-comprimido = البيانات المضغوطة لا تنتهي كما ينبغي، لكن كل البكسلات موجودة.
+png-concl-parcial = يمكن إنقاذ الجزء العلوي من الصورة ({ $dims }).
+
 ## محرك JPEG
+
+jpeg-bloco-exif = معلومات الكاميرا (⁦EXIF⁩)
+jpeg-bloco-jfif = ترويسة ⁦JFIF⁩
+jpeg-bloco-icc = ملف تعريف الألوان
+jpeg-bloco-photoshop = معلومات ⁦Photoshop⁩
+jpeg-bloco-comentario = تعليق
+jpeg-bloco-app = بيانات إضافية ⁦APP{ $n }⁩
+jpeg-bloco-outro = الكتلة ⁦{ $codigo }⁩
+jpeg-examinando = جارٍ فحص صورة ⁦JPEG⁩ ({ $tamanho }).
+jpeg-sem-comeco = اختفت بداية الصورة (الجداول التي تبيّن كيفية فك ترميزها). لإعادة بنائها يلزم صورة مرجعية من الكاميرا نفسها؛ وستأتي هذه الميزة في إصدار قادم.
+jpeg-concl-sem-comeco = لم أعثر على بداية الصورة في هذا الملف.
+jpeg-lixo-antes = كانت هناك { $tamanho } من البيانات الغريبة قبل بداية الصورة.
+jpeg-lixo-pulado = تم تخطي { $tamanho } من البيانات الغريبة.
+jpeg-bloco-estragado = كتلة { $bloco } تالفة وتجعل كثيرًا من البرامج ترفض الصورة؛ وقد أُزيلت.
+jpeg-obs-retirado = تالفة، أُزيلت
+jpeg-sem-tabelas = الجداول التي تبيّن كيفية فك ترميز الصورة مفقودة. لإعادة بنائها يلزم صورة مرجعية من الكاميرا نفسها؛ وستأتي هذه الميزة في إصدار قادم.
+jpeg-concl-sem-tabelas = لا يمكن فك ترميز الصورة من دون جداول البداية.
+jpeg-sem-huffman = الصورة لا تحمل جداول ⁦Huffman⁩ خاصة بها (أمر شائع في كاميرات الفيديو).
+jpeg-zeros-fim = أُزيلت { $tamanho } من الأصفار بعد نهاية الصورة.
+jpeg-cortada = قُطعت الصورة (نسخ متوقف): قد يظهر الجزء السفلي رماديًا.
+parte-foto = صورة فوتوغرافية ({ $dims })
+jpeg-obs-baixo = الجزء السفلي مفقود
+jpeg-concl-saudavel = الصورة سليمة ({ $dims }).
+jpeg-concl-reparavel = يمكن إصلاح الصورة بالكامل ({ $dims }).
+jpeg-concl-parcial = يمكن إنقاذ الجزء العلوي من الصورة ({ $dims }).
 
 ## محرك النصوص (txt، csv، json، xml، html، rtf...)
 

@@ -268,13 +268,64 @@ mp3-duracao-corrigida = Die in der Datei gespeicherte Dauer war falsch (Abspielp
 
 ## Bilder (allgemein)
 
+val-imagem-sem-pixels = das Bild hat keine Pixel
+dimensoes = { $largura } x { $altura } Pixel
+parte-imagem = Bild ({ $dims })
+obs-linhas = { $linhas } von { $total } Zeilen
+imagem-concl-saudavel = Das Bild ist intakt ({ $dims }).
+imagem-concl-reparavel = Das Bild lässt sich vollständig reparieren ({ $dims }).
+
 ## BMP-Modul
 
 ## GIF-Modul
 
 ## PNG-Modul
 
+png-examinando = PNG-Bild wird untersucht ({ $tamanho }).
+png-modo-texto = Die Signatur am Anfang wurde durch eine Übertragung im Textmodus verändert; auch andere Stellen des Bildes können verändert sein.
+png-assinatura = Die Signatur am Anfang des Bildes ist beschädigt.
+png-lixo = { $tamanho } fremde Daten zwischen den Blöcken wurden übersprungen.
+png-bloco-opcional = Optionaler Block „{ $bloco }“ beschädigt, entfernt.
+png-crc = { $n ->
+    [one] { $n } Block mit falscher Prüfsumme (CRC); viele Programme lehnen das Bild deshalb ab.
+   *[other] { $n } Blöcke mit falscher Prüfsumme (CRC); viele Programme lehnen das Bild deshalb ab.
+}
+png-sem-ihdr = Der Block mit Größe und Farben des Bildes (IHDR) fehlt.
+png-concl-sem-ihdr = Ohne den Kopf lässt sich nicht wissen, wie das Bild zu zeichnen ist.
+png-sem-pixels = Das Bild hat keine Pixeldaten.
+png-sem-fim = Die Endmarke des Bildes fehlt (Datei abgeschnitten).
+png-estragado-comeco = Die Bilddaten sind gleich am Anfang beschädigt; fast nichts konnte gelesen werden.
+png-concl-nada = Vom Bild ist kein sichtbarer Teil übrig.
+png-cortada = Das Bild wurde abgeschnitten: etwa { $linhas } von { $total } Zeilen sind in der Datei; der Rest bleibt schwarz oder transparent.
+png-fim-comprimido = Die komprimierten Daten enden nicht sauber, aber alle Pixel sind da.
+png-concl-parcial = Der obere Teil des Bildes lässt sich retten ({ $dims }).
+
 ## JPEG-Modul
+
+jpeg-bloco-exif = Kamerainformationen (EXIF)
+jpeg-bloco-jfif = JFIF-Kopf
+jpeg-bloco-icc = Farbprofil
+jpeg-bloco-photoshop = Photoshop-Informationen
+jpeg-bloco-comentario = Kommentar
+jpeg-bloco-app = Zusatzdaten APP{ $n }
+jpeg-bloco-outro = Block { $codigo }
+jpeg-examinando = JPEG-Foto wird untersucht ({ $tamanho }).
+jpeg-sem-comeco = Der Anfang des Fotos fehlt (die Tabellen, die sagen, wie es zu dekodieren ist). Zum Wiederherstellen braucht es ein Referenzfoto derselben Kamera; diese Funktion kommt in einer späteren Version.
+jpeg-concl-sem-comeco = Ich habe den Anfang des Fotos in dieser Datei nicht gefunden.
+jpeg-lixo-antes = Vor dem Anfang des Fotos standen { $tamanho } fremde Daten.
+jpeg-lixo-pulado = { $tamanho } fremde Daten übersprungen.
+jpeg-bloco-estragado = Der Block { $bloco } ist beschädigt und lässt viele Programme das Foto ablehnen; er wurde entfernt.
+jpeg-obs-retirado = beschädigt, entfernt
+jpeg-sem-tabelas = Die Tabellen, die sagen, wie das Foto zu dekodieren ist, fehlen. Zum Wiederherstellen braucht es ein Referenzfoto derselben Kamera; diese Funktion kommt in einer späteren Version.
+jpeg-concl-sem-tabelas = Ohne die Tabellen vom Anfang lässt sich das Foto nicht dekodieren.
+jpeg-sem-huffman = Das Foto hat keine eigenen Huffman-Tabellen (üblich bei Videokameras).
+jpeg-zeros-fim = { $tamanho } Nullen nach dem Ende des Fotos wurden entfernt.
+jpeg-cortada = Das Foto wurde abgeschnitten (unterbrochene Kopie): der untere Teil kann grau erscheinen.
+parte-foto = Foto ({ $dims })
+jpeg-obs-baixo = unterer Teil fehlt
+jpeg-concl-saudavel = Das Foto ist intakt ({ $dims }).
+jpeg-concl-reparavel = Das Foto lässt sich vollständig reparieren ({ $dims }).
+jpeg-concl-parcial = Der obere Teil des Fotos lässt sich retten ({ $dims }).
 
 ## Textmodul (txt, csv, json, xml, html, rtf...)
 

@@ -271,13 +271,64 @@ mp3-duracao-corrigida = The duration recorded in the file was wrong (players wou
 
 ## Images (common)
 
+val-imagem-sem-pixels = the image has no pixels
+dimensoes = { $largura } x { $altura } pixels
+parte-imagem = Image ({ $dims })
+obs-linhas = { $linhas } of { $total } rows
+imagem-concl-saudavel = The image is healthy ({ $dims }).
+imagem-concl-reparavel = The image can be fully repaired ({ $dims }).
+
 ## BMP engine
 
 ## GIF engine
 
 ## PNG engine
 
+png-examinando = Examining the PNG image ({ $tamanho }).
+png-modo-texto = The signature at the start was changed by a text-mode transfer; other parts of the image may be changed too.
+png-assinatura = The signature at the start of the image is damaged.
+png-lixo = { $tamanho } of stray data between the blocks were skipped.
+png-bloco-opcional = Optional block "{ $bloco }" damaged, removed.
+png-crc = { $n ->
+    [one] { $n } block with a wrong check (CRC); many programs refuse the image because of it.
+   *[other] { $n } blocks with a wrong check (CRC); many programs refuse the image because of it.
+}
+png-sem-ihdr = The block that gives the image's size and colours (IHDR) is missing.
+png-concl-sem-ihdr = Without the header there is no way to know how to draw the image.
+png-sem-pixels = The image has no pixel data.
+png-sem-fim = The image's end mark is missing (file cut off).
+png-estragado-comeco = The image data is damaged right at the start; almost nothing could be read.
+png-concl-nada = No visible part of the image is left.
+png-cortada = The image was cut off: about { $linhas } of { $total } rows are in the file; the rest stays black or transparent.
+png-fim-comprimido = The compressed data does not end properly, but all the pixels are there.
+png-concl-parcial = The top part of the image can be saved ({ $dims }).
+
 ## JPEG engine
+
+jpeg-bloco-exif = camera information (EXIF)
+jpeg-bloco-jfif = JFIF header
+jpeg-bloco-icc = colour profile
+jpeg-bloco-photoshop = Photoshop information
+jpeg-bloco-comentario = comment
+jpeg-bloco-app = extra data APP{ $n }
+jpeg-bloco-outro = block { $codigo }
+jpeg-examinando = Examining the JPEG photo ({ $tamanho }).
+jpeg-sem-comeco = The start of the photo is gone (the tables that say how to decode it). Rebuilding it needs a reference photo from the same camera; that feature comes in a later version.
+jpeg-concl-sem-comeco = I could not find the start of the photo in this file.
+jpeg-lixo-antes = There were { $tamanho } of stray data before the start of the photo.
+jpeg-lixo-pulado = { $tamanho } of stray data skipped.
+jpeg-bloco-estragado = The { $bloco } block is damaged and makes many programs refuse the photo; it was removed.
+jpeg-obs-retirado = damaged, removed
+jpeg-sem-tabelas = The tables that say how to decode the photo are missing. Rebuilding them needs a reference photo from the same camera; that feature comes in a later version.
+jpeg-concl-sem-tabelas = The photo cannot be decoded without the tables at its start.
+jpeg-sem-huffman = The photo has no Huffman tables of its own (common in video cameras).
+jpeg-zeros-fim = { $tamanho } of zeros after the end of the photo were removed.
+jpeg-cortada = The photo was cut off (interrupted copy): the bottom part may show grey.
+parte-foto = Photo ({ $dims })
+jpeg-obs-baixo = bottom part missing
+jpeg-concl-saudavel = The photo is healthy ({ $dims }).
+jpeg-concl-reparavel = The photo can be fully repaired ({ $dims }).
+jpeg-concl-parcial = The top part of the photo can be saved ({ $dims }).
 
 ## Text engine (txt, csv, json, xml, html, rtf...)
 

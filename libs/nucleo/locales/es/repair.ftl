@@ -271,13 +271,64 @@ mp3-duracao-corrigida = La duración grabada en el archivo era incorrecta (el re
 
 ## Imágenes (común)
 
+val-imagem-sem-pixels = la imagen no tiene píxeles
+dimensoes = { $largura } x { $altura } píxeles
+parte-imagem = Imagen ({ $dims })
+obs-linhas = { $linhas } de { $total } líneas
+imagem-concl-saudavel = La imagen está sana ({ $dims }).
+imagem-concl-reparavel = Se puede reparar la imagen por completo ({ $dims }).
+
 ## Motor de BMP
 
 ## Motor de GIF
 
 ## Motor de PNG
 
+png-examinando = Examinando la imagen PNG ({ $tamanho }).
+png-modo-texto = La firma del principio fue alterada por una transferencia en modo texto; la imagen puede tener otros tramos alterados.
+png-assinatura = La firma del principio de la imagen está dañada.
+png-lixo = Se saltaron { $tamanho } de datos extraños entre los bloques.
+png-bloco-opcional = Bloque opcional "{ $bloco }" dañado, retirado.
+png-crc = { $n ->
+    [one] { $n } bloque con la verificación (CRC) errónea; muchos programas rechazan la imagen por eso.
+   *[other] { $n } bloques con la verificación (CRC) errónea; muchos programas rechazan la imagen por eso.
+}
+png-sem-ihdr = Falta el bloque que indica el tamaño y los colores de la imagen (IHDR).
+png-concl-sem-ihdr = Sin la cabecera no hay forma de saber cómo dibujar la imagen.
+png-sem-pixels = La imagen no tiene datos de píxeles.
+png-sem-fim = Falta la marca de fin de la imagen (archivo cortado).
+png-estragado-comeco = Los datos de la imagen están dañados justo al principio; casi nada se pudo leer.
+png-concl-nada = No quedó ninguna parte visible de la imagen.
+png-cortada = La imagen fue cortada: cerca de { $linhas } de { $total } líneas están en el archivo; el resto queda negro o transparente.
+png-fim-comprimido = Los datos comprimidos no terminan bien, pero todos los píxeles están ahí.
+png-concl-parcial = Se puede salvar la parte de arriba de la imagen ({ $dims }).
+
 ## Motor de JPEG
+
+jpeg-bloco-exif = información de la cámara (EXIF)
+jpeg-bloco-jfif = cabecera JFIF
+jpeg-bloco-icc = perfil de color
+jpeg-bloco-photoshop = información de Photoshop
+jpeg-bloco-comentario = comentario
+jpeg-bloco-app = datos extra APP{ $n }
+jpeg-bloco-outro = bloque { $codigo }
+jpeg-examinando = Examinando la foto JPEG ({ $tamanho }).
+jpeg-sem-comeco = El principio de la foto desapareció (las tablas que dicen cómo decodificarla). Para rehacerla hace falta una foto de referencia de la misma cámara; esa función llegará en una próxima versión.
+jpeg-concl-sem-comeco = No encontré el principio de la foto en este archivo.
+jpeg-lixo-antes = Había { $tamanho } de datos extraños antes del principio de la foto.
+jpeg-lixo-pulado = { $tamanho } extraños saltados.
+jpeg-bloco-estragado = El bloque de { $bloco } está dañado y hace que muchos programas rechacen la foto; se retiró.
+jpeg-obs-retirado = dañado, retirado
+jpeg-sem-tabelas = Faltan las tablas que dicen cómo decodificar la foto. Para rehacerlas hace falta una foto de referencia de la misma cámara; esa función llegará en una próxima versión.
+jpeg-concl-sem-tabelas = La foto no se puede decodificar sin las tablas del principio.
+jpeg-sem-huffman = La foto no trae tablas de Huffman propias (común en cámaras de vídeo).
+jpeg-zeros-fim = Se retiraron { $tamanho } de ceros después del fin de la foto.
+jpeg-cortada = La foto fue cortada (copia interrumpida): la parte de abajo puede verse gris.
+parte-foto = Foto ({ $dims })
+jpeg-obs-baixo = falta la parte de abajo
+jpeg-concl-saudavel = La foto está sana ({ $dims }).
+jpeg-concl-reparavel = Se puede reparar la foto por completo ({ $dims }).
+jpeg-concl-parcial = Se puede salvar la parte de arriba de la foto ({ $dims }).
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 

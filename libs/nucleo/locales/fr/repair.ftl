@@ -265,13 +265,64 @@ mp3-duracao-corrigida = La durée enregistrée dans le fichier était fausse (le
 
 ## Images (commun)
 
+val-imagem-sem-pixels = l’image n’a pas de pixels
+dimensoes = { $largura } x { $altura } pixels
+parte-imagem = Image ({ $dims })
+obs-linhas = { $linhas } lignes sur { $total }
+imagem-concl-saudavel = L’image est saine ({ $dims }).
+imagem-concl-reparavel = L’image peut être entièrement réparée ({ $dims }).
+
 ## Moteur BMP
 
 ## Moteur GIF
 
 ## Moteur PNG
 
+png-examinando = Examen de l’image PNG ({ $tamanho }).
+png-modo-texto = La signature du début a été modifiée par un transfert en mode texte ; d’autres passages de l’image peuvent être modifiés.
+png-assinatura = La signature du début de l’image est abîmée.
+png-lixo = { $tamanho } de données étrangères entre les blocs ont été sautés.
+png-bloco-opcional = Bloc facultatif « { $bloco } » abîmé, retiré.
+png-crc = { $n ->
+    [one] { $n } bloc avec un contrôle (CRC) erroné ; beaucoup de programmes refusent l’image à cause de cela.
+   *[other] { $n } blocs avec un contrôle (CRC) erroné ; beaucoup de programmes refusent l’image à cause de cela.
+}
+png-sem-ihdr = Il manque le bloc qui donne la taille et les couleurs de l’image (IHDR).
+png-concl-sem-ihdr = Sans l’en-tête, impossible de savoir comment dessiner l’image.
+png-sem-pixels = L’image n’a pas de données de pixels.
+png-sem-fim = Il manque la marque de fin de l’image (fichier coupé).
+png-estragado-comeco = Les données de l’image sont abîmées dès le début ; presque rien n’a pu être lu.
+png-concl-nada = Il ne reste aucune partie visible de l’image.
+png-cortada = L’image a été coupée : environ { $linhas } lignes sur { $total } sont dans le fichier ; le reste reste noir ou transparent.
+png-fim-comprimido = Les données compressées ne se terminent pas correctement, mais tous les pixels sont là.
+png-concl-parcial = On peut sauver le haut de l’image ({ $dims }).
+
 ## Moteur JPEG
+
+jpeg-bloco-exif = informations de l’appareil (EXIF)
+jpeg-bloco-jfif = en-tête JFIF
+jpeg-bloco-icc = profil de couleur
+jpeg-bloco-photoshop = informations Photoshop
+jpeg-bloco-comentario = commentaire
+jpeg-bloco-app = données supplémentaires APP{ $n }
+jpeg-bloco-outro = bloc { $codigo }
+jpeg-examinando = Examen de la photo JPEG ({ $tamanho }).
+jpeg-sem-comeco = Le début de la photo a disparu (les tables qui disent comment la décoder). Pour la refaire, il faut une photo de référence du même appareil ; cette fonction arrive dans une prochaine version.
+jpeg-concl-sem-comeco = Je n’ai pas trouvé le début de la photo dans ce fichier.
+jpeg-lixo-antes = Il y avait { $tamanho } de données étrangères avant le début de la photo.
+jpeg-lixo-pulado = { $tamanho } étrangers sautés.
+jpeg-bloco-estragado = Le bloc { $bloco } est abîmé et fait refuser la photo par beaucoup de programmes ; il a été retiré.
+jpeg-obs-retirado = abîmé, retiré
+jpeg-sem-tabelas = Il manque les tables qui disent comment décoder la photo. Pour les refaire, il faut une photo de référence du même appareil ; cette fonction arrive dans une prochaine version.
+jpeg-concl-sem-tabelas = La photo ne peut pas être décodée sans les tables du début.
+jpeg-sem-huffman = La photo n’a pas ses propres tables de Huffman (courant avec les caméras vidéo).
+jpeg-zeros-fim = { $tamanho } de zéros après la fin de la photo ont été retirés.
+jpeg-cortada = La photo a été coupée (copie interrompue) : le bas peut apparaître en gris.
+parte-foto = Photo ({ $dims })
+jpeg-obs-baixo = le bas manque
+jpeg-concl-saudavel = La photo est saine ({ $dims }).
+jpeg-concl-reparavel = La photo peut être entièrement réparée ({ $dims }).
+jpeg-concl-parcial = On peut sauver le haut de la photo ({ $dims }).
 
 ## Moteur texte (txt, csv, json, xml, html, rtf...)
 

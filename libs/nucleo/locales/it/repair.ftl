@@ -259,13 +259,64 @@ mp3-duracao-corrigida = La durata registrata nel file era sbagliata (il lettore 
 
 ## Immagini (comune)
 
+val-imagem-sem-pixels = l’immagine non ha pixel
+dimensoes = { $largura } x { $altura } pixel
+parte-imagem = Immagine ({ $dims })
+obs-linhas = { $linhas } di { $total } righe
+imagem-concl-saudavel = L’immagine è sana ({ $dims }).
+imagem-concl-reparavel = L’immagine si può riparare del tutto ({ $dims }).
+
 ## Motore BMP
 
 ## Motore GIF
 
 ## Motore PNG
 
+png-examinando = Esame dell’immagine PNG ({ $tamanho }).
+png-modo-texto = La firma iniziale è stata alterata da un trasferimento in modalità testo; l’immagine può avere altri tratti alterati.
+png-assinatura = La firma iniziale dell’immagine è danneggiata.
+png-lixo = Sono stati saltati { $tamanho } di dati estranei tra i blocchi.
+png-bloco-opcional = Blocco facoltativo "{ $bloco }" danneggiato, rimosso.
+png-crc = { $n ->
+    [one] { $n } blocco con il controllo (CRC) errato; molti programmi rifiutano l’immagine per questo.
+   *[other] { $n } blocchi con il controllo (CRC) errato; molti programmi rifiutano l’immagine per questo.
+}
+png-sem-ihdr = Manca il blocco che indica dimensioni e colori dell’immagine (IHDR).
+png-concl-sem-ihdr = Senza l’intestazione non si può sapere come disegnare l’immagine.
+png-sem-pixels = L’immagine non ha dati dei pixel.
+png-sem-fim = Manca il segno di fine dell’immagine (file troncato).
+png-estragado-comeco = I dati dell’immagine sono danneggiati fin dall’inizio; non si è potuto leggere quasi nulla.
+png-concl-nada = Non è rimasta nessuna parte visibile dell’immagine.
+png-cortada = L’immagine è stata troncata: circa { $linhas } di { $total } righe sono nel file; il resto rimane nero o trasparente.
+png-fim-comprimido = I dati compressi non terminano correttamente, ma tutti i pixel ci sono.
+png-concl-parcial = Si può salvare la parte superiore dell’immagine ({ $dims }).
+
 ## Motore JPEG
+
+jpeg-bloco-exif = informazioni della fotocamera (EXIF)
+jpeg-bloco-jfif = intestazione JFIF
+jpeg-bloco-icc = profilo colore
+jpeg-bloco-photoshop = informazioni di Photoshop
+jpeg-bloco-comentario = commento
+jpeg-bloco-app = dati aggiuntivi APP{ $n }
+jpeg-bloco-outro = blocco { $codigo }
+jpeg-examinando = Esame della foto JPEG ({ $tamanho }).
+jpeg-sem-comeco = L’inizio della foto è sparito (le tabelle che dicono come decodificarla). Per rifarla serve una foto di riferimento della stessa fotocamera; questa funzione arriverà in una prossima versione.
+jpeg-concl-sem-comeco = Non ho trovato l’inizio della foto in questo file.
+jpeg-lixo-antes = C’erano { $tamanho } di dati estranei prima dell’inizio della foto.
+jpeg-lixo-pulado = { $tamanho } estranei saltati.
+jpeg-bloco-estragado = Il blocco { $bloco } è danneggiato e fa rifiutare la foto a molti programmi; è stato rimosso.
+jpeg-obs-retirado = danneggiato, rimosso
+jpeg-sem-tabelas = Mancano le tabelle che dicono come decodificare la foto. Per rifarle serve una foto di riferimento della stessa fotocamera; questa funzione arriverà in una prossima versione.
+jpeg-concl-sem-tabelas = La foto non si può decodificare senza le tabelle iniziali.
+jpeg-sem-huffman = La foto non ha tabelle di Huffman proprie (comune nelle videocamere).
+jpeg-zeros-fim = Sono stati rimossi { $tamanho } di zeri dopo la fine della foto.
+jpeg-cortada = La foto è stata troncata (copia interrotta): la parte inferiore può apparire grigia.
+parte-foto = Foto ({ $dims })
+jpeg-obs-baixo = manca la parte inferiore
+jpeg-concl-saudavel = La foto è sana ({ $dims }).
+jpeg-concl-reparavel = La foto si può riparare del tutto ({ $dims }).
+jpeg-concl-parcial = Si può salvare la parte superiore della foto ({ $dims }).
 
 ## Motore di testo (txt, csv, json, xml, html, rtf...)
 

@@ -221,13 +221,61 @@ mp3-duracao-corrigida = ファイルに記録された再生時間が間違っ�
 
 ## 画像 (共通)
 
+val-imagem-sem-pixels = 画像にピクセルがありません
+dimensoes = { $largura } x { $altura } ピクセル
+parte-imagem = 画像 ({ $dims })
+obs-linhas = { $total } 行中 { $linhas } 行
+imagem-concl-saudavel = 画像は正常です ({ $dims })。
+imagem-concl-reparavel = 画像は完全に修復できます ({ $dims })。
+
 ## BMP エンジン
 
 ## GIF エンジン
 
 ## PNG エンジン
 
+png-examinando = PNG 画像を調べています ({ $tamanho })。
+png-modo-texto = 先頭の署名がテキストモードの転送で書き換えられています。画像のほかの部分も書き換えられている可能性があります。
+png-assinatura = 画像の先頭の署名が壊れています。
+png-lixo = ブロックの間にあった { $tamanho } の不明なデータを読み飛ばしました。
+png-bloco-opcional = 任意ブロック「{ $bloco }」が壊れていたため、取り除きました。
+png-crc = チェック値 (CRC) が誤っているブロックが { $n } 個あります。多くのプログラムはこのために画像を受け付けません。
+png-sem-ihdr = 画像のサイズと色を示すブロック (IHDR) がありません。
+png-concl-sem-ihdr = ヘッダーがないため、画像の描き方がわかりません。
+png-sem-pixels = 画像にピクセルデータがありません。
+png-sem-fim = 画像の終わりの印がありません (ファイルが途中で切れています)。
+png-estragado-comeco = 画像データが先頭から壊れていて、ほとんど読めませんでした。
+png-concl-nada = 画像の見える部分は何も残っていません。
+png-cortada = 画像が途中で切れています。{ $total } 行中およそ { $linhas } 行がファイルにあり、残りは黒または透明になります。
+png-fim-comprimido = 圧縮データの終わり方が正しくありませんが、ピクセルはすべてそろっています。
+png-concl-parcial = 画像の上の部分を救出できます ({ $dims })。
+
 ## JPEG エンジン
+
+jpeg-bloco-exif = カメラ情報 (EXIF)
+jpeg-bloco-jfif = JFIF ヘッダー
+jpeg-bloco-icc = カラープロファイル
+jpeg-bloco-photoshop = Photoshop 情報
+jpeg-bloco-comentario = コメント
+jpeg-bloco-app = 追加データ APP{ $n }
+jpeg-bloco-outro = ブロック { $codigo }
+jpeg-examinando = JPEG 写真を調べています ({ $tamanho })。
+jpeg-sem-comeco = 写真の先頭 (デコードの仕方を示す表) が失われています。作り直すには同じカメラで撮った参照用の写真が必要です。この機能は今後のバージョンで提供されます。
+jpeg-concl-sem-comeco = このファイルに写真の先頭が見つかりませんでした。
+jpeg-lixo-antes = 写真の先頭の前に { $tamanho } の不明なデータがありました。
+jpeg-lixo-pulado = 不明なデータ { $tamanho } を読み飛ばしました。
+jpeg-bloco-estragado = { $bloco } のブロックが壊れていて、多くのプログラムが写真を受け付けない原因になるため、取り除きました。
+jpeg-obs-retirado = 壊れていたため取り除きました
+jpeg-sem-tabelas = 写真のデコードの仕方を示す表がありません。作り直すには同じカメラで撮った参照用の写真が必要です。この機能は今後のバージョンで提供されます。
+jpeg-concl-sem-tabelas = 先頭の表がないため、写真をデコードできません。
+jpeg-sem-huffman = 写真に独自のハフマン表がありません (ビデオカメラではよくあることです)。
+jpeg-zeros-fim = 写真の終わりの後にあった { $tamanho } のゼロを取り除きました。
+jpeg-cortada = 写真が途中で切れています (コピーの中断)。下の部分が灰色に見えることがあります。
+parte-foto = 写真 ({ $dims })
+jpeg-obs-baixo = 下の部分が欠けています
+jpeg-concl-saudavel = 写真は正常です ({ $dims })。
+jpeg-concl-reparavel = 写真は完全に修復できます ({ $dims })。
+jpeg-concl-parcial = 写真の上の部分を救出できます ({ $dims })。
 
 ## テキスト エンジン (txt, csv, json, xml, html, rtf...)
 

@@ -271,13 +271,64 @@ mp3-duracao-corrigida = A duração gravada no arquivo estava errada (o tocador 
 
 ## Imagens (comum)
 
+val-imagem-sem-pixels = a imagem não tem pixels
+dimensoes = { $largura } x { $altura } pixels
+parte-imagem = Imagem ({ $dims })
+obs-linhas = { $linhas } de { $total } linhas
+imagem-concl-saudavel = A imagem está saudável ({ $dims }).
+imagem-concl-reparavel = Dá para reparar a imagem por completo ({ $dims }).
+
 ## Motor de BMP
 
 ## Motor de GIF
 
 ## Motor de PNG
 
+png-examinando = Examinando a imagem PNG ({ $tamanho }).
+png-modo-texto = A assinatura do começo foi alterada por uma transferência em modo texto; a imagem pode ter outros trechos alterados.
+png-assinatura = A assinatura do começo da imagem está estragada.
+png-lixo = { $tamanho } de dados estranhos entre os blocos foram pulados.
+png-bloco-opcional = Bloco opcional "{ $bloco }" estragado, retirado.
+png-crc = { $n ->
+    [one] { $n } bloco com a conferência (CRC) errada; muitos programas recusam a imagem por isso.
+   *[other] { $n } blocos com a conferência (CRC) errada; muitos programas recusam a imagem por isso.
+}
+png-sem-ihdr = Falta o bloco que diz o tamanho e as cores da imagem (IHDR).
+png-concl-sem-ihdr = Sem o cabeçalho, não dá para saber como desenhar a imagem.
+png-sem-pixels = A imagem não tem dados de pixels.
+png-sem-fim = Falta a marca de fim da imagem (arquivo cortado).
+png-estragado-comeco = Os dados da imagem estão estragados logo no começo; quase nada pôde ser lido.
+png-concl-nada = Não sobrou parte visível da imagem.
+png-cortada = A imagem foi cortada: cerca de { $linhas } de { $total } linhas estão no arquivo; o resto fica preto ou transparente.
+png-fim-comprimido = Os dados comprimidos não terminam direito, mas todos os pixels estão lá.
+png-concl-parcial = Dá para salvar a parte de cima da imagem ({ $dims }).
+
 ## Motor de JPEG
+
+jpeg-bloco-exif = informações da câmera (EXIF)
+jpeg-bloco-jfif = cabeçalho JFIF
+jpeg-bloco-icc = perfil de cor
+jpeg-bloco-photoshop = informações do Photoshop
+jpeg-bloco-comentario = comentário
+jpeg-bloco-app = dados extras APP{ $n }
+jpeg-bloco-outro = bloco { $codigo }
+jpeg-examinando = Examinando a foto JPEG ({ $tamanho }).
+jpeg-sem-comeco = O começo da foto sumiu (as tabelas que dizem como decodificá-la). Para refazer é preciso uma foto de referência da mesma câmera; esse recurso chega numa próxima versão.
+jpeg-concl-sem-comeco = Não encontrei o começo da foto neste arquivo.
+jpeg-lixo-antes = Havia { $tamanho } de dados estranhos antes do começo da foto.
+jpeg-lixo-pulado = { $tamanho } estranhos pulados.
+jpeg-bloco-estragado = O bloco de { $bloco } está estragado e faz muitos programas recusarem a foto; foi retirado.
+jpeg-obs-retirado = estragado, retirado
+jpeg-sem-tabelas = Faltam as tabelas que dizem como decodificar a foto. Para refazer é preciso uma foto de referência da mesma câmera; esse recurso chega numa próxima versão.
+jpeg-concl-sem-tabelas = A foto não pode ser decodificada sem as tabelas do começo.
+jpeg-sem-huffman = A foto não traz tabelas de Huffman próprias (comum em câmeras de vídeo).
+jpeg-zeros-fim = { $tamanho } de zeros depois do fim da foto foram retirados.
+jpeg-cortada = A foto foi cortada (cópia interrompida): a parte de baixo pode aparecer cinza.
+parte-foto = Foto ({ $dims })
+jpeg-obs-baixo = parte de baixo faltando
+jpeg-concl-saudavel = A foto está saudável ({ $dims }).
+jpeg-concl-reparavel = Dá para reparar a foto por completo ({ $dims }).
+jpeg-concl-parcial = Dá para salvar a parte de cima da foto ({ $dims }).
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 

@@ -271,13 +271,64 @@ mp3-duracao-corrigida = A duração gravada no ficheiro estava errada (o leitor 
 
 ## Imagens (comum)
 
+val-imagem-sem-pixels = a imagem não tem píxeis
+dimensoes = { $largura } x { $altura } píxeis
+parte-imagem = Imagem ({ $dims })
+obs-linhas = { $linhas } de { $total } linhas
+imagem-concl-saudavel = A imagem está em bom estado ({ $dims }).
+imagem-concl-reparavel = É possível reparar a imagem por completo ({ $dims }).
+
 ## Motor de BMP
 
 ## Motor de GIF
 
 ## Motor de PNG
 
+png-examinando = A examinar a imagem PNG ({ $tamanho }).
+png-modo-texto = A assinatura do início foi alterada por uma transferência em modo de texto; a imagem pode ter outros trechos alterados.
+png-assinatura = A assinatura do início da imagem está danificada.
+png-lixo = Foram ignorados { $tamanho } de dados estranhos entre os blocos.
+png-bloco-opcional = Bloco opcional "{ $bloco }" danificado, retirado.
+png-crc = { $n ->
+    [one] { $n } bloco com a verificação (CRC) errada; muitos programas recusam a imagem por isso.
+   *[other] { $n } blocos com a verificação (CRC) errada; muitos programas recusam a imagem por isso.
+}
+png-sem-ihdr = Falta o bloco que indica o tamanho e as cores da imagem (IHDR).
+png-concl-sem-ihdr = Sem o cabeçalho, não é possível saber como desenhar a imagem.
+png-sem-pixels = A imagem não tem dados de píxeis.
+png-sem-fim = Falta a marca de fim da imagem (ficheiro cortado).
+png-estragado-comeco = Os dados da imagem estão danificados logo no início; quase nada pôde ser lido.
+png-concl-nada = Não sobrou nenhuma parte visível da imagem.
+png-cortada = A imagem foi cortada: cerca de { $linhas } de { $total } linhas estão no ficheiro; o resto fica preto ou transparente.
+png-fim-comprimido = Os dados comprimidos não terminam corretamente, mas todos os píxeis estão lá.
+png-concl-parcial = É possível salvar a parte de cima da imagem ({ $dims }).
+
 ## Motor de JPEG
+
+jpeg-bloco-exif = informações da câmara (EXIF)
+jpeg-bloco-jfif = cabeçalho JFIF
+jpeg-bloco-icc = perfil de cor
+jpeg-bloco-photoshop = informações do Photoshop
+jpeg-bloco-comentario = comentário
+jpeg-bloco-app = dados extra APP{ $n }
+jpeg-bloco-outro = bloco { $codigo }
+jpeg-examinando = A examinar a fotografia JPEG ({ $tamanho }).
+jpeg-sem-comeco = O início da fotografia desapareceu (as tabelas que dizem como descodificá-la). Para a refazer é preciso uma fotografia de referência da mesma câmara; esse recurso chega numa próxima versão.
+jpeg-concl-sem-comeco = Não encontrei o início da fotografia neste ficheiro.
+jpeg-lixo-antes = Havia { $tamanho } de dados estranhos antes do início da fotografia.
+jpeg-lixo-pulado = { $tamanho } estranhos ignorados.
+jpeg-bloco-estragado = O bloco de { $bloco } está danificado e faz muitos programas recusarem a fotografia; foi retirado.
+jpeg-obs-retirado = danificado, retirado
+jpeg-sem-tabelas = Faltam as tabelas que dizem como descodificar a fotografia. Para a refazer é preciso uma fotografia de referência da mesma câmara; esse recurso chega numa próxima versão.
+jpeg-concl-sem-tabelas = A fotografia não pode ser descodificada sem as tabelas do início.
+jpeg-sem-huffman = A fotografia não traz tabelas de Huffman próprias (comum em câmaras de vídeo).
+jpeg-zeros-fim = Foram retirados { $tamanho } de zeros depois do fim da fotografia.
+jpeg-cortada = A fotografia foi cortada (cópia interrompida): a parte de baixo pode aparecer cinzenta.
+parte-foto = Fotografia ({ $dims })
+jpeg-obs-baixo = falta a parte de baixo
+jpeg-concl-saudavel = A fotografia está em bom estado ({ $dims }).
+jpeg-concl-reparavel = É possível reparar a fotografia por completo ({ $dims }).
+jpeg-concl-parcial = É possível salvar a parte de cima da fotografia ({ $dims }).
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 
