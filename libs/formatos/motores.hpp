@@ -14,7 +14,7 @@
 
 #include "formatos/diagnostico.hpp"
 #include "formatos/diario.hpp"
-#include "formatos/extensoes.hpp"
+#include "formatos/identificacao/extensoes.hpp"
 #include "formatos/validacao.hpp"
 #include "nucleo/erro_es.hpp"
 

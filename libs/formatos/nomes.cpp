@@ -5,7 +5,7 @@
 #include <charconv>
 #include <string>
 
-#include "formatos/identificacao.hpp"
+#include "formatos/identificacao/identificacao.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos {

@@ -3,10 +3,10 @@
 #include <system_error>
 #include <utility>
 
-#include "formatos/json.hpp"
 #include "formatos/nomes.hpp"
 #include "formatos/original.hpp"
-#include "formatos/relatorio.hpp"
+#include "formatos/relatorio/json.hpp"
+#include "formatos/relatorio/relatorio.hpp"
 #include "formatos/vista.hpp"
 #include "nucleo/idioma.hpp"
 #include "nucleo/utf8.hpp"

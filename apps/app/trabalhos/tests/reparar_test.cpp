@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "formatos/json.hpp"
+#include "formatos/relatorio/json.hpp"
 #include "nucleo/hash.hpp"
 #include "nucleo/idioma.hpp"
 #include "trabalhos/tests/apoio.hpp"

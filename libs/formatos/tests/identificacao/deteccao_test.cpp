@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formatos/deteccao.hpp"
+#include "formatos/identificacao/deteccao.hpp"
 
 namespace tessel::formatos {
 namespace {

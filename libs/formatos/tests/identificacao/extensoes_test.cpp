@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "formatos/extensoes.hpp"
+#include "formatos/identificacao/extensoes.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos {

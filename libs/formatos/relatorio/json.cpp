@@ -1,4 +1,4 @@
-#include "formatos/json.hpp"
+#include "formatos/relatorio/json.hpp"
 
 #include <charconv>
 #include <cmath>

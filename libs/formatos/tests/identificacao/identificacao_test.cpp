@@ -13,8 +13,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "formatos/deteccao.hpp"
-#include "formatos/identificacao.hpp"
+#include "formatos/identificacao/deteccao.hpp"
+#include "formatos/identificacao/identificacao.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos {

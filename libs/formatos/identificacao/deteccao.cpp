@@ -1,4 +1,4 @@
-#include "formatos/deteccao.hpp"
+#include "formatos/identificacao/deteccao.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "formatos/identificacao.hpp"
+#include "formatos/identificacao/identificacao.hpp"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "formatos/deteccao.hpp"
+#include "formatos/identificacao/deteccao.hpp"
 #include "nucleo/idioma.hpp"
 #include "nucleo/utf8.hpp"
 

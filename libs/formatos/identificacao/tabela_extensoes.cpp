@@ -1,6 +1,6 @@
 // The 136 known file types, in their fixed order. The description of each row is also the pt-BR
 // text of the catalog message `tipo-<extensao>`; it is shown when the catalog lacks that message.
-#include "formatos/extensoes.hpp"
+#include "formatos/identificacao/extensoes.hpp"
 
 namespace tessel::formatos {
 

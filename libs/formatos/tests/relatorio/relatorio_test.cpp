@@ -1,4 +1,4 @@
-#include "formatos/relatorio.hpp"
+#include "formatos/relatorio/relatorio.hpp"
 
 #include <gtest/gtest.h>
 

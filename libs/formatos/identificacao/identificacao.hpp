@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "formatos/extensoes.hpp"
+#include "formatos/identificacao/extensoes.hpp"
 #include "formatos/original.hpp"
 
 namespace tessel::formatos {

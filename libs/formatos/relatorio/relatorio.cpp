@@ -1,4 +1,4 @@
-#include "formatos/relatorio.hpp"
+#include "formatos/relatorio/relatorio.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "formatos/arquivo_novo.hpp"
-#include "formatos/json.hpp"
 #include "formatos/nomes.hpp"
+#include "formatos/relatorio/json.hpp"
 #include "formatos/validacao.hpp"
 #include "nucleo/idioma.hpp"
 #include "nucleo/utf8.hpp"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formatos/extensoes.hpp"
+#include "formatos/identificacao/extensoes.hpp"
 
 namespace tessel::formatos {
 

@@ -1,4 +1,4 @@
-#include "formatos/extensoes.hpp"
+#include "formatos/identificacao/extensoes.hpp"
 
 #include "nucleo/idioma.hpp"
 
