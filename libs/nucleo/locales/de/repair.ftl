@@ -266,6 +266,45 @@ mp3-duracao-corrigida = Die in der Datei gespeicherte Dauer war falsch (Abspielp
 
 ## MP4/MOV-Modul
 
+mp4-lixo-entre = Zwischen den Teilen des Videos lagen { $tamanho } fremde Daten; sie wurden entfernt.
+mp4-lixo-fim = Das Ende der Datei enthält { $tamanho } fremde Daten; sie wurden entfernt.
+mp4-mdat-corrigido = Die Größe der Datenbox des Videos war falsch (Aufnahme unterbrochen); korrigiert.
+mp4-trilha-video = Video
+mp4-trilha-som = Ton
+mp4-trilha-legenda = Untertitel
+mp4-trilha-dados = Daten
+mp4-examinando = Das Video wird untersucht ({ $tamanho }).
+mp4-sem-mdat = Ich habe die Daten des Videos (Box „mdat“) in dieser Datei nicht gefunden.
+mp4-moov-cortado = Der Index des Videos (Box „moov“, die am Ende steht) wurde abgeschnitten.
+mp4-moov-sumiu = Der Index des Videos (Box „moov“) fehlt. Das passiert, wenn eine Aufnahme unterbrochen wird (Akku, volle Speicherkarte, Handy ausgeschaltet).
+mp4-parte-dados = Bild- und Tondaten
+mp4-obs-sem-indice = die Bilder sind in der Datei, aber ohne den Index lässt sich nicht sagen, wo jedes beginnt
+mp4-concl-sem-indice = Die Daten des Videos sind da, aber der Index fehlt. Um ihn neu zu erstellen, braucht es ein Referenzvideo, das mit demselben Gerät und denselben Einstellungen aufgenommen wurde; diese Funktion kommt in einer späteren Version.
+mp4-moov-ilegivel = Der Index des Videos ist unlesbar.
+mp4-obs-tabela-ilegivel = Bildtabelle unlesbar; unverändert übernommen
+mp4-parte-trilha = { $nome } (0:00 bis { $fim })
+mp4-obs-quadros-faltam = { $boas } von { $total } Bildern; es fehlen { $tempo } am Ende
+mp4-cortado = Die Datei wurde abgeschnitten: Ein Teil der Bilder, die der Index aufführt, ist nicht in der Datei.
+mp4-concl-saudavel = Das Video ist in Ordnung: { $tempo } lang.
+mp4-concl-reparavel = Vollständig reparierbar: { $tempo } Video.
+mp4-concl-parcial = { $tempo } Video lassen sich retten, bis zu der Stelle, an der die Datei abgeschnitten wurde.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } Videofragment
+   *[other] { $n } Videofragmente
+}
+mp4-fragmento-cortado = Das letzte Fragment des Videos wurde abgeschnitten und bleibt draußen (einige Sekunden am Ende).
+mp4-parte-ultimo = Letztes Fragment
+mp4-obs-cortado = abgeschnitten
+mp4-concl-frag-saudavel = Das Video ist in Ordnung: { $n } Fragmente.
+mp4-concl-frag-nada = Kein Fragment des Videos ist vollständig.
+mp4-concl-frag-parcial = { $n ->
+    [one] { $n } Videofragment lässt sich retten.
+   *[other] { $n } Videofragmente lassen sich retten.
+}
+val-mp4-sem-moov = der Index des Videos wurde im Ergebnis nicht gefunden
+val-mp4-moov-ilegivel = der Index des Videos ist unlesbar geworden
+val-mp4-sem-quadros = das Video hat kein einziges Bild
+
 ## Bilder (allgemein)
 
 val-imagem-sem-pixels = das Bild hat keine Pixel

@@ -269,6 +269,45 @@ mp3-duracao-corrigida = The duration recorded in the file was wrong (players wou
 
 ## MP4/MOV engine
 
+mp4-lixo-entre = There were { $tamanho } of stray data between the parts of the video; removed.
+mp4-lixo-fim = The end of the file holds { $tamanho } of stray data; removed.
+mp4-mdat-corrigido = The size of the video's data box was wrong (recording interrupted); corrected.
+mp4-trilha-video = Video
+mp4-trilha-som = Sound
+mp4-trilha-legenda = Subtitles
+mp4-trilha-dados = Data
+mp4-examinando = Examining the video ({ $tamanho }).
+mp4-sem-mdat = I could not find the video's data ("mdat" box) in this file.
+mp4-moov-cortado = The video's index ("moov" box, kept at the end) was cut off.
+mp4-moov-sumiu = The video's index ("moov" box) is gone. This happens when a recording is interrupted (battery, full card, phone switched off).
+mp4-parte-dados = Video and sound data
+mp4-obs-sem-indice = the frames are in the file, but without the index there is no telling where each one starts
+mp4-concl-sem-indice = The video's data is there, but its index is gone. Rebuilding it needs a reference video recorded by the same device with the same settings; this feature comes in a later version.
+mp4-moov-ilegivel = The video's index is unreadable.
+mp4-obs-tabela-ilegivel = frame table unreadable; copied as it is
+mp4-parte-trilha = { $nome } (0:00 to { $fim })
+mp4-obs-quadros-faltam = { $boas } of { $total } frames; the last { $tempo } are missing
+mp4-cortado = The file was cut off: some of the frames the index lists are not in the file.
+mp4-concl-saudavel = The video is healthy: { $tempo } long.
+mp4-concl-reparavel = It can be fully repaired: { $tempo } of video.
+mp4-concl-parcial = { $tempo } of video can be saved, up to the point where the file was cut off.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } video fragment
+   *[other] { $n } video fragments
+}
+mp4-fragmento-cortado = The video's last fragment was cut off and is left out (a few seconds at the end).
+mp4-parte-ultimo = Last fragment
+mp4-obs-cortado = cut off
+mp4-concl-frag-saudavel = The video is healthy: { $n } fragments.
+mp4-concl-frag-nada = No fragment of the video is whole.
+mp4-concl-frag-parcial = { $n ->
+    [one] { $n } video fragment can be saved.
+   *[other] { $n } video fragments can be saved.
+}
+val-mp4-sem-moov = the video's index was not found in the result
+val-mp4-moov-ilegivel = the video's index became unreadable
+val-mp4-sem-quadros = the video has no frames
+
 ## Images (common)
 
 val-imagem-sem-pixels = the image has no pixels

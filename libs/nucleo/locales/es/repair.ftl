@@ -269,6 +269,45 @@ mp3-duracao-corrigida = La duración grabada en el archivo era incorrecta (el re
 
 ## Motor de MP4/MOV
 
+mp4-lixo-entre = Había { $tamanho } de datos extraños entre las partes del vídeo; se han quitado.
+mp4-lixo-fim = El final del archivo tiene { $tamanho } de datos extraños; se han quitado.
+mp4-mdat-corrigido = El tamaño de la caja de datos del vídeo era incorrecto (grabación interrumpida); se ha corregido.
+mp4-trilha-video = Vídeo
+mp4-trilha-som = Sonido
+mp4-trilha-legenda = Subtítulos
+mp4-trilha-dados = Datos
+mp4-examinando = Examinando el vídeo ({ $tamanho }).
+mp4-sem-mdat = No encontré los datos del vídeo (caja "mdat") en este archivo.
+mp4-moov-cortado = El índice del vídeo (caja "moov", que va al final) quedó cortado.
+mp4-moov-sumiu = El índice del vídeo (caja "moov") ha desaparecido. Esto pasa cuando la grabación se interrumpe (batería, tarjeta llena, móvil apagado).
+mp4-parte-dados = Datos del vídeo y del sonido
+mp4-obs-sem-indice = los fotogramas están en el archivo, pero sin el índice no se sabe dónde empieza cada uno
+mp4-concl-sem-indice = Los datos del vídeo están ahí, pero el índice ha desaparecido. Para rehacerlo hace falta un vídeo de referencia grabado con el mismo aparato y la misma configuración; esta función llegará en una próxima versión.
+mp4-moov-ilegivel = El índice del vídeo es ilegible.
+mp4-obs-tabela-ilegivel = tabla de fotogramas ilegible; copiada tal cual
+mp4-parte-trilha = { $nome } (0:00 a { $fim })
+mp4-obs-quadros-faltam = { $boas } de { $total } fotogramas; faltan { $tempo } del final
+mp4-cortado = El archivo quedó cortado: parte de los fotogramas que lista el índice no está en el archivo.
+mp4-concl-saudavel = El vídeo está sano: { $tempo } de duración.
+mp4-concl-reparavel = Se puede reparar por completo: { $tempo } de vídeo.
+mp4-concl-parcial = Se pueden salvar { $tempo } de vídeo, hasta el punto en que se cortó el archivo.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } fragmento de vídeo
+   *[other] { $n } fragmentos de vídeo
+}
+mp4-fragmento-cortado = El último fragmento del vídeo quedó cortado y se deja fuera (unos segundos del final).
+mp4-parte-ultimo = Último fragmento
+mp4-obs-cortado = cortado
+mp4-concl-frag-saudavel = El vídeo está sano: { $n } fragmentos.
+mp4-concl-frag-nada = Ningún fragmento del vídeo está entero.
+mp4-concl-frag-parcial = { $n ->
+    [one] Se puede salvar { $n } fragmento de vídeo.
+   *[other] Se pueden salvar { $n } fragmentos de vídeo.
+}
+val-mp4-sem-moov = no se encontró el índice del vídeo en el resultado
+val-mp4-moov-ilegivel = el índice del vídeo quedó ilegible
+val-mp4-sem-quadros = el vídeo no tiene ningún fotograma
+
 ## Imágenes (común)
 
 val-imagem-sem-pixels = la imagen no tiene píxeles

@@ -263,6 +263,45 @@ mp3-duracao-corrigida = La durée enregistrée dans le fichier était fausse (le
 
 ## Moteur MP4/MOV
 
+mp4-lixo-entre = Il y avait { $tamanho } de données parasites entre les parties de la vidéo ; elles ont été retirées.
+mp4-lixo-fim = La fin du fichier contient { $tamanho } de données parasites ; elles ont été retirées.
+mp4-mdat-corrigido = La taille de la boîte de données de la vidéo était fausse (enregistrement interrompu) ; corrigée.
+mp4-trilha-video = Vidéo
+mp4-trilha-som = Son
+mp4-trilha-legenda = Sous-titres
+mp4-trilha-dados = Données
+mp4-examinando = Examen de la vidéo ({ $tamanho }).
+mp4-sem-mdat = Je n'ai pas trouvé les données de la vidéo (boîte « mdat ») dans ce fichier.
+mp4-moov-cortado = L'index de la vidéo (boîte « moov », placée à la fin) a été coupé.
+mp4-moov-sumiu = L'index de la vidéo (boîte « moov ») a disparu. Cela arrive quand l'enregistrement est interrompu (batterie, carte pleine, téléphone éteint).
+mp4-parte-dados = Données de l'image et du son
+mp4-obs-sem-indice = les images sont dans le fichier, mais sans l'index on ne peut pas savoir où chacune commence
+mp4-concl-sem-indice = Les données de la vidéo sont là, mais l'index a disparu. Pour le refaire, il faut une vidéo de référence enregistrée par le même appareil avec les mêmes réglages ; cette fonction arrivera dans une prochaine version.
+mp4-moov-ilegivel = L'index de la vidéo est illisible.
+mp4-obs-tabela-ilegivel = table des images illisible ; copiée telle quelle
+mp4-parte-trilha = { $nome } (0:00 à { $fim })
+mp4-obs-quadros-faltam = { $boas } images sur { $total } ; il manque { $tempo } à la fin
+mp4-cortado = Le fichier a été coupé : une partie des images listées par l'index n'est pas dans le fichier.
+mp4-concl-saudavel = La vidéo est saine : { $tempo } de durée.
+mp4-concl-reparavel = Réparable entièrement : { $tempo } de vidéo.
+mp4-concl-parcial = On peut sauver { $tempo } de vidéo, jusqu'à l'endroit où le fichier a été coupé.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } fragment de vidéo
+   *[other] { $n } fragments de vidéo
+}
+mp4-fragmento-cortado = Le dernier fragment de la vidéo a été coupé et reste de côté (quelques secondes de la fin).
+mp4-parte-ultimo = Dernier fragment
+mp4-obs-cortado = coupé
+mp4-concl-frag-saudavel = La vidéo est saine : { $n } fragments.
+mp4-concl-frag-nada = Aucun fragment de la vidéo n'est entier.
+mp4-concl-frag-parcial = { $n ->
+    [one] On peut sauver { $n } fragment de vidéo.
+   *[other] On peut sauver { $n } fragments de vidéo.
+}
+val-mp4-sem-moov = l'index de la vidéo est introuvable dans le résultat
+val-mp4-moov-ilegivel = l'index de la vidéo est devenu illisible
+val-mp4-sem-quadros = la vidéo n'a aucune image
+
 ## Images (commun)
 
 val-imagem-sem-pixels = l’image n’a pas de pixels

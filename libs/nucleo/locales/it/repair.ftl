@@ -257,6 +257,45 @@ mp3-duracao-corrigida = La durata registrata nel file era sbagliata (il lettore 
 
 ## Motore MP4/MOV
 
+mp4-lixo-entre = C'erano { $tamanho } di dati estranei tra le parti del video; sono stati rimossi.
+mp4-lixo-fim = La fine del file contiene { $tamanho } di dati estranei; sono stati rimossi.
+mp4-mdat-corrigido = La dimensione della scatola dei dati del video era sbagliata (registrazione interrotta); corretta.
+mp4-trilha-video = Video
+mp4-trilha-som = Audio
+mp4-trilha-legenda = Sottotitoli
+mp4-trilha-dados = Dati
+mp4-examinando = Esamino il video ({ $tamanho }).
+mp4-sem-mdat = Non ho trovato i dati del video (scatola "mdat") in questo file.
+mp4-moov-cortado = L'indice del video (scatola "moov", che sta alla fine) è stato tagliato.
+mp4-moov-sumiu = L'indice del video (scatola "moov") è sparito. Succede quando la registrazione si interrompe (batteria, scheda piena, telefono spento).
+mp4-parte-dados = Dati del video e dell'audio
+mp4-obs-sem-indice = i fotogrammi sono nel file, ma senza l'indice non si sa dove inizia ciascuno
+mp4-concl-sem-indice = I dati del video ci sono, ma l'indice è sparito. Per rifarlo serve un video di riferimento registrato con lo stesso apparecchio e le stesse impostazioni; questa funzione arriverà in una prossima versione.
+mp4-moov-ilegivel = L'indice del video è illeggibile.
+mp4-obs-tabela-ilegivel = tabella dei fotogrammi illeggibile; copiata così com'è
+mp4-parte-trilha = { $nome } (da 0:00 a { $fim })
+mp4-obs-quadros-faltam = { $boas } di { $total } fotogrammi; mancano { $tempo } della fine
+mp4-cortado = Il file è stato tagliato: parte dei fotogrammi elencati dall'indice non è nel file.
+mp4-concl-saudavel = Il video è integro: { $tempo } di durata.
+mp4-concl-reparavel = Si può riparare del tutto: { $tempo } di video.
+mp4-concl-parcial = Si possono salvare { $tempo } di video, fino al punto in cui il file è stato tagliato.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } frammento di video
+   *[other] { $n } frammenti di video
+}
+mp4-fragmento-cortado = L'ultimo frammento del video è stato tagliato e resta fuori (alcuni secondi della fine).
+mp4-parte-ultimo = Ultimo frammento
+mp4-obs-cortado = tagliato
+mp4-concl-frag-saudavel = Il video è integro: { $n } frammenti.
+mp4-concl-frag-nada = Nessun frammento del video è intero.
+mp4-concl-frag-parcial = { $n ->
+    [one] Si può salvare { $n } frammento di video.
+   *[other] Si possono salvare { $n } frammenti di video.
+}
+val-mp4-sem-moov = l'indice del video non è stato trovato nel risultato
+val-mp4-moov-ilegivel = l'indice del video è diventato illeggibile
+val-mp4-sem-quadros = il video non ha nessun fotogramma
+
 ## Immagini (comune)
 
 val-imagem-sem-pixels = l’immagine non ha pixel

@@ -219,6 +219,39 @@ mp3-duracao-corrigida = ファイルに記録された再生時間が間違っ�
 
 ## MP4/MOV エンジン
 
+mp4-lixo-entre = 動画の部分と部分の間に { $tamanho } の余計なデータがありました。取り除きました。
+mp4-lixo-fim = ファイルの末尾に { $tamanho } の余計なデータがあります。取り除きました。
+mp4-mdat-corrigido = 動画のデータボックスのサイズが間違っていました (録画の中断)。修正しました。
+mp4-trilha-video = 映像
+mp4-trilha-som = 音声
+mp4-trilha-legenda = 字幕
+mp4-trilha-dados = データ
+mp4-examinando = 動画を調べています ({ $tamanho })。
+mp4-sem-mdat = このファイルには動画のデータ (「mdat」ボックス) が見つかりませんでした。
+mp4-moov-cortado = 動画の目次 (末尾にある「moov」ボックス) が途中で切れています。
+mp4-moov-sumiu = 動画の目次 (「moov」ボックス) がありません。録画が中断されると起こります (バッテリー切れ、カードがいっぱい、電話の電源が切れた など)。
+mp4-parte-dados = 映像と音声のデータ
+mp4-obs-sem-indice = フレームはファイルの中にありますが、目次がないとそれぞれの始まりがわかりません
+mp4-concl-sem-indice = 動画のデータは残っていますが、目次がありません。作り直すには同じ機器・同じ設定で録画した参照用の動画が必要です。この機能は今後のバージョンで提供します。
+mp4-moov-ilegivel = 動画の目次が読み取れません。
+mp4-obs-tabela-ilegivel = フレーム表が読み取れません。そのままコピーしました
+mp4-parte-trilha = { $nome } (0:00 から { $fim } まで)
+mp4-obs-quadros-faltam = { $total } フレーム中 { $boas } フレーム。末尾の { $tempo } が欠けています
+mp4-cortado = ファイルが途中で切れています。目次にあるフレームの一部がファイルにありません。
+mp4-concl-saudavel = 動画は正常です。長さは { $tempo } です。
+mp4-concl-reparavel = 完全に修復できます。動画 { $tempo } 分です。
+mp4-concl-parcial = ファイルが切れた位置まで、動画 { $tempo } 分を救えます。
+mp4-parte-fragmentos = 動画の断片 { $n } 個
+mp4-fragmento-cortado = 動画の最後の断片が途中で切れているため、含めません (末尾の数秒)。
+mp4-parte-ultimo = 最後の断片
+mp4-obs-cortado = 途中で切れています
+mp4-concl-frag-saudavel = 動画は正常です。断片は { $n } 個です。
+mp4-concl-frag-nada = 完全な動画の断片が一つもありません。
+mp4-concl-frag-parcial = 動画の断片を { $n } 個救えます。
+val-mp4-sem-moov = 結果の中に動画の目次が見つかりません
+val-mp4-moov-ilegivel = 動画の目次が読み取れなくなりました
+val-mp4-sem-quadros = 動画にフレームが一つもありません
+
 ## 画像 (共通)
 
 val-imagem-sem-pixels = 画像にピクセルがありません

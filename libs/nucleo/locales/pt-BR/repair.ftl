@@ -269,6 +269,45 @@ mp3-duracao-corrigida = A duração gravada no arquivo estava errada (o tocador 
 
 ## Motor de MP4/MOV
 
+mp4-lixo-entre = Havia { $tamanho } de dados estranhos entre as partes do vídeo; foram retirados.
+mp4-lixo-fim = O fim do arquivo tem { $tamanho } de dados estranhos; foram retirados.
+mp4-mdat-corrigido = O tamanho da caixa de dados do vídeo estava errado (gravação interrompida); corrigido.
+mp4-trilha-video = Vídeo
+mp4-trilha-som = Som
+mp4-trilha-legenda = Legenda
+mp4-trilha-dados = Dados
+mp4-examinando = Examinando o vídeo ({ $tamanho }).
+mp4-sem-mdat = Não encontrei os dados do vídeo (caixa "mdat") neste arquivo.
+mp4-moov-cortado = O índice do vídeo (caixa "moov", que fica no fim) foi cortado.
+mp4-moov-sumiu = O índice do vídeo (caixa "moov") sumiu. Isso acontece quando a gravação é interrompida (bateria, cartão cheio, celular desligou).
+mp4-parte-dados = Dados do vídeo e do som
+mp4-obs-sem-indice = os quadros estão no arquivo, mas sem o índice não dá para saber onde começa cada um
+mp4-concl-sem-indice = Os dados do vídeo estão lá, mas o índice sumiu. Para refazê-lo é preciso um vídeo de referência gravado pelo mesmo aparelho, com as mesmas configurações; esse recurso chega numa próxima versão.
+mp4-moov-ilegivel = O índice do vídeo está ilegível.
+mp4-obs-tabela-ilegivel = tabela de quadros ilegível; copiada como está
+mp4-parte-trilha = { $nome } (0:00 a { $fim })
+mp4-obs-quadros-faltam = { $boas } de { $total } quadros; faltam { $tempo } do final
+mp4-cortado = O arquivo foi cortado: parte dos quadros que o índice lista não está no arquivo.
+mp4-concl-saudavel = O vídeo está saudável: { $tempo } de duração.
+mp4-concl-reparavel = Dá para reparar por completo: { $tempo } de vídeo.
+mp4-concl-parcial = Dá para salvar { $tempo } de vídeo, até o ponto em que o arquivo foi cortado.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } fragmento de vídeo
+   *[other] { $n } fragmentos de vídeo
+}
+mp4-fragmento-cortado = O último fragmento do vídeo foi cortado e fica de fora (alguns segundos do final).
+mp4-parte-ultimo = Último fragmento
+mp4-obs-cortado = cortado
+mp4-concl-frag-saudavel = O vídeo está saudável: { $n } fragmentos.
+mp4-concl-frag-nada = Nenhum fragmento do vídeo está inteiro.
+mp4-concl-frag-parcial = { $n ->
+    [one] Dá para salvar { $n } fragmento de vídeo.
+   *[other] Dá para salvar { $n } fragmentos de vídeo.
+}
+val-mp4-sem-moov = o índice do vídeo não foi encontrado no resultado
+val-mp4-moov-ilegivel = o índice do vídeo ficou ilegível
+val-mp4-sem-quadros = o vídeo não tem nenhum quadro
+
 ## Imagens (comum)
 
 val-imagem-sem-pixels = a imagem não tem pixels

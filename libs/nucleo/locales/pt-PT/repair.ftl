@@ -269,6 +269,45 @@ mp3-duracao-corrigida = A duração gravada no ficheiro estava errada (o leitor 
 
 ## Motor de MP4/MOV
 
+mp4-lixo-entre = Havia { $tamanho } de dados estranhos entre as partes do vídeo; foram retirados.
+mp4-lixo-fim = O fim do ficheiro tem { $tamanho } de dados estranhos; foram retirados.
+mp4-mdat-corrigido = O tamanho da caixa de dados do vídeo estava errado (gravação interrompida); foi corrigido.
+mp4-trilha-video = Vídeo
+mp4-trilha-som = Som
+mp4-trilha-legenda = Legendas
+mp4-trilha-dados = Dados
+mp4-examinando = A examinar o vídeo ({ $tamanho }).
+mp4-sem-mdat = Não encontrei os dados do vídeo (caixa "mdat") neste ficheiro.
+mp4-moov-cortado = O índice do vídeo (caixa "moov", que fica no fim) foi cortado.
+mp4-moov-sumiu = O índice do vídeo (caixa "moov") desapareceu. Isto acontece quando a gravação é interrompida (bateria, cartão cheio, telemóvel desligado).
+mp4-parte-dados = Dados do vídeo e do som
+mp4-obs-sem-indice = as imagens estão no ficheiro, mas sem o índice não é possível saber onde começa cada uma
+mp4-concl-sem-indice = Os dados do vídeo estão lá, mas o índice desapareceu. Para o refazer é preciso um vídeo de referência gravado pelo mesmo aparelho, com as mesmas definições; esta funcionalidade chega numa próxima versão.
+mp4-moov-ilegivel = O índice do vídeo está ilegível.
+mp4-obs-tabela-ilegivel = tabela de imagens ilegível; copiada tal como está
+mp4-parte-trilha = { $nome } (0:00 a { $fim })
+mp4-obs-quadros-faltam = { $boas } de { $total } imagens; faltam { $tempo } do final
+mp4-cortado = O ficheiro foi cortado: parte das imagens que o índice enumera não está no ficheiro.
+mp4-concl-saudavel = O vídeo está em bom estado: { $tempo } de duração.
+mp4-concl-reparavel = É possível reparar por completo: { $tempo } de vídeo.
+mp4-concl-parcial = É possível salvar { $tempo } de vídeo, até ao ponto em que o ficheiro foi cortado.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } fragmento de vídeo
+   *[other] { $n } fragmentos de vídeo
+}
+mp4-fragmento-cortado = O último fragmento do vídeo foi cortado e fica de fora (alguns segundos do final).
+mp4-parte-ultimo = Último fragmento
+mp4-obs-cortado = cortado
+mp4-concl-frag-saudavel = O vídeo está em bom estado: { $n } fragmentos.
+mp4-concl-frag-nada = Nenhum fragmento do vídeo está inteiro.
+mp4-concl-frag-parcial = { $n ->
+    [one] É possível salvar { $n } fragmento de vídeo.
+   *[other] É possível salvar { $n } fragmentos de vídeo.
+}
+val-mp4-sem-moov = o índice do vídeo não foi encontrado no resultado
+val-mp4-moov-ilegivel = o índice do vídeo ficou ilegível
+val-mp4-sem-quadros = o vídeo não tem nenhuma imagem
+
 ## Imagens (comum)
 
 val-imagem-sem-pixels = a imagem não tem píxeis
