@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formatos/midia/quadro_mp3.hpp"
 #include "formatos/motores.hpp"
 #include "formatos/tests/apoio_arquivos.hpp"
 #include "formatos/tests/apoio_leitura.hpp"
@@ -25,6 +26,13 @@ namespace tessel::formatos::teste {
 using Sequencia = std::vector<std::uint8_t>;
 
 inline Sequencia bytes_de(const std::string& texto) { return {texto.begin(), texto.end()}; }
+
+// Where frame `k` starts, counting frames from `desde` (the first frame's offset).
+inline std::uint64_t inicio_do_quadro(const Sequencia& mp3, std::uint64_t desde, std::size_t k) {
+  std::uint64_t p = desde;
+  for (std::size_t i = 0; i < k; ++i) p += midia::cabecalho_quadro_mp3(mp3, p).value().tamanho;
+  return p;
+}
 
 // A message in the current language, as the engines write it.
 inline std::string t(const char* id, const nucleo::Argumentos& a = {}) {
@@ -44,9 +52,9 @@ inline Rodada rodar(ResultadoMotor (*motor)(std::span<const std::uint8_t>, Diari
   return x;
 }
 
-// Runs a shell command line; its standard output and error, and its exit status.
-inline std::string executar(const std::string& linha, int& status) {
-  FILE* p = ::popen((linha + " 2>&1").c_str(), "r");
+// Runs a shell command line; its standard output (and error, unless told), and its exit status.
+inline std::string executar(const std::string& linha, int& status, bool com_erros = true) {
+  FILE* p = ::popen((com_erros ? linha + " 2>&1" : linha).c_str(), "r");
   std::string saida;
   char bloco[4096];
   while (const std::size_t n = std::fread(bloco, 1, sizeof bloco, p)) saida.append(bloco, n);

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "formatos/midia/quadro_mp3.hpp"
 #include "formatos/tests/midia/apoio_midia.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -113,8 +112,7 @@ TEST(PassoWav, NomeJaTomadoFalhaDepoisDaConferencia) {
 TEST(PassoMp3, LixoNoMeioDecodificaLimpo) {
   PastaTemporaria pasta;
   const Sequencia& cbr = amostra("cbr.mp3");
-  std::uint64_t p = 37;  // after the ID3v2 tag
-  for (int i = 0; i < 100; ++i) p += cabecalho_quadro_mp3(cbr, p)->tamanho;
+  const std::uint64_t p = teste::inicio_do_quadro(cbr, 37, 100);  // 37: the ID3v2 tag
   Sequencia b = cbr;
   std::mt19937 g(5);
   Sequencia lixo(5000);
