@@ -44,6 +44,16 @@ ErroOriginal ErroOriginal::leitura_do_sistema(int codigo) {
   return leitura(nucleo::erro_do_sistema(codigo).texto);
 }
 
+ErroOriginal ErroOriginal::leitura_em(std::filesystem::path caminho, std::string erro) {
+  ErroOriginal e = leitura(std::move(erro));
+  e.caminho = std::move(caminho);
+  return e;
+}
+
+ErroOriginal ErroOriginal::leitura_do_sistema_em(std::filesystem::path caminho, int codigo) {
+  return leitura_em(std::move(caminho), nucleo::erro_do_sistema(codigo).texto);
+}
+
 ErroOriginal ErroOriginal::original_mudou(std::string antes, std::string depois) {
   ErroOriginal e;
   e.tipo = Tipo::OriginalMudou;
@@ -62,7 +72,12 @@ std::string ErroOriginal::texto() const {
       return nucleo::traduzir("erro-nao-encontrado", {{"caminho", nucleo::texto_caminho(caminho)}});
     case Tipo::NaoEArquivo:
       return nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", nucleo::texto_caminho(caminho)}});
-    case Tipo::Leitura: return nucleo::traduzir("erro-leitura", {{"erro", erro}});
+    case Tipo::Leitura:
+      if (!caminho.empty()) {
+        return nucleo::traduzir("erro-leitura-arquivo",
+                                {{"caminho", nucleo::texto_caminho(caminho)}, {"erro", erro}});
+      }
+      return nucleo::traduzir("erro-leitura", {{"erro", erro}});
     case Tipo::OriginalMudou:
       return nucleo::traduzir("erro-original-mudou", {{"antes", antes}, {"depois", depois}});
     case Tipo::OriginalEncurtado: {
@@ -98,11 +113,11 @@ std::expected<ArquivoRegular, ErroOriginal> abrir_arquivo_regular(
   Descritor descritor(::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!descritor.valido()) {
     if (errno == ENOENT) return std::unexpected(ErroOriginal::nao_encontrado(caminho));
-    return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
+    return std::unexpected(ErroOriginal::leitura_do_sistema_em(caminho, errno));
   }
   // The facts kept are those of what was opened, not of the name looked at.
   if (::fstat(descritor.get(), &info) != 0)
-    return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
+    return std::unexpected(ErroOriginal::leitura_do_sistema_em(caminho, errno));
   if (!S_ISREG(info.st_mode)) return std::unexpected(ErroOriginal::nao_e_arquivo(caminho));
   const int modos = ::fcntl(descritor.get(), F_GETFL);
   if (modos >= 0) ::fcntl(descritor.get(), F_SETFL, modos & ~O_NONBLOCK);
@@ -136,7 +151,7 @@ std::expected<ArquivoOriginal, ErroOriginal> abrir_original(const std::filesyste
   if (!arquivo) return std::unexpected(std::move(arquivo.error()));
   ::posix_fadvise(arquivo->descritor.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
   auto sha = nucleo::sha256_descritor(arquivo->descritor.get());
-  if (!sha) return std::unexpected(ErroOriginal::leitura(std::move(sha.error().texto)));
+  if (!sha) return std::unexpected(ErroOriginal::leitura_em(caminho, std::move(sha.error().texto)));
   return ArquivoOriginal{caminho, std::move(*sha), arquivo->tamanho};
 }
 
@@ -144,7 +159,10 @@ std::expected<void, ErroOriginal> conferir_original(const ArquivoOriginal& origi
   // Whatever now stands at the path (nothing, a folder, a FIFO) cannot be read as the original
   // was: a read error with the system's own text.
   auto sha = nucleo::sha256_arquivo(original.caminho);
-  if (!sha) return std::unexpected(ErroOriginal::leitura(std::move(sha.error().texto)));
+  if (!sha) {
+    return std::unexpected(
+        ErroOriginal::leitura_em(original.caminho, std::move(sha.error().texto)));
+  }
   if (*sha != original.sha256)
     return std::unexpected(ErroOriginal::original_mudou(original.sha256, std::move(*sha)));
   return {};
