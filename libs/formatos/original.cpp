@@ -66,6 +66,10 @@ ErroOriginal ErroOriginal::original_encurtado(std::filesystem::path caminho) {
   return com_caminho(Tipo::OriginalEncurtado, std::move(caminho));
 }
 
+ErroOriginal ErroOriginal::caminho_longo(std::filesystem::path caminho) {
+  return com_caminho(Tipo::CaminhoLongo, std::move(caminho));
+}
+
 std::string ErroOriginal::texto() const {
   switch (tipo) {
     case Tipo::NaoEncontrado:
@@ -80,6 +84,8 @@ std::string ErroOriginal::texto() const {
       return nucleo::traduzir("erro-leitura", {{"erro", erro}});
     case Tipo::OriginalMudou:
       return nucleo::traduzir("erro-original-mudou", {{"antes", antes}, {"depois", depois}});
+    case Tipo::CaminhoLongo:
+      return nucleo::traduzir("erro-caminho-longo", {{"caminho", nucleo::texto_caminho(caminho)}});
     case Tipo::OriginalEncurtado: {
       return nucleo::traduzir("erro-original-encurtado",
                               {{"caminho", nucleo::texto_caminho(caminho)}});
@@ -105,8 +111,10 @@ std::expected<ArquivoRegular, ErroOriginal> abrir_arquivo_regular(
   // Look before opening: merely opening some devices has effects (a tape rewinds, a serial
   // line wakes up), so only what claims to be a regular file is opened at all.
   struct stat info {};
-  if (::stat(caminho.c_str(), &info) != 0)
+  if (::stat(caminho.c_str(), &info) != 0) {
+    if (errno == ENAMETOOLONG) return std::unexpected(ErroOriginal::caminho_longo(caminho));
     return std::unexpected(ErroOriginal::nao_encontrado(caminho));
+  }
   if (!S_ISREG(info.st_mode)) return std::unexpected(ErroOriginal::nao_e_arquivo(caminho));
   // O_NONBLOCK: should a FIFO be swapped in after the look, opening it must not wait for a
   // writer. Regular files ignore the flag; it is cleared below all the same.

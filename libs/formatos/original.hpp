@@ -18,7 +18,8 @@ struct ErroOriginal {
     NaoEArquivo,
     Leitura,
     OriginalMudou,
-    OriginalEncurtado
+    OriginalEncurtado,
+    CaminhoLongo  // the path is longer than the system takes
   };
 
   Tipo tipo = Tipo::Leitura;
@@ -37,6 +38,7 @@ struct ErroOriginal {
   static ErroOriginal original_mudou(std::string antes, std::string depois);
   // Another program cut the file short while its view was being read.
   static ErroOriginal original_encurtado(std::filesystem::path caminho);
+  static ErroOriginal caminho_longo(std::filesystem::path caminho);
 
   // The message in the current language ("arquivo não encontrado: x", "erro de leitura: ...").
   std::string texto() const;
