@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "nucleo/json_bytes.hpp"
+
 namespace tessel::app {
 namespace {
 
@@ -64,7 +66,9 @@ std::expected<nlohmann::json, std::string> ler_argumentos(std::string_view coman
   if (args_json.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     return nlohmann::json::object();
   }
-  auto args = nlohmann::json::parse(args_json, nullptr, /*allow_exceptions=*/false);
+  // Names that are not UTF-8 arrive as lone surrogates (or raw bytes from a command line).
+  auto args = nlohmann::json::parse(nucleo::json_com_bytes(args_json), nullptr,
+                                    /*allow_exceptions=*/false);
   if (args.is_discarded() || !args.is_object()) {
     return std::unexpected("The command " + citar(comando) +
                            " needs its arguments as one JSON object, which it did not get.");
@@ -78,14 +82,15 @@ std::expected<std::string, std::string> argumento_texto(const nlohmann::json& ar
   const auto it = args.find(chave);
   if (it == args.end()) return std::unexpected(falta(comando, chave));
   if (!it->is_string()) return std::unexpected(tipo_errado(comando, chave, "a string", *it));
-  const auto& texto = it->get_ref<const std::string&>();
-  if (texto.size() > LIMITE_TEXTO)
-    return std::unexpected(longo_demais(comando, chave, texto.size()));
+  const auto& valor = it->get_ref<const std::string&>();
+  if (valor.size() > LIMITE_TEXTO)
+    return std::unexpected(longo_demais(comando, chave, valor.size()));
+  std::string texto = nucleo::bytes_de_texto(valor);
   if (tem_nul(texto)) {
     return std::unexpected("The command " + citar(comando) + " needs the argument " + citar(chave) +
                            " as a string without NUL characters, but it has one.");
   }
-  return std::string(texto);
+  return texto;
 }
 
 std::expected<std::vector<std::string>, std::string> argumento_lista_textos(
@@ -104,11 +109,12 @@ std::expected<std::vector<std::string>, std::string> argumento_lista_textos(
                              citar(chave) + " as an array of strings, but its item " +
                              std::to_string(i) + " is " + com_artigo(item) + ".");
     }
-    auto texto = item.get<std::string>();
-    if (texto.size() > LIMITE_TEXTO) {
+    const auto& valor = item.get_ref<const std::string&>();
+    if (valor.size() > LIMITE_TEXTO) {
       return std::unexpected(
-          longo_demais(comando, chave, texto.size(), "its item " + std::to_string(i)));
+          longo_demais(comando, chave, valor.size(), "its item " + std::to_string(i)));
     }
+    std::string texto = nucleo::bytes_de_texto(valor);
     if (tem_nul(texto)) {
       return std::unexpected("The command " + citar(comando) + " needs the argument " +
                              citar(chave) + " as an array of strings without NUL characters, " +

@@ -39,7 +39,8 @@ std::string extensao_saida(Motor motor, const fs::path& original) {
 // The original's name without its last extension (".config" keeps its whole name).
 std::string stem_do_original(const fs::path& original) {
   if (original.filename().empty()) return traduzir("arquivo");
-  return nucleo::texto_caminho(original.filename().stem());
+  // Its bytes: a name that is not UTF-8 keeps its encoding in the copy's name.
+  return original.filename().stem().native();
 }
 
 std::string falhou(std::string_view erro) {
@@ -112,19 +113,19 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
   }
 
   const auto escolhidos = formatos::escolher_relatorio(
-      pasta, nucleo::texto_caminho(passo->saida.filename()) + " - " + traduzir("nome-relatorio"));
+      pasta, passo->saida.filename().native() + " - " + traduzir("nome-relatorio"));
   auto gravado = formatos::gravar_relatorio(escolhidos, caminho, *original, passo->saida,
                                             passo->diagnostico, diario.entradas);
   if (gravado) {
-    r.relatorio = nucleo::texto_caminho(gravado->relatorio);
+    r.relatorio = gravado->relatorio.native();
   } else {
     // Nothing was left of the report: the answer names none, and its last entry says why.
     registrar(diario, Nivel::aviso, formatos::ETAPA_FIM,
               traduzir("relatorio-falhou", {{"erro", gravado.error().texto}}));
   }
 
-  r.saida = nucleo::texto_caminho(passo->saida);
-  r.pasta = nucleo::texto_caminho(pasta);
+  r.saida = passo->saida.native();
+  r.pasta = pasta.native();
   r.percentual = formatos::percentual_recuperado(passo->diagnostico);
   r.diagnostico = std::move(passo->diagnostico);
   r.validacao = std::move(passo->validacao);
@@ -134,9 +135,9 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
 
 nlohmann::ordered_json para_json(const ResultadoReparo& r) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  j["saida"] = formatos::texto_json(r.saida);
-  j["pasta"] = formatos::texto_json(r.pasta);
-  j["relatorio"] = formatos::texto_json(r.relatorio);
+  j["saida"] = formatos::caminho_json(r.saida);
+  j["pasta"] = formatos::caminho_json(r.pasta);
+  j["relatorio"] = formatos::caminho_json(r.relatorio);
   j["diagnostico"] = formatos::para_json(r.diagnostico);
   j["percentual"] = formatos::percentual_json(r.percentual);
   j["validacao"] = formatos::para_json(r.validacao);

@@ -88,7 +88,7 @@ std::expected<Identificacao, ErroOriginal> identificar_arquivo(
     auto arquivo = abrir_arquivo_regular(caminho);
     if (!arquivo) return std::unexpected(std::move(arquivo.error()));
     auto lidos = ler_inicio(arquivo->descritor, TAMANHO_CABECA);
-    if (!lidos) return std::unexpected(std::move(lidos.error()));
+    if (!lidos) return std::unexpected(ErroOriginal::leitura_em(caminho, lidos.error().erro));
     cabeca = std::move(*lidos);
   }
 

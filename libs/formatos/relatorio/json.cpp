@@ -3,11 +3,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "nucleo/json_bytes.hpp"
+
 namespace tessel::formatos {
 
 using nlohmann::ordered_json;
 
 ordered_json texto_json(std::string_view bytes) { return nucleo::texto_utf8(bytes); }
+
+ordered_json caminho_json(std::string_view bytes) { return std::string(bytes); }
 
 ordered_json para_json(const Contagem& c) {
   ordered_json j = ordered_json::object();
@@ -76,28 +80,7 @@ ordered_json percentual_json(std::optional<double> percentual) {
 namespace {
 
 void escrever_texto(std::string& saida, std::string_view texto) {
-  static constexpr char HEX[] = "0123456789abcdef";
-  saida.push_back('"');
-  for (const char c : nucleo::texto_utf8(texto)) {
-    switch (c) {
-      case '"': saida += "\\\""; break;
-      case '\\': saida += "\\\\"; break;
-      case '\b': saida += "\\b"; break;
-      case '\t': saida += "\\t"; break;
-      case '\n': saida += "\\n"; break;
-      case '\f': saida += "\\f"; break;
-      case '\r': saida += "\\r"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          saida += "\\u00";
-          saida.push_back(HEX[(c >> 4) & 0x0f]);
-          saida.push_back(HEX[c & 0x0f]);
-        } else {
-          saida.push_back(c);
-        }
-    }
-  }
-  saida.push_back('"');
+  nucleo::escrever_texto_json(saida, texto);
 }
 
 // Within this range numbers are written in plain decimal notation; the exponent form is kept

@@ -28,8 +28,13 @@ nlohmann::ordered_json percentual_json(std::optional<double> percentual);
 // A string value made valid UTF-8 first.
 nlohmann::ordered_json texto_json(std::string_view bytes);
 
+// A path as a string value that keeps its bytes: `serializar` writes those that are not UTF-8 as
+// lone surrogates, which the page hands back unchanged (see nucleo/json_bytes.hpp).
+nlohmann::ordered_json caminho_json(std::string_view bytes);
+
 // Compact text: no blanks between tokens; quote, backslash and control characters escaped
-// (\b \t \n \f \r, else \u00xx); everything else written as UTF-8 (ill-formed bytes as U+FFFD);
+// (\b \t \n \f \r, else \u00xx); everything else written as UTF-8 (ill-formed bytes, which only
+// `caminho_json` lets in, as \udcXX);
 // doubles as the shortest text that reads back the same, ".0" on whole values. Use this, not
 // `dump()`, whose doubles are not always the shortest and which throws on ill-formed UTF-8.
 std::string serializar(const nlohmann::ordered_json& valor);

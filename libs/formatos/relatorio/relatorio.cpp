@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "formatos/arquivo_novo.hpp"
+#include "formatos/motores.hpp"
 #include "formatos/nomes.hpp"
 #include "formatos/relatorio/json.hpp"
 #include "formatos/validacao.hpp"
@@ -124,7 +125,7 @@ std::expected<void, nucleo::ErroES> publicar_texto(const fs::path& caminho,
                                                    std::string_view texto) {
   auto r =
       gravar_arquivo_novo(caminho, como_bytes(texto), NomeOcupado::Falha, Cancelamento::Ignora);
-  if (!r) return std::unexpected(r.error());
+  if (!r) return std::unexpected(erro_no_caminho("erro-no-arquivo", caminho, r.error()));
   return {};
 }
 

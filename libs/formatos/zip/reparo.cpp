@@ -223,7 +223,8 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
             traduzir("zip-gravando", {{"caminho", nucleo::texto_caminho(escolhido)}}));
   // Another repair may have taken the name meanwhile: the package then has the next one.
   auto gravado = gravar_pacote(vista->bytes(), diag, escolhido, diario);
-  if (!gravado) return std::unexpected(gravado.error());
+  if (!gravado)
+    return std::unexpected(erro_no_caminho("erro-gravar-copia", escolhido, gravado.error()));
   const std::filesystem::path& saida = *gravado;
 
   // Another program cut the original while it was read: the engine saw zeros there, so what was

@@ -161,10 +161,31 @@ TEST_F(Reparar, RelatorioQueNaoPodeSerGravadoNaoFalhaOReparoENaoDeixaNada) {
   const auto& ultima = r->eventos.back();
   EXPECT_EQ(ultima.nivel, Nivel::aviso);
   EXPECT_EQ(ultima.etapa, formatos::ETAPA_FIM);
-  EXPECT_EQ(ultima.mensagem.rfind("Não consegui gravar o relatório: ", 0), 0u) << ultima.mensagem;
+  // It names the report and the system's reason.
+  EXPECT_EQ(ultima.mensagem,
+            "Não consegui gravar o relatório: " +
+                (pasta / "Reparados" / "doc (reparado).txt - relatório.txt").string() +
+                " (File too large (os error 27))");
   EXPECT_EQ(json_de(ao_vivo), json_de(r->eventos));
   // Nothing made for the report is left: no empty or cut report, journal or temporary file.
   EXPECT_EQ(teste::nomes_em(pasta / "Reparados"), std::vector<std::string>{"doc (reparado).txt"});
+}
+
+TEST_F(Reparar, ErroDoSistemaViraFraseQueNomeiaOQueFalhouEOnde) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  // A link named "Reparados" (and "Repaired") that leads nowhere: the folder cannot be made.
+  fs::create_symlink(pasta / "sumiu", pasta / "Reparados");
+  fs::create_symlink(pasta / "sumiu", pasta / "Repaired");
+  auto r = reparar(doc);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error(), "Não foi possível reparar: a pasta " + (pasta / "Reparados").string() +
+                           " não pôde ser criada (File exists (os error 17))");
+  nucleo::fixar_idioma("en");
+  r = reparar(doc);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error(), "Could not repair: the folder " + (pasta / "Repaired").string() +
+                           " could not be created (File exists (os error 17))");
 }
 
 TEST_F(Reparar, OriginalMudadoDuranteOTrabalho) {

@@ -62,10 +62,11 @@ TEST(Json, PercentualEhOMaisCurtoQueVoltaIgual) {
 TEST(Json, EscapesETextoInvalido) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
   j["a"] = std::string("\"\\\b\f\n\r\t\x1f/é");
-  j["b"] = std::string("x\xC3(");  // bytes that are not UTF-8, put in without texto_json
+  // Bytes that are not UTF-8, put in without texto_json (a path): kept, as lone surrogates.
+  j["b"] = std::string("x\xC3(");
   j["c"] = nlohmann::ordered_json::array({1, -2, true, nullptr});
   EXPECT_EQ(serializar(j),
             "{\"a\":\"\\\"\\\\\\b\\f\\n\\r\\t\\u001f/"
-            "é\",\"b\":\"x\xEF\xBF\xBD(\",\"c\":[1,-2,true,null]}");
+            "é\",\"b\":\"x\\udcc3(\",\"c\":[1,-2,true,null]}");
   EXPECT_EQ(texto_json("\xFF").get<std::string>(), "\xEF\xBF\xBD");
 }

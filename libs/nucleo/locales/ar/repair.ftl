@@ -66,6 +66,8 @@ erro-nao-e-arquivo = ليس ملفًا: { $caminho }
 erro-leitura = خطأ في القراءة: { $erro }
 erro-original-mudou = تغيّر الملف الأصلي أثناء العمل (⁦SHA‑256 { $antes } -> { $depois }⁩)
 erro-original-encurtado = قام برنامج آخر بتقصير الملف الأصلي أثناء العمل: { $caminho }
+erro-caminho-longo = المسار أطول مما يسمح به النظام: { $caminho }
+erro-leitura-arquivo = خطأ في قراءة { $caminho }: { $erro }
 
 ## التقرير (ملف نصي)
 
@@ -568,6 +570,9 @@ original-somente-leitura = فُتح الملف الأصلي للقراءة فق�
 original-intacto = الملف الأصلي لم يتغير إطلاقًا (تم التحقق عبر ⁦SHA‑256⁩).
 nao-foi-possivel-reparar = تعذّر الإصلاح: { $erro }
 relatorio-falhou = تعذّر حفظ التقرير: { $erro }
+erro-criar-pasta = تعذّر إنشاء المجلد { $caminho } ({ $erro })
+erro-gravar-copia = تعذّر حفظ النسخة المصلحة { $caminho } ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # يوضع التقرير بجانب النسخة المصلحة، مثلًا: صورة (مصلح).jpg - تقرير.txt
 nome-relatorio = تقرير
 

@@ -71,6 +71,8 @@ erro-nao-e-arquivo = keine Datei: { $caminho }
 erro-leitura = Lesefehler: { $erro }
 erro-original-mudou = das Original hat sich während der Arbeit verändert (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = ein anderes Programm hat das Original während der Arbeit gekürzt: { $caminho }
+erro-caminho-longo = Pfad zu lang für das System: { $caminho }
+erro-leitura-arquivo = Lesefehler in { $caminho }: { $erro }
 
 ## Bericht (.txt)
 
@@ -564,6 +566,9 @@ original-somente-leitura = Original nur zum Lesen geöffnet. Fingerabdruck gespe
 original-intacto = Das Original ist unverändert geblieben (SHA-256 geprüft).
 nao-foi-possivel-reparar = Reparatur nicht möglich: { $erro }
 relatorio-falhou = Der Bericht konnte nicht gespeichert werden: { $erro }
+erro-criar-pasta = der Ordner { $caminho } konnte nicht angelegt werden ({ $erro })
+erro-gravar-copia = die reparierte Kopie { $caminho } konnte nicht gespeichert werden ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # Der Bericht liegt neben der reparierten Kopie, zum Beispiel: Foto (repariert).jpg - Bericht.txt
 nome-relatorio = Bericht
 

@@ -71,6 +71,8 @@ erro-nao-e-arquivo = not a file: { $caminho }
 erro-leitura = read error: { $erro }
 erro-original-mudou = the original changed during the work (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = another program cut the original short during the work: { $caminho }
+erro-caminho-longo = path too long for the system: { $caminho }
+erro-leitura-arquivo = read error in { $caminho }: { $erro }
 
 ## Report (.txt)
 
@@ -567,6 +569,9 @@ original-somente-leitura = Original opened read-only. Fingerprint saved (SHA-256
 original-intacto = The original is exactly as it was (SHA-256 verified).
 nao-foi-possivel-reparar = Could not repair: { $erro }
 relatorio-falhou = Could not write the report: { $erro }
+erro-criar-pasta = the folder { $caminho } could not be created ({ $erro })
+erro-gravar-copia = the repaired copy { $caminho } could not be written ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # The report sits next to the repaired copy, for example: photo (repaired).jpg - report.txt
 nome-relatorio = report
 

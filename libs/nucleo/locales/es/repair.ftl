@@ -71,6 +71,8 @@ erro-nao-e-arquivo = no es un archivo: { $caminho }
 erro-leitura = error de lectura: { $erro }
 erro-original-mudou = el original cambió durante el trabajo (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = otro programa acortó el original durante el trabajo: { $caminho }
+erro-caminho-longo = ruta demasiado larga para el sistema: { $caminho }
+erro-leitura-arquivo = error de lectura en { $caminho }: { $erro }
 
 ## Informe (.txt)
 
@@ -567,6 +569,9 @@ original-somente-leitura = Original abierto solo para lectura. Huella digital gu
 original-intacto = El original sigue exactamente igual (SHA-256 comprobado).
 nao-foi-possivel-reparar = No se pudo reparar: { $erro }
 relatorio-falhou = No se pudo guardar el informe: { $erro }
+erro-criar-pasta = no se pudo crear la carpeta { $caminho } ({ $erro })
+erro-gravar-copia = no se pudo guardar la copia reparada { $caminho } ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # El informe queda junto a la copia reparada, por ejemplo: foto (reparado).jpg - informe.txt
 nome-relatorio = informe
 

@@ -68,6 +68,8 @@ erro-nao-e-arquivo = ce n’est pas un fichier : { $caminho }
 erro-leitura = erreur de lecture : { $erro }
 erro-original-mudou = l’original a changé pendant le travail (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = un autre programme a tronqué l’original pendant le travail : { $caminho }
+erro-caminho-longo = chemin trop long pour le système : { $caminho }
+erro-leitura-arquivo = erreur de lecture dans { $caminho } : { $erro }
 
 ## Rapport (.txt)
 
@@ -561,6 +563,9 @@ original-somente-leitura = Original ouvert en lecture seule. Empreinte enregistr
 original-intacto = L’original est resté exactement identique (SHA-256 vérifié).
 nao-foi-possivel-reparar = Réparation impossible : { $erro }
 relatorio-falhou = Impossible d’enregistrer le rapport : { $erro }
+erro-criar-pasta = le dossier { $caminho } n’a pas pu être créé ({ $erro })
+erro-gravar-copia = la copie réparée { $caminho } n’a pas pu être enregistrée ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # Le rapport se trouve à côté de la copie réparée, par exemple : photo (réparé).jpg - rapport.txt
 nome-relatorio = rapport
 

@@ -68,6 +68,8 @@ erro-nao-e-arquivo = non è un file: { $caminho }
 erro-leitura = errore di lettura: { $erro }
 erro-original-mudou = l’originale è cambiato durante il lavoro (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = un altro programma ha accorciato l’originale durante il lavoro: { $caminho }
+erro-caminho-longo = percorso troppo lungo per il sistema: { $caminho }
+erro-leitura-arquivo = errore di lettura in { $caminho }: { $erro }
 
 ## Rapporto (.txt)
 
@@ -555,6 +557,9 @@ original-somente-leitura = Originale aperto in sola lettura. Impronta digitale s
 original-intacto = L’originale è rimasto esattamente identico (SHA-256 verificato).
 nao-foi-possivel-reparar = Impossibile riparare: { $erro }
 relatorio-falhou = Impossibile salvare il rapporto: { $erro }
+erro-criar-pasta = impossibile creare la cartella { $caminho } ({ $erro })
+erro-gravar-copia = impossibile salvare la copia riparata { $caminho } ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # Il rapporto si trova accanto alla copia riparata, per esempio: foto (riparato).jpg - rapporto.txt
 nome-relatorio = rapporto
 

@@ -63,6 +63,8 @@ erro-nao-e-arquivo = ファイルではありません：{ $caminho }
 erro-leitura = 読み込みエラー：{ $erro }
 erro-original-mudou = 作業中に元のファイルが変更されました (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = 作業中に別のプログラムが元のファイルを短くしました: { $caminho }
+erro-caminho-longo = パスがシステムの上限を超えています：{ $caminho }
+erro-leitura-arquivo = { $caminho } の読み込みエラー：{ $erro }
 
 ## レポート (.txt)
 
@@ -499,6 +501,9 @@ original-somente-leitura = 元のファイルを読み取り専用で開きま�
 original-intacto = 元のファイルはまったく変更されていません (SHA-256 で確認済み)。
 nao-foi-possivel-reparar = 修復できませんでした：{ $erro }
 relatorio-falhou = レポートを保存できませんでした：{ $erro }
+erro-criar-pasta = フォルダー { $caminho } を作成できませんでした ({ $erro })
+erro-gravar-copia = 修復したコピー { $caminho } を保存できませんでした ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # レポートは修復したコピーの隣に置かれます。例：写真 (修復済み).jpg - レポート.txt
 nome-relatorio = レポート
 

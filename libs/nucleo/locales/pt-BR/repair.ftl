@@ -71,6 +71,8 @@ erro-nao-e-arquivo = não é um arquivo: { $caminho }
 erro-leitura = erro de leitura: { $erro }
 erro-original-mudou = o original mudou durante o trabalho (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = o original foi encurtado por outro programa durante o trabalho: { $caminho }
+erro-caminho-longo = caminho longo demais para o sistema: { $caminho }
+erro-leitura-arquivo = erro de leitura em { $caminho }: { $erro }
 
 ## Relatório (.txt)
 
@@ -567,6 +569,9 @@ original-somente-leitura = Original aberto só para leitura. Impressão digital 
 original-intacto = O original continua exatamente igual (SHA-256 conferido).
 nao-foi-possivel-reparar = Não foi possível reparar: { $erro }
 relatorio-falhou = Não consegui gravar o relatório: { $erro }
+erro-criar-pasta = a pasta { $caminho } não pôde ser criada ({ $erro })
+erro-gravar-copia = a cópia reparada { $caminho } não pôde ser gravada ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # O relatório fica ao lado da cópia reparada, por exemplo: foto (reparado).jpg - relatório.txt
 nome-relatorio = relatório
 

@@ -71,6 +71,8 @@ erro-nao-e-arquivo = não é um ficheiro: { $caminho }
 erro-leitura = erro de leitura: { $erro }
 erro-original-mudou = o original foi alterado durante o trabalho (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = o original foi encurtado por outro programa durante o trabalho: { $caminho }
+erro-caminho-longo = caminho demasiado longo para o sistema: { $caminho }
+erro-leitura-arquivo = erro de leitura em { $caminho }: { $erro }
 
 ## Relatório (.txt)
 
@@ -567,6 +569,9 @@ original-somente-leitura = Original aberto só para leitura. Impressão digital 
 original-intacto = O original continua exatamente igual (SHA-256 verificado).
 nao-foi-possivel-reparar = Não foi possível reparar: { $erro }
 relatorio-falhou = Não foi possível guardar o relatório: { $erro }
+erro-criar-pasta = não foi possível criar a pasta { $caminho } ({ $erro })
+erro-gravar-copia = não foi possível guardar a cópia reparada { $caminho } ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # O relatório fica ao lado da cópia reparada, por exemplo: fotografia (reparado).jpg - relatório.txt
 nome-relatorio = relatório
 
