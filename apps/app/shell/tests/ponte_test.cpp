@@ -180,6 +180,7 @@ TEST_F(PonteTest, DialogoDeTestePelaVariavel) {
 TEST_F(PonteTest, ArrasteViraEvento) {
   ponte_.arraste({EventoArraste::Tipo::Entrar, {}, 10, 20});
   ponte_.arraste({EventoArraste::Tipo::Sair, {}, 0, 0});
+  // A name that is not UTF-8 keeps its byte, as a lone surrogate the page hands back unchanged.
   ponte_.arraste(
       {EventoArraste::Tipo::Soltar, {"/home/ana/a \"b\".pdf", "/home/ana/\xff.txt"}, 5, 6});
   janela_.rodar_laco();
@@ -192,7 +193,7 @@ TEST_F(PonteTest, ArrasteViraEvento) {
             "\"y\":0})}catch(e){}\n"
             "try{window.__tesselEvento(\"arraste\",{\"tipo\":\"soltar\",\"caminhos\":[\"/home/ana/"
             "a \\\"b\\\".pdf\","
-            "\"/home/ana/\xEF\xBF\xBD.txt\"],\"x\":5,\"y\":6})}catch(e){}\n");
+            "\"/home/ana/\\udcff.txt\"],\"x\":5,\"y\":6})}catch(e){}\n");
 }
 
 TEST_F(PonteTest, DepoisDeDesligarNadaChegaAJanela) {
