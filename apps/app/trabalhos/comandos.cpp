@@ -90,8 +90,19 @@ Comandos::~Comandos() = default;
 
 void Comandos::despachar_comando(std::string_view nome, std::string_view args_json,
                                  OuvinteEventos ouvinte, Responder responder) {
+  despachar(nome, ler_argumentos(nome, args_json), std::move(ouvinte), std::move(responder));
+}
+
+void Comandos::despachar_comando_json(std::string_view nome, nlohmann::json args,
+                                      OuvinteEventos ouvinte, Responder responder) {
+  despachar(nome, conferir_argumentos(nome, std::move(args)), std::move(ouvinte),
+            std::move(responder));
+}
+
+void Comandos::despachar(std::string_view nome, const Argumentos& args, OuvinteEventos ouvinte,
+                         Responder responder) {
   const auto textos = [&](std::initializer_list<std::string_view> chaves) {
-    return textos_do_comando(nome, args_json, chaves);
+    return textos_do_comando(nome, args, chaves);
   };
   const formatos::SeletorMotor& seletor = estado_->seletor;
 
@@ -113,8 +124,7 @@ void Comandos::despachar_comando(std::string_view nome, std::string_view args_js
   }
 
   if (nome == "examinar") {
-    auto args = ler_argumentos(nome, args_json);
-    if (!args) return responder(std::unexpected(std::move(args.error())));
+    if (!args) return responder(std::unexpected(args.error()));
     auto caminhos = argumento_lista_textos(*args, nome, "caminhos");
     if (!caminhos) return responder(std::unexpected(std::move(caminhos.error())));
     return em_segundo_plano(

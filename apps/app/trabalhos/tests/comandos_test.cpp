@@ -113,6 +113,29 @@ TEST_F(ComandosTeste, ArgumentosEnormesSaoRecusadosSemSeremLidosNemCitados) {
   EXPECT_LT(r.error().size(), 200u);
 }
 
+TEST_F(ComandosTeste, ArgumentosFundosDemaisSaoRecusadosAntesDeLidos) {
+  Comandos comandos(explorador, 1);
+  for (const std::size_t n : {std::size_t{40}, std::size_t{20000}}) {
+    const std::string fundo = R"({"caminhos":)" + std::string(n, '[') + std::string(n, ']') + "}";
+    const auto r = chamar(comandos, "examinar", fundo);
+    ASSERT_FALSE(r.has_value());
+    EXPECT_NE(r.error().find("nested at most 32 levels"), std::string::npos) << r.error();
+  }
+  // Parsed already (the bridge's way): the same checks on the value.
+  const auto por_valor = [&](std::string_view nome, nlohmann::json args) {
+    auto promessa = std::make_shared<std::promise<Resposta>>();
+    auto futuro = promessa->get_future();
+    comandos.despachar_comando_json(nome, std::move(args), {},
+                                    [promessa](Resposta r) { promessa->set_value(std::move(r)); });
+    return futuro.get();
+  };
+  EXPECT_EQ(por_valor("examinar", nlohmann::json{{"caminhos", nlohmann::json::array()}}), "[]");
+  EXPECT_EQ(por_valor("sobre", nlohmann::json()), R"({"versao":"0.2.0","prontas":75,"total":136})");
+  const auto lista = por_valor("examinar", nlohmann::json::array());
+  ASSERT_FALSE(lista.has_value());
+  EXPECT_NE(lista.error().find("one JSON object"), std::string::npos) << lista.error();
+}
+
 TEST_F(ComandosTeste, NomeQueNaoEhUtf8EhExaminadoDiagnosticadoEReparado) {
   PastaTemporaria pasta;
   pasta.gravar("caf\xE9.txt", std::string_view("texto\n"));
