@@ -74,9 +74,13 @@ async function principal() {
   r.guardado = localStorage.getItem("tema");
   localStorage.setItem("tema", "escuro");
   await chamar("resultado", r);
-  // Leaving our origin must not happen: the page is still here to report afterwards.
+  // Leaving our origin must not happen, for a blank page neither (only a WebDriver session may
+  // show one): the page is still here to report afterwards.
   location.href = "https://example.com/";
-  setTimeout(() => chamar("ainda_aqui", { href: location.href }), 1000);
+  setTimeout(() => {
+    location.href = "about:blank";
+    setTimeout(() => chamar("ainda_aqui", { href: location.href }), 1000);
+  }, 300);
 }
 principal().catch((e) => chamar("ainda_aqui", { falha: String(e) }));
 )";

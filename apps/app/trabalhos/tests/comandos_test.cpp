@@ -192,15 +192,54 @@ TEST_F(ComandosTeste, SobreDefinirIdiomaEComandoDesconhecido) {
   EXPECT_NE(r.error().find("examinr"), std::string::npos);
 }
 
-TEST_F(ComandosTeste, AbrirEMostrarUsamOExplorador) {
-  Comandos comandos(explorador);
-  EXPECT_EQ(chamar(comandos, "abrir", R"({"caminho":"/não/existe"})"), "null");
-  EXPECT_EQ(chamar(comandos, "mostrar", R"({"caminho":"/a b/c.txt"})"), "null");
+TEST_F(ComandosTeste, AbrirEMostrarSoLevamAoExploradorOQueEsteUsoViuOuGravou) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("a b.txt", std::string_view("texto\n"));
+  Comandos comandos(explorador, 1, teste::seletor_falso());
+  const auto args = [](const fs::path& p) {
+    return nlohmann::json{{"caminho", p.string()}}.dump();
+  };
+  const auto recusado = [&](std::string_view comando, const fs::path& p) {
+    const auto r = chamar(comandos, comando, args(p));
+    return !r.has_value() && r.error().starts_with("The command \"" + std::string(comando) + "\"");
+  };
+
+  // Nothing examined yet: the page cannot reach any file through the file manager.
+  for (const fs::path& p : {fs::path("/etc/passwd"), fs::path("a b.txt"), doc, pasta.caminho()}) {
+    EXPECT_TRUE(recusado("abrir", p)) << p;
+    EXPECT_TRUE(recusado("mostrar", p)) << p;
+  }
+  ASSERT_TRUE(
+      chamar(comandos, "examinar", nlohmann::json{{"caminhos", {pasta.caminho().string()}}}.dump())
+          .has_value());
+  const auto reparo =
+      chamar(comandos, "reparar", nlohmann::json{{"id", "x"}, {"caminho", doc.string()}}.dump());
+  ASSERT_TRUE(reparo.has_value()) << reparo.error();
+  const auto r = nlohmann::json::parse(*reparo);
+  const fs::path saida = r["saida"].get<std::string>();
+  const fs::path relatorio = r["relatorio"].get<std::string>();
+  const fs::path diario = fs::path(relatorio).replace_extension("jsonl");
+  const fs::path reparados = r["pasta"].get<std::string>();
+
+  explorador.chamadas.clear();
+  for (const fs::path& p : {doc, pasta.caminho(), saida, relatorio, diario, reparados}) {
+    EXPECT_EQ(chamar(comandos, "abrir", args(p)), "null") << p;
+    EXPECT_EQ(chamar(comandos, "mostrar", args(p)), "null") << p;
+  }
+  EXPECT_EQ(explorador.chamadas.size(), 12u);
+  // The same file by another spelling, another file in the same folder, a known file gone.
+  pasta.gravar("outro.txt", std::string_view("x"));
+  for (const fs::path& p : {reparados / ".." / "a b.txt", pasta / "outro.txt",
+                            fs::path("/etc/passwd"), fs::path("Reparados")}) {
+    EXPECT_TRUE(recusado("abrir", p)) << p;
+  }
+  fs::remove(diario);
+  EXPECT_TRUE(recusado("abrir", diario));
+  EXPECT_EQ(explorador.chamadas.size(), 12u);
+
   explorador.falha = "No such file or directory (os error 2)";
-  EXPECT_EQ(chamar(comandos, "abrir", R"({"caminho":"/x"})"),
+  EXPECT_EQ(chamar(comandos, "abrir", args(saida)),
             Resposta(std::unexpect, "No such file or directory (os error 2)"));
-  EXPECT_EQ(explorador.chamadas,
-            (std::vector<std::string>{"abrir /não/existe", "mostrar /a b/c.txt", "abrir /x"}));
 }
 
 TEST_F(ComandosTeste, ExaminarListaVaziaEPasta) {
