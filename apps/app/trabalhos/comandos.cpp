@@ -14,6 +14,7 @@
 #include "trabalhos/diagnosticar.hpp"
 #include "trabalhos/eventos.hpp"
 #include "trabalhos/examinar.hpp"
+#include "trabalhos/executaveis.hpp"
 #include "trabalhos/pool.hpp"
 #include "trabalhos/reparar.hpp"
 
@@ -95,6 +96,12 @@ std::optional<std::string> recusa_do_explorador(std::string_view comando, const 
   std::error_code erro;
   if (!fs::exists(caminho, erro)) {
     return inicio + "found nothing at the path it was given any more.";
+  }
+  // The desktop would hand such a file to the program that runs it.
+  if (comando == "abrir" && executa_ao_abrir(caminho)) {
+    return inicio +
+           "does not open files that run programs (archives of programs, scripts, launchers, "
+           "executables); \"mostrar\" shows them in their folder.";
   }
   return std::nullopt;
 }

@@ -242,6 +242,38 @@ TEST_F(ComandosTeste, AbrirEMostrarSoLevamAoExploradorOQueEsteUsoViuOuGravou) {
             Resposta(std::unexpect, "No such file or directory (os error 2)"));
 }
 
+// A repaired copy that would run code when opened (a Java archive, a script, a launcher, an
+// executable) is only ever shown in its folder.
+TEST_F(ComandosTeste, AbrirRecusaOQueRodaProgramasEMostrarNao) {
+  PastaTemporaria pasta;
+  const std::vector<std::string> nomes = {"app.jar",        "App.APK",   "site.war", "x.sh",
+                                          "atalho.desktop", "setup.exe", "y.py",     "z.bat"};
+  for (const auto& n : nomes) pasta.gravar(n, std::string_view("x"));
+  const fs::path pasta_jar = pasta / "pasta.jar";
+  fs::create_directories(pasta_jar);
+  const auto texto = pasta.gravar("nota.txt", std::string_view("x"));
+  Comandos comandos(explorador, 1);
+  ASSERT_TRUE(
+      chamar(comandos, "examinar",
+             nlohmann::json{{"caminhos", {pasta.caminho().string(), pasta_jar.string()}}}.dump())
+          .has_value());
+  const auto args = [](const fs::path& p) {
+    return nlohmann::json{{"caminho", p.string()}}.dump();
+  };
+  for (const auto& n : nomes) {
+    const auto r = chamar(comandos, "abrir", args(pasta / n));
+    ASSERT_FALSE(r.has_value()) << n;
+    EXPECT_NE(r.error().find("run programs"), std::string::npos) << r.error();
+    EXPECT_EQ(chamar(comandos, "mostrar", args(pasta / n)), "null") << n;
+  }
+  // A folder is a folder whatever its name; other files open.
+  EXPECT_EQ(chamar(comandos, "abrir", args(pasta_jar)), "null");
+  EXPECT_EQ(chamar(comandos, "abrir", args(texto)), "null");
+  EXPECT_EQ(std::ranges::count_if(explorador.chamadas,
+                                  [](const std::string& c) { return c.starts_with("abrir "); }),
+            2);
+}
+
 TEST_F(ComandosTeste, ExaminarListaVaziaEPasta) {
   Comandos comandos(explorador);
   EXPECT_EQ(chamar(comandos, "examinar", R"({"caminhos":[]})"), "[]");
