@@ -88,10 +88,19 @@ std::vector<std::filesystem::path> caminhos_de_teste(std::string_view valor) {
 
 }  // namespace
 
+// Messages and answers cross between the page and the window as JSON text: the window's process
+// then copies one string, where a value would have every object of a large answer rebuilt and
+// copied again, on the main loop. The page's bridge still posts values and gets values back.
+constexpr std::string_view CANAL_DE_TEXTO =
+    "(()=>{const c=window.webkit&&window.webkit.messageHandlers&&window.webkit.messageHandlers."
+    "tessel;if(!c)return;const p=c.postMessage.bind(c);c.postMessage=async(m)=>{const r=await "
+    "p(JSON.stringify(m));return typeof r===\"string\"?JSON.parse(r):r};})();";
+
 std::string script_inicial() {
   const std::string separador(1, static_cast<char>(std::filesystem::path::preferred_separator));
   Json nativo = {{"plataforma", "linux"}, {"separador", separador}};
-  return "window.__tesselNativo=Object.freeze(" + texto_json(nativo) + ");";
+  return "window.__tesselNativo=Object.freeze(" + texto_json(nativo) + ");" +
+         std::string(CANAL_DE_TEXTO);
 }
 
 // Event scripts and answers, in the order they were handed over, drained on the main thread.

@@ -159,10 +159,13 @@ void Comandos::despachar(std::string_view nome, const Argumentos& args, OuvinteE
     if (auto recusa = recusa_do_explorador(nome, caminho, estado_->conhecidos)) {
       return responder(std::unexpected(std::move(*recusa)));
     }
+    auto fim = [responder = std::move(responder)](std::expected<void, std::string> r) {
+      if (!r) return responder(std::unexpected(std::move(r.error())));
+      responder(std::string("null"));
+    };
     auto& explorador = estado_->explorador;
-    auto r = nome == "abrir" ? explorador.abrir(caminho) : explorador.mostrar(caminho);
-    if (!r) return responder(std::unexpected(std::move(r.error())));
-    return responder(std::string("null"));
+    if (nome == "abrir") return explorador.abrir(caminho, std::move(fim));
+    return explorador.mostrar(caminho, std::move(fim));
   }
 
   if (nome == "examinar") {

@@ -1,6 +1,7 @@
 // The page's commands: name and JSON arguments in, exactly one JSON answer or error text out.
 //
-// `sobre`, `abrir`, `mostrar` and `definir_idioma` answer at once on the caller's thread;
+// `sobre` and `definir_idioma` answer at once on the caller's thread; `abrir` and `mostrar` once
+// the desktop has taken the request, from the caller's main loop;
 // `examinar`, `diagnosticar` and `reparar` run their job on a worker thread and answer from there.
 // The shell hands answers and events over to its own main loop.
 #pragma once
@@ -19,12 +20,16 @@
 
 namespace tessel::app {
 
-// Opens a path, or shows it selected, in the desktop's file manager. Errors are the system's text.
+// How opening or showing ended: nothing, or the system's text. Called exactly once, at once or
+// later from the caller's main loop.
+using FimExplorador = std::function<void(std::expected<void, std::string>)>;
+
+// Opens a path, or shows it selected, in the desktop's file manager, without waiting for it.
 class ExploradorArquivos {
  public:
   virtual ~ExploradorArquivos() = default;
-  virtual std::expected<void, std::string> abrir(const std::filesystem::path& caminho) = 0;
-  virtual std::expected<void, std::string> mostrar(const std::filesystem::path& caminho) = 0;
+  virtual void abrir(const std::filesystem::path& caminho, FimExplorador fim) = 0;
+  virtual void mostrar(const std::filesystem::path& caminho, FimExplorador fim) = 0;
 };
 
 // Called with an event name ("diario") and its JSON payload, in journal order, from the job's

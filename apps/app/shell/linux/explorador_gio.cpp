@@ -15,47 +15,76 @@ namespace {
 constexpr const char* GERENCIADOR_NOME = "org.freedesktop.FileManager1";
 constexpr const char* GERENCIADOR_CAMINHO = "/org/freedesktop/FileManager1";
 constexpr const char* GERENCIADOR_INTERFACE = "org.freedesktop.FileManager1";
-// Long enough for a file manager that is started on demand, short enough not to freeze the window
-// for long when the bus never answers.
+// Long enough for a file manager that is started on demand; the window goes on meanwhile.
 constexpr int ESPERA_DBUS_MS = 5000;
 
 std::string mensagem(const GErro& erro) { return erro ? erro->message : "erro desconhecido"; }
 
+// One request under way: its URI and how to end it, boxed for GIO's callbacks.
+struct Pedido {
+  std::string uri;
+  FimLancamento fim;
+};
+
+void ao_lancar(GObject*, GAsyncResult* resultado, gpointer dados) {
+  std::unique_ptr<Pedido> pedido(static_cast<Pedido*>(dados));
+  GError* bruto = nullptr;
+  if (!g_app_info_launch_default_for_uri_finish(resultado, &bruto)) {
+    pedido->fim(std::unexpected(mensagem(GErro(bruto))));
+    return;
+  }
+  pedido->fim({});
+}
+
+void ao_mostrar(GObject* barramento, GAsyncResult* resultado, gpointer dados) {
+  std::unique_ptr<Pedido> pedido(static_cast<Pedido*>(dados));
+  GError* bruto = nullptr;
+  GVariante resposta(
+      g_dbus_connection_call_finish(G_DBUS_CONNECTION(barramento), resultado, &bruto));
+  if (!resposta) {
+    pedido->fim(std::unexpected(mensagem(GErro(bruto))));
+    return;
+  }
+  pedido->fim({});
+}
+
+void ao_obter_barramento(GObject*, GAsyncResult* resultado, gpointer dados) {
+  std::unique_ptr<Pedido> pedido(static_cast<Pedido*>(dados));
+  GError* bruto = nullptr;
+  GObj<GDBusConnection> barramento(g_bus_get_finish(resultado, &bruto));
+  if (!barramento) {
+    pedido->fim(std::unexpected(mensagem(GErro(bruto))));
+    return;
+  }
+  GVariantBuilder itens;
+  g_variant_builder_init(&itens, G_VARIANT_TYPE("as"));
+  g_variant_builder_add(&itens, "s", pedido->uri.c_str());
+  g_dbus_connection_call(barramento.get(), GERENCIADOR_NOME, GERENCIADOR_CAMINHO,
+                         GERENCIADOR_INTERFACE, "ShowItems", g_variant_new("(ass)", &itens, ""),
+                         nullptr, G_DBUS_CALL_FLAGS_NONE, ESPERA_DBUS_MS, nullptr, ao_mostrar,
+                         pedido.release());
+}
+
 class LancadorGio final : public Lancador {
  public:
-  std::expected<void, std::string> abrir_uri(const std::string& uri) override {
-    GError* bruto = nullptr;
-    if (!g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &bruto)) {
-      return std::unexpected(mensagem(GErro(bruto)));
-    }
-    return {};
+  void abrir_uri(const std::string& uri, FimLancamento fim) override {
+    auto pedido = std::make_unique<Pedido>(Pedido{uri, std::move(fim)});
+    g_app_info_launch_default_for_uri_async(uri.c_str(), nullptr, nullptr, ao_lancar,
+                                            pedido.release());
   }
 
-  std::expected<void, std::string> mostrar_uri(const std::string& uri) override {
-    GError* bruto = nullptr;
-    GObj<GDBusConnection> barramento(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &bruto));
-    if (!barramento) return std::unexpected(mensagem(GErro(bruto)));
-
-    GVariantBuilder itens;
-    g_variant_builder_init(&itens, G_VARIANT_TYPE("as"));
-    g_variant_builder_add(&itens, "s", uri.c_str());
-    GVariante resposta(g_dbus_connection_call_sync(
-        barramento.get(), GERENCIADOR_NOME, GERENCIADOR_CAMINHO, GERENCIADOR_INTERFACE, "ShowItems",
-        g_variant_new("(ass)", &itens, ""), nullptr, G_DBUS_CALL_FLAGS_NONE, ESPERA_DBUS_MS,
-        nullptr, &bruto));
-    if (!resposta) return std::unexpected(mensagem(GErro(bruto)));
-    return {};
+  void mostrar_uri(const std::string& uri, FimLancamento fim) override {
+    auto pedido = std::make_unique<Pedido>(Pedido{uri, std::move(fim)});
+    g_bus_get(G_BUS_TYPE_SESSION, nullptr, ao_obter_barramento, pedido.release());
   }
 };
 
 class LancadorRegistro final : public Lancador {
  public:
   explicit LancadorRegistro(std::filesystem::path arquivo) : arquivo_(std::move(arquivo)) {}
-  std::expected<void, std::string> abrir_uri(const std::string& uri) override {
-    return anotar("abrir", uri);
-  }
-  std::expected<void, std::string> mostrar_uri(const std::string& uri) override {
-    return anotar("mostrar", uri);
+  void abrir_uri(const std::string& uri, FimLancamento fim) override { fim(anotar("abrir", uri)); }
+  void mostrar_uri(const std::string& uri, FimLancamento fim) override {
+    fim(anotar("mostrar", uri));
   }
 
  private:
@@ -72,6 +101,20 @@ class LancadorRegistro final : public Lancador {
 bool existe(const std::filesystem::path& caminho) {
   std::error_code erro;
   return std::filesystem::exists(caminho, erro);
+}
+
+// Opens the nearest folder above `caminho` that exists.
+void abrir_pasta_acima(Lancador& lancador, const std::filesystem::path& caminho,
+                       FimLancamento fim) {
+  std::error_code erro;
+  auto absoluto = std::filesystem::absolute(caminho, erro).lexically_normal();
+  if (erro) return fim(std::unexpected(erro.message()));
+  if (!absoluto.has_filename()) absoluto = absoluto.parent_path();  // "/a/b/" names b
+  auto pasta = absoluto.parent_path();
+  while (!existe(pasta) && pasta.has_relative_path()) pasta = pasta.parent_path();
+  const auto uri = uri_de_caminho(pasta);
+  if (!uri) return fim(std::unexpected(uri.error()));
+  lancador.abrir_uri(*uri, std::move(fim));
 }
 
 }  // namespace
@@ -94,32 +137,24 @@ std::expected<std::string, std::string> uri_de_caminho(const std::filesystem::pa
 
 ExploradorGio::ExploradorGio(std::unique_ptr<Lancador> lancador) : lancador_(std::move(lancador)) {}
 
-std::expected<void, std::string> ExploradorGio::abrir(const std::filesystem::path& caminho) {
+void ExploradorGio::abrir(const std::filesystem::path& caminho, FimExplorador fim) {
   const auto uri = uri_de_caminho(caminho);
-  if (!uri) return std::unexpected(uri.error());
-  auto aberto = lancador_->abrir_uri(*uri);
-  if (aberto || existe(caminho)) return aberto;
-  return abrir_pasta_acima(caminho);
+  if (!uri) return fim(std::unexpected(uri.error()));
+  lancador_->abrir_uri(*uri, [lancador = lancador_, caminho, fim = std::move(fim)](
+                                 std::expected<void, std::string> aberto) mutable {
+    if (aberto || existe(caminho)) return fim(std::move(aberto));
+    abrir_pasta_acima(*lancador, caminho, std::move(fim));
+  });
 }
 
-std::expected<void, std::string> ExploradorGio::mostrar(const std::filesystem::path& caminho) {
+void ExploradorGio::mostrar(const std::filesystem::path& caminho, FimExplorador fim) {
   const auto uri = uri_de_caminho(caminho);
-  if (!uri) return std::unexpected(uri.error());
-  if (lancador_->mostrar_uri(*uri)) return {};
-  return abrir_pasta_acima(caminho);
-}
-
-std::expected<void, std::string> ExploradorGio::abrir_pasta_acima(
-    const std::filesystem::path& caminho) {
-  std::error_code erro;
-  auto absoluto = std::filesystem::absolute(caminho, erro).lexically_normal();
-  if (erro) return std::unexpected(erro.message());
-  if (!absoluto.has_filename()) absoluto = absoluto.parent_path();  // "/a/b/" names b
-  auto pasta = absoluto.parent_path();
-  while (!existe(pasta) && pasta.has_relative_path()) pasta = pasta.parent_path();
-  const auto uri = uri_de_caminho(pasta);
-  if (!uri) return std::unexpected(uri.error());
-  return lancador_->abrir_uri(*uri);
+  if (!uri) return fim(std::unexpected(uri.error()));
+  lancador_->mostrar_uri(*uri, [lancador = lancador_, caminho, fim = std::move(fim)](
+                                   std::expected<void, std::string> mostrado) mutable {
+    if (mostrado) return fim({});
+    abrir_pasta_acima(*lancador, caminho, std::move(fim));
+  });
 }
 
 }  // namespace tessel::app::nativo

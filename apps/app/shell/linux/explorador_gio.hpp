@@ -1,11 +1,13 @@
 // Opening a path, or showing it selected, in the desktop's file manager.
 //
 // Paths travel only as file:// URIs handed to GIO and D-Bus; no command line is ever built from
-// a path, so no name can run anything.
+// a path, so no name can run anything. Both services are asked asynchronously: the window's main
+// loop never waits for a program to start or for the bus to answer.
 #pragma once
 
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,14 +15,18 @@
 
 namespace tessel::app::nativo {
 
+// How a request to the desktop ended: nothing, or the system's text. Called exactly once, from
+// the main loop of the thread that asked (or before the request returns).
+using FimLancamento = std::function<void(std::expected<void, std::string>)>;
+
 // The two desktop services behind the file manager (replaceable in tests).
 class Lancador {
  public:
   virtual ~Lancador() = default;
   // Opens the URI with the desktop's default program for its type (a folder: the file manager).
-  virtual std::expected<void, std::string> abrir_uri(const std::string& uri) = 0;
+  virtual void abrir_uri(const std::string& uri, FimLancamento fim) = 0;
   // Asks the file manager to show the item selected in its folder.
-  virtual std::expected<void, std::string> mostrar_uri(const std::string& uri) = 0;
+  virtual void mostrar_uri(const std::string& uri, FimLancamento fim) = 0;
 };
 
 // GIO's default handler and org.freedesktop.FileManager1.ShowItems on the session bus.
@@ -42,14 +48,14 @@ class ExploradorGio final : public ExploradorArquivos {
 
   // Opens a file with its program or a folder in the file manager. A path that does not exist
   // opens the nearest folder above it that does.
-  std::expected<void, std::string> abrir(const std::filesystem::path& caminho) override;
+  void abrir(const std::filesystem::path& caminho, FimExplorador fim) override;
   // Shows the path selected in its folder; without a file manager that offers this, opens the
   // folder.
-  std::expected<void, std::string> mostrar(const std::filesystem::path& caminho) override;
+  void mostrar(const std::filesystem::path& caminho, FimExplorador fim) override;
 
  private:
-  std::expected<void, std::string> abrir_pasta_acima(const std::filesystem::path& caminho);
-  std::unique_ptr<Lancador> lancador_;
+  // Shared with the requests still under way, which may end after this object is gone.
+  std::shared_ptr<Lancador> lancador_;
 };
 
 }  // namespace tessel::app::nativo

@@ -21,5 +21,6 @@ using GErro = std::unique_ptr<GError, Libertador<g_error_free>>;
 using GTexto = std::unique_ptr<char, Libertador<g_free>>;
 using GVariante = std::unique_ptr<GVariant, Libertador<g_variant_unref>>;
 using GVetorTexto = std::unique_ptr<char*, Libertador<g_strfreev>>;
+using GBytesPtr = std::unique_ptr<GBytes, Libertador<g_bytes_unref>>;
 
 }  // namespace tessel::app::nativo

@@ -367,9 +367,18 @@ gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* val
     webkit_script_message_reply_return_value(pendente->resposta, v.get());
     return TRUE;
   }
-  GTexto json(jsc_value_to_json(valor, 0));
-  self.receptor_.mensagem(json ? json.get() : "null", [pendente](std::string envelope) {
-    GObj<JSCValue> v(jsc_value_new_from_json(pendente->contexto.get(), envelope.c_str()));
+  // Our start script makes the page's messages JSON text, and takes the answer back as text: one
+  // string each way, however large. A value posted some other way is answered with a value.
+  const bool texto = jsc_value_is_string(valor);
+  GTexto json(texto ? jsc_value_to_string(valor) : jsc_value_to_json(valor, 0));
+  self.receptor_.mensagem(json ? json.get() : "null", [pendente, texto](std::string envelope) {
+    GObj<JSCValue> v;
+    if (texto) {
+      const nativo::GBytesPtr bytes(g_bytes_new(envelope.data(), envelope.size()));
+      v.reset(jsc_value_new_string_from_bytes(pendente->contexto.get(), bytes.get()));
+    } else {
+      v.reset(jsc_value_new_from_json(pendente->contexto.get(), envelope.c_str()));
+    }
     webkit_script_message_reply_return_value(pendente->resposta, v.get());
   });
   return TRUE;  // answered, now or later

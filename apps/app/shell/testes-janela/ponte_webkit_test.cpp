@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -65,12 +66,19 @@ async function principal() {
   r.nova_janela = window.open("https://example.com/") !== null;
   // Messages nested far deeper than any command takes are answered with an error.
   const fundo = (n) => { let v = []; for (let i = 1; i < n; i++) v = [v]; return v; };
-  for (const n of [20000]) {
+  for (const n of [20000, 40000]) {
     r["fundo_" + n] = await Promise.race([
       chamar("examinar", { caminhos: fundo(n) }).then(() => "aceito", (e) => "recusado: " + e),
       new Promise((fim) => setTimeout(() => fim("sem resposta"), 10000)),
     ]);
   }
+  // A large answer (100,000 examined files) to a large message arrives whole; both cross the
+  // window's process as one text each.
+  const muitos = Array.from({ length: 100000 }, (_, i) => "/pasta/arquivo " + i + ".docx");
+  const lista = await chamar("grande", { caminhos: muitos });
+  r.grande = [lista.length, lista[99999].caminho, lista[99999].observacoes];
+  const cru = await Object.getPrototypeOf(canal).postMessage.call(canal, JSON.stringify({ comando: "falhar" }));
+  r.cru = typeof cru === "string" ? JSON.parse(cru) : "não é texto";
   r.guardado = localStorage.getItem("tema");
   localStorage.setItem("tema", "escuro");
   await chamar("resultado", r);
@@ -136,7 +144,21 @@ class PonteWebKit : public ::testing::Test {
           return G_SOURCE_REMOVE;
         },
         &esgotado);
+    maior_pausa_ms_ = 0;
+    ultimo_tique_ = g_get_monotonic_time();
+    const guint tique = g_timeout_add(
+        10,
+        [](gpointer eu) -> gboolean {
+          auto& self = *static_cast<PonteWebKit*>(eu);
+          const gint64 agora = g_get_monotonic_time();
+          self.maior_pausa_ms_ =
+              std::max(self.maior_pausa_ms_, (agora - self.ultimo_tique_) / 1000);
+          self.ultimo_tique_ = agora;
+          return G_SOURCE_CONTINUE;
+        },
+        this);
     executar_laco();
+    g_source_remove(tique);
     if (!esgotado) g_source_remove(limite);
     ponte_.desligar();
     janela_ = nullptr;
@@ -145,7 +167,7 @@ class PonteWebKit : public ::testing::Test {
     trabalhos_.clear();
   }
 
-  void despachar(std::string_view nome, const Json& args, OuvinteEventos ouvinte,
+  void despachar(std::string_view nome, const nlohmann::json& args, OuvinteEventos ouvinte,
                  Responder responder) {
     if (nome == "modo") {
       responder(Json(modo_).dump());
@@ -158,6 +180,19 @@ class PonteWebKit : public ::testing::Test {
         for (int i = 0; i < EVENTOS; ++i)
           ouvinte("diario", Json{{"id", "x"}, {"evento", {{"n", i}}}}.dump());
         responder(Json{{"n", EVENTOS}}.dump());
+      });
+    } else if (nome == "grande") {
+      // The answer is written on the job's thread, as the commands do.
+      trabalhos_.emplace_back([n = args["caminhos"].size(), responder = std::move(responder)] {
+        std::string lista = "[";
+        for (std::size_t i = 0; i < n; ++i) {
+          if (i > 0) lista += ',';
+          lista += R"({"caminho":"/pasta/arquivo )" + std::to_string(i) +
+                   R"(.docx","nome":"arquivo.docx","tamanho":12345,"tamanho_legivel":"12,1 KB",)"
+                   R"("extensao":"docx","descricao":"Documento do Word","suportado":true,)"
+                   R"("observacoes":["uma observação"],"erro":null})";
+        }
+        responder(lista + "]");
       });
     } else if (nome == "falhar") {
       responder(std::unexpected(std::string("texto \"simples\" do erro")));
@@ -200,8 +235,10 @@ class PonteWebKit : public ::testing::Test {
   Janela* janela_ = nullptr;
   Json resultado_;
   Json ainda_aqui_;
+  gint64 ultimo_tique_ = 0;
+  gint64 maior_pausa_ms_ = 0;
   Ponte ponte_{[this](std::string_view n, nlohmann::json a, OuvinteEventos o, Responder r) {
-                 despachar(n, Json(std::move(a)), std::move(o), std::move(r));
+                 despachar(n, a, std::move(o), std::move(r));
                },
                [](const char*) -> const char* { return nullptr; }};
 };
@@ -232,8 +269,17 @@ TEST_F(PonteWebKit, PaginaConversaComOPrograma) {
   EXPECT_EQ(resultado_["remoto"], false);
   EXPECT_EQ(resultado_["nova_janela"], false);
   EXPECT_TRUE(resultado_["guardado"].is_null());
-  EXPECT_EQ(resultado_["fundo_20000"],
-            "recusado: mensagem inválida da página: aninhada além de 32 níveis");
+  EXPECT_EQ(resultado_["grande"],
+            (Json{100000, "/pasta/arquivo 99999.docx", Json::array({"uma observação"})}));
+  // The window answers a text message with text: the envelope as JSON.
+  EXPECT_EQ(resultado_["cru"]["ok"], false);
+  EXPECT_EQ(resultado_["cru"]["erro"], "texto \"simples\" do erro");
+  std::cout << "maior pausa do laço principal: " << maior_pausa_ms_ << " ms\n";
+  // Deeper than the view's own limit for values crossing processes too: as text, it still gets
+  // its answer.
+  for (const char* n : {"fundo_20000", "fundo_40000"}) {
+    EXPECT_EQ(resultado_[n], "recusado: mensagem inválida da página: aninhada além de 32 níveis");
+  }
   EXPECT_EQ(ainda_aqui_, (Json{{"href", "tessel://app/index.html"}}));
 }
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <thread>
 
+#include <gio/gio.h>
+
 #include "lista_uri.hpp"
 
 namespace tessel::app::nativo {
@@ -30,17 +32,34 @@ class LancadorGravador : public Lancador {
   bool mostrar_falha = false;
   bool abrir_falha = false;
 
-  std::expected<void, std::string> abrir_uri(const std::string& uri) override {
+  void abrir_uri(const std::string& uri, FimLancamento fim) override {
     chamadas.emplace_back("abrir", uri);
-    if (abrir_falha) return std::unexpected(std::string("não encontrado"));
-    return {};
+    if (abrir_falha) return fim(std::unexpected(std::string("não encontrado")));
+    fim({});
   }
-  std::expected<void, std::string> mostrar_uri(const std::string& uri) override {
+  void mostrar_uri(const std::string& uri, FimLancamento fim) override {
     chamadas.emplace_back("mostrar", uri);
-    if (mostrar_falha) return std::unexpected(std::string("sem gerenciador de arquivos"));
-    return {};
+    if (mostrar_falha) return fim(std::unexpected(std::string("sem gerenciador de arquivos")));
+    fim({});
   }
 };
+
+using Resultado = std::expected<void, std::string>;
+using Pedir = void (ExploradorGio::*)(const fs::path&, FimExplorador);
+
+// Asks, then turns this thread's main loop until the request has ended.
+Resultado esperar(ExploradorGio& explorador, Pedir pedir, const fs::path& caminho) {
+  std::optional<Resultado> fim;
+  (explorador.*pedir)(caminho, [&fim](Resultado r) { fim = std::move(r); });
+  while (!fim) g_main_context_iteration(nullptr, TRUE);
+  return *fim;
+}
+Resultado abrir(ExploradorGio& e, const fs::path& c) {
+  return esperar(e, &ExploradorGio::abrir, c);
+}
+Resultado mostrar(ExploradorGio& e, const fs::path& c) {
+  return esperar(e, &ExploradorGio::mostrar, c);
+}
 
 class ExploradorTest : public ::testing::Test {
  protected:
@@ -66,8 +85,8 @@ TEST_F(ExploradorTest, NomesHostisViramUmaUnicaUri) {
     auto gravador = std::make_unique<LancadorGravador>();
     LancadorGravador& g = *gravador;
     ExploradorGio explorador(std::move(gravador));
-    ASSERT_TRUE(explorador.abrir(caminho).has_value()) << nome;
-    ASSERT_TRUE(explorador.mostrar(caminho).has_value()) << nome;
+    ASSERT_TRUE(abrir(explorador, caminho).has_value()) << nome;
+    ASSERT_TRUE(mostrar(explorador, caminho).has_value()) << nome;
     ASSERT_EQ(g.chamadas.size(), 2u) << nome;
     for (const auto& [servico, uri] : g.chamadas) {
       EXPECT_TRUE(uri.starts_with("file:///")) << uri;
@@ -85,7 +104,7 @@ TEST_F(ExploradorTest, MostrarSemGerenciadorAbreAPasta) {
   LancadorGravador& g = *gravador;
   g.mostrar_falha = true;
   ExploradorGio explorador(std::move(gravador));
-  ASSERT_TRUE(explorador.mostrar(caminho).has_value());
+  ASSERT_TRUE(mostrar(explorador, caminho).has_value());
   ASSERT_EQ(g.chamadas.size(), 2u);
   EXPECT_EQ(g.chamadas[1].first, "abrir");
   EXPECT_EQ(caminho_de_uri(g.chamadas[1].second), pasta_);
@@ -97,12 +116,12 @@ TEST_F(ExploradorTest, AbrirCaminhoAusenteAbreAPastaQueExiste) {
   g.abrir_falha = true;
   ExploradorGio explorador(std::move(gravador));
   EXPECT_FALSE(
-      explorador.abrir(pasta_ / "sumiu" / "de vez.docx").has_value());  // the folder fails too
+      abrir(explorador, pasta_ / "sumiu" / "de vez.docx").has_value());  // the folder fails too
   ASSERT_EQ(g.chamadas.size(), 2u);
   EXPECT_EQ(caminho_de_uri(g.chamadas[1].second), pasta_);
   // An existing file whose program fails to start reports that failure and opens nothing else.
   g.chamadas.clear();
-  EXPECT_EQ(explorador.abrir(criar("a.txt")).error(), "não encontrado");
+  EXPECT_EQ(abrir(explorador, criar("a.txt")).error(), "não encontrado");
   EXPECT_EQ(g.chamadas.size(), 1u);
 }
 
@@ -111,15 +130,15 @@ TEST_F(ExploradorTest, LancadorRegistroAnotaCadaPedido) {
   const fs::path caminho = criar("com espaço e ç.docx");
   const fs::path registro = pasta_ / "pedidos.txt";
   ExploradorGio explorador(lancador_registro(registro));
-  ASSERT_TRUE(explorador.mostrar(caminho).has_value());
-  ASSERT_TRUE(explorador.abrir(pasta_).has_value());
+  ASSERT_TRUE(mostrar(explorador, caminho).has_value());
+  ASSERT_TRUE(abrir(explorador, pasta_).has_value());
   std::ifstream in(registro);
   const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(texto,
             "mostrar " + *uri_de_caminho(caminho) + "\nabrir " + *uri_de_caminho(pasta_) + "\n");
 
   ExploradorGio sem_lugar(lancador_registro(pasta_ / "não existe" / "pedidos.txt"));
-  EXPECT_FALSE(sem_lugar.abrir(caminho).has_value());
+  EXPECT_FALSE(abrir(sem_lugar, caminho).has_value());
 }
 
 // The real GIO launcher, with a desktop of our own whose default program for text files and
@@ -157,9 +176,18 @@ TEST_F(ExploradorTest, LancadorGioPassaUmArgumentoENadaExecuta) {
   const fs::path hostil = trabalho / "$(touch x); `touch x` \"a\" -b\nc.txt";
   std::ofstream(hostil) << "texto simples\n";
   ExploradorGio explorador(lancador_gio());
-  ASSERT_TRUE(explorador.abrir(hostil).has_value());
+  // Both requests return at once and end later, from this thread's main loop: the window never
+  // waits for a program to start or for the bus to answer.
+  std::optional<Resultado> aberto;
+  std::optional<Resultado> mostrado;
+  explorador.abrir(hostil, [&](Resultado r) { aberto = std::move(r); });
   // No file manager on the bus: showing falls back to opening the folder.
-  ASSERT_TRUE(explorador.mostrar(hostil).has_value());
+  explorador.mostrar(hostil, [&](Resultado r) { mostrado = std::move(r); });
+  EXPECT_FALSE(aberto.has_value());
+  EXPECT_FALSE(mostrado.has_value());
+  while (!aberto || !mostrado) g_main_context_iteration(nullptr, TRUE);
+  ASSERT_TRUE(aberto->has_value()) << aberto->error();
+  ASSERT_TRUE(mostrado->has_value()) << mostrado->error();
 
   std::vector<std::string> chamadas;
   for (int i = 0; i < 600 && chamadas.size() < 2; ++i) {

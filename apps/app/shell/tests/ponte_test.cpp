@@ -233,8 +233,11 @@ TEST_F(PonteTest, DepoisDeDesligarNadaChegaAJanela) {
 }
 
 TEST(Ponte, ScriptInicial) {
-  EXPECT_EQ(script_inicial(),
-            R"(window.__tesselNativo=Object.freeze({"plataforma":"linux","separador":"/"});)");
+  const std::string script = script_inicial();
+  EXPECT_TRUE(script.starts_with(
+      R"(window.__tesselNativo=Object.freeze({"plataforma":"linux","separador":"/"});)"));
+  // The channel's messages and answers cross as JSON text (checked through the real view).
+  EXPECT_NE(script.find("JSON.stringify(m)"), std::string::npos);
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ namespace {
 // There is no desktop here: opening or showing a path is refused with a sentence.
 class SemExplorador final : public tessel::app::ExploradorArquivos {
  public:
-  std::expected<void, std::string> abrir(const std::filesystem::path& caminho) override {
-    return std::unexpected("tessel-comando has no file manager to open " + caminho.string());
+  void abrir(const std::filesystem::path& caminho, tessel::app::FimExplorador fim) override {
+    fim(std::unexpected("tessel-comando has no file manager to open " + caminho.string()));
   }
-  std::expected<void, std::string> mostrar(const std::filesystem::path& caminho) override {
-    return std::unexpected("tessel-comando has no file manager to show " + caminho.string());
+  void mostrar(const std::filesystem::path& caminho, tessel::app::FimExplorador fim) override {
+    fim(std::unexpected("tessel-comando has no file manager to show " + caminho.string()));
   }
 };
 

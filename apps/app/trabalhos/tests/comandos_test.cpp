@@ -30,15 +30,19 @@ class ExploradorFalso final : public ExploradorArquivos {
   std::vector<std::string> chamadas;
   std::optional<std::string> falha;
 
-  std::expected<void, std::string> abrir(const fs::path& caminho) override {
+  void abrir(const fs::path& caminho, FimExplorador fim) override {
     chamadas.push_back("abrir " + caminho.string());
-    if (falha) return std::unexpected(*falha);
-    return {};
+    terminar(std::move(fim));
   }
-  std::expected<void, std::string> mostrar(const fs::path& caminho) override {
+  void mostrar(const fs::path& caminho, FimExplorador fim) override {
     chamadas.push_back("mostrar " + caminho.string());
-    if (falha) return std::unexpected(*falha);
-    return {};
+    terminar(std::move(fim));
+  }
+
+ private:
+  void terminar(FimExplorador fim) {
+    if (falha) return fim(std::unexpected(*falha));
+    fim({});
   }
 };
 
