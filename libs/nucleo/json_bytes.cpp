@@ -189,4 +189,37 @@ std::size_t profundidade_json(std::string_view texto) {
   return maxima;
 }
 
+std::string json_ascii(std::string_view texto) {
+  std::string saida;
+  saida.reserve(texto.size());
+  const auto escapar = [&](std::uint32_t unidade) {
+    saida += "\\u";
+    for (int deslocamento = 12; deslocamento >= 0; deslocamento -= 4) {
+      saida += HEX[(unidade >> deslocamento) & 0xF];
+    }
+  };
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    const std::size_t n = sequencia_multibyte(texto.substr(i));
+    if (n == 0) {
+      saida += texto[i++];  // ASCII, or a byte that starts no valid sequence: as it is
+      continue;
+    }
+    // The code point: the lead byte's payload bits, then six bits from each byte after it.
+    std::uint32_t ponto = static_cast<unsigned char>(texto[i]) & (0x7Fu >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+      ponto = (ponto << 6) | (static_cast<unsigned char>(texto[i + k]) & 0x3Fu);
+    }
+    if (ponto > 0xFFFF) {
+      ponto -= 0x10000;
+      escapar(0xD800 + (ponto >> 10));
+      escapar(0xDC00 + (ponto & 0x3FF));
+    } else {
+      escapar(ponto);
+    }
+    i += n;
+  }
+  return saida;
+}
+
 }  // namespace tessel::nucleo

@@ -27,6 +27,10 @@ std::string bytes_de_texto(std::string_view texto);
 // \u00xx), well-formed UTF-8 as it is, each byte of an ill-formed sequence as \udcXX.
 void escrever_texto_json(std::string& saida, std::string_view bytes);
 
+// The JSON text in ASCII: every character past U+007F (they only occur inside strings) written as
+// \uXXXX, as a surrogate pair above U+FFFF. Bytes that are not UTF-8 are left as they are.
+std::string json_ascii(std::string_view texto);
+
 // How deep arrays and objects nest in a JSON text (0 when there are none), brackets inside strings
 // not counted. One pass without recursion, whatever the text: for refusing a text that nests too
 // deep before anything parses or writes it recursively.

@@ -1,8 +1,10 @@
 #include "ponte.hpp"
 
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -156,12 +158,32 @@ struct Ponte::Fila : std::enable_shared_from_this<Ponte::Fila> {
   }
 };
 
+// The messages not read yet, and the thread that reads them, one at a time in arrival order.
+struct Ponte::Entrada {
+  std::mutex mutex;
+  std::condition_variable chegou;
+  std::deque<std::pair<std::string, std::function<void(std::string)>>> mensagens;
+  bool fim = false;
+  std::thread leitor;
+};
+
 Ponte::Ponte(Despachante despachar, LeitorAmbiente ler_ambiente)
     : despachar_(std::move(despachar)),
       ler_ambiente_(std::move(ler_ambiente)),
-      fila_(std::make_shared<Fila>()) {}
+      fila_(std::make_shared<Fila>()),
+      entrada_(std::make_unique<Entrada>()) {
+  entrada_->leitor = std::thread([this] { ler_mensagens(); });
+}
 
-Ponte::~Ponte() { desligar(); }
+Ponte::~Ponte() {
+  {
+    std::lock_guard trava(entrada_->mutex);
+    entrada_->fim = true;
+  }
+  entrada_->chegou.notify_one();
+  entrada_->leitor.join();
+  desligar();
+}
 
 void Ponte::ligar(Janela& janela) {
   std::lock_guard trava(fila_->mutex);
@@ -188,29 +210,61 @@ void Ponte::arraste(const EventoArraste& evento) {
 }
 
 void Ponte::mensagem(const std::string& json, std::function<void(std::string)> responder) {
+  // Reading a large message (100,000 paths) takes long enough to freeze the window: it is read
+  // on a thread of its own, and what it asks for is done back on the main loop, in order.
+  {
+    std::lock_guard trava(entrada_->mutex);
+    entrada_->mensagens.emplace_back(json, std::move(responder));
+  }
+  entrada_->chegou.notify_one();
+}
+
+void Ponte::ler_mensagens() {
+  for (;;) {
+    std::pair<std::string, std::function<void(std::string)>> proxima;
+    {
+      std::unique_lock trava(entrada_->mutex);
+      entrada_->chegou.wait(trava, [&] { return entrada_->fim || !entrada_->mensagens.empty(); });
+      if (entrada_->fim) return;
+      proxima = std::move(entrada_->mensagens.front());
+      entrada_->mensagens.pop_front();
+    }
+    ler(proxima.first, std::move(proxima.second));
+  }
+}
+
+void Ponte::ler(const std::string& json, std::function<void(std::string)> responder) {
+  const auto recusar = [&](const std::string& texto) {
+    fila_->postar({{}, [responder, envelope = envelope_erro(texto)] { responder(envelope); }});
+  };
   // Refused before anything parses it: a message too big or nested too deep for what the page
   // ever sends (a deep one would strain every recursive walk of it after the parse).
   if (json.size() > LIMITE_ARGUMENTOS) {
-    responder(envelope_erro("mensagem inválida da página: maior que o limite de " +
-                            std::to_string(LIMITE_ARGUMENTOS >> 20) + " MiB"));
-    return;
+    return recusar("mensagem inválida da página: maior que o limite de " +
+                   std::to_string(LIMITE_ARGUMENTOS >> 20) + " MiB");
   }
   if (nucleo::profundidade_json(json) > LIMITE_PROFUNDIDADE) {
-    responder(envelope_erro("mensagem inválida da página: aninhada além de " +
-                            std::to_string(LIMITE_PROFUNDIDADE) + " níveis"));
-    return;
+    return recusar("mensagem inválida da página: aninhada além de " +
+                   std::to_string(LIMITE_PROFUNDIDADE) + " níveis");
   }
   // Names that are not UTF-8 come back as lone surrogates, which the parser would refuse.
   nlohmann::json mensagem = nlohmann::json::parse(nucleo::json_com_bytes(json), nullptr, false);
   if (mensagem.is_discarded() || !mensagem.is_object() || !mensagem.contains("comando") ||
       !mensagem["comando"].is_string()) {
-    responder(envelope_erro("mensagem inválida da página: falta o nome do comando"));
-    return;
+    return recusar("mensagem inválida da página: falta o nome do comando");
   }
-  const std::string nome = mensagem["comando"].get<std::string>();
+  std::string nome = mensagem["comando"].get<std::string>();
   const auto achado = mensagem.find("args");
   nlohmann::json args = achado == mensagem.end() ? nlohmann::json() : std::move(*achado);
+  fila_->postar({{},
+                 [this, nome = std::move(nome), args = std::move(args),
+                  responder = std::move(responder)]() mutable {
+                   executar(nome, std::move(args), std::move(responder));
+                 }});
+}
 
+void Ponte::executar(const std::string& nome, nlohmann::json args,
+                     std::function<void(std::string)> responder) {
   if (nome.starts_with("janela_") || nome == CMD_DIALOGO) {
     comando_janela(nome, args, std::move(responder));
     return;
@@ -221,10 +275,13 @@ void Ponte::mensagem(const std::string& json, std::function<void(std::string)> r
   auto ouvinte = [fraca](std::string_view evento, std::string dados) {
     if (auto fila = fraca.lock()) fila->postar({script_evento(evento, dados), {}});
   };
+  // The envelope is written on the answering thread, in ASCII: the main loop then only hands one
+  // string over, which the view copies without converting it.
   auto resposta = [fraca,
                    responder = std::move(responder)](std::expected<std::string, std::string> r) {
     if (auto fila = fraca.lock()) {
-      fila->postar({{}, [responder, texto = envelope(r)] { responder(texto); }});
+      fila->postar(
+          {{}, [responder, texto = nucleo::json_ascii(envelope(r))] { responder(texto); }});
     }
   };
   despachar_(nome, std::move(args), std::move(ouvinte), std::move(resposta));

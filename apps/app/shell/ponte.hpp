@@ -44,6 +44,8 @@ class Ponte : public ReceptorJanela {
   void ligar(Janela& janela);
   void desligar();
 
+  // Any thread hands the message over; it is read off the main loop and carried out on it, in
+  // order, the answer too. Messages of a window not attached any more are dropped.
   void mensagem(const std::string& json, std::function<void(std::string)> responder) override;
   void arraste(const EventoArraste& evento) override;
 
@@ -52,12 +54,20 @@ class Ponte : public ReceptorJanela {
 
  private:
   struct Fila;
+  struct Entrada;
+  // On the reading thread: every message, in arrival order; one message checked and parsed.
+  void ler_mensagens();
+  void ler(const std::string& json, std::function<void(std::string)> responder);
+  // On the main loop: what a message asks for.
+  void executar(const std::string& nome, nlohmann::json args,
+                std::function<void(std::string)> responder);
   void comando_janela(std::string_view nome, const nlohmann::json& args,
                       std::function<void(std::string)> responder);
 
   Despachante despachar_;
   LeitorAmbiente ler_ambiente_;
   std::shared_ptr<Fila> fila_;
+  std::unique_ptr<Entrada> entrada_;
 };
 
 }  // namespace tessel::app

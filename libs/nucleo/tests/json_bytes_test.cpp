@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace tessel::nucleo {
@@ -56,6 +58,19 @@ TEST(JsonBytes, ProfundidadeContaSoOsColchetesForaDosTextos) {
       {std::string(40000, '[') + std::string(40000, ']'), 40000},
   };
   for (const auto& c : casos) EXPECT_EQ(profundidade_json(c.texto), c.profundidade) << c.texto;
+}
+
+TEST(JsonBytes, JsonEmAsciiLeOMesmoTexto) {
+  const std::string texto = nlohmann::json{{"nome", "ação 日本 😀 \"x\""}, {"n", 1}}.dump();
+  const std::string ascii = json_ascii(texto);
+  EXPECT_TRUE(std::ranges::all_of(ascii, [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  })) << ascii;
+  EXPECT_NE(ascii.find("a\\u00e7\\u00e3o \\u65e5\\u672c \\ud83d\\ude00"), std::string::npos)
+      << ascii;
+  EXPECT_EQ(nlohmann::json::parse(ascii), nlohmann::json::parse(texto));
+  // Bytes that are not UTF-8 stay as they were (the bridge never writes them).
+  EXPECT_EQ(json_ascii("\"a\xff\""), "\"a\xff\"");
 }
 
 }  // namespace

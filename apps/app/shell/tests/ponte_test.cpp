@@ -29,14 +29,24 @@ class PonteTest : public ::testing::Test {
     for (auto& t : trabalhos_) t.join();
   }
 
-  // Posts a message as the page would and returns where its answer lands.
-  std::shared_ptr<std::vector<std::string>> enviar(const Json& mensagem) {
+  // Posts a message as the page would and returns where its answer lands, once the message has
+  // been read (on the bridge's own thread) and carried out on the main loop: answered, or handed
+  // to the dispatcher.
+  std::shared_ptr<std::vector<std::string>> mandar(const std::string& texto) {
     auto respostas = std::make_shared<std::vector<std::string>>();
-    ponte_.mensagem(mensagem.dump(), [this, respostas](std::string envelope) {
+    const std::size_t antes = chamadas_.size();
+    ponte_.mensagem(texto, [this, respostas](std::string envelope) {
       respostas->push_back(envelope);
       janela_.registro.push_back("resposta:" + envelope);
     });
+    while (chamadas_.size() == antes && respostas->empty()) {
+      janela_.rodar_laco();
+      std::this_thread::yield();
+    }
     return respostas;
+  }
+  std::shared_ptr<std::vector<std::string>> enviar(const Json& mensagem) {
+    return mandar(mensagem.dump());
   }
 
   std::vector<Chamada> chamadas_;
@@ -113,14 +123,15 @@ TEST_F(PonteTest, EnvelopesDeValorEDeErro) {
   EXPECT_EQ(*sobre, std::vector<std::string>{
                         R"({"ok":true,"valor":{"versao":"0.2.0","prontas":75,"total":136}})"});
   ASSERT_EQ(falha->size(), 1u);
+  // Answers are handed over in ASCII: the view takes such a string without converting it.
+  EXPECT_NE(falha->front().find(R"(n\u00e3o)"), std::string::npos) << falha->front();
   const Json erro = Json::parse(falha->front());
   EXPECT_EQ(erro, (Json{{"ok", false}, {"erro", "arquivo \"x\" não encontrado\nlinha 2"}}));
 }
 
 TEST_F(PonteTest, MensagemInvalidaEhRecusada) {
   for (const std::string texto : {"null", "[]", "\"sobre\"", "{}", R"({"comando":3})", "{"}) {
-    std::vector<std::string> respostas;
-    ponte_.mensagem(texto, [&](std::string e) { respostas.push_back(e); });
+    const auto respostas = *mandar(texto);
     ASSERT_EQ(respostas.size(), 1u) << texto;
     const Json e = Json::parse(respostas[0]);
     EXPECT_EQ(e["ok"], false) << texto;
@@ -135,16 +146,14 @@ TEST_F(PonteTest, MensagemFundaDemaisEhRecusadaComErro) {
   for (const std::size_t n : {std::size_t{33}, std::size_t{20000}, std::size_t{40000}}) {
     const std::string fundo = R"({"comando":"examinar","args":{"caminhos":)" + std::string(n, '[') +
                               std::string(n, ']') + "}}";
-    std::vector<std::string> respostas;
-    ponte_.mensagem(fundo, [&](std::string e) { respostas.push_back(e); });
+    const auto respostas = *mandar(fundo);
     ASSERT_EQ(respostas.size(), 1u) << n;
     const Json e = Json::parse(respostas[0]);
     EXPECT_EQ(e["ok"], false);
     EXPECT_NE(e["erro"].get<std::string>().find("32"), std::string::npos) << e;
   }
-  std::vector<std::string> respostas;
-  ponte_.mensagem(R"({"comando":"x","args":")" + std::string(9u << 20, 'a') + R"("})",
-                  [&](std::string e) { respostas.push_back(e); });
+  const auto respostas =
+      *mandar(R"({"comando":"x","args":")" + std::string(9u << 20, 'a') + R"("})");
   ASSERT_EQ(respostas.size(), 1u);
   EXPECT_LT(respostas[0].size(), 200u);
   EXPECT_TRUE(chamadas_.empty());
