@@ -1,6 +1,9 @@
 // Helpers shared by the job and command tests.
 #pragma once
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +44,16 @@ inline void substituir(std::string& texto, const std::string& de, const std::str
   for (auto p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size())) {
     texto.replace(p, de.size(), para);
   }
+}
+
+// Runs a shell command line; its standard output, and its exit status in `status`.
+inline std::string rodar(const std::string& linha, int& status) {
+  FILE* p = ::popen(linha.c_str(), "r");
+  std::string saida;
+  char bloco[4096];
+  while (const std::size_t n = std::fread(bloco, 1, sizeof bloco, p)) saida.append(bloco, n);
+  status = WEXITSTATUS(::pclose(p));
+  return saida;
 }
 
 }  // namespace tessel::app::teste

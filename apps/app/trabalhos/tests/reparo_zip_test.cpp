@@ -19,14 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string rodar(const std::string& linha, int& status) {
-  FILE* p = ::popen(linha.c_str(), "r");
-  std::string saida;
-  char bloco[4096];
-  while (const std::size_t n = std::fread(bloco, 1, sizeof bloco, p)) saida.append(bloco, n);
-  status = WEXITSTATUS(::pclose(p));
-  return saida;
-}
+using teste::rodar;
 
 TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   teste::PastaTemporaria pasta;
