@@ -23,7 +23,7 @@ using teste::rodar;
 
 struct CasoImagem {
   const char* amostra;
-  const char* nome;    // the original's name
+  const char* nome;  // the original's name
   const char* motor;
   const char* leitor;  // accepts the repaired file with exit status 0 (djpeg: 2 = warnings)
   int status_maximo;
@@ -39,6 +39,8 @@ TEST(ReparoImagem, ImagensCortadasPelaLinhaDeComando) {
   const CasoImagem casos[] = {
       {"foto.jpg", "Férias.JPG", "jpeg", "djpeg -outfile /dev/null", 2},
       {"rgb.png", "Planta baixa.png", "png", "pngcheck -q", 0},
+      {"animada.gif", "Animação.gif", "gif", "gifsicle --info", 0},
+      {"paleta.bmp", "Ícone.bmp", "bmp", "identify", 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -48,10 +50,10 @@ TEST(ReparoImagem, ImagensCortadasPelaLinhaDeComando) {
     std::ofstream(original, std::ios::binary) << bytes;
 
     int status = 0;
-    const std::string diagnostico = rodar(
-        "'" TESSEL_COMANDO "' diagnosticar '" +
-            nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
-        status);
+    const std::string diagnostico =
+        rodar("'" TESSEL_COMANDO "' diagnosticar '" +
+                  nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
+              status);
     ASSERT_EQ(status, 0) << diagnostico;
     const auto d = nlohmann::json::parse(diagnostico);
     EXPECT_EQ(d["diagnostico"]["motor"], c.motor);
@@ -71,8 +73,9 @@ TEST(ReparoImagem, ImagensCortadasPelaLinhaDeComando) {
     EXPECT_TRUE(r["original_intacto"].get<bool>());
     EXPECT_TRUE(r["validacao"]["abriu"].get<bool>());
     EXPECT_EQ(r["validacao"]["arquivos_ok"], 1);
-    EXPECT_LE(std::system((std::string(c.leitor) + " '" + saida.string() + "' 2>/dev/null").c_str()) >> 8,
-              c.status_maximo);
+    EXPECT_LE(
+        std::system((std::string(c.leitor) + " '" + saida.string() + "' 2>/dev/null").c_str()) >> 8,
+        c.status_maximo);
   }
 }
 

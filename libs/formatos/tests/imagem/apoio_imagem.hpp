@@ -2,7 +2,9 @@
 // to ask independent tools about the results.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -72,6 +74,21 @@ inline bool no_diario(const Diario& diario, const std::string& texto) {
   for (const auto& e : diario.entradas)
     if (e.mensagem == texto) return true;
   return false;
+}
+
+// Peak memory of a child process that runs `f`, in KiB.
+template <typename F>
+long pico_de_memoria(F f) {
+  const pid_t filho = ::fork();
+  if (filho == 0) {
+    f();
+    ::_exit(0);
+  }
+  int status = 0;
+  rusage uso{};
+  ::wait4(filho, &status, 0, &uso);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return uso.ru_maxrss;
 }
 
 }  // namespace tessel::formatos::teste

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "apoio_imagem.hpp"
+#include "formatos/imagem/bmp.hpp"
+#include "formatos/imagem/gif.hpp"
 #include "formatos/imagem/jpeg.hpp"
 #include "formatos/imagem/png.hpp"
 #include "nucleo/idioma.hpp"
@@ -25,6 +27,8 @@ TEST(PassosImagem, ImagemCortadaEConferidaEGravada) {
   const std::vector<CasoPasso> casos = {
       {"foto.jpg", FormatoImagem::Jpeg, motor_jpeg, "djpeg -outfile /dev/null"},
       {"rgba.png", FormatoImagem::Png, motor_png, "pngcheck -q"},
+      {"animada.gif", FormatoImagem::Gif, motor_gif, "gifsicle --info"},
+      {"rgb24.bmp", FormatoImagem::Bmp, motor_bmp, "identify"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.amostra);
@@ -51,7 +55,8 @@ TEST(PassosImagem, ImagemCortadaEConferidaEGravada) {
 
 TEST(PassosImagem, NadaAproveitavelNaoCriaNada) {
   const Amostra lixo(3000, 0x42);
-  for (const auto formato : {FormatoImagem::Jpeg, FormatoImagem::Png}) {
+  for (const auto formato :
+       {FormatoImagem::Jpeg, FormatoImagem::Png, FormatoImagem::Gif, FormatoImagem::Bmp}) {
     PastaTemporaria pasta;
     Diario diario;
     const auto r = funcoes_motor_imagem(formato).reparar(lixo, "", pasta / "novo" / "x", diario);
@@ -67,8 +72,8 @@ TEST(PassosImagem, ConferenciaRecusadaAindaGrava) {
   const std::vector<std::uint8_t> cabeca = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
   Amostra sem_nada = cabeca;
   sem_nada.resize(cabeca.size() + 64, 1);
-  sem_nada.insert(sem_nada.end(), {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10, 0x01,
-                                   0x01, 0x11, 0x00, 0xFF, 0xD9});
+  sem_nada.insert(sem_nada.end(), {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10, 0x01, 0x01,
+                                   0x11, 0x00, 0xFF, 0xD9});
   PastaTemporaria pasta;
   Diario diario;
   const auto r = passo_jpeg(sem_nada, pasta / "x.jpg", diario);
