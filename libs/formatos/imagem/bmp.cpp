@@ -88,9 +88,9 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   std::uint64_t paleta = 0;
   if (bits < 9) {
     const std::uint64_t possiveis = 1ull << bits;
-    const std::uint64_t entradas =
-        cores_usadas && *cores_usadas != 0 ? std::min<std::uint64_t>(*cores_usadas, possiveis)
-                                           : possiveis;
+    const std::uint64_t entradas = cores_usadas && *cores_usadas != 0
+                                       ? std::min<std::uint64_t>(*cores_usadas, possiveis)
+                                       : possiveis;
     paleta = entradas * (D == OS2 ? 3 : 4);
   } else if (compressao == 3 && D == 40) {
     paleta = 12;  // the three colour masks

@@ -24,7 +24,9 @@ struct Leitura {
 
 int ler_gif(GifFileType* gif, GifByteType* destino, int n) {
   auto* l = static_cast<Leitura*>(gif->UserData);
-  const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(n), l->dados.size() - l->lido);
+  if (n <= 0 || l->lido == l->dados.size()) return 0;
+  const std::size_t k =
+      std::min<std::size_t>(static_cast<std::size_t>(n), l->dados.size() - l->lido);
   std::memcpy(destino, l->dados.data() + l->lido, k);
   l->lido += k;
   return static_cast<int>(k);
@@ -87,7 +89,8 @@ Decodificada decodificar_gif(Bytes bytes) {
     return std::unexpected(texto_erro(codigo));
   }
   if (gif->Error != 0) return std::unexpected(texto_erro(gif->Error));
-  return Dimensoes{static_cast<std::uint64_t>(gif->SWidth), static_cast<std::uint64_t>(gif->SHeight)};
+  return Dimensoes{static_cast<std::uint64_t>(gif->SWidth),
+                   static_cast<std::uint64_t>(gif->SHeight)};
 }
 
 }  // namespace tessel::formatos::imagem

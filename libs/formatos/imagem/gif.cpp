@@ -101,12 +101,12 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
   const std::string dims = texto_dimensoes(*ler_le16(d, 6), *ler_le16(d, 8));
   const nucleo::Argumentos quadros{{"n", c.quadros}, {"dims", dims}};
   if (c.quadros > 0) {
-    diag.partes.push_back(Parte{traduzir("gif-parte-quadros", quadros), EstadoParte::Integro,
-                                std::nullopt, 0, ""});
+    diag.partes.push_back(
+        Parte{traduzir("gif-parte-quadros", quadros), EstadoParte::Integro, std::nullopt, 0, ""});
   }
   if (fim == Fim::QuadroCortado) {
-    diag.partes.push_back(Parte{traduzir("gif-parte-ultimo"), EstadoParte::Parcial, std::nullopt,
-                                0, traduzir("gif-obs-cortado")});
+    diag.partes.push_back(Parte{traduzir("gif-parte-ultimo"), EstadoParte::Parcial, std::nullopt, 0,
+                                traduzir("gif-obs-cortado")});
   }
   diag.bytes_esperados = N;
   diag.bytes_recuperados = c.saida.tamanho();

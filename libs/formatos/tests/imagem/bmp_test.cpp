@@ -79,8 +79,7 @@ TEST(MotorBmp, CasosDasRegras) {
   const std::vector<CasoBmp> casos = {
       {"assinatura", xx, Veredito::Reparavel, traduzir("bmp-assinatura")},
       {"tamanho da imagem errado", com32(rgb, 34, 7), Veredito::Saudavel, ""},
-      {"tamanho do arquivo errado", com32(rgb, 2, 7), Veredito::Reparavel,
-       traduzir("bmp-tamanho")},
+      {"tamanho do arquivo errado", com32(rgb, 2, 7), Veredito::Reparavel, traduzir("bmp-tamanho")},
       {"de cabeca para baixo", de_cabeca_para_baixo, Veredito::Saudavel, ""},
       {"rle cortado", rle, Veredito::Reparavel, traduzir("bmp-tamanho")},
       {"25 bytes", Amostra(rgb.begin(), rgb.begin() + 25), Veredito::Irrecuperavel, ""},
@@ -143,6 +142,25 @@ TEST(MotorBmp, CabecalhosAbsurdos) {
     if (conferir_imagem(r.saida, FormatoImagem::Bmp).abriu) ::_exit(2);
   });
   EXPECT_LT(kib, 300L * 1024);
+}
+
+TEST(ValidarBmp, ErroSoNoRegistroDoDecodificadorFalha) {
+  // FFmpeg decodes a cut run-length bitmap with a success code; only its log says the data is
+  // short of what the header declares.
+  const Amostra a = amostra("rle.bmp");
+  ASSERT_EQ(le32(a, 30), 1u);
+  EXPECT_TRUE(validar_imagem(a, FormatoImagem::Bmp).abriu);
+  const Amostra cortado(a.begin(), a.begin() + a.size() / 2);
+  const Validacao v = validar_imagem(cortado, FormatoImagem::Bmp);
+  EXPECT_FALSE(v.abriu);
+  ASSERT_TRUE(v.erro.has_value());
+  EXPECT_NE(v.erro->find("[bmp] not enough data"), std::string::npos) << *v.erro;
+  // Repaired, its size fields agree with the data: the missing runs are only a warning, and the
+  // top of the picture shows as in viewers.
+  Diario diario;
+  const auto r = motor_bmp(cortado, diario);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
+  EXPECT_TRUE(validar_imagem(bytes_da_saida(r), FormatoImagem::Bmp).abriu);
 }
 
 TEST(ValidarBmp, LixoNaoAbre) {

@@ -19,7 +19,9 @@ struct Quadro {
   std::size_t inicio, fim, dados;  // `dados`: its first sub-block
 };
 std::vector<Quadro> quadros(const Amostra& a) {
-  const auto tabela = [](std::uint8_t f) -> std::size_t { return f & 0x80 ? 3u << ((f & 7) + 1) : 0; };
+  const auto tabela = [](std::uint8_t f) -> std::size_t {
+    return f & 0x80 ? 3u << ((f & 7) + 1) : 0;
+  };
   std::size_t p = 13 + tabela(a[10]);
   std::vector<Quadro> q;
   const auto sub_blocos = [&](std::size_t i) {
@@ -112,10 +114,10 @@ TEST(MotorGif, CasosDasRegras) {
   so_cabecalho[10] = 0;  // no global colour table
   Amostra ate_o_codigo(a.begin(), a.begin() + q[1].dados);
   const std::vector<CasoGif> casos = {
-      {"cortada depois do quadro 2", Amostra(a.begin(), a.begin() + q[1].fim),
-       Veredito::Reparavel, traduzir("gif-sem-fim"), q[1].fim + 1},
-      {"byte estranho depois de 2 quadros", lixo_no_meio, Veredito::Reparavel,
-       traduzir("gif-lixo"), q[1].fim + 1},
+      {"cortada depois do quadro 2", Amostra(a.begin(), a.begin() + q[1].fim), Veredito::Reparavel,
+       traduzir("gif-sem-fim"), q[1].fim + 1},
+      {"byte estranho depois de 2 quadros", lixo_no_meio, Veredito::Reparavel, traduzir("gif-lixo"),
+       q[1].fim + 1},
       {"so o cabecalho", so_cabecalho, Veredito::Irrecuperavel, traduzir("gif-sem-fim"), 14},
       {"12 bytes", Amostra(a.begin(), a.begin() + 12), Veredito::Irrecuperavel, "", 0},
       {"quadro que acaba no tamanho do codigo", ate_o_codigo, Veredito::ParcialmenteRecuperavel,
