@@ -5,8 +5,9 @@
 //
 // `Png/saudavel` walks a sound file (its pixel data inflated once, counted, never held);
 // `Png/cortado` the same cut in half (inflated twice and compressed again with the missing half
-// as zeros). `Png/piso` is the floor from the same run: one plain inflate of the same pixel data
-// into a scratch buffer. `pico_heap_MiB` is the heap's peak while the engine runs.
+// as zeros). The floors from the same run: `Png_piso` one plain inflate of the same pixel data
+// into a buffer, `Png_piso_recomprimir` that plus one zlib compression of the result at the
+// engine's level. `pico_heap_MiB` is the heap's peak while the engine runs.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -70,7 +71,8 @@ const Entrada& entrada() {
     Bytes linha(1 + 3 * LARGURA);
     for (std::uint32_t y = 0; y < ALTURA; ++y) {
       linha[0] = 1;  // Sub filter: small differences, as in a photo
-      for (std::size_t i = 1; i < linha.size(); ++i) linha[i] = static_cast<std::uint8_t>(gerador() % 5);
+      for (std::size_t i = 1; i < linha.size(); ++i)
+        linha[i] = static_cast<std::uint8_t>(gerador() % 5);
       compressor.adicionar(linha);
     }
     Entrada r;
@@ -115,9 +117,19 @@ void Png_piso(benchmark::State& estado) {
   estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * idat.size()));
 }
 
+void Png_piso_recomprimir(benchmark::State& estado) {
+  const Bytes& idat = entrada().idat;
+  for (auto _ : estado) {
+    const auto r = f::inflar_resgate(idat, true);
+    benchmark::DoNotOptimize(f::comprimir_zlib(r.dados).size());
+  }
+  estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * idat.size()));
+}
+
 }  // namespace
 
 BENCHMARK(Png_saudavel)->Unit(benchmark::kMillisecond);
 BENCHMARK(Png_cortado)->Unit(benchmark::kMillisecond);
 BENCHMARK(Png_piso)->Unit(benchmark::kMillisecond);
+BENCHMARK(Png_piso_recomprimir)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
