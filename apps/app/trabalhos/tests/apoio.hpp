@@ -56,4 +56,11 @@ inline std::string rodar(const std::string& linha, int& status) {
   return saida;
 }
 
+#ifdef TESSEL_COMANDO
+// `tessel-comando NOME 'JSON'`: its answer, and its exit status in `status`.
+inline std::string rodar_comando(const std::string& nome, const std::string& json, int& status) {
+  return rodar("'" TESSEL_COMANDO "' " + nome + " '" + json + "' 2>/dev/null", status);
+}
+#endif
+
 }  // namespace tessel::app::teste

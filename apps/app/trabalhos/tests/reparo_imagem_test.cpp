@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using teste::rodar;
+using teste::rodar_comando;
 
 struct CasoImagem {
   const char* amostra;
@@ -50,19 +50,15 @@ TEST(ReparoImagem, ImagensCortadasPelaLinhaDeComando) {
     std::ofstream(original, std::ios::binary) << bytes;
 
     int status = 0;
-    const std::string diagnostico =
-        rodar("'" TESSEL_COMANDO "' diagnosticar '" +
-                  nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
-              status);
+    const std::string diagnostico = rodar_comando(
+        "diagnosticar", nlohmann::json{{"caminho", original.string()}}.dump(), status);
     ASSERT_EQ(status, 0) << diagnostico;
     const auto d = nlohmann::json::parse(diagnostico);
     EXPECT_EQ(d["diagnostico"]["motor"], c.motor);
     EXPECT_EQ(d["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
 
-    const std::string resposta = rodar(
-        "'" TESSEL_COMANDO "' reparar '" +
-            nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump() + "' 2>/dev/null",
-        status);
+    const std::string resposta = rodar_comando(
+        "reparar", nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump(), status);
     ASSERT_EQ(status, 0) << resposta;
     const auto r = nlohmann::json::parse(resposta);
     const fs::path saida = r["saida"].get<std::string>();
