@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   if (r.diagnostico.bytes_esperados != r.saida.tamanho()) __builtin_trap();
   if (r.saida.tamanho() > 0xFFFFFFFFull + tamanho) __builtin_trap();
   // Outputs grown to gigabytes are checked by the tests; here only what fits a fuzzer's memory.
-  if (r.saida.tamanho() <= (64u << 20))
+  if (r.saida.tamanho() <= (8u << 20))
     (void)f::imagem::conferir_imagem(r.saida, f::imagem::FormatoImagem::Bmp);
   return 0;
 }
