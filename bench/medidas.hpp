@@ -22,33 +22,7 @@
 
 extern char** environ;
 
-// Heap accounting of every C++ allocation of this program.
-namespace {
-std::atomic<std::size_t> heap_atual{0};
-std::atomic<std::size_t> heap_pico{0};
-
-void* alocar(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (p == nullptr) throw std::bad_alloc();
-  const std::size_t agora = heap_atual.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
-  std::size_t pico = heap_pico.load();
-  while (agora > pico && !heap_pico.compare_exchange_weak(pico, agora)) {
-  }
-  return p;
-}
-void liberar(void* p) {
-  if (p == nullptr) return;
-  heap_atual.fetch_sub(malloc_usable_size(p));
-  std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return alocar(n); }
-void* operator new[](std::size_t n) { return alocar(n); }
-void operator delete(void* p) noexcept { liberar(p); }
-void operator delete[](void* p) noexcept { liberar(p); }
-void operator delete(void* p, std::size_t) noexcept { liberar(p); }
-void operator delete[](void* p, std::size_t) noexcept { liberar(p); }
+#include "pico_heap.hpp"
 
 namespace {
 

@@ -39,10 +39,8 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
       return std::nullopt;
     case Motor::Jpeg: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Jpeg);
     case Motor::Png: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Png);
-    case Motor::Gif:  // motor_gif; passo_gif
-      return std::nullopt;
-    case Motor::Bmp:  // motor_bmp; passo_bmp
-      return std::nullopt;
+    case Motor::Gif: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Gif);
+    case Motor::Bmp: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Bmp);
     case Motor::Texto: {  // both also take the extension
       FuncoesMotor f;
       f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view extensao,

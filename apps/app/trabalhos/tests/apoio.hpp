@@ -1,6 +1,9 @@
 // Helpers shared by the job and command tests.
 #pragma once
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,5 +45,14 @@ inline void substituir(std::string& texto, const std::string& de, const std::str
     texto.replace(p, de.size(), para);
   }
 }
+
+using formatos::teste::rodar;
+
+#ifdef TESSEL_COMANDO
+// `tessel-comando NOME 'JSON'`: its answer, and its exit status in `status`.
+inline std::string rodar_comando(const std::string& nome, const std::string& json, int& status) {
+  return rodar("'" TESSEL_COMANDO "' " + nome + " '" + json + "' 2>/dev/null", status);
+}
+#endif
 
 }  // namespace tessel::app::teste

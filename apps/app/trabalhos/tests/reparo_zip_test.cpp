@@ -1,5 +1,8 @@
 // A damaged .docx repaired end to end through the headless driver: the zip engine behind the
 // diagnose and repair commands.
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using formatos::teste::rodar;
+using teste::rodar_comando;
 
 TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   teste::PastaTemporaria pasta;
@@ -35,18 +38,14 @@ TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
 
   int status = 0;
   const std::string diagnostico =
-      rodar("'" TESSEL_COMANDO "' diagnosticar '" +
-                nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
-            status);
+      rodar_comando("diagnosticar", nlohmann::json{{"caminho", original.string()}}.dump(), status);
   ASSERT_EQ(status, 0) << diagnostico;
   const auto d = nlohmann::json::parse(diagnostico);
   EXPECT_EQ(d["diagnostico"]["motor"], "zip");
   EXPECT_EQ(d["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
 
-  const std::string resposta = rodar(
-      "'" TESSEL_COMANDO "' reparar '" +
-          nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump() + "' 2>/dev/null",
-      status);
+  const std::string resposta = rodar_comando(
+      "reparar", nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump(), status);
   ASSERT_EQ(status, 0) << resposta;
   const auto r = nlohmann::json::parse(resposta);
   const fs::path saida = r["saida"].get<std::string>();

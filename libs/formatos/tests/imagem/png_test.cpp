@@ -2,10 +2,6 @@
 // back by pngcheck and ImageMagick.
 #include "formatos/imagem/png.hpp"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -180,21 +176,6 @@ TEST(MotorPng, TamanhoEsperado) {
   constexpr auto MAXIMO = std::numeric_limits<std::uint64_t>::max();
   EXPECT_EQ(tamanho_esperado_png(0xFFFFFFFF, 0xFFFFFFFF, 255, 6, 0), MAXIMO);
   EXPECT_EQ(tamanho_esperado_png(0xFFFFFFFF, 0xFFFFFFFF, 255, 6, 1), MAXIMO);
-}
-
-// Peak memory of a child process that runs `f`, in KiB.
-template <typename F>
-long pico_de_memoria(F f) {
-  const pid_t filho = ::fork();
-  if (filho == 0) {
-    f();
-    ::_exit(0);
-  }
-  int status = 0;
-  rusage uso{};
-  ::wait4(filho, &status, 0, &uso);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return uso.ru_maxrss;
 }
 
 TEST(MotorPng, BombaDeZerosNaoEncheAMemoria) {

@@ -318,7 +318,39 @@ imagem-concl-reparavel = Das Bild lässt sich vollständig reparieren ({ $dims }
 
 ## BMP-Modul
 
+bmp-examinando = BMP-Bild wird untersucht ({ $tamanho }).
+bmp-cabecalho = Der Kopf des BMP-Bildes ist beschädigt.
+bmp-assinatura = Die Signatur „BM“ am Anfang war beschädigt; korrigiert.
+bmp-posicao = Die Position der Pixel im Kopf war falsch; korrigiert.
+bmp-cortada = Das Bild wurde abgeschnitten: { $linhas } von { $total } Zeilen sind in der Datei; der Rest bleibt schwarz.
+bmp-tamanho = Die Dateigröße im Kopf war falsch; korrigiert.
+bmp-concl-parcial = Der Teil des Bildes, der in der Datei steht, lässt sich retten ({ $dims }).
+
 ## GIF-Modul
+
+gif-examinando = GIF-Bild wird untersucht ({ $tamanho }).
+gif-comeco = Der Anfang des GIF-Bildes ist beschädigt.
+gif-parte-quadros = { $n ->
+    [one] { $n } vollständiges Einzelbild ({ $dims })
+   *[other] { $n } vollständige Einzelbilder ({ $dims })
+}
+gif-parte-ultimo = Letztes Einzelbild
+gif-obs-cortado = abgeschnitten: nur der obere Teil ist zu sehen
+gif-lixo = Nach dem letzten Einzelbild stehen fremde Daten; sie wurden entfernt.
+gif-sem-fim = Das Bild wurde abgeschnitten und hat seine Endmarke verloren.
+gif-concl-nada = Kein Einzelbild des Bildes ließ sich retten.
+gif-concl-saudavel = { $n ->
+    [one] Das Bild ist intakt ({ $dims }, { $n } Einzelbild).
+   *[other] Das Bild ist intakt ({ $dims }, { $n } Einzelbilder).
+}
+gif-concl-reparavel = { $n ->
+    [one] Vollständig reparierbar ({ $dims }, { $n } Einzelbild).
+   *[other] Vollständig reparierbar ({ $dims }, { $n } Einzelbilder).
+}
+gif-concl-parcial = { $n ->
+    [one] { $n } vollständiges Einzelbild und ein Teil des letzten lassen sich retten.
+   *[other] { $n } vollständige Einzelbilder und ein Teil des letzten lassen sich retten.
+}
 
 ## PNG-Modul
 

@@ -321,7 +321,39 @@ imagem-concl-reparavel = The image can be fully repaired ({ $dims }).
 
 ## BMP engine
 
+bmp-examinando = Examining the BMP image ({ $tamanho }).
+bmp-cabecalho = The header of the BMP image is damaged.
+bmp-assinatura = The "BM" signature at the start was damaged; corrected.
+bmp-posicao = The position of the pixels in the header was wrong; corrected.
+bmp-cortada = The image was cut off: { $linhas } of { $total } rows are in the file; the rest stays black.
+bmp-tamanho = The file size in the header was wrong; corrected.
+bmp-concl-parcial = The part of the image that is in the file can be saved ({ $dims }).
+
 ## GIF engine
+
+gif-examinando = Examining the GIF image ({ $tamanho }).
+gif-comeco = The start of the GIF image is damaged.
+gif-parte-quadros = { $n ->
+    [one] { $n } whole frame ({ $dims })
+   *[other] { $n } whole frames ({ $dims })
+}
+gif-parte-ultimo = Last frame
+gif-obs-cortado = cut off: only the top part shows
+gif-lixo = There is stray data after the last frame; it was removed.
+gif-sem-fim = The image was cut off and lost its end mark.
+gif-concl-nada = No frame of the image could be saved.
+gif-concl-saudavel = { $n ->
+    [one] The image is healthy ({ $dims }, { $n } frame).
+   *[other] The image is healthy ({ $dims }, { $n } frames).
+}
+gif-concl-reparavel = { $n ->
+    [one] It can be fully repaired ({ $dims }, { $n } frame).
+   *[other] It can be fully repaired ({ $dims }, { $n } frames).
+}
+gif-concl-parcial = { $n ->
+    [one] { $n } whole frame and part of the last one can be saved.
+   *[other] { $n } whole frames and part of the last one can be saved.
+}
 
 ## PNG engine
 

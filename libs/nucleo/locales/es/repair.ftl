@@ -321,7 +321,39 @@ imagem-concl-reparavel = Se puede reparar la imagen por completo ({ $dims }).
 
 ## Motor de BMP
 
+bmp-examinando = Examinando la imagen BMP ({ $tamanho }).
+bmp-cabecalho = La cabecera de la imagen BMP está dañada.
+bmp-assinatura = La firma "BM" del principio estaba dañada; corregida.
+bmp-posicao = La posición de los píxeles en la cabecera estaba mal; corregida.
+bmp-cortada = La imagen fue cortada: { $linhas } de { $total } líneas están en el archivo; el resto queda negro.
+bmp-tamanho = El tamaño del archivo en la cabecera estaba mal; corregido.
+bmp-concl-parcial = Se puede salvar la parte de la imagen que está en el archivo ({ $dims }).
+
 ## Motor de GIF
+
+gif-examinando = Examinando la imagen GIF ({ $tamanho }).
+gif-comeco = El principio de la imagen GIF está dañado.
+gif-parte-quadros = { $n ->
+    [one] { $n } fotograma entero ({ $dims })
+   *[other] { $n } fotogramas enteros ({ $dims })
+}
+gif-parte-ultimo = Último fotograma
+gif-obs-cortado = cortado: solo se ve la parte de arriba
+gif-lixo = Hay datos extraños después del último fotograma; se retiraron.
+gif-sem-fim = La imagen fue cortada y perdió la marca de fin.
+gif-concl-nada = No se pudo salvar ningún fotograma de la imagen.
+gif-concl-saudavel = { $n ->
+    [one] La imagen está sana ({ $dims }, { $n } fotograma).
+   *[other] La imagen está sana ({ $dims }, { $n } fotogramas).
+}
+gif-concl-reparavel = { $n ->
+    [one] Se puede reparar por completo ({ $dims }, { $n } fotograma).
+   *[other] Se puede reparar por completo ({ $dims }, { $n } fotogramas).
+}
+gif-concl-parcial = { $n ->
+    [one] Se puede salvar { $n } fotograma entero y parte del último.
+   *[other] Se pueden salvar { $n } fotogramas enteros y parte del último.
+}
 
 ## Motor de PNG
 

@@ -315,7 +315,39 @@ imagem-concl-reparavel = L’image peut être entièrement réparée ({ $dims })
 
 ## Moteur BMP
 
+bmp-examinando = Examen de l’image BMP ({ $tamanho }).
+bmp-cabecalho = L’en-tête de l’image BMP est abîmé.
+bmp-assinatura = La signature « BM » du début était abîmée ; corrigée.
+bmp-posicao = La position des pixels dans l’en-tête était fausse ; corrigée.
+bmp-cortada = L’image a été coupée : { $linhas } lignes sur { $total } sont dans le fichier ; le reste reste noir.
+bmp-tamanho = La taille du fichier dans l’en-tête était fausse ; corrigée.
+bmp-concl-parcial = On peut sauver la partie de l’image qui est dans le fichier ({ $dims }).
+
 ## Moteur GIF
+
+gif-examinando = Examen de l’image GIF ({ $tamanho }).
+gif-comeco = Le début de l’image GIF est abîmé.
+gif-parte-quadros = { $n ->
+    [one] { $n } image complète ({ $dims })
+   *[other] { $n } images complètes ({ $dims })
+}
+gif-parte-ultimo = Dernière image
+gif-obs-cortado = coupée : seul le haut apparaît
+gif-lixo = Il y a des données étrangères après la dernière image ; elles ont été retirées.
+gif-sem-fim = L’image a été coupée et a perdu sa marque de fin.
+gif-concl-nada = Aucune image de l’animation n’a pu être sauvée.
+gif-concl-saudavel = { $n ->
+    [one] L’image est saine ({ $dims }, { $n } image).
+   *[other] L’image est saine ({ $dims }, { $n } images).
+}
+gif-concl-reparavel = { $n ->
+    [one] Réparable entièrement ({ $dims }, { $n } image).
+   *[other] Réparable entièrement ({ $dims }, { $n } images).
+}
+gif-concl-parcial = { $n ->
+    [one] On peut sauver { $n } image complète et une partie de la dernière.
+   *[other] On peut sauver { $n } images complètes et une partie de la dernière.
+}
 
 ## Moteur PNG
 

@@ -309,7 +309,39 @@ imagem-concl-reparavel = L’immagine si può riparare del tutto ({ $dims }).
 
 ## Motore BMP
 
+bmp-examinando = Esame dell’immagine BMP ({ $tamanho }).
+bmp-cabecalho = L’intestazione dell’immagine BMP è danneggiata.
+bmp-assinatura = La firma "BM" iniziale era danneggiata; corretta.
+bmp-posicao = La posizione dei pixel nell’intestazione era sbagliata; corretta.
+bmp-cortada = L’immagine è stata troncata: { $linhas } di { $total } righe sono nel file; il resto rimane nero.
+bmp-tamanho = La dimensione del file nell’intestazione era sbagliata; corretta.
+bmp-concl-parcial = Si può salvare la parte dell’immagine che è nel file ({ $dims }).
+
 ## Motore GIF
+
+gif-examinando = Esame dell’immagine GIF ({ $tamanho }).
+gif-comeco = L’inizio dell’immagine GIF è danneggiato.
+gif-parte-quadros = { $n ->
+    [one] { $n } fotogramma intero ({ $dims })
+   *[other] { $n } fotogrammi interi ({ $dims })
+}
+gif-parte-ultimo = Ultimo fotogramma
+gif-obs-cortado = troncato: si vede solo la parte superiore
+gif-lixo = Ci sono dati estranei dopo l’ultimo fotogramma; sono stati rimossi.
+gif-sem-fim = L’immagine è stata troncata e ha perso il segno di fine.
+gif-concl-nada = Non si è potuto salvare nessun fotogramma dell’immagine.
+gif-concl-saudavel = { $n ->
+    [one] L’immagine è sana ({ $dims }, { $n } fotogramma).
+   *[other] L’immagine è sana ({ $dims }, { $n } fotogrammi).
+}
+gif-concl-reparavel = { $n ->
+    [one] Si può riparare del tutto ({ $dims }, { $n } fotogramma).
+   *[other] Si può riparare del tutto ({ $dims }, { $n } fotogrammi).
+}
+gif-concl-parcial = { $n ->
+    [one] Si può salvare { $n } fotogramma intero e parte dell’ultimo.
+   *[other] Si possono salvare { $n } fotogrammi interi e parte dell’ultimo.
+}
 
 ## Motore PNG
 

@@ -265,7 +265,27 @@ imagem-concl-reparavel = 画像は完全に修復できます ({ $dims })。
 
 ## BMP エンジン
 
+bmp-examinando = BMP 画像を調べています ({ $tamanho })。
+bmp-cabecalho = BMP 画像のヘッダーが壊れています。
+bmp-assinatura = 先頭の「BM」署名が壊れていたため、修正しました。
+bmp-posicao = ヘッダー内のピクセルの位置が誤っていたため、修正しました。
+bmp-cortada = 画像が途中で切れています。{ $total } 行中 { $linhas } 行がファイルにあり、残りは黒になります。
+bmp-tamanho = ヘッダー内のファイルサイズが誤っていたため、修正しました。
+bmp-concl-parcial = ファイルに残っている部分の画像を救出できます ({ $dims })。
+
 ## GIF エンジン
+
+gif-examinando = GIF 画像を調べています ({ $tamanho })。
+gif-comeco = GIF 画像の先頭が壊れています。
+gif-parte-quadros = 完全なフレーム { $n } 枚 ({ $dims })
+gif-parte-ultimo = 最後のフレーム
+gif-obs-cortado = 途中で切れています: 上の部分だけが表示されます
+gif-lixo = 最後のフレームの後に不明なデータがあったため、取り除きました。
+gif-sem-fim = 画像が途中で切れて、終わりの印が失われています。
+gif-concl-nada = 画像のフレームを 1 枚も救出できませんでした。
+gif-concl-saudavel = 画像は正常です ({ $dims }、{ $n } フレーム)。
+gif-concl-reparavel = 完全に修復できます ({ $dims }、{ $n } フレーム)。
+gif-concl-parcial = 完全なフレーム { $n } 枚と最後のフレームの一部を救出できます。
 
 ## PNG エンジン
 

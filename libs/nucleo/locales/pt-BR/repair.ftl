@@ -321,7 +321,39 @@ imagem-concl-reparavel = Dá para reparar a imagem por completo ({ $dims }).
 
 ## Motor de BMP
 
+bmp-examinando = Examinando a imagem BMP ({ $tamanho }).
+bmp-cabecalho = O cabeçalho da imagem BMP está estragado.
+bmp-assinatura = A assinatura "BM" do começo estava estragada; corrigida.
+bmp-posicao = A posição dos pixels no cabeçalho estava errada; corrigida.
+bmp-cortada = A imagem foi cortada: { $linhas } de { $total } linhas estão no arquivo; o resto fica preto.
+bmp-tamanho = O tamanho do arquivo no cabeçalho estava errado; corrigido.
+bmp-concl-parcial = Dá para salvar a parte da imagem que está no arquivo ({ $dims }).
+
 ## Motor de GIF
+
+gif-examinando = Examinando a imagem GIF ({ $tamanho }).
+gif-comeco = O começo da imagem GIF está estragado.
+gif-parte-quadros = { $n ->
+    [one] { $n } quadro inteiro ({ $dims })
+   *[other] { $n } quadros inteiros ({ $dims })
+}
+gif-parte-ultimo = Último quadro
+gif-obs-cortado = cortado: aparece só a parte de cima
+gif-lixo = Há dados estranhos depois do último quadro; foram retirados.
+gif-sem-fim = A imagem foi cortada e perdeu a marca de fim.
+gif-concl-nada = Nenhum quadro da imagem pôde ser salvo.
+gif-concl-saudavel = { $n ->
+    [one] A imagem está saudável ({ $dims }, { $n } quadro).
+   *[other] A imagem está saudável ({ $dims }, { $n } quadros).
+}
+gif-concl-reparavel = { $n ->
+    [one] Dá para reparar por completo ({ $dims }, { $n } quadro).
+   *[other] Dá para reparar por completo ({ $dims }, { $n } quadros).
+}
+gif-concl-parcial = { $n ->
+    [one] Dá para salvar { $n } quadro inteiro e parte do último.
+   *[other] Dá para salvar { $n } quadros inteiros e parte do último.
+}
 
 ## Motor de PNG
 

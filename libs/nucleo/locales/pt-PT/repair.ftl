@@ -321,7 +321,39 @@ imagem-concl-reparavel = É possível reparar a imagem por completo ({ $dims }).
 
 ## Motor de BMP
 
+bmp-examinando = A examinar a imagem BMP ({ $tamanho }).
+bmp-cabecalho = O cabeçalho da imagem BMP está danificado.
+bmp-assinatura = A assinatura "BM" do início estava danificada; corrigida.
+bmp-posicao = A posição dos píxeis no cabeçalho estava errada; corrigida.
+bmp-cortada = A imagem foi cortada: { $linhas } de { $total } linhas estão no ficheiro; o resto fica preto.
+bmp-tamanho = O tamanho do ficheiro no cabeçalho estava errado; corrigido.
+bmp-concl-parcial = É possível salvar a parte da imagem que está no ficheiro ({ $dims }).
+
 ## Motor de GIF
+
+gif-examinando = A examinar a imagem GIF ({ $tamanho }).
+gif-comeco = O início da imagem GIF está danificado.
+gif-parte-quadros = { $n ->
+    [one] { $n } fotograma inteiro ({ $dims })
+   *[other] { $n } fotogramas inteiros ({ $dims })
+}
+gif-parte-ultimo = Último fotograma
+gif-obs-cortado = cortado: só aparece a parte de cima
+gif-lixo = Há dados estranhos depois do último fotograma; foram retirados.
+gif-sem-fim = A imagem foi cortada e perdeu a marca de fim.
+gif-concl-nada = Nenhum fotograma da imagem pôde ser salvo.
+gif-concl-saudavel = { $n ->
+    [one] A imagem está em bom estado ({ $dims }, { $n } fotograma).
+   *[other] A imagem está em bom estado ({ $dims }, { $n } fotogramas).
+}
+gif-concl-reparavel = { $n ->
+    [one] É possível reparar por completo ({ $dims }, { $n } fotograma).
+   *[other] É possível reparar por completo ({ $dims }, { $n } fotogramas).
+}
+gif-concl-parcial = { $n ->
+    [one] É possível salvar { $n } fotograma inteiro e parte do último.
+   *[other] É possível salvar { $n } fotogramas inteiros e parte do último.
+}
 
 ## Motor de PNG
 
