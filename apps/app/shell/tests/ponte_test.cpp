@@ -192,7 +192,7 @@ TEST_F(PonteTest, ArrasteViraEvento) {
             "\"y\":0})}catch(e){}\n"
             "try{window.__tesselEvento(\"arraste\",{\"tipo\":\"soltar\",\"caminhos\":[\"/home/ana/"
             "a \\\"b\\\".pdf\","
-            "\"/home/ana/\xEF\xBF\xBD.txt\"],\"x\":5,\"y\":6})}catch(e){}\n");
+            "\"/home/ana/\\udcff.txt\"],\"x\":5,\"y\":6})}catch(e){}\n");
 }
 
 TEST_F(PonteTest, DepoisDeDesligarNadaChegaAJanela) {

@@ -47,7 +47,7 @@ inline const std::filesystem::path& pasta_amostras() {
   return pasta;
 }
 
-inline Amostra amostra(const std::string& nome) {
+inline Amostra amostra_imagem(const std::string& nome) {
   const std::string s = ler(pasta_amostras() / nome);
   EXPECT_FALSE(s.empty()) << nome;
   return {s.begin(), s.end()};

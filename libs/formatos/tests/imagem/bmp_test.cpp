@@ -30,7 +30,7 @@ std::string dimensoes_bmp(const Amostra& bmp) {
 TEST(MotorBmp, BitmapsSaudaveisSaemIguais) {
   for (const char* nome : {"rgb24.bmp", "paleta.bmp"}) {
     SCOPED_TRACE(nome);
-    const Amostra a = amostra(nome);
+    const Amostra a = amostra_imagem(nome);
     Diario diario;
     const auto r = motor_bmp(a, diario);
     EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
@@ -44,7 +44,7 @@ TEST(MotorBmp, BitmapsSaudaveisSaemIguais) {
 TEST(MotorBmp, CortadoAUmTercoVoltaAoTamanhoInteiro) {
   for (const char* nome : {"rgb24.bmp", "paleta.bmp"}) {
     SCOPED_TRACE(nome);
-    const Amostra a = amostra(nome);
+    const Amostra a = amostra_imagem(nome);
     const Amostra cortado(a.begin(), a.begin() + a.size() / 3);
     Diario diario;
     const auto r = motor_bmp(cortado, diario);
@@ -68,8 +68,8 @@ struct CasoBmp {
 };
 
 TEST(MotorBmp, CasosDasRegras) {
-  const Amostra rgb = amostra("rgb24.bmp");
-  const Amostra paleta = amostra("paleta.bmp");
+  const Amostra rgb = amostra_imagem("rgb24.bmp");
+  const Amostra paleta = amostra_imagem("paleta.bmp");
   Amostra xx = rgb;
   xx[0] = xx[1] = 'X';
   Amostra de_cabeca_para_baixo = com32(rgb, 22, static_cast<std::uint32_t>(-120));
@@ -109,7 +109,7 @@ TEST(MotorBmp, CasosDasRegras) {
 
 TEST(MotorBmp, PosicaoDosPixelsCorrigida) {
   // Offset 0 in a 40-byte header with 256 colours: 14 + 40 + 4 x 256.
-  const Amostra sem_posicao = com32(amostra("paleta.bmp"), 10, 0);
+  const Amostra sem_posicao = com32(amostra_imagem("paleta.bmp"), 10, 0);
   Diario diario;
   const auto r = motor_bmp(sem_posicao, diario);
   EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("bmp-posicao")));
@@ -118,9 +118,9 @@ TEST(MotorBmp, PosicaoDosPixelsCorrigida) {
 }
 
 TEST(MotorBmp, CabecalhosAbsurdos) {
-  const Amostra rgb = amostra("rgb24.bmp");
+  const Amostra rgb = amostra_imagem("rgb24.bmp");
   // More colours than 8 bits index: the palette stays at 256 entries.
-  Amostra cores = com32(com32(amostra("paleta.bmp"), 46, 0xFFFFFFFF), 10, 0);
+  Amostra cores = com32(com32(amostra_imagem("paleta.bmp"), 46, 0xFFFFFFFF), 10, 0);
   Diario diario;
   EXPECT_EQ(le32(bytes_da_saida(motor_bmp(cores, diario)), 10), 1078u);
   // A size no 32-bit field can hold: a damaged header, not a huge allocation.
@@ -147,7 +147,7 @@ TEST(MotorBmp, CabecalhosAbsurdos) {
 TEST(ValidarBmp, ErroSoNoRegistroDoDecodificadorFalha) {
   // FFmpeg decodes a cut run-length bitmap with a success code; only its log says the data is
   // short of what the header declares.
-  const Amostra a = amostra("rle.bmp");
+  const Amostra a = amostra_imagem("rle.bmp");
   ASSERT_EQ(le32(a, 30), 1u);
   EXPECT_TRUE(validar_imagem(a, FormatoImagem::Bmp).abriu);
   const Amostra cortado(a.begin(), a.begin() + a.size() / 2);

@@ -58,7 +58,7 @@ int quadros_identify(const Amostra& gif) {
 }
 
 TEST(MotorGif, LixoDepoisDoTrailerSaiSemProblema) {
-  const Amostra a = amostra("animada.gif");
+  const Amostra a = amostra_imagem("animada.gif");
   ASSERT_EQ(quadros(a).size(), 3u);
   Amostra com_lixo = a;
   com_lixo.insert(com_lixo.end(), 100, 0x77);
@@ -75,7 +75,7 @@ TEST(MotorGif, LixoDepoisDoTrailerSaiSemProblema) {
 }
 
 TEST(MotorGif, CortadaNoSegundoQuadro) {
-  const Amostra a = amostra("animada.gif");
+  const Amostra a = amostra_imagem("animada.gif");
   const auto q = quadros(a);
   Amostra cortada(a.begin(), a.begin() + (q[1].dados + q[1].fim) / 2);
   Diario diario;
@@ -105,7 +105,7 @@ struct CasoGif {
 };
 
 TEST(MotorGif, CasosDasRegras) {
-  const Amostra a = amostra("animada.gif");
+  const Amostra a = amostra_imagem("animada.gif");
   const auto q = quadros(a);
   Amostra lixo_no_meio(a.begin(), a.begin() + q[1].fim);
   lixo_no_meio.push_back(0x00);
@@ -140,7 +140,7 @@ TEST(ValidarGif, LixoNaoAbre) {
   for (std::size_t i = 0; i < lixo.size(); ++i) lixo[i] = static_cast<std::uint8_t>(i * 131 + 7);
   EXPECT_FALSE(validar_imagem(lixo, FormatoImagem::Gif).abriu);
   // A valid header and colour table, then garbage.
-  const Amostra a = amostra("animada.gif");
+  const Amostra a = amostra_imagem("animada.gif");
   Amostra cabecalho_e_lixo(a.begin(), a.begin() + quadros(a)[0].inicio);
   cabecalho_e_lixo.insert(cabecalho_e_lixo.end(), lixo.begin(), lixo.end());
   const Validacao v = validar_imagem(cabecalho_e_lixo, FormatoImagem::Gif);

@@ -32,7 +32,7 @@ TEST(PassosImagem, ImagemCortadaEConferidaEGravada) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.amostra);
-    Amostra a = amostra(c.amostra);
+    Amostra a = amostra_imagem(c.amostra);
     a.resize(a.size() / 2);
     PastaTemporaria pasta;
     const auto destino = pasta / "saida" / c.amostra;

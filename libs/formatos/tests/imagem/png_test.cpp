@@ -63,7 +63,7 @@ Amostra ihdr(std::uint32_t largura, std::uint32_t altura, std::uint8_t tipo_cor)
 TEST(MotorPng, ImagensSaudaveisSaemIguais) {
   for (const char* nome : {"rgb.png", "rgba.png", "entrelacada.png"}) {
     SCOPED_TRACE(nome);
-    const Amostra a = amostra(nome);
+    const Amostra a = amostra_imagem(nome);
     Diario diario;
     const auto r = motor_png(a, diario);
     EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
@@ -81,7 +81,7 @@ TEST(MotorPng, ImagensSaudaveisSaemIguais) {
 TEST(MotorPng, CortadaAoMeioGuardaAsLinhasDeCima) {
   for (const char* nome : {"rgb.png", "rgba.png"}) {
     SCOPED_TRACE(nome);
-    const Amostra a = amostra(nome);
+    const Amostra a = amostra_imagem(nome);
     Amostra cortada = a;
     cortada.resize(a.size() / 2);
     Diario diario;
@@ -112,7 +112,7 @@ struct CasoPng {
 };
 
 TEST(MotorPng, CasosDasRegras) {
-  const Amostra rgb = amostra("rgb.png");
+  const Amostra rgb = amostra_imagem("rgb.png");
   Amostra texto = rgb;  // CR LF became LF
   texto.erase(texto.begin() + 4);
   Amostra ihdr_curto = assinatura();
