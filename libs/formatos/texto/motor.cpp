@@ -9,6 +9,7 @@
 #include "formatos/texto/html.hpp"
 #include "formatos/texto/json.hpp"
 #include "formatos/texto/texto.hpp"
+#include "formatos/texto/tipo.hpp"
 #include "formatos/zip/xml.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -148,8 +149,12 @@ void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
       return;
     }
     case TipoTexto::Rtf: {
-      const std::uint64_t p = profundidade_rtf(t);
+      ContadorRtf chaves;
+      chaves.alimentar(t);
+      const std::uint64_t p = chaves.profundidade();
       if (p == 0) return;
+      // A text cut just after a backslash loses that backslash: the braces must close groups.
+      if (chaves.escape_pendente()) w.cortar(t.size() - 1);
       w.fecho.assign(static_cast<std::size_t>(p), '}');  // no more than the braces in the text
       cortou("texto-rtf-fechado");
       return;

@@ -1,9 +1,15 @@
 // Helpers shared by the job and command tests.
 #pragma once
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "formatos/tests/apoio_arquivos.hpp"
 #include "formatos/tests/apoio_leitura.hpp"
@@ -35,6 +41,37 @@ inline std::string mascarar_horas(const std::string& texto) {
     }
   }
   return r;
+}
+
+// Runs a command line; what it wrote to its standard output, and its exit status in `status`.
+inline std::string rodar(const std::string& linha, int& status) {
+  FILE* p = ::popen(linha.c_str(), "r");
+  std::string saida;
+  char bloco[4096];
+  while (const std::size_t n = std::fread(bloco, 1, sizeof bloco, p)) saida.append(bloco, n);
+  status = WEXITSTATUS(::pclose(p));
+  return saida;
+}
+
+#ifdef TESSEL_COMANDO
+// The headless driver's answer to `comando` with `pedido`; a discarded value (and a failed
+// expectation) when it exits with an error or answers no JSON.
+inline nlohmann::json pelo_comando(const std::string& comando, const nlohmann::json& pedido) {
+  int status = 0;
+  const std::string resposta =
+      rodar("'" TESSEL_COMANDO "' " + comando + " '" + pedido.dump() + "' 2>/dev/null", status);
+  EXPECT_EQ(status, 0) << resposta;
+  return nlohmann::json::parse(resposta, nullptr, false);
+}
+#endif
+
+// The stages a journal went through, in order, each run of entries of one stage once.
+inline std::vector<std::string> etapas_de(const nlohmann::json& eventos) {
+  std::vector<std::string> etapas;
+  for (const auto& e : eventos) {
+    if (etapas.empty() || etapas.back() != e["etapa"]) etapas.push_back(e["etapa"]);
+  }
+  return etapas;
 }
 
 inline void substituir(std::string& texto, const std::string& de, const std::string& para) {

@@ -242,6 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
              Veredito::Saudavel,
              std::nullopt,
              {}},
+        // Cut after a backslash, which would escape the first closing brace.
+        Caso{"rtf_cortado_no_escape",
+             "{\\rtf1 {\\b x\\",
+             "rtf",
+             Veredito::ParcialmenteRecuperavel,
+             "{\\rtf1 {\\b x}}",
+             {traduzir("texto-rtf-fechado")}},
         // Its own code page stays: only the braces are added.
         Caso{"rtf_1252_cortado",
              "{\\rtf1\\ansi\\ansicpg1252 caf\xE9 {\\b x",
