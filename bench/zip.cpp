@@ -136,7 +136,7 @@ void BM_diagnosticar_zip_1gib(benchmark::State& estado) {
     tessel::formatos::Diario diario;
     const std::size_t base = heap_atual.load();
     heap_pico = base;
-    auto diag = tessel::formatos::motor_zip(vista->bytes(), diario);
+    auto diag = tessel::formatos::zip::motor_zip(vista->bytes(), diario);
     pico = std::max(pico, heap_pico.load() - base);
     benchmark::DoNotOptimize(diag.itens.data());
   }
@@ -168,7 +168,7 @@ void BM_reparar_zip_1gib(benchmark::State& estado) {
     {
       Amostrador amostras;
       tessel::formatos::Diario diario;
-      auto r = tessel::formatos::reparar_zip(zerado, saida, diario);
+      auto r = tessel::formatos::zip::reparar_zip(zerado, saida, diario);
       if (!r) {
         estado.SkipWithError(r.error().texto.c_str());
         return;

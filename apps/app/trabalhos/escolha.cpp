@@ -1,6 +1,6 @@
 #include "trabalhos/escolha.hpp"
 
-#include "formatos/identificacao.hpp"
+#include "formatos/identificacao/identificacao.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::app {

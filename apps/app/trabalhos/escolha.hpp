@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "formatos/extensoes.hpp"
+#include "formatos/identificacao/extensoes.hpp"
 #include "formatos/motores.hpp"
 #include "formatos/original.hpp"
 

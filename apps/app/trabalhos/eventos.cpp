@@ -1,6 +1,6 @@
 #include "trabalhos/eventos.hpp"
 
-#include "formatos/json.hpp"
+#include "formatos/relatorio/json.hpp"
 
 namespace tessel::app {
 

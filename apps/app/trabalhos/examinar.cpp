@@ -7,10 +7,10 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "formatos/extensoes.hpp"
-#include "formatos/identificacao.hpp"
-#include "formatos/json.hpp"
+#include "formatos/identificacao/extensoes.hpp"
+#include "formatos/identificacao/identificacao.hpp"
 #include "formatos/nomes.hpp"
+#include "formatos/relatorio/json.hpp"
 #include "nucleo/idioma.hpp"
 #include "nucleo/utf8.hpp"
 #include "trabalhos/caminhos.hpp"

@@ -10,7 +10,7 @@
 #include "formatos/texto/json.hpp"
 #include "formatos/texto/texto.hpp"
 #include "formatos/texto/tipo.hpp"
-#include "formatos/zip/xml.hpp"
+#include "formatos/xml/fechar_xml.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::texto {

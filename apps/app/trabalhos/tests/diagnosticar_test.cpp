@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "formatos/json.hpp"
+#include "formatos/relatorio/json.hpp"
 #include "nucleo/erro_es.hpp"
 #include "nucleo/idioma.hpp"
 #include "trabalhos/tests/apoio.hpp"
