@@ -89,6 +89,16 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
 
   if (rtf || utf8_valido(w.corpo())) return;
   const LeituraLatin1 m = medir_latin1(w.corpo());
+  // A UTF-8 text whose only flaw is a character cut short at its very end was cut there: the
+  // bytes of that character go, and the rest stays as it is (read as Windows-1252, they would
+  // add a character the text never had).
+  const std::size_t cortada = sequencia_cortada_no_fim(w.corpo());
+  if (m.misto() && cortada > 0 && m.convertidos == cortada) {
+    w.cortar(w.corpo().size() - cortada);
+    w.limpo = false;
+    w.cortado = true;
+    return;
+  }
   if (m.misto()) {
     w.tomar(converter_latin1(w.corpo(), m));
     w.convertido = true;
