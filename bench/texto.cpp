@@ -4,9 +4,10 @@
 //   bench/gerar_texto_grande && build/release/bench/bench_texto
 //
 // Each run stands beside the floor of reading the same bytes with a common tool: `jq -c .` on the
-// sound JSON, `iconv -f utf-8 -t utf-8` on the CSV. `relacao` is our time over the tool's (the
-// goal: at most 2, diagnosis and repair alike); `pico_heap_MiB` is the heap's growth while ours
-// runs (the goal: under twice the file). The original is read through its mapping, which is
+// sound JSON, `iconv -f utf-8 -t utf-8` on the CSV (for a repair, the tool also writes what it
+// read into a file flushed to disk, as the repair step does). `relacao` is our time over the tool's
+// (the goal: at most 2, diagnosis and repair alike); `pico_heap_MiB` is the heap's growth while
+// ours runs (the goal: under twice the file). The original is read through its mapping, which is
 // file-backed and not counted.
 #include <benchmark/benchmark.h>
 
@@ -72,27 +73,34 @@ void medir(benchmark::State& estado, const char* nome, const char* extensao, Eta
   estado.counters["arquivo_MiB"] = mib(fs::file_size(arquivo));
 }
 
-std::vector<std::string> jq() {
-  return {"jq", "-c", ".", (pasta_entradas() / "texto-1gib.json").string()};
+// The tool reading the input; for a repair, writing what it read into a file and flushing it
+// to disk, as the repair step does with its result.
+std::vector<std::string> referencia(const std::string& ferramenta, const char* entrada,
+                                    Etapa etapa) {
+  const std::string de = "'" + (pasta_entradas() / entrada).string() + "'";
+  const std::string para = "'" + (pasta_entradas() / "referencia-bench").string() + "'";
+  if (etapa == Etapa::Diagnostico) return {"sh", "-c", ferramenta + " " + de + " >/dev/null"};
+  return {"sh", "-c", ferramenta + " " + de + " >" + para + " && sync " + para + "; rm -f " + para};
 }
-std::vector<std::string> iconv() {
-  return {"iconv", "-f", "utf-8", "-t", "utf-8", (pasta_entradas() / "texto-1gib.csv").string()};
+std::vector<std::string> jq(Etapa e) { return referencia("jq -c .", "texto-1gib.json", e); }
+std::vector<std::string> iconv(Etapa e) {
+  return referencia("iconv -f utf-8 -t utf-8", "texto-1gib.csv", e);
 }
 
 void BM_diagnosticar_json_1gib(benchmark::State& e) {
-  medir(e, "texto-1gib.json", "json", Etapa::Diagnostico, jq());
+  medir(e, "texto-1gib.json", "json", Etapa::Diagnostico, jq(Etapa::Diagnostico));
 }
 void BM_reparar_json_1gib(benchmark::State& e) {
-  medir(e, "texto-1gib.json", "json", Etapa::Reparo, jq());
+  medir(e, "texto-1gib.json", "json", Etapa::Reparo, jq(Etapa::Reparo));
 }
 void BM_reparar_json_cortado_1gib(benchmark::State& e) {
-  medir(e, "texto-1gib-cortado.json", "json", Etapa::Reparo, jq());
+  medir(e, "texto-1gib-cortado.json", "json", Etapa::Reparo, jq(Etapa::Reparo));
 }
 void BM_diagnosticar_csv_1gib(benchmark::State& e) {
-  medir(e, "texto-1gib.csv", "csv", Etapa::Diagnostico, iconv());
+  medir(e, "texto-1gib.csv", "csv", Etapa::Diagnostico, iconv(Etapa::Diagnostico));
 }
 void BM_reparar_csv_1gib(benchmark::State& e) {
-  medir(e, "texto-1gib.csv", "csv", Etapa::Reparo, iconv());
+  medir(e, "texto-1gib.csv", "csv", Etapa::Reparo, iconv(Etapa::Reparo));
 }
 BENCHMARK(BM_diagnosticar_json_1gib)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_reparar_json_1gib)->Unit(benchmark::kMillisecond)->Iterations(1);
