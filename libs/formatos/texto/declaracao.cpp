@@ -87,9 +87,11 @@ std::vector<Trecho> valores_html(Bytes t) {
     const std::size_t depois = p + 5;
     if (depois < t.size() && !espaco(t[depois]) && t[depois] != '/') continue;
     std::size_t fim = depois;
-    while (fim < cabeca && t[fim] != '>') ++fim;
+    while (fim < cabeca && t[fim] != '>' && t[fim] != '<') ++fim;
     // <meta charset="..."> and <meta http-equiv="Content-Type" content="text/html; charset=...">
-    if (auto v = valor_apos(t, depois, fim, "charset", true)) valores.push_back(*v);
+    const auto v = valor_apos(t, depois, fim, "charset", true);
+    if (v && (valores.empty() || v->pos >= valores.back().pos + valores.back().tamanho))
+      valores.push_back(*v);
   }
   return valores;
 }

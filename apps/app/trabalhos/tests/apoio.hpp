@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "formatos/tests/apoio_arquivos.hpp"
 #include "formatos/tests/apoio_leitura.hpp"
 
@@ -16,6 +19,7 @@ namespace tessel::app::teste {
 using formatos::teste::ler;
 using formatos::teste::nomes_em;
 using formatos::teste::PastaTemporaria;
+using formatos::teste::rodar;
 
 // Every local time stamp replaced by HORA.
 inline std::string mascarar_horas(const std::string& texto) {
@@ -38,6 +42,27 @@ inline std::string mascarar_horas(const std::string& texto) {
     }
   }
   return r;
+}
+
+#ifdef TESSEL_COMANDO
+// The headless driver's answer to `comando` with `pedido`; a discarded value (and a failed
+// expectation) when it exits with an error or answers no JSON.
+inline nlohmann::json pelo_comando(const std::string& comando, const nlohmann::json& pedido) {
+  int status = 0;
+  const std::string resposta =
+      rodar("'" TESSEL_COMANDO "' " + comando + " '" + pedido.dump() + "' 2>/dev/null", status);
+  EXPECT_EQ(status, 0) << resposta;
+  return nlohmann::json::parse(resposta, nullptr, false);
+}
+#endif
+
+// The stages a journal went through, in order, each run of entries of one stage once.
+inline std::vector<std::string> etapas_de(const nlohmann::json& eventos) {
+  std::vector<std::string> etapas;
+  for (const auto& e : eventos) {
+    if (etapas.empty() || etapas.back() != e["etapa"]) etapas.push_back(e["etapa"]);
+  }
+  return etapas;
 }
 
 inline void substituir(std::string& texto, const std::string& de, const std::string& para) {

@@ -1,8 +1,5 @@
 // A damaged .docx repaired end to end through the headless driver: the zip engine behind the
 // diagnose and repair commands.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using teste::rodar_comando;
-
 TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   teste::PastaTemporaria pasta;
   const std::string pacotes = (pasta / "pacotes").string();
@@ -36,18 +31,13 @@ TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   const fs::path original = pasta / "Relatório anual.docx";
   std::ofstream(original, std::ios::binary) << docx;
 
-  int status = 0;
-  const std::string diagnostico =
-      rodar_comando("diagnosticar", nlohmann::json{{"caminho", original.string()}}.dump(), status);
-  ASSERT_EQ(status, 0) << diagnostico;
-  const auto d = nlohmann::json::parse(diagnostico);
+  const auto d = teste::pelo_comando("diagnosticar", {{"caminho", original.string()}});
+  ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["diagnostico"]["motor"], "zip");
   EXPECT_EQ(d["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
 
-  const std::string resposta = rodar_comando(
-      "reparar", nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump(), status);
-  ASSERT_EQ(status, 0) << resposta;
-  const auto r = nlohmann::json::parse(resposta);
+  const auto r = teste::pelo_comando("reparar", {{"id", "1"}, {"caminho", original.string()}});
+  ASSERT_FALSE(r.is_discarded());
   const fs::path saida = r["saida"].get<std::string>();
   EXPECT_TRUE(saida.filename().string().starts_with("Relatório anual (")) << saida;
   EXPECT_EQ(saida.extension(), ".docx");
@@ -58,11 +48,7 @@ TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   EXPECT_EQ(r["validacao"]["arquivos_ok"], r["validacao"]["arquivos_total"]);
   EXPECT_EQ(std::system(("unzip -tq '" + saida.string() + "' >/dev/null").c_str()), 0);
   // The journal went through the repair's stages in order, the zip step's own entries included.
-  std::vector<std::string> etapas;
-  for (const auto& e : r["eventos"]) {
-    if (etapas.empty() || etapas.back() != e["etapa"]) etapas.push_back(e["etapa"]);
-  }
-  EXPECT_EQ(etapas,
+  EXPECT_EQ(teste::etapas_de(r["eventos"]),
             (std::vector<std::string>{"início", "diagnóstico", "reparo", "validação", "fim"}));
 }
 
