@@ -43,4 +43,14 @@ inline void substituir(std::string& texto, const std::string& de, const std::str
   }
 }
 
+#ifdef TESSEL_COMANDO
+// One command of the headless driver (`diagnosticar`, `reparar`...) with its JSON arguments: its
+// answer as text, and the exit status in `status`.
+inline std::string comando(const std::string& nome, const std::string& argumentos_json,
+                           int& status) {
+  return formatos::teste::rodar(
+      "'" TESSEL_COMANDO "' " + nome + " '" + argumentos_json + "' 2>/dev/null", status);
+}
+#endif
+
 }  // namespace tessel::app::teste

@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using formatos::teste::rodar;
-
 TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   teste::PastaTemporaria pasta;
   const std::string pacotes = (pasta / "pacotes").string();
@@ -35,18 +33,14 @@ TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
 
   int status = 0;
   const std::string diagnostico =
-      rodar("'" TESSEL_COMANDO "' diagnosticar '" +
-                nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
-            status);
+      teste::comando("diagnosticar", nlohmann::json{{"caminho", original.string()}}.dump(), status);
   ASSERT_EQ(status, 0) << diagnostico;
   const auto d = nlohmann::json::parse(diagnostico);
   EXPECT_EQ(d["diagnostico"]["motor"], "zip");
   EXPECT_EQ(d["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
 
-  const std::string resposta = rodar(
-      "'" TESSEL_COMANDO "' reparar '" +
-          nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump() + "' 2>/dev/null",
-      status);
+  const std::string resposta = teste::comando(
+      "reparar", nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump(), status);
   ASSERT_EQ(status, 0) << resposta;
   const auto r = nlohmann::json::parse(resposta);
   const fs::path saida = r["saida"].get<std::string>();
