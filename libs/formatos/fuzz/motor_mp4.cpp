@@ -56,7 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   if (d.bytes_recuperados != r.saida.tamanho()) __builtin_trap();
   if (r.saida.vazia()) return 0;
 
-  // The output, read in place piece by piece: its index is there and parses.
+  // The output, read in place piece by piece: its index parses, and an ordinary file always has
+  // one (a fragmented walk may stop at a cut fragment before reaching an index placed late).
+  Diagnostico rascunho_entrada;
+  Diario diario_entrada;
+  bool fragmentado = false;
+  for (const auto& caixa : midia::varrer_caixas(bytes, rascunho_entrada, diario_entrada)) {
+    fragmentado = fragmentado || caixa.tipo == midia::fourcc("moof");
+  }
   const midia::mp4::FonteMp4 fonte(r.saida);
   Diagnostico rascunho;
   Diario diario_rascunho;
@@ -69,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     indice = true;
     break;
   }
-  if (!indice) __builtin_trap();
+  if (!indice && !fragmentado) __builtin_trap();
   return 0;
 }
