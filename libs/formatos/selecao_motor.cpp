@@ -4,6 +4,7 @@
 #include "formatos/motores.hpp"
 
 #include "formatos/imagem/passos.hpp"
+#include "formatos/midia/mp4_passo.hpp"
 #include "formatos/midia/passos.hpp"
 #include "formatos/pdf/motor.hpp"
 #include "formatos/texto/texto.hpp"
@@ -35,8 +36,7 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
       return std::nullopt;
     case Motor::Wav: return midia::funcoes_wav();
     case Motor::Mp3: return midia::funcoes_mp3();
-    case Motor::Mp4:  // motor_mp4; passo_mp4
-      return std::nullopt;
+    case Motor::Mp4: return midia::funcoes_mp4();
     case Motor::Jpeg: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Jpeg);
     case Motor::Png: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Png);
     case Motor::Gif: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Gif);
