@@ -1,13 +1,14 @@
 // The PDF repair step, and its independent check: qpdf reads the repaired bytes from memory with
 // its own recovery switched off, so that only a file sound as written passes.
+#include <exception>
+
+#include "formatos/pdf/motor.hpp"
+
+#ifndef TESSEL_SEM_QPDF
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
-
-#include <exception>
-
-#include "formatos/pdf/motor.hpp"
 
 namespace tessel::formatos::pdf {
 namespace {
@@ -63,6 +64,15 @@ Validacao conferir_pdf(const Saida& saida) {
   }
   return v;
 }
+
+}  // namespace tessel::formatos::pdf
+#else
+namespace tessel::formatos::pdf {
+Validacao conferir_pdf(const Saida&) { return Validacao{false, 0, 0, "qpdf"}; }
+}  // namespace tessel::formatos::pdf
+#endif
+
+namespace tessel::formatos::pdf {
 
 std::expected<ResultadoPasso, ErroPasso> passo_pdf(Bytes dados, const std::filesystem::path& saida,
                                                    Diario& diario) {

@@ -46,10 +46,10 @@ TEST(ReparoPdf, PdfCortadoPelaLinhaDeComando) {
   std::ofstream(original, std::ios::binary) << pdf;
   const std::string antes = ler(original);
 
-  const std::string diagnostico = rodar(
-      "'" TESSEL_COMANDO "' diagnosticar '" +
-          nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
-      status);
+  const std::string diagnostico =
+      rodar("'" TESSEL_COMANDO "' diagnosticar '" +
+                nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
+            status);
   ASSERT_EQ(status, 0) << diagnostico;
   const auto d = nlohmann::json::parse(diagnostico);
   EXPECT_EQ(d["diagnostico"]["motor"], "pdf");

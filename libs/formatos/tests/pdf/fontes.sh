@@ -31,6 +31,8 @@ qpdf --object-streams=generate gs.pdf objstm.pdf
 qpdf --qdf --object-streams=disable gs.pdf qdf.pdf
 qpdf --encrypt "" dono 256 -- gs.pdf cripto.pdf
 qpdf --encrypt "" dono 256 -- objstm.pdf cripto-objstm.pdf
+qpdf --encrypt "" dono 128 --use-aes=y -- objstm.pdf cripto-aes128-objstm.pdf
+qpdf --allow-weak-crypto --encrypt "" dono 128 --use-aes=n -- objstm.pdf cripto-rc4-objstm.pdf
 
 # An incremental update: a new /Info object appended with its own table and trailer.
 /usr/bin/python3 - gs.pdf incremental.pdf <<'PY'

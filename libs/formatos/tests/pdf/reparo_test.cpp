@@ -81,6 +81,9 @@ const std::vector<Variante>& variantes() {
       {"cripto_sem_endstream", "cripto",
        [](const auto& s) { return trocar_primeiro(s, "endstream", "         "); }, false},
       {"cripto_objstm", "cripto-objstm", [](const auto& s) { return s; }, true},
+      {"cripto_aes128_objstm", "cripto-aes128-objstm", [](const auto& s) { return s; }, true},
+      {"cripto_rc4_objstm", "cripto-rc4-objstm", [](const auto& s) { return s; }, true},
+      {"cripto_objstm_startxref_errado", "cripto-objstm", startxref_errado, true},
       {"heranca_kids_perdidos", "heranca", kids_perdidos, true},
       {"heranca_sem_catalogo", "heranca",
        [](const auto& s) { return trocar_primeiro(s, "/Type /Catalog", "/Type /Catalox"); }, true},
@@ -100,7 +103,8 @@ std::vector<std::string> desenhar(const std::filesystem::path& pdf,
       rodar("pdftoppm -r 50 " + aspas(pdf) + " " + aspas(pasta / "p") + " 2>&1");
   EXPECT_EQ(status, 0) << saida;
   std::vector<std::string> paginas;
-  for (const auto& nome : formatos::teste::nomes_em(pasta)) paginas.push_back(teste::ler(pasta / nome));
+  for (const auto& nome : formatos::teste::nomes_em(pasta))
+    paginas.push_back(teste::ler(pasta / nome));
   return paginas;
 }
 
