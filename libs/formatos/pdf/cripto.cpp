@@ -36,8 +36,8 @@ Vetor resumo(const EVP_MD* md, Bytes dados) {
 Vetor aes(const EVP_CIPHER* cifra, bool cifrar, Bytes chave, Bytes iv, Bytes dados,
           bool preenchido) {
   std::unique_ptr<EVP_CIPHER_CTX, LiberarContexto> ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_CipherInit_ex(ctx.get(), cifra, nullptr, chave.data(), iv.data(),
-                                cifrar ? 1 : 0) != 1) {
+  if (!ctx ||
+      EVP_CipherInit_ex(ctx.get(), cifra, nullptr, chave.data(), iv.data(), cifrar ? 1 : 0) != 1) {
     return {};
   }
   EVP_CIPHER_CTX_set_padding(ctx.get(), preenchido ? 1 : 0);
@@ -108,9 +108,10 @@ std::optional<std::vector<std::uint8_t>> ler_string(Bytes v) {
     int alto = -1;
     for (std::size_t i = 1; i < v.size() && v[i] != '>'; ++i) {
       const std::uint8_t c = v[i];
-      const int d = e_digito(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                                          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                                                   : -1;
+      const int d = e_digito(c)              ? c - '0'
+                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                             : -1;
       if (d < 0) continue;
       if (alto < 0) {
         alto = d;
@@ -185,7 +186,8 @@ std::optional<ChaveArquivo> chave_senha_vazia(Bytes texto, Bytes id0) {
     };
     // The empty password is the user's when its hash with the validation salt is U's start.
     const Vetor validacao = hash(ub.subspan(32, 8));
-    if (validacao.size() < 32 || !std::equal(validacao.begin(), validacao.begin() + 32, u.begin())) {
+    if (validacao.size() < 32 ||
+        !std::equal(validacao.begin(), validacao.begin() + 32, u.begin())) {
       return std::nullopt;
     }
     const Vetor k = hash(ub.subspan(40, 8));
@@ -256,7 +258,8 @@ std::optional<ChaveArquivo> chave_do_arquivo(const TrailerPdf& trailer,
   if (trailer.id && !trailer.id->bytes.empty() && trailer.id->bytes[0] == '[') {
     const Bytes id = trailer.id->bytes;
     const std::uint64_t p = pular_espacos(id, 1);
-    if (const auto fim = pular_valor(id, p)) id0 = ler_string(id.subspan(p, *fim - p)).value_or(Vetor{});
+    if (const auto fim = pular_valor(id, p))
+      id0 = ler_string(id.subspan(p, *fim - p)).value_or(Vetor{});
   }
   return chave_senha_vazia(dicionario, id0);
 }

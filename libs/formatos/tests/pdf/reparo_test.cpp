@@ -149,6 +149,30 @@ TEST_P(PdfReparo, LeitoresIndependentesAceitamOResultado) {
   }
 }
 
+TEST(PdfConferencia, LeitorIndependente) {
+  const auto conferir = [](const std::string& bytes) {
+    Saida s;
+    s.anexar_trecho(teste::bytes(bytes));  // read through its pieces, as the step reads it
+    return conferir_pdf(s);
+  };
+  const Validacao lixo = conferir("nada de pdf aqui");
+  EXPECT_FALSE(lixo.abriu);
+  EXPECT_TRUE(lixo.erro && !lixo.erro->empty());
+  const Validacao sem_raiz = conferir(teste::montar_pdf({"<< /Type /Catalog >>"}));
+  EXPECT_TRUE(sem_raiz.abriu);
+  EXPECT_EQ(sem_raiz.arquivos_total, 0u);
+  EXPECT_FALSE(sem_raiz.erro);
+  // A page whose content uses a filter qpdf does not know: counted, not read.
+  const Validacao filtro = conferir(teste::montar_pdf(
+      {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 10 10] /Contents 5 0 R >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 10 10] >>",
+       teste::fluxo("abc", " /Filter /Desconhecido")}));
+  EXPECT_TRUE(filtro.abriu);
+  EXPECT_EQ(filtro.arquivos_total, 2u);
+  EXPECT_EQ(filtro.arquivos_ok, 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Variantes, PdfReparo, ::testing::ValuesIn(variantes()),
                          [](const auto& info) { return info.param.nome; });
 
