@@ -23,10 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
       d.partes.size()) {
     __builtin_trap();
   }
-  if (!r.saida.vazia()) {
-    const auto saida = r.saida.contigua();
-    if (saida.size() < 5 || saida[0] != '%' || saida[1] != 'P') __builtin_trap();
-  }
+  // A written file starts with its header (the first piece is the engine's own text).
+  r.saida.percorrer([](std::span<const std::uint8_t> b) {
+    if (b.size() < 5 || b[0] != '%' || b[1] != 'P') __builtin_trap();
+    return false;
+  });
   (void)pdf::pular_valor(bytes, 0);
   (void)pdf::ler_inteiros(bytes);
   (void)pdf::coletar_referencias(bytes);

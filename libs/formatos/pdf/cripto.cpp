@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "formatos/pdf/filtros.hpp"
 #include "formatos/pdf/lexico.hpp"
 
 namespace tessel::formatos::pdf {
@@ -104,25 +105,7 @@ std::optional<std::int64_t> inteiro_com_sinal(Bytes v) {
 std::optional<std::vector<std::uint8_t>> ler_string(Bytes v) {
   Vetor saida;
   if (v.empty()) return std::nullopt;
-  if (v[0] == '<') {
-    int alto = -1;
-    for (std::size_t i = 1; i < v.size() && v[i] != '>'; ++i) {
-      const std::uint8_t c = v[i];
-      const int d = e_digito(c)              ? c - '0'
-                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                             : -1;
-      if (d < 0) continue;
-      if (alto < 0) {
-        alto = d;
-      } else {
-        saida.push_back(static_cast<std::uint8_t>(alto << 4 | d));
-        alto = -1;
-      }
-    }
-    if (alto >= 0) saida.push_back(static_cast<std::uint8_t>(alto << 4));
-    return saida;
-  }
+  if (v[0] == '<') return decodificar_hex(v.subspan(1), v.size());
   if (v[0] != '(') return std::nullopt;
   int nivel = 1;
   for (std::size_t i = 1; i < v.size(); ++i) {

@@ -1,9 +1,15 @@
 // Helpers shared by the job and command tests.
 #pragma once
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "formatos/tests/apoio_arquivos.hpp"
 #include "formatos/tests/apoio_leitura.hpp"
@@ -35,6 +41,35 @@ inline std::string mascarar_horas(const std::string& texto) {
     }
   }
   return r;
+}
+
+// Status and standard output of a shell line.
+inline std::string rodar(const std::string& linha, int& status) {
+  FILE* p = ::popen(linha.c_str(), "r");
+  std::string saida;
+  char bloco[4096];
+  while (const std::size_t n = std::fread(bloco, 1, sizeof bloco, p)) saida.append(bloco, n);
+  status = WEXITSTATUS(::pclose(p));
+  return saida;
+}
+
+// The JSON answer of `tessel-comando NOME 'ARGUMENTOS'`, or nothing when it did not end well.
+inline std::optional<nlohmann::json> comando(const std::string& nome,
+                                             const nlohmann::json& argumentos) {
+  int status = 0;
+  const std::string saida =
+      rodar("'" TESSEL_COMANDO "' " + nome + " '" + argumentos.dump() + "' 2>/dev/null", status);
+  if (status != 0) return std::nullopt;
+  return nlohmann::json::parse(saida);
+}
+
+// The stages a journal went through, each run of entries of one stage once, in order.
+inline std::vector<std::string> etapas_de(const nlohmann::json& eventos) {
+  std::vector<std::string> etapas;
+  for (const auto& e : eventos) {
+    if (etapas.empty() || etapas.back() != e["etapa"]) etapas.push_back(e["etapa"]);
+  }
+  return etapas;
 }
 
 inline void substituir(std::string& texto, const std::string& de, const std::string& para) {

@@ -19,14 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string rodar(const std::string& linha, int& status) {
-  FILE* p = ::popen(linha.c_str(), "r");
-  std::string saida;
-  char bloco[4096];
-  while (const std::size_t n = std::fread(bloco, 1, sizeof bloco, p)) saida.append(bloco, n);
-  status = WEXITSTATUS(::pclose(p));
-  return saida;
-}
+using teste::rodar;
 
 std::string ler(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -46,21 +39,14 @@ TEST(ReparoPdf, PdfCortadoPelaLinhaDeComando) {
   std::ofstream(original, std::ios::binary) << pdf;
   const std::string antes = ler(original);
 
-  const std::string diagnostico =
-      rodar("'" TESSEL_COMANDO "' diagnosticar '" +
-                nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
-            status);
-  ASSERT_EQ(status, 0) << diagnostico;
-  const auto d = nlohmann::json::parse(diagnostico);
-  EXPECT_EQ(d["diagnostico"]["motor"], "pdf");
-  EXPECT_NE(d["diagnostico"]["veredito"], "Irrecuperavel");
+  const auto d = teste::comando("diagnosticar", {{"caminho", original.string()}});
+  ASSERT_TRUE(d);
+  EXPECT_EQ((*d)["diagnostico"]["motor"], "pdf");
+  EXPECT_NE((*d)["diagnostico"]["veredito"], "Irrecuperavel");
 
-  const std::string resposta = rodar(
-      "'" TESSEL_COMANDO "' reparar '" +
-          nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump() + "' 2>/dev/null",
-      status);
-  ASSERT_EQ(status, 0) << resposta;
-  const auto r = nlohmann::json::parse(resposta);
+  const auto resposta = teste::comando("reparar", {{"id", "1"}, {"caminho", original.string()}});
+  ASSERT_TRUE(resposta);
+  const auto& r = *resposta;
   const fs::path saida = r["saida"].get<std::string>();
   EXPECT_EQ(saida.parent_path().filename(), "Reparados");
   EXPECT_TRUE(saida.filename().string().starts_with("Relatório anual (")) << saida;
@@ -78,12 +64,8 @@ TEST(ReparoPdf, PdfCortadoPelaLinhaDeComando) {
   EXPECT_GT(r["validacao"]["arquivos_total"].get<int>(), 0);
   EXPECT_EQ(r["validacao"]["arquivos_ok"], r["validacao"]["arquivos_total"]);
   EXPECT_EQ(std::system(("qpdf --check '" + saida.string() + "' >/dev/null 2>&1").c_str()), 0);
-  std::vector<std::string> etapas;
-  for (const auto& e : r["eventos"]) {
-    if (etapas.empty() || etapas.back() != e["etapa"]) etapas.push_back(e["etapa"]);
-  }
   // The common step checks the bytes before it writes them.
-  EXPECT_EQ(etapas,
+  EXPECT_EQ(teste::etapas_de(r["eventos"]),
             (std::vector<std::string>{"início", "diagnóstico", "validação", "reparo", "fim"}));
 }
 

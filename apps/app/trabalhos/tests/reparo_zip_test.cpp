@@ -19,15 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string rodar(const std::string& linha, int& status) {
-  FILE* p = ::popen(linha.c_str(), "r");
-  std::string saida;
-  char bloco[4096];
-  while (const std::size_t n = std::fread(bloco, 1, sizeof bloco, p)) saida.append(bloco, n);
-  status = WEXITSTATUS(::pclose(p));
-  return saida;
-}
-
 TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   teste::PastaTemporaria pasta;
   const std::string pacotes = (pasta / "pacotes").string();
@@ -43,22 +34,14 @@ TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   const fs::path original = pasta / "Relatório anual.docx";
   std::ofstream(original, std::ios::binary) << docx;
 
-  int status = 0;
-  const std::string diagnostico =
-      rodar("'" TESSEL_COMANDO "' diagnosticar '" +
-                nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
-            status);
-  ASSERT_EQ(status, 0) << diagnostico;
-  const auto d = nlohmann::json::parse(diagnostico);
-  EXPECT_EQ(d["diagnostico"]["motor"], "zip");
-  EXPECT_EQ(d["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
+  const auto d = teste::comando("diagnosticar", {{"caminho", original.string()}});
+  ASSERT_TRUE(d);
+  EXPECT_EQ((*d)["diagnostico"]["motor"], "zip");
+  EXPECT_EQ((*d)["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
 
-  const std::string resposta = rodar(
-      "'" TESSEL_COMANDO "' reparar '" +
-          nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump() + "' 2>/dev/null",
-      status);
-  ASSERT_EQ(status, 0) << resposta;
-  const auto r = nlohmann::json::parse(resposta);
+  const auto resposta = teste::comando("reparar", {{"id", "1"}, {"caminho", original.string()}});
+  ASSERT_TRUE(resposta);
+  const auto& r = *resposta;
   const fs::path saida = r["saida"].get<std::string>();
   EXPECT_TRUE(saida.filename().string().starts_with("Relatório anual (")) << saida;
   EXPECT_EQ(saida.extension(), ".docx");
@@ -69,11 +52,7 @@ TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   EXPECT_EQ(r["validacao"]["arquivos_ok"], r["validacao"]["arquivos_total"]);
   EXPECT_EQ(std::system(("unzip -tq '" + saida.string() + "' >/dev/null").c_str()), 0);
   // The journal went through the repair's stages in order, the zip step's own entries included.
-  std::vector<std::string> etapas;
-  for (const auto& e : r["eventos"]) {
-    if (etapas.empty() || etapas.back() != e["etapa"]) etapas.push_back(e["etapa"]);
-  }
-  EXPECT_EQ(etapas,
+  EXPECT_EQ(teste::etapas_de(r["eventos"]),
             (std::vector<std::string>{"início", "diagnóstico", "reparo", "validação", "fim"}));
 }
 

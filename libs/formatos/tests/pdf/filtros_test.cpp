@@ -87,6 +87,11 @@ TEST(PdfFiltros, BombaParaNoLimite) {
   const auto r = decodificar("<< /Filter [/FlateDecode /FlateDecode] >>", bomba, 1'000'000);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->size(), 1'000'000u);
+  // Without a cap of the caller's, no more than one Flate layer could give.
+  const auto sem = decodificar("<< /Filter [/FlateDecode /FlateDecode] >>", bomba);
+  ASSERT_TRUE(sem);
+  EXPECT_EQ(sem->size(), teto_decodificado(bomba.size()));
+  EXPECT_LT(sem->size(), 50'000'000u);
 }
 
 TEST(PdfFiltros, Strings) {
