@@ -1,9 +1,9 @@
-// What the benchmarks measure with: the heap of every C++ allocation of the program, the
-// anonymous resident memory sampled while a step runs, the wall time of another program, and the
-// folder of the large inputs. Include it from exactly one source per benchmark program: it
-// replaces the global operator new and delete.
+// What the benchmarks measure besides time: the heap of every C++ allocation of the program, the
+// anonymous resident memory, and the time of a reference command run beside ours. Included by
+// exactly one source of each benchmark program (it replaces operator new).
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
@@ -23,11 +23,11 @@
 extern char** environ;
 
 // Heap accounting of every C++ allocation of this program.
-namespace tessel::bench {
-inline std::atomic<std::size_t> heap_atual{0};
-inline std::atomic<std::size_t> heap_pico{0};
+namespace {
+std::atomic<std::size_t> heap_atual{0};
+std::atomic<std::size_t> heap_pico{0};
 
-inline void* alocar(std::size_t n) {
+void* alocar(std::size_t n) {
   void* p = std::malloc(n == 0 ? 1 : n);
   if (p == nullptr) throw std::bad_alloc();
   const std::size_t agora = heap_atual.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
@@ -36,33 +36,33 @@ inline void* alocar(std::size_t n) {
   }
   return p;
 }
-inline void liberar(void* p) {
+void liberar(void* p) {
   if (p == nullptr) return;
   heap_atual.fetch_sub(malloc_usable_size(p));
   std::free(p);
 }
-}  // namespace tessel::bench
+}  // namespace
 
-void* operator new(std::size_t n) { return tessel::bench::alocar(n); }
-void* operator new[](std::size_t n) { return tessel::bench::alocar(n); }
-void operator delete(void* p) noexcept { tessel::bench::liberar(p); }
-void operator delete[](void* p) noexcept { tessel::bench::liberar(p); }
-void operator delete(void* p, std::size_t) noexcept { tessel::bench::liberar(p); }
-void operator delete[](void* p, std::size_t) noexcept { tessel::bench::liberar(p); }
+void* operator new(std::size_t n) { return alocar(n); }
+void* operator new[](std::size_t n) { return alocar(n); }
+void operator delete(void* p) noexcept { liberar(p); }
+void operator delete[](void* p) noexcept { liberar(p); }
+void operator delete(void* p, std::size_t) noexcept { liberar(p); }
+void operator delete[](void* p, std::size_t) noexcept { liberar(p); }
 
-namespace tessel::bench {
+namespace {
 
 namespace fs = std::filesystem;
 
-inline fs::path pasta_entradas() {
+fs::path pasta_entradas() {
   const char* pasta = std::getenv("TESSEL_ENTRADAS");
   return fs::path(pasta != nullptr ? pasta : "/tmp/tessel-bench");
 }
 
-inline double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 // Anonymous resident memory (heap and stacks of every library), in bytes.
-inline std::size_t anonima() {
+std::size_t anonima() {
   std::ifstream status("/proc/self/status");
   std::string linha;
   while (std::getline(status, linha)) {
@@ -93,7 +93,7 @@ class Amostrador {
   std::thread fio_;
 };
 
-inline double segundos_de(const std::vector<std::string>& comando) {
+double segundos_de(const std::vector<std::string>& comando) {
   posix_spawn_file_actions_t acoes;
   posix_spawn_file_actions_init(&acoes);
   posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -110,4 +110,4 @@ inline double segundos_de(const std::vector<std::string>& comando) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
-}  // namespace tessel::bench
+}  // namespace

@@ -22,15 +22,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using tessel::bench::Amostrador;
-using tessel::bench::anonima;
-using tessel::bench::heap_atual;
-using tessel::bench::heap_pico;
-using tessel::bench::mib;
-using tessel::bench::pasta_entradas;
-using tessel::bench::segundos_de;
-
 void BM_ler_pdf_200mb(benchmark::State& estado) {
   const fs::path arquivo = pasta_entradas() / "pdf-200mb.pdf";
   if (!fs::exists(arquivo)) {

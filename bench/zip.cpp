@@ -8,12 +8,6 @@
 // plus two `sha256sum` of it: `relacao` is our time over theirs (the goal: at most 2), and
 // `pico_anon_MiB` the growth of the anonymous resident memory (heap of every library included)
 // above the baseline (the goal: under 128 MiB).
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <filesystem>
-#include <string>
-
 #include "formatos/diario.hpp"
 #include "formatos/vista.hpp"
 #include "formatos/zip/estrutura.hpp"
@@ -21,15 +15,6 @@
 #include "medidas.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
-using tessel::bench::Amostrador;
-using tessel::bench::anonima;
-using tessel::bench::heap_atual;
-using tessel::bench::heap_pico;
-using tessel::bench::mib;
-using tessel::bench::pasta_entradas;
-using tessel::bench::segundos_de;
 
 void BM_diagnosticar_zip_1gib(benchmark::State& estado) {
   const fs::path arquivo = pasta_entradas() / "zip-1gib.zip";
@@ -47,7 +32,7 @@ void BM_diagnosticar_zip_1gib(benchmark::State& estado) {
     tessel::formatos::Diario diario;
     const std::size_t base = heap_atual.load();
     heap_pico = base;
-    auto diag = tessel::formatos::motor_zip(vista->bytes(), diario);
+    auto diag = tessel::formatos::zip::motor_zip(vista->bytes(), diario);
     pico = std::max(pico, heap_pico.load() - base);
     benchmark::DoNotOptimize(diag.itens.data());
   }
@@ -79,7 +64,7 @@ void BM_reparar_zip_1gib(benchmark::State& estado) {
     {
       Amostrador amostras;
       tessel::formatos::Diario diario;
-      auto r = tessel::formatos::reparar_zip(zerado, saida, diario);
+      auto r = tessel::formatos::zip::reparar_zip(zerado, saida, diario);
       if (!r) {
         estado.SkipWithError(r.error().texto.c_str());
         return;

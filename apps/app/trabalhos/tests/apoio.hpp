@@ -1,9 +1,6 @@
 // Helpers shared by the job and command tests.
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +16,7 @@ namespace tessel::app::teste {
 using formatos::teste::ler;
 using formatos::teste::nomes_em;
 using formatos::teste::PastaTemporaria;
+using formatos::teste::rodar;
 
 // Every local time stamp replaced by HORA.
 inline std::string mascarar_horas(const std::string& texto) {
@@ -41,16 +39,6 @@ inline std::string mascarar_horas(const std::string& texto) {
     }
   }
   return r;
-}
-
-// Status and standard output of a shell line.
-inline std::string rodar(const std::string& linha, int& status) {
-  FILE* p = ::popen(linha.c_str(), "r");
-  std::string saida;
-  char bloco[4096];
-  while (const std::size_t n = std::fread(bloco, 1, sizeof bloco, p)) saida.append(bloco, n);
-  status = WEXITSTATUS(::pclose(p));
-  return saida;
 }
 
 // The JSON answer of `tessel-comando NOME 'ARGUMENTOS'`, or nothing when it did not end well.

@@ -1,8 +1,5 @@
 // A damaged .docx repaired end to end through the headless driver: the zip engine behind the
 // diagnose and repair commands.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -33,22 +33,25 @@ TEST(PdfEscritor, LayoutDoArquivo) {
   t.id = Texto::proprio(std::string("[<01><02>]"));
   const std::string pdf = escrever(mapa, 1, t);
   EXPECT_TRUE(pdf.starts_with("%PDF-1.7\n%\xC3\xA2\xC3\xA3\xC3\x8F\xC3\x93\n1 0 obj\n<< /Type"));
-  EXPECT_NE(pdf.find("\n2 3 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"), std::string::npos);
+  EXPECT_NE(pdf.find("\n2 3 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"),
+            std::string::npos);
   const auto xref = pdf.find("xref\n0 6\n0000000000 65535 f \n");
   ASSERT_NE(xref, std::string::npos);
   const std::string tabela = pdf.substr(xref + 29, 5 * 20);
   EXPECT_EQ(tabela.substr(0, 20), "0000000019 00000 n \n");
   EXPECT_EQ(tabela.substr(20, 20).substr(10), " 00003 n \n");
   EXPECT_EQ(tabela.substr(40, 40), "0000000000 65535 f \n0000000000 65535 f \n");
-  EXPECT_TRUE(pdf.ends_with("trailer\n<< /Size 6 /Root 1 0 R /Info 5 0 R /ID [<01><02>] >>\n"
-                            "startxref\n" +
-                            std::to_string(xref) + "\n%%EOF\n"));
+  EXPECT_TRUE(
+      pdf.ends_with("trailer\n<< /Size 6 /Root 1 0 R /Info 5 0 R /ID [<01><02>] >>\n"
+                    "startxref\n" +
+                    std::to_string(xref) + "\n%%EOF\n"));
 }
 
 TEST(PdfEscritor, FluxoCortadoMantemOPreditorQueAindaVale) {
   nucleo::fixar_idioma("pt-BR");
   // A predicted row compressed, then written in base 85, and the stream cut after its data.
-  const auto z = comprimir_zlib(teste::bytes(std::string("\x02\x01\x02\x03\x04\x02\x01\x01\x01\x01", 10)));
+  const auto z =
+      comprimir_zlib(teste::bytes(std::string("\x02\x01\x02\x03\x04\x02\x01\x01\x01\x01", 10)));
   std::string a85 = "<~";
   for (std::size_t i = 0; i < z.size(); i += 4) {
     std::uint32_t v = 0;
