@@ -76,12 +76,21 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
     const EntradaCentral* central = nullptr;
     std::optional<std::uint64_t> indice_central;
     if (const auto it = por_deslocamento.find(*X); it != por_deslocamento.end()) {
-      achadas[it->second] = true;
       central = &ix.entradas[it->second];
       indice_central = it->second;
     }
     ItemZip item = examinar_item(dados, *cabecalho, central, ORIGEM_VARREDURA);
     item.indice_central = indice_central;
+    // The header and the directory name the item differently: one of the two names is damaged.
+    // The directory's wins, since it is the one other parts of a document refer to. When the
+    // data does not read from here, the directory's entry is tried again from its own record.
+    const bool mesmo_nome = central == nullptr || central->nome_bruto == cabecalho->nome_bruto;
+    if (!mesmo_nome) {
+      dar_nome(item, central->nome_bruto, central->flags);
+      item.divergente = true;
+    }
+    if (central != nullptr && (mesmo_nome || (e_sao(item.estado) && item.dados_completos)))
+      achadas[*indice_central] = true;
     ++diag.varridos;
 
     if (e_sao(item.estado) && item.dados_completos) {
@@ -175,15 +184,16 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
     ++tratadas;
     const auto local = ler_cabecalho_local(dados, e.deslocamento_local, false);
     const bool pelo_local = local && local->nome_bruto == e.nome_bruto;
-    if (!pelo_local) ++diag.cabecalhos_refeitos;
+    // A header without its signature is rebuilt by the copy too: readers refuse it as it is.
+    if (!pelo_local || ler_le32(dados, e.deslocamento_local) != ASSINATURA_LOCAL)
+      ++diag.cabecalhos_refeitos;
     const Chave chave{
         e.deslocamento_local, e.comprimido,        e.descomprimido, e.crc, e.flags, e.metodo,
         e.tamanho_extra,      e.nome_bruto.size(), pelo_local};
     ItemZip item;
     if (const auto visto = examinados.find(chave); visto != examinados.end()) {
       item = visto->second;
-      item.nome = decodificar_nome(e.nome_bruto, e.flags);
-      item.nome_bruto = e.nome_bruto;
+      dar_nome(item, e.nome_bruto, e.flags);
     } else {
       if (pelo_local) {
         item = examinar_item(dados, *local, &e, ORIGEM_INDICE);

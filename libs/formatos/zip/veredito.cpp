@@ -62,7 +62,10 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
                                              {"perdidos", c.perdidos},
                                              {"pct", texto_pct(pct)}}));
   } else if (diag.indice == EstadoIndice::Inteiro && diag.assinatura && c.refeitos == 0 &&
-             diag.cabecalhos_refeitos == 0) {
+             diag.cabecalhos_refeitos == 0 && c.nao_conferidos == 0 &&
+             std::none_of(diag.itens.begin(), diag.itens.end(),
+                          [](const ItemZip& i) { return i.divergente; })) {
+    // Healthy only when every item was checked and the copy changes nothing readers look at.
     diag.veredito = Veredito::Saudavel;
     registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO,
               traduzir("zip-concl-saudavel", {{"total", total}}));
