@@ -218,8 +218,13 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
       caminho_livre(pasta, stem + " (" + traduzir("sufixo-reparado") + ")", extensao);
   registrar(diario, Nivel::info, ETAPA_REPARO,
             traduzir("zip-gravando", {{"caminho", nucleo::texto_caminho(saida)}}));
-  if (auto r = gravar_pacote(vista->bytes(), diag, saida, diario); !r)
+  if (auto r = gravar_pacote(vista->bytes(), diag, saida, diario); !r) {
+    // A write from a mapped page past a new end of the original fails with "Bad address": the
+    // cut original is what the user must hear of.
+    if (auto intacta = vista->conferir(); !intacta)
+      return std::unexpected(nucleo::ErroES{0, intacta.error().texto()});
     return std::unexpected(r.error());
+  }
 
   // Another program cut the original while it was read: the engine saw zeros there, so what was
   // written is no repair of it. The file was published by this step a moment ago: ours to remove.

@@ -47,9 +47,9 @@ Dados bloco_zip64(std::uint64_t descomprimido, std::uint64_t comprimido, std::ui
 struct Caso {
   const char* nome;
   Dados zip;
-  const char* item;      // the item the damage is about, by the name it must have
-  E estado;              // its state
-  const char* ausente;   // a name that must not be among the items
+  const char* item;     // the item the damage is about, by the name it must have
+  E estado;             // its state
+  const char* ausente;  // a name that must not be among the items
 };
 
 std::vector<Caso> casos() {
@@ -71,8 +71,8 @@ std::vector<Caso> casos() {
   {
     auto e = entrada("caf\xE9.txt", texto);
     e.flags = 1u << 11;  // flagged UTF-8, but the name is Latin-1
-    c.push_back({"nome marcado utf-8 que nao e", ConstrutorZip().com(e).montar(),
-                 "caf\xCE\x98.txt", E::Integro, ""});
+    c.push_back({"nome marcado utf-8 que nao e", ConstrutorZip().com(e).montar(), "caf\xCE\x98.txt",
+                 E::Integro, ""});
   }
   {
     auto e = entrada("grande.txt", texto);
