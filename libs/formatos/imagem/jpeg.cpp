@@ -44,7 +44,9 @@ bool quadro(std::uint8_t c) {
          (c >= 0xCD && c <= 0xCF);
 }
 // Bytes after FF that stay inside scan data: stuffing, fill and restart markers.
-bool dentro_da_varredura(std::uint8_t c) { return c == 0x00 || c == FF || (c >= 0xD0 && c <= 0xD7); }
+bool dentro_da_varredura(std::uint8_t c) {
+  return c == 0x00 || c == FF || (c >= 0xD0 && c <= 0xD7);
+}
 
 // A plausible start of a segment: FF, a code with a length, and a length of at least 2.
 bool ponto_sincronia(Bytes d, std::uint64_t q) {
@@ -130,8 +132,7 @@ struct Caminhada : Exame {
   bool retirar_bloco(std::uint8_t c, std::uint16_t L) {
     const std::string nome = nome_bloco_jpeg(c);
     anotar_problema(diag, diario, traduzir("jpeg-bloco-estragado", {{"bloco", nome}}));
-    diag.partes.push_back(
-        Parte{nome, EstadoParte::Perdido, L, 0, traduzir("jpeg-obs-retirado")});
+    diag.partes.push_back(Parte{nome, EstadoParte::Perdido, L, 0, traduzir("jpeg-obs-retirado")});
     limpo = false;
     if (!cabe(g, 4, n())) return false;
     const auto q = sincronizar_apos_bloco(d, g + 4);

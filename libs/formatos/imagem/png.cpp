@@ -18,8 +18,7 @@ namespace {
 
 using nucleo::traduzir;
 
-constexpr std::array<std::uint8_t, 8> ASSINATURA = {0x89, 0x50, 0x4E, 0x47,
-                                                    0x0D, 0x0A, 0x1A, 0x0A};
+constexpr std::array<std::uint8_t, 8> ASSINATURA = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
 // What a text-mode transfer leaves of the signature: CR LF became LF.
 constexpr std::array<std::uint8_t, 5> ASSINATURA_TEXTO = {0x89, 0x50, 0x4E, 0x47, 0x0A};
 // After a damaged signature the header chunk is looked for only this far.
@@ -36,8 +35,8 @@ constexpr TipoPng IHDR = tipo("IHDR");
 constexpr TipoPng IDAT = tipo("IDAT");
 constexpr TipoPng IEND = tipo("IEND");
 // Chunk types that end a run of stray bytes (the header is not among them).
-constexpr std::array<TipoPng, 6> ALVOS_LIXO = {IDAT, IEND, tipo("PLTE"), tipo("tRNS"),
-                                               tipo("pHYs"), tipo("tEXt")};
+constexpr std::array<TipoPng, 6> ALVOS_LIXO = {IDAT,         IEND,         tipo("PLTE"),
+                                               tipo("tRNS"), tipo("pHYs"), tipo("tEXt")};
 
 bool letra(std::uint8_t b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
 
@@ -252,8 +251,9 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   if (comeca_com(d, 0, ASSINATURA)) {
     c.limpo = true;
   } else {
-    anotar_problema(diag, diario,
-                    traduzir(comeca_com(d, 0, ASSINATURA_TEXTO) ? "png-modo-texto" : "png-assinatura"));
+    anotar_problema(
+        diag, diario,
+        traduzir(comeca_com(d, 0, ASSINATURA_TEXTO) ? "png-modo-texto" : "png-assinatura"));
     static constexpr std::array<std::uint8_t, 4> LETRAS_IHDR = IHDR;
     if (const auto p = buscar(d.first(std::min(N, LIMITE_BUSCA_IHDR)), LETRAS_IHDR))
       t = *p < 4 ? 0 : *p - 4;

@@ -116,7 +116,8 @@ std::optional<std::vector<Caixa>> ler_caixas(Bytes payload) {
 std::uint64_t tamanho_caixa(const Caixa& caixa) {
   std::uint64_t conteudo = 0;
   if (caixa.conteiner) {
-    for (const auto& filha : caixa.filhas) conteudo = somar(conteudo, tamanho_caixa(filha)).value_or(UINT64_MAX);
+    for (const auto& filha : caixa.filhas)
+      conteudo = somar(conteudo, tamanho_caixa(filha)).value_or(UINT64_MAX);
   } else {
     conteudo = caixa.dados.size();
   }

@@ -23,8 +23,8 @@ constexpr std::uint32_t fourcc(std::string_view s) {
 }
 
 struct Caixa {
-  std::uint32_t tipo = 0;       // the four type bytes as stored
-  bool conteiner = false;       // children in `filhas`, otherwise a payload in `dados`
+  std::uint32_t tipo = 0;  // the four type bytes as stored
+  bool conteiner = false;  // children in `filhas`, otherwise a payload in `dados`
   std::vector<std::uint8_t> dados;
   std::vector<Caixa> filhas;
 

@@ -190,7 +190,8 @@ void aparar_edicao(Caixa& trak, std::uint64_t duracao) {
 std::uint64_t duracao_no_filme(std::uint64_t tempo_midia, std::uint32_t escala_filme,
                                std::uint32_t escala_midia) {
   __extension__ using U128 = unsigned __int128;
-  const U128 d = static_cast<U128>(tempo_midia) * escala_filme / std::max<std::uint32_t>(1, escala_midia);
+  const U128 d =
+      static_cast<U128>(tempo_midia) * escala_filme / std::max<std::uint32_t>(1, escala_midia);
   return d > std::numeric_limits<std::uint64_t>::max() ? std::numeric_limits<std::uint64_t>::max()
                                                        : static_cast<std::uint64_t>(d);
 }

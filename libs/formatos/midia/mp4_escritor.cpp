@@ -46,7 +46,8 @@ std::int64_t movido(const std::vector<MapaMdat>& mapas, std::uint64_t v) {
 
 void alargar(Caixa& tabela, std::uint64_t n) {
   std::vector<std::uint8_t> p(tabela.dados.begin(), tabela.dados.begin() + 8);
-  for (std::uint64_t k = 0; k < n; ++k) anexar_be64(p, ler_be32(tabela.dados, 8 + 4 * k).value_or(0));
+  for (std::uint64_t k = 0; k < n; ++k)
+    anexar_be64(p, ler_be32(tabela.dados, 8 + 4 * k).value_or(0));
   tabela.dados = std::move(p);
   tabela.tipo = fourcc("co64");
 }
@@ -69,8 +70,7 @@ std::vector<std::uint8_t> cabecalho_mdat(std::uint64_t n) {
 namespace mp4 {
 
 bool passo_de_layout(const std::vector<CaixaTopo>& caixas, std::uint64_t l, Caixa& moov_novo,
-                     std::size_t indice, std::uint64_t limite_dados,
-                     std::vector<MapaMdat>& mapas) {
+                     std::size_t indice, std::uint64_t limite_dados, std::vector<MapaMdat>& mapas) {
   mapas.clear();
   std::uint64_t p = 0;
   for (std::size_t i = 0; i < caixas.size(); ++i) {
@@ -143,15 +143,16 @@ Saida escrever_mp4(const std::vector<CaixaTopo>& caixas, Bytes original, Caixa& 
     if (c.tipo == fourcc("mdat")) {
       const auto [s, e] = payload_mdat(c, l, limite_dados);
       saida.anexar(cabecalho_mdat(e - s));
-      saida.anexar_trecho(original.subspan(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s)));
+      saida.anexar_trecho(
+          original.subspan(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s)));
     } else if (c.tipo == fourcc("moov")) {
       if (i != indice) continue;
       std::vector<std::uint8_t> bytes;
       gravar_caixa(moov_novo, bytes);
       saida.anexar(std::move(bytes));
     } else if (c.completa(l)) {
-      saida.anexar_trecho(
-          original.subspan(static_cast<std::size_t>(c.pos), static_cast<std::size_t>(c.fim - c.pos)));
+      saida.anexar_trecho(original.subspan(static_cast<std::size_t>(c.pos),
+                                           static_cast<std::size_t>(c.fim - c.pos)));
     }
   }
   return saida;

@@ -75,8 +75,8 @@ std::optional<std::uint64_t> FonteMp4::buscar(Bytes agulha, std::uint64_t desde)
     if (const auto achado = formatos::buscar(pecas_[i], agulha, local)) return base + *achado;
     // Across the boundary with the next piece(s): starts in the last bytes of this one.
     const std::uint64_t fim = base + pecas_[i].size();
-    const std::uint64_t primeiro = std::max(desde, fim - std::min<std::uint64_t>(
-                                                              fim - base, agulha.size() - 1));
+    const std::uint64_t primeiro =
+        std::max(desde, fim - std::min<std::uint64_t>(fim - base, agulha.size() - 1));
     for (std::uint64_t p = primeiro; p < fim; ++p) {
       if (igual(p, agulha)) return p;
     }
@@ -101,8 +101,7 @@ std::optional<Bytes> FonteMp4::trecho(std::uint64_t pos, std::uint64_t n) const 
   return trecho_em(pecas_[i], pos - inicios_[i], n);
 }
 
-std::optional<std::vector<std::uint8_t>> FonteMp4::copia(std::uint64_t pos,
-                                                         std::uint64_t n) const {
+std::optional<std::vector<std::uint8_t>> FonteMp4::copia(std::uint64_t pos, std::uint64_t n) const {
   if (!cabe(pos, n, tamanho_)) return std::nullopt;
   if (const auto t = trecho(pos, n)) return std::vector<std::uint8_t>(t->begin(), t->end());
   std::vector<std::uint8_t> v(static_cast<std::size_t>(n));  // bytes present in the source

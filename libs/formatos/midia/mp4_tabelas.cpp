@@ -48,9 +48,9 @@ void ler_tamanhos(const Caixa& stbl, TabelaAmostras& t, bool& achou) {
     const std::uint32_t n = u32_ou_0(p, 8);
     t.bits = campo == 4 ? 4 : campo == 8 ? 8 : 16;
     t.tamanhos = resto_de(p, 12);
-    const std::uint64_t cabem = t.bits == 4    ? t.tamanhos.size() * 2
-                                : t.bits == 8  ? t.tamanhos.size()
-                                               : t.tamanhos.size() / 2;
+    const std::uint64_t cabem = t.bits == 4   ? t.tamanhos.size() * 2
+                                : t.bits == 8 ? t.tamanhos.size()
+                                              : t.tamanhos.size() / 2;
     t.n_amostras = std::min<std::uint64_t>(n, cabem);
   }
 }

@@ -101,8 +101,7 @@ bool candidato(const FonteMp4& f, std::uint64_t c) {
 
 }  // namespace
 
-std::vector<CaixaTopo> varrer_fonte(const FonteMp4& f, Diagnostico& diagnostico,
-                                    Diario& diario) {
+std::vector<CaixaTopo> varrer_fonte(const FonteMp4& f, Diagnostico& diagnostico, Diario& diario) {
   const std::uint64_t l = f.tamanho();
   std::vector<CaixaTopo> caixas;
   BuscaIndice busca(f);

@@ -9,7 +9,7 @@
 #include "formatos/texto/html.hpp"
 #include "formatos/texto/json.hpp"
 #include "formatos/texto/texto.hpp"
-#include "formatos/zip/xml.hpp"
+#include "formatos/xml/fechar_xml.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::texto {

@@ -53,8 +53,8 @@ std::string dimensoes_djpeg(const Amostra& jpeg) {
   PastaTemporaria pasta;
   const auto arquivo = pasta.gravar("x.jpg", jpeg);
   std::string saida;
-  const int status = rodar("djpeg -pnm " + aspas(arquivo) + " | head -c 20 | head -2 | tail -1",
-                           &saida);
+  const int status =
+      rodar("djpeg -pnm " + aspas(arquivo) + " | head -c 20 | head -2 | tail -1", &saida);
   EXPECT_EQ(status, 0) << saida;
   while (!saida.empty() && saida.back() == '\n') saida.pop_back();
   return saida;
@@ -81,8 +81,8 @@ struct CasoJpeg {
   const char* nome;
   Amostra entrada;
   Veredito veredito;
-  Amostra saida;            // empty: nothing saved
-  std::string no_diario;    // an entry expected in the journal, when not empty
+  Amostra saida;          // empty: nothing saved
+  std::string no_diario;  // an entry expected in the journal, when not empty
 };
 
 TEST(MotorJpeg, CasosDasRegras) {
@@ -106,9 +106,15 @@ TEST(MotorJpeg, CasosDasRegras) {
       {"preenchimento", inserir(foto, dqt, {0xFF, 0xFF}), Veredito::Saudavel, foto, ""},
       {"lixo entre segmentos", inserir(foto, sof, {0x12, 0x34}), Veredito::Reparavel, foto,
        traduzir("jpeg-lixo-pulado", {{"tamanho", "2 B"}})},
-      {"sem quadro", sem_segmentos(foto, 0xC0), Veredito::Irrecuperavel, {},
+      {"sem quadro",
+       sem_segmentos(foto, 0xC0),
+       Veredito::Irrecuperavel,
+       {},
        traduzir("jpeg-concl-sem-tabelas")},
-      {"sem quantizacao", sem_segmentos(foto, 0xDB), Veredito::Irrecuperavel, {},
+      {"sem quantizacao",
+       sem_segmentos(foto, 0xDB),
+       Veredito::Irrecuperavel,
+       {},
        traduzir("jpeg-sem-tabelas")},
       {"zeros depois do fim", zeros_depois, Veredito::Saudavel, foto,
        traduzir("jpeg-zeros-fim", {{"tamanho", "4,0 KB"}})},
@@ -168,8 +174,8 @@ TEST(MotorJpeg, App1EstragadoERetiradoSemTrocarAFotoPelaMiniatura) {
   Diario diario;
   const auto r = motor_jpeg(a, diario);
   EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
-  EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("jpeg-bloco-estragado",
-                                                   {{"bloco", traduzir("jpeg-bloco-exif")}})));
+  EXPECT_TRUE(tem_problema(
+      r.diagnostico, traduzir("jpeg-bloco-estragado", {{"bloco", traduzir("jpeg-bloco-exif")}})));
   ASSERT_EQ(r.diagnostico.partes.size(), 2u);
   EXPECT_EQ(r.diagnostico.partes[0].nome, traduzir("parte-foto", {{"dims", "320 x 240 pixels"}}));
   EXPECT_EQ(r.diagnostico.partes[1].estado, EstadoParte::Perdido);

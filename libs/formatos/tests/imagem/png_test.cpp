@@ -35,15 +35,17 @@ bool pngcheck_aceita(const Amostra& png) {
 std::string pixels(const Amostra& png) {
   PastaTemporaria pasta;
   std::string saida;
-  rodar("{ convert " + aspas(pasta.gravar("x.png", png)) + " -depth 8 rgb:- 2>/dev/null; }", &saida);
+  rodar("{ convert " + aspas(pasta.gravar("x.png", png)) + " -depth 8 rgb:- 2>/dev/null; }",
+        &saida);
   return saida;
 }
 
 Amostra bloco(const char* tipo, const Amostra& dados) {
   Amostra b;
-  escrever_bloco_png(b, {std::uint8_t(tipo[0]), std::uint8_t(tipo[1]), std::uint8_t(tipo[2]),
-                         std::uint8_t(tipo[3])},
-                     dados);
+  escrever_bloco_png(
+      b,
+      {std::uint8_t(tipo[0]), std::uint8_t(tipo[1]), std::uint8_t(tipo[2]), std::uint8_t(tipo[3])},
+      dados);
   return b;
 }
 

@@ -41,7 +41,8 @@ TEST(Mp4Caixas, FalhasEmQualquerProfundidade) {
 }
 
 TEST(Mp4Caixas, TamanhoZeroVaiAteOFimEVoltaExplicito) {
-  const Dados stbl = caixa("stbl", juntar({caixa("stsd", {7}), caixa_com_tamanho(0, "stts", {1, 2, 3})}));
+  const Dados stbl =
+      caixa("stbl", juntar({caixa("stsd", {7}), caixa_com_tamanho(0, "stts", {1, 2, 3})}));
   const auto r = ler_caixas(stbl);
   ASSERT_TRUE(r);
   const Caixa& s = r->front();

@@ -20,7 +20,8 @@ const Caixa& filha(const Caixa& c, const char* tipo) {
 }
 
 // A track of 10 samples (sizes 1..10) in 4 chunks of 3, 3, 3, 1.
-Caixa trilha(std::vector<Caixa> extras = {}, Caixa tamanhos = folha("stsz", u32s({0, 0, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})),
+Caixa trilha(std::vector<Caixa> extras = {},
+             Caixa tamanhos = folha("stsz", u32s({0, 0, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})),
              Caixa elst = folha("elst", u32s({0, 1, 1000, 0, 0x10000}))) {
   std::vector<Caixa> tabelas = {
       folha("stsd", {1, 2, 3}),
@@ -96,7 +97,8 @@ TEST(Mp4Corte, TamanhoConstanteEStz2) {
   Caixa trak = trilha({}, folha("stsz", u32s({0, 188, 10})));
   aparar(trak, 100 + 188 * 2);  // two samples of the first chunk
   EXPECT_EQ(tabela(trak, "stsz"), u32s({0, 188, 2}));
-  Caixa trak2 = trilha({}, folha("stz2", juntar({u32s({0, 8, 10}), Dados{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}})));
+  Caixa trak2 =
+      trilha({}, folha("stz2", juntar({u32s({0, 8, 10}), Dados{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}})));
   aparar(trak2, 209);
   EXPECT_EQ(primeira(*stbl_da_trilha(trak2), fourcc("stz2")), nullptr);
   EXPECT_EQ(tabela(trak2, "stsz"), u32s({0, 0, 5, 1, 2, 3, 4, 5}));

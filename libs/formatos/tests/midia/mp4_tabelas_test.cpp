@@ -81,19 +81,17 @@ class Mp4Pedacos : public ::testing::TestWithParam<CasoPedacos> {};
 
 TEST_P(Mp4Pedacos, Expansao) {
   const auto& c = GetParam();
-  const auto t = ler(
-      stbl(stsz_fixo(1, 100), std::vector<std::uint32_t>(c.pedacos, 0), c.corridas));
+  const auto t = ler(stbl(stsz_fixo(1, 100), std::vector<std::uint32_t>(c.pedacos, 0), c.corridas));
   ASSERT_TRUE(t);
   EXPECT_EQ(por_pedaco(*t), c.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, Mp4Pedacos,
-    ::testing::Values(CasoPedacos{{{1, 10, 1}}, 3, {10, 10, 10}},
-                      CasoPedacos{{{1, 5, 1}, {3, 2, 1}}, 4, {5, 5, 2, 2}},
-                      CasoPedacos{{{2, 4, 1}}, 3, {4, 4}},
-                      CasoPedacos{{{3, 1, 1}, {2, 7, 1}}, 3, {7, 7}},
-                      CasoPedacos{{}, 3, {}}));
+INSTANTIATE_TEST_SUITE_P(Casos, Mp4Pedacos,
+                         ::testing::Values(CasoPedacos{{{1, 10, 1}}, 3, {10, 10, 10}},
+                                           CasoPedacos{{{1, 5, 1}, {3, 2, 1}}, 4, {5, 5, 2, 2}},
+                                           CasoPedacos{{{2, 4, 1}}, 3, {4, 4}},
+                                           CasoPedacos{{{3, 1, 1}, {2, 7, 1}}, 3, {7, 7}},
+                                           CasoPedacos{{}, 3, {}}));
 
 TEST(Mp4Tabelas, ContagemDeCorridasAlemDoPayload) {
   // The stored count claims 4 billion runs: the one present, then empty chunks up to the offsets.
@@ -106,8 +104,10 @@ TEST(Mp4Tabelas, ContagemDeCorridasAlemDoPayload) {
 }
 
 TEST(Mp4Tabelas, SemTabelaObrigatoriaNada) {
-  EXPECT_FALSE(ler_tabelas_amostras(conteiner("stbl", {stsz_fixo(1, 1), folha("stco", u32s({0, 0}))})));
-  EXPECT_FALSE(ler_tabelas_amostras(conteiner("stbl", {folha("stco", u32s({0, 0})), folha("stsc", u32s({0, 0}))})));
+  EXPECT_FALSE(
+      ler_tabelas_amostras(conteiner("stbl", {stsz_fixo(1, 1), folha("stco", u32s({0, 0}))})));
+  EXPECT_FALSE(ler_tabelas_amostras(
+      conteiner("stbl", {folha("stco", u32s({0, 0})), folha("stsc", u32s({0, 0}))})));
   EXPECT_FALSE(ler_tabelas_amostras(folha("stbl", {})));
 }
 
@@ -156,9 +156,11 @@ TEST(Mp4Tabelas, EscalaETipo) {
 
 TEST(Mp4Tabelas, TabelasDeOffsets) {
   auto trak = [](Caixa tabela) {
-    return conteiner("trak", {conteiner("mdia", {conteiner("minf", {conteiner("stbl", {std::move(tabela)})})})});
+    return conteiner(
+        "trak", {conteiner("mdia", {conteiner("minf", {conteiner("stbl", {std::move(tabela)})})})});
   };
-  Caixa moov = conteiner("moov", {trak(folha("stco", {})), folha("udta", {}), trak(folha("co64", {}))});
+  Caixa moov =
+      conteiner("moov", {trak(folha("stco", {})), folha("udta", {}), trak(folha("co64", {}))});
   const auto t = tabelas_offsets(moov);
   ASSERT_EQ(t.size(), 2u);
   EXPECT_EQ(t[0]->tipo, fourcc("stco"));

@@ -70,20 +70,28 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"abcd_no_arquivo", caixa("abcd", Dados(8, 1)), {fourcc("abcd")}, {}},
         Caso{"abcd_tamanho_zero", caixa_com_tamanho(0, "abcd", Dados(8, 1)), {}, {lixo_fim(16)}},
         Caso{"abcd_alem_do_fim", caixa_com_tamanho(99, "abcd", Dados(8, 1)), {}, {lixo_fim(16)}},
-        Caso{"tres_bytes_entre", juntar({caixa("ftyp", Dados(16, 0)), Dados{1, 2, 3}, moov_minimo()}),
-             {FTYP, MOOV}, {lixo_entre(3)}},
+        Caso{"tres_bytes_entre",
+             juntar({caixa("ftyp", Dados(16, 0)), Dados{1, 2, 3}, moov_minimo()}),
+             {FTYP, MOOV},
+             {lixo_entre(3)}},
         Caso{"zeros_no_fim", juntar({caixa("ftyp", Dados(16, 0)), Dados(100, 0)}), {FTYP}, {}},
-        Caso{"lixo_no_fim", juntar({caixa("ftyp", Dados(16, 0)), Dados{0, 0, 7}, Dados(50, 0)}),
-             {FTYP}, {lixo_fim(53)}},
+        Caso{"lixo_no_fim",
+             juntar({caixa("ftyp", Dados(16, 0)), Dados{0, 0, 7}, Dados(50, 0)}),
+             {FTYP},
+             {lixo_fim(53)}},
         Caso{"sete_no_fim", juntar({caixa("ftyp", Dados(16, 0)), Dados(7, 0xEE)}), {FTYP}, {}},
-        Caso{"tamanho_tres", juntar({caixa_com_tamanho(3, "free"), caixa("ftyp", Dados(4, 0))}),
-             {FREE, FTYP}, {}},
+        Caso{"tamanho_tres",
+             juntar({caixa_com_tamanho(3, "free"), caixa("ftyp", Dados(4, 0))}),
+             {FREE, FTYP},
+             {}},
         Caso{"ftyp_e_mdat_zero",
              juntar({caixa("ftyp", Dados(16, 0)), caixa_com_tamanho(0, "mdat", Dados(50, 1))}),
-             {FTYP, MDAT}, {}},
+             {FTYP, MDAT},
+             {}},
         Caso{"usual",
              juntar({caixa("ftyp", Dados(16, 0)), caixa("mdat", Dados(300, 1)), moov_minimo()}),
-             {FTYP, MDAT, MOOV}, {}}),
+             {FTYP, MDAT, MOOV},
+             {}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Mp4Topo, MdatQueEngoleOMoov) {
@@ -103,8 +111,9 @@ TEST(Mp4Topo, MdatQueEngoleOMoov) {
 TEST(Mp4Topo, MoovImplausivelNosDadosEIgnorado) {
   // "moov" inside the media data with a size running past the file, then a real one.
   Dados payload = juntar({Dados(100, 1), caixa_com_tamanho(0x7FFFFFFF, "moov"), Dados(100, 2)});
-  const Dados d = juntar({caixa_com_tamanho(static_cast<std::uint32_t>(payload.size() + 8 + 5000), "mdat", payload),
-                          moov_minimo()});
+  const Dados d = juntar(
+      {caixa_com_tamanho(static_cast<std::uint32_t>(payload.size() + 8 + 5000), "mdat", payload),
+       moov_minimo()});
   const Varrida v = varrer(d);
   ASSERT_EQ(v.caixas.size(), 2u);
   EXPECT_EQ(v.caixas[0].fim, payload.size() + 8);

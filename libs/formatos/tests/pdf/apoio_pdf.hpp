@@ -4,8 +4,8 @@
 
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -114,9 +114,8 @@ inline std::string aspas(const std::filesystem::path& p) { return "'" + p.string
 inline const std::filesystem::path& pasta_fontes() {
   static PastaTemporaria pasta;
   static const bool feito = [] {
-    const auto [status, saida] =
-        rodar("'" TESSEL_FONTE "/libs/formatos/tests/pdf/fontes.sh' " + aspas(pasta.caminho()) +
-              " 2>&1");
+    const auto [status, saida] = rodar("'" TESSEL_FONTE "/libs/formatos/tests/pdf/fontes.sh' " +
+                                       aspas(pasta.caminho()) + " 2>&1");
     if (status != 0) std::fprintf(stderr, "%s\n", saida.c_str());
     return status == 0;
   }();

@@ -56,15 +56,16 @@ TEST_F(PdfEstrutura, DanosNaEstrutura) {
                                 sao.substr(sao.find('\n', sx));
   // A second table whose /Prev points back at itself.
   const std::string laco_base = sao.substr(0, sao.rfind("xref\n"));
-  const std::string laco = laco_base + "xref\n0 1\n0000000000 65535 f \ntrailer\n<< /Size 7 /Root 1 0 R /Prev " +
-                           std::to_string(laco_base.size()) + " >>\nstartxref\n" +
-                           std::to_string(laco_base.size()) + "\n%%EOF\n";
+  const std::string laco =
+      laco_base + "xref\n0 1\n0000000000 65535 f \ntrailer\n<< /Size 7 /Root 1 0 R /Prev " +
+      std::to_string(laco_base.size()) + " >>\nstartxref\n" + std::to_string(laco_base.size()) +
+      "\n%%EOF\n";
   const struct {
     std::string nome, pdf, mensagem;
     Veredito veredito;
   } casos[] = {
-      {"lixo na frente", std::string(37, 'j') + sao, "Há 37 bytes estranhos antes do começo do PDF.",
-       Veredito::Reparavel},
+      {"lixo na frente", std::string(37, 'j') + sao,
+       "Há 37 bytes estranhos antes do começo do PDF.", Veredito::Reparavel},
       {"startxref errado", xref_errado, "A tabela de posições não está onde o PDF diz (byte 17).",
        Veredito::Reparavel},
       {"sem %%EOF", sem_eof, traduzir("pdf-sem-eof"), Veredito::Saudavel},
@@ -117,12 +118,12 @@ TEST_F(PdfEstrutura, PacoteCortadoDaEstadoAosSeusObjetos) {
     for (std::size_t i = 0; i < c.obs.size(); ++i) {
       EXPECT_EQ(lista[3 + i].num, 3 + i);
       EXPECT_EQ(lista[3 + i].obs, c.obs[i]);
-      EXPECT_EQ(lista[3 + i].estado, c.obs[i].empty() ? EstadoParte::Integro : EstadoParte::Perdido);
+      EXPECT_EQ(lista[3 + i].estado,
+                c.obs[i].empty() ? EstadoParte::Integro : EstadoParte::Perdido);
       EXPECT_EQ(lista[3 + i].inicio, lista[2].inicio);
     }
-    EXPECT_EQ(diario.entradas.back().mensagem,
-              "1 pacotes de objetos comprimidos abertos: " + std::to_string(c.obs.size()) +
-                  " objetos.");
+    EXPECT_EQ(diario.entradas.back().mensagem, "1 pacotes de objetos comprimidos abertos: " +
+                                                   std::to_string(c.obs.size()) + " objetos.");
     const auto e = executar(pdf);
     EXPECT_TRUE(e.disse("Objeto 5: " + c.obs[2] + "."));
   }

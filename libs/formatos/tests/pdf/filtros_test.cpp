@@ -42,7 +42,8 @@ TEST(PdfFiltros, Casos) {
       {"<< /Filter /LZWDecode >>", "abc", "<nenhum>"},
       {"<< /Filter 5 0 R >>", "abc", "<nenhum>"},
   };
-  for (const auto& c : casos) EXPECT_EQ(como_string(decodificar(c.dic, c.dados)), c.esperado) << c.dic;
+  for (const auto& c : casos)
+    EXPECT_EQ(como_string(decodificar(c.dic, c.dados)), c.esperado) << c.dic;
 
   // Hexadecimal then Flate.
   std::string hex;
@@ -54,7 +55,8 @@ TEST(PdfFiltros, Casos) {
   EXPECT_EQ(como_string(decodificar("<< /Filter [/AHx /Fl] >>", hex + ">")), "conteudo da pagina");
   // Flate cut in the middle gives what came before the cut.
   const std::string grande = zlib(std::string(100000, 'q') + "fim");
-  const auto cortado = decodificar("<< /Filter /FlateDecode >>", grande.substr(0, grande.size() / 2));
+  const auto cortado =
+      decodificar("<< /Filter /FlateDecode >>", grande.substr(0, grande.size() / 2));
   ASSERT_TRUE(cortado);
   EXPECT_GT(cortado->size(), 0u);
   EXPECT_LT(cortado->size(), 100003u);
@@ -62,11 +64,13 @@ TEST(PdfFiltros, Casos) {
 
 TEST(PdfFiltros, Preditor) {
   // Up filter over rows of 5 bytes.
-  std::string linhas = std::string("\x02\x01\x02\x03\x04\x05", 6) + std::string("\x02\x01\x01\x01\x01\x01", 6);
+  std::string linhas =
+      std::string("\x02\x01\x02\x03\x04\x05", 6) + std::string("\x02\x01\x01\x01\x01\x01", 6);
   EXPECT_EQ(como_string(decodificar("<< /DecodeParms << /Predictor 12 /Columns 5 >> >>", linhas)),
             std::string("\x01\x02\x03\x04\x05\x02\x03\x04\x05\x06", 10));
   // TIFF predictor, an array of parameters, or a width past the data: untouched or empty.
-  EXPECT_EQ(como_string(decodificar("<< /DecodeParms << /Predictor 2 /Columns 5 >> >>", "abc")), "abc");
+  EXPECT_EQ(como_string(decodificar("<< /DecodeParms << /Predictor 2 /Columns 5 >> >>", "abc")),
+            "abc");
   EXPECT_EQ(como_string(decodificar("<< /DecodeParms [<< /Predictor 12 >>] >>", "abc")), "abc");
   EXPECT_EQ(como_string(decodificar(
                 "<< /DecodeParms << /Predictor 12 /Columns 9999999999999999999 >> >>", "abc")),

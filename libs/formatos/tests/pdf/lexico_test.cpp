@@ -61,8 +61,8 @@ TEST(PdfLexico, Dicionarios) {
 
   EXPECT_FALSE(ler_dicionario(bytes("<< /A [1 2 >>"), 0));
   EXPECT_FALSE(ler_dicionario(bytes("<< /A (open >>"), 0));
-  EXPECT_FALSE(inteiro_da_chave(*ler_dicionario(bytes("<< /L 5 0 R >>"), 0),
-                                bytes("<< /L 5 0 R >>"), "L"));
+  EXPECT_FALSE(
+      inteiro_da_chave(*ler_dicionario(bytes("<< /L 5 0 R >>"), 0), bytes("<< /L 5 0 R >>"), "L"));
 }
 
 TEST(PdfLexico, AninhamentoProfundoSemEstourarAPilha) {
@@ -109,8 +109,8 @@ TEST(PdfLexico, LerObjeto) {
        EstadoParte::Integro, "abc", true},
       {"fluxo sem fim", "1 0 obj\n<< /Length 50 >>\nstream\nabcdef\n2 0 obj\nnull\nendobj",
        EstadoParte::Parcial, "abcdef\n", true, "fluxo cortado: 7 B salvos de 50 B"},
-      {"fluxo sem fim nem Length", "1 0 obj\n<< >>\nstream\nabcdef", EstadoParte::Parcial,
-       "abcdef", true, "fluxo cortado: 6 B salvos de tamanho desconhecido"},
+      {"fluxo sem fim nem Length", "1 0 obj\n<< >>\nstream\nabcdef", EstadoParte::Parcial, "abcdef",
+       true, "fluxo cortado: 6 B salvos de tamanho desconhecido"},
       {"texto com espacos", "1 0 obj\n  (texto)  \n\n endobj", EstadoParte::Integro, "(texto)"},
       {"dicionario que nao fecha", "1 0 obj\n<< /A (x >>\nendobj", EstadoParte::Perdido,
        "<< /A (x >>", false, "dicionário ilegível"},

@@ -33,8 +33,8 @@ std::vector<Entrada> xref_do_qpdf(const std::filesystem::path& pdf) {
     unsigned long long num = 0, ger = 0, valor = 0;
     if (std::sscanf(l.c_str(), "%llu/%llu: uncompressed; offset = %llu", &num, &ger, &valor) == 3) {
       r.push_back({num, ger, valor, false});
-    } else if (std::sscanf(l.c_str(), "%llu/%llu: compressed; stream = %llu", &num, &ger,
-                           &valor) == 3) {
+    } else if (std::sscanf(l.c_str(), "%llu/%llu: compressed; stream = %llu", &num, &ger, &valor) ==
+               3) {
       r.push_back({num, ger, valor, true});
     }
   }
