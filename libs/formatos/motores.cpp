@@ -52,8 +52,8 @@ std::expected<void, ErroPasso> criar_pasta(const fs::path& pasta) {
   return {};
 }
 
-std::expected<void, ErroPasso> gravar_saida(const fs::path& destino, const Saida& saida) {
-  if (auto r = criar_pasta(destino.parent_path()); !r) return r;
+std::expected<fs::path, ErroPasso> gravar_saida(const fs::path& destino, const Saida& saida) {
+  if (auto r = criar_pasta(destino.parent_path()); !r) return std::unexpected(r.error());
   auto arquivo = ArquivoNovo::criar(destino);
   if (!arquivo) return std::unexpected(arquivo.error());
   std::expected<void, ErroPasso> escrita;
@@ -61,8 +61,9 @@ std::expected<void, ErroPasso> gravar_saida(const fs::path& destino, const Saida
     escrita = arquivo->escrever(bytes);
     return escrita.has_value();
   });
-  if (!escrita) return escrita;  // the temporary file goes with `arquivo`
-  return arquivo->publicar();
+  if (!escrita) return std::unexpected(escrita.error());  // the temporary file goes with `arquivo`
+  if (auto r = arquivo->publicar(); !r) return std::unexpected(r.error());
+  return arquivo->destino();
 }
 
 std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_t> bytes,
@@ -75,8 +76,10 @@ std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_
   }
   Validacao validacao = conferir(resultado.saida);
   anotar_validacao(validacao, diario);
-  if (auto r = gravar_saida(saida, resultado.saida); !r) return std::unexpected(r.error());
-  return ResultadoPasso{saida, std::move(resultado.diagnostico), std::move(validacao)};
+  auto gravado = gravar_saida(saida, resultado.saida);
+  if (!gravado) return std::unexpected(gravado.error());
+  return ResultadoPasso{std::move(*gravado), std::move(resultado.diagnostico),
+                        std::move(validacao)};
 }
 
 }  // namespace tessel::formatos

@@ -14,6 +14,12 @@ namespace tessel::formatos {
 std::filesystem::path caminho_livre(const std::filesystem::path& pasta, std::string_view base,
                                     std::string_view extensao);
 
+// The name that follows `caminho` in the numbering of `caminho_livre`: "x.txt" gives "x (2).txt",
+// "x (2).txt" gives "x (3).txt", "relatorio" gives "relatorio (2)". The extension is what follows
+// the last dot, unless that dot starts the name or a blank follows it. For a file whose name was
+// taken between choosing it and creating it.
+std::filesystem::path nome_seguinte(const std::filesystem::path& caminho);
+
 // The name of a repaired copy: `caminho_livre` of "stem (sufixo)" and the extension.
 std::filesystem::path caminho_saida(const std::filesystem::path& pasta, std::string_view stem,
                                     std::string_view sufixo, std::string_view extensao);

@@ -124,18 +124,20 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
     registrar(diario, Nivel::erro, formatos::ETAPA_FIM, conferido.error().texto());
   }
 
-  const auto nomes = formatos::escolher_relatorio(
+  const auto escolhidos = formatos::escolher_relatorio(
       pasta, nucleo::texto_caminho(passo->saida.filename()) + " - " + traduzir("nome-relatorio"));
-  if (auto gravado = formatos::gravar_relatorio(nomes.relatorio, nomes.diario, caminho, *original,
-                                                passo->saida, passo->diagnostico, diario.entradas);
-      !gravado) {
+  auto gravado = formatos::gravar_relatorio(escolhidos, caminho, *original, passo->saida,
+                                            passo->diagnostico, diario.entradas);
+  if (gravado) {
+    r.relatorio = nucleo::texto_caminho(gravado->relatorio);
+  } else {
+    // Nothing was left of the report: the answer names none, and its last entry says why.
     registrar(diario, Nivel::aviso, formatos::ETAPA_FIM,
               traduzir("relatorio-falhou", {{"erro", gravado.error().texto}}));
   }
 
   r.saida = nucleo::texto_caminho(passo->saida);
   r.pasta = nucleo::texto_caminho(pasta);
-  r.relatorio = nucleo::texto_caminho(nomes.relatorio);
   r.percentual = formatos::percentual_recuperado(passo->diagnostico);
   r.diagnostico = std::move(passo->diagnostico);
   r.validacao = std::move(passo->validacao);

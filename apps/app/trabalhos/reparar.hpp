@@ -19,7 +19,7 @@ namespace tessel::app {
 struct ResultadoReparo {
   std::string saida;      // the repaired file
   std::string pasta;      // the output folder
-  std::string relatorio;  // the report's chosen path, also when writing it failed
+  std::string relatorio;  // the report written; empty when it could not be written
   formatos::Diagnostico diagnostico;
   std::optional<double> percentual;
   formatos::Validacao validacao;

@@ -20,8 +20,13 @@ namespace tessel::formatos {
 namespace fs = std::filesystem;
 namespace {
 
-using nucleo::texto_caminho;
-using nucleo::texto_utf8;
+// Every text that did not come from the catalog (names of files and parts, the engines' lines,
+// the journal's messages, which quote such names) goes in through `texto_visivel`: a name holding
+// a line break, an escape sequence or a bidirectional override cannot write a line that passes
+// for one of ours. The journal file keeps them exact, as JSON escapes.
+using nucleo::texto_visivel;
+
+std::string caminho_visivel(const fs::path& caminho) { return texto_visivel(caminho.native()); }
 using nucleo::traduzir;
 
 constexpr std::size_t LARGURA_ESTADO = 13;
@@ -75,10 +80,10 @@ std::string linha_parte(const Parte& parte) {
   s += alinhar_direita(parte.recuperado == 0 ? std::string() : formatar_tamanho(parte.recuperado),
                        LARGURA_TAMANHO);
   s += "  ";
-  s += texto_utf8(parte.nome);
+  s += texto_visivel(parte.nome);
   if (!parte.observacao.empty()) {
     s += "  (";
-    s += texto_utf8(parte.observacao);
+    s += texto_visivel(parte.observacao);
     s += ')';
   }
   return s;
@@ -96,7 +101,7 @@ std::string rotulo_etapa(std::string_view etapa) {
   for (const auto& [palavra, id] : ROTULOS) {
     if (palavra == etapa) return traduzir(id);
   }
-  return std::string(etapa);
+  return texto_visivel(etapa);
 }
 
 std::string_view marca(Nivel nivel) {
@@ -113,27 +118,14 @@ std::span<const std::uint8_t> como_bytes(std::string_view texto) {
   return {reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()};
 }
 
-std::expected<void, nucleo::ErroES> criar_com_texto(const fs::path& caminho,
-                                                    std::string_view texto) {
-  auto arquivo = criar_exclusivo(caminho);
-  if (!arquivo) return std::unexpected(arquivo.error());
-  if (auto r = escrever_tudo(arquivo->get(), como_bytes(texto)); !r) return r;
-  if (::close(arquivo->soltar()) != 0) return std::unexpected(nucleo::erro_do_sistema(errno));
+// Publishes the text under exactly `caminho` (EEXIST when the name is taken). The report's files
+// complete a copy already written: a program that is closing still writes them.
+std::expected<void, nucleo::ErroES> publicar_texto(const fs::path& caminho,
+                                                   std::string_view texto) {
+  auto r =
+      gravar_arquivo_novo(caminho, como_bytes(texto), NomeOcupado::Falha, Cancelamento::Ignora);
+  if (!r) return std::unexpected(r.error());
   return {};
-}
-
-std::expected<std::string, nucleo::ErroES> ler_tudo(const fs::path& caminho) {
-  Descritor d(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-  if (!d.valido()) return std::unexpected(nucleo::erro_do_sistema(errno));
-  std::string texto;
-  char bloco[16384];
-  for (;;) {
-    const ssize_t n = ::read(d.get(), bloco, sizeof bloco);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::unexpected(nucleo::erro_do_sistema(errno));
-    if (n == 0) return texto;
-    texto.append(bloco, static_cast<std::size_t>(n));
-  }
 }
 
 // Taken when anything is there, a dangling link included (it would block the exclusive
@@ -160,9 +152,8 @@ std::string alinhar_direita(std::string_view texto, std::size_t largura) {
 }
 
 CaminhosRelatorio caminhos_do_relatorio(const fs::path& relatorio) {
-  CaminhosRelatorio c{relatorio, relatorio, relatorio};
+  CaminhosRelatorio c{relatorio, relatorio};
   c.diario.replace_extension("jsonl");
-  c.passos.replace_extension("passos.tmp");
   return c;
 }
 
@@ -172,7 +163,7 @@ CaminhosRelatorio escolher_relatorio(const fs::path& pasta, std::string_view bas
     if (numero > 1) nome += " (" + std::to_string(numero) + ")";
     nome += ".txt";
     auto c = caminhos_do_relatorio(pasta / nome);
-    if (livre(c.relatorio) && livre(c.diario) && livre(c.passos)) return c;
+    if (livre(c.relatorio) && livre(c.diario)) return c;
   }
 }
 
@@ -183,10 +174,10 @@ std::string texto_relatorio(const fs::path& original, const ArquivoOriginal& arq
   linha(t, "");
 
   const std::array<std::pair<std::string, std::string>, 7> fatos = {{
-      {traduzir("rel-original"), texto_caminho(original)},
+      {traduzir("rel-original"), caminho_visivel(original)},
       {traduzir("rel-tamanho"), formatar_tamanho(arquivo.tamanho)},
       {"SHA-256", arquivo.sha256},
-      {traduzir("rel-resultado"), texto_caminho(saida)},
+      {traduzir("rel-resultado"), caminho_visivel(saida)},
       {traduzir("rel-situacao"), situacao(diagnostico.veredito)},
       {traduzir("rel-partes"), contagem(diagnostico.contagem)},
       {traduzir("rel-recuperado"), recuperado(diagnostico)},
@@ -200,7 +191,7 @@ std::string texto_relatorio(const fs::path& original, const ArquivoOriginal& arq
 
   if (!diagnostico.achados.empty()) {
     titulo(t, traduzir("rel-errado"), '-');
-    for (const auto& achado : diagnostico.achados) linha(t, "- " + texto_utf8(achado));
+    for (const auto& achado : diagnostico.achados) linha(t, "- " + texto_visivel(achado));
     linha(t, "");
   }
   titulo(t, traduzir("rel-partes-titulo"), '-');
@@ -215,9 +206,11 @@ std::string linhas_entrada(const EntradaDiario& entrada) {
   const std::string etapa = alinhar_esquerda(rotulo_etapa(entrada.etapa), LARGURA_ETAPA);
   if (!entrada.mensagem.empty()) {
     s += entrada.hora + " " + std::string(marca(entrada.nivel)) + " " + etapa + " " +
-         entrada.mensagem + "\n";
+         texto_visivel(entrada.mensagem) + "\n";
   }
-  if (entrada.tecnico) s += entrada.hora + "      " + etapa + " > " + *entrada.tecnico + "\n";
+  if (entrada.tecnico) {
+    s += entrada.hora + "      " + etapa + " > " + texto_visivel(*entrada.tecnico) + "\n";
+  }
   return s;
 }
 
@@ -225,40 +218,36 @@ std::string linha_json(const EntradaDiario& entrada) {
   return serializar(para_json(entrada)) + "\n";
 }
 
-std::expected<void, nucleo::ErroES> gravar_diario(const std::vector<EntradaDiario>& entradas,
-                                                  const fs::path& caminho_passos,
-                                                  const fs::path& caminho_diario) {
-  std::string passos;
+std::string texto_diario(const std::vector<EntradaDiario>& entradas) {
   std::string json;
-  for (const auto& e : entradas) {
-    passos += linhas_entrada(e);
-    json += linha_json(e);
-  }
-  if (auto r = criar_com_texto(caminho_passos, passos); !r) return r;
-  return criar_com_texto(caminho_diario, json);
+  for (const auto& e : entradas) json += linha_json(e);
+  return json;
 }
 
-std::expected<void, nucleo::ErroES> gravar_relatorio(
-    const fs::path& caminho_relatorio, const fs::path& caminho_diario, const fs::path& original,
-    const ArquivoOriginal& arquivo, const fs::path& saida, const Diagnostico& diagnostico,
+std::expected<CaminhosRelatorio, nucleo::ErroES> gravar_relatorio(
+    const CaminhosRelatorio& escolhidos, const fs::path& original, const ArquivoOriginal& arquivo,
+    const fs::path& saida, const Diagnostico& diagnostico,
     const std::vector<EntradaDiario>& entradas) {
-  const std::string cabeca = texto_relatorio(original, arquivo, saida, diagnostico);
-  if (auto r = criar_com_texto(caminho_relatorio, cabeca); !r) return r;
+  // Both files are made whole in memory and each appears only finished, under its final name; a
+  // failure leaves neither, so no empty or cut report can pass for the repair's.
+  std::string relatorio = texto_relatorio(original, arquivo, saida, diagnostico);
+  for (const auto& e : entradas) relatorio += linhas_entrada(e);
+  const std::string diario = texto_diario(entradas);
 
-  const fs::path caminho_passos = caminhos_do_relatorio(caminho_relatorio).passos;
-  if (auto r = gravar_diario(entradas, caminho_passos, caminho_diario); !r) return r;
-  auto passos = ler_tudo(caminho_passos);
-  if (!passos) return std::unexpected(passos.error());
-  if (::unlink(caminho_passos.c_str()) != 0) return std::unexpected(nucleo::erro_do_sistema(errno));
-
-  // The report is ours (created above); O_NOFOLLOW keeps a link planted since then from
-  // redirecting the append.
-  Descritor relatorio(
-      ::open(caminho_relatorio.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW));
-  if (!relatorio.valido()) return std::unexpected(nucleo::erro_do_sistema(errno));
-  if (auto r = escrever_tudo(relatorio.get(), como_bytes(*passos)); !r) return r;
-  if (::close(relatorio.soltar()) != 0) return std::unexpected(nucleo::erro_do_sistema(errno));
-  return {};
+  // The two names share their number: a name taken since it was chosen (another repair's report
+  // of the same copy name) moves both to the next number.
+  CaminhosRelatorio c = escolhidos;
+  for (;; c = caminhos_do_relatorio(nome_seguinte(c.relatorio))) {
+    if (auto r = publicar_texto(c.relatorio, relatorio); !r) {
+      if (r.error().codigo == EEXIST) continue;
+      return std::unexpected(r.error());
+    }
+    auto r = publicar_texto(c.diario, diario);
+    if (r) return c;
+    // The report was published by this call a moment ago: ours to take back.
+    ::unlink(c.relatorio.c_str());
+    if (r.error().codigo != EEXIST) return std::unexpected(r.error());
+  }
 }
 
 }  // namespace tessel::formatos

@@ -93,6 +93,24 @@ TEST(CaminhoLivre, SemPermissaoParaVerContaComoLivre) {
   ::chmod(fechada.c_str(), 0700);
 }
 
+TEST(NomeSeguinte, ContinuaANumeracaoDeCaminhoLivre) {
+  const std::pair<std::string_view, std::string_view> casos[] = {
+      {"/p/x.txt", "/p/x (2).txt"},
+      {"/p/x (2).txt", "/p/x (3).txt"},
+      {"/p/x (9).txt", "/p/x (10).txt"},
+      {"/p/foto (reparado).jpg", "/p/foto (reparado) (2).jpg"},
+      {"/p/doc (reparado).txt - relatório.txt", "/p/doc (reparado).txt - relatório (2).txt"},
+      {"/p/relatorio", "/p/relatorio (2)"},
+      {"/p/relatorio (2)", "/p/relatorio (3)"},
+      {"/p/.config (reparado)", "/p/.config (reparado) (2)"},
+      {"/p/a.b (reparado)", "/p/a.b (reparado) (2)"},  // no extension: the dot is the base's
+      {"/p/x (1).txt", "/p/x (1) (2).txt"},            // never produced by the numbering
+      {"/p/x (02).txt", "/p/x (02) (2).txt"},
+      {"x.zip", "x (2).zip"},
+  };
+  for (const auto& [de, para] : casos) EXPECT_EQ(nome_seguinte(de), std::filesystem::path(para));
+}
+
 TEST(CaminhoSaida, SufixoEntreParenteses) {
   PastaTemporaria pasta;
   EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"),

@@ -33,9 +33,10 @@ std::vector<const ItemZip*> ordenar_para_gravar(const std::vector<ItemZip>& iten
 // The text of the size error of an entry compressed anew without a zip64 field.
 inline constexpr const char* ERRO_4GB = "arquivo interno passou de 4 GB sem reserva zip64";
 
-// Writes the items of `diag` into a package at `destino`, reading their data from `dados`.
-std::expected<void, nucleo::ErroES> gravar_pacote(Bytes dados, const DiagnosticoZip& diag,
-                                                  const std::filesystem::path& destino,
-                                                  Diario& diario);
+// Writes the items of `diag` into a package at `destino` (or the next free number, should that
+// name be taken before the package is finished), reading their data from `dados`. Gives the path
+// written.
+std::expected<std::filesystem::path, nucleo::ErroES> gravar_pacote(
+    Bytes dados, const DiagnosticoZip& diag, const std::filesystem::path& destino, Diario& diario);
 
 }  // namespace tessel::formatos::zip

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "nucleo/idioma.hpp"
+#include "trabalhos/argumentos.hpp"
 #include "trabalhos/tests/apoio.hpp"
 #include "trabalhos/tests/motor_falso.hpp"
 
@@ -82,6 +83,11 @@ TEST_F(ComandosTeste, ArgumentoFaltandoOuDeTipoErradoNomeiaChaveEComando) {
       // The system would read a path only up to its NUL: another file than the one named.
       {"reparar", R"({"id":"x","caminho":"/a.txt\u0000.pdf"})", "caminho", "NUL"},
       {"examinar", R"({"caminhos":["/x","/a\u0000b"]})", "caminhos", "item 1 has a NUL"},
+      // A text far longer than any path is refused by its size, not quoted back.
+      {"diagnosticar", R"({"caminho":"/)" + std::string(LIMITE_TEXTO, 'a') + "\"}", "caminho",
+       "64 KiB"},
+      {"examinar", R"({"caminhos":["/x","/)" + std::string(LIMITE_TEXTO, 'a') + "\"]}", "caminhos",
+       "item 1 has 64 KiB"},
   };
   Comandos comandos(explorador, 2);
   for (const auto& c : casos) {
@@ -94,6 +100,16 @@ TEST_F(ComandosTeste, ArgumentoFaltandoOuDeTipoErradoNomeiaChaveEComando) {
   }
   EXPECT_TRUE(explorador.chamadas.empty());
   EXPECT_FALSE(chamar(comandos, "diagnosticar", "não é json").has_value());
+}
+
+TEST_F(ComandosTeste, ArgumentosEnormesSaoRecusadosSemSeremLidosNemCitados) {
+  Comandos comandos(explorador, 1);
+  const std::string enorme = R"({"id":"x","caminho":"/)" + std::string(100u << 20, 'a') + "\"}";
+  const auto r = chamar(comandos, "reparar", enorme);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_NE(r.error().find("\"reparar\""), std::string::npos) << r.error();
+  EXPECT_NE(r.error().find("100 MiB"), std::string::npos) << r.error();
+  EXPECT_LT(r.error().size(), 200u);
 }
 
 TEST_F(ComandosTeste, SobreDefinirIdiomaEComandoDesconhecido) {

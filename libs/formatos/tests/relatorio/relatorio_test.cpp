@@ -129,7 +129,8 @@ TEST_F(Relatorio, LinhasDoDiario) {
   EXPECT_EQ(linhas_entrada(e[0]), HORA + "      início         Começo\n");
   EXPECT_EQ(linhas_entrada(e[1]), HORA + " [OK] fim            Fim ok\n");
   EXPECT_EQ(linhas_entrada(e[2]), HORA + "      diagnóstico    > detalhe\n");
-  EXPECT_EQ(linhas_entrada(e[3]), HORA + " [X]  outra          Msg \"aspas\"\nlinha\n" + HORA +
+  // A line break inside a message is shown, never written: one entry, one line.
+  EXPECT_EQ(linhas_entrada(e[3]), HORA + " [X]  outra          Msg \"aspas\"\\nlinha\n" + HORA +
                                       "      outra          > \n");
   EXPECT_EQ(linhas_entrada(e[4]), "");
 
@@ -143,6 +144,37 @@ TEST_F(Relatorio, LinhasDoDiario) {
   EXPECT_EQ(linha_json(e[3]), "{\"hora\":\"" + HORA +
                                   "\",\"nivel\":\"erro\",\"etapa\":\"outra\",\"mensagem\":"
                                   "\"Msg \\\"aspas\\\"\\nlinha\",\"tecnico\":\"\"}\n");
+}
+
+TEST_F(Relatorio, NomesHostisNaoEscrevemLinhasQueParecemDoPrograma) {
+  // An entry name and an original's name made to forge lines of the report.
+  const std::string forjado = "a\n" + HORA + " [OK] fim            Tudo certo\r\x1B[2K\xC2\x85z";
+  Diagnostico d = diagnostico_exemplo();
+  d.partes.push_back({"word/" + forjado + ".xml", EstadoParte::Integro, std::nullopt, 1, ""});
+  d.achados.push_back("A parte " + forjado + " sumiu");
+  const fs::path original =
+      "/dados/x\xE2\x80\xAE"
+      "fdp.docx\n[OK] ok";
+  const std::vector<EntradaDiario> entradas = {{HORA, Nivel::aviso, std::string(ETAPA_DIAGNOSTICO),
+                                                "A parte " + forjado + " sumiu",
+                                                "t\xE2\x80\xA8" + forjado}};
+  std::string texto = texto_relatorio(original, ARQUIVO, "/s\u2029y", d);
+  for (const auto& e : entradas) texto += linhas_entrada(e);
+  // Every line is one the program wrote: nothing breaks a line or turns the text around.
+  std::size_t linhas = 0;
+  for (const char c : texto) linhas += c == '\n';
+  EXPECT_EQ(linhas, 28u) << texto;
+  for (const std::string_view invisivel :
+       {"\r", "\x1B", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAE"}) {
+    EXPECT_EQ(texto.find(invisivel), std::string::npos) << texto;
+  }
+  EXPECT_NE(texto.find("Original:   /dados/x\\u{202E}fdp.docx\\n[OK] ok\n"), std::string::npos)
+      << texto;
+  EXPECT_NE(texto.find("a\\n" + HORA + " [OK] fim            Tudo certo\\r\\x1B[2K\\u{0085}z"),
+            std::string::npos)
+      << texto;
+  // The journal file keeps the exact text, as JSON escapes.
+  EXPECT_NE(linha_json(entradas[0]).find("\"A parte a\\n" + HORA), std::string::npos);
 }
 
 TEST_F(Relatorio, OutroIdiomaMudaRotulosMasNaoAsPalavrasDeEtapa) {
@@ -162,17 +194,17 @@ TEST_F(Relatorio, LarguraContaCaracteresNaoBytes) {
   EXPECT_EQ(alinhar_direita("修復済み", 6), "  修復済み");
 }
 
-TEST_F(Relatorio, GravaRelatorioEDiarioSemDeixarOsPassos) {
+TEST_F(Relatorio, GravaRelatorioEDiario) {
   PastaTemporaria pasta;
   const auto nomes = escolher_relatorio(pasta.caminho(), "doc (reparado).txt - relatório");
   EXPECT_EQ(nomes.relatorio, pasta / "doc (reparado).txt - relatório.txt");
   EXPECT_EQ(nomes.diario, pasta / "doc (reparado).txt - relatório.jsonl");
-  EXPECT_EQ(nomes.passos, pasta / "doc (reparado).txt - relatório.passos.tmp");
 
   const auto d = diagnostico_exemplo();
   const auto e = entradas_exemplo();
-  ASSERT_TRUE(gravar_relatorio(nomes.relatorio, nomes.diario, "/dados/doc.txt", ARQUIVO, "/s", d, e)
-                  .has_value());
+  const auto gravados = gravar_relatorio(nomes, "/dados/doc.txt", ARQUIVO, "/s", d, e);
+  ASSERT_TRUE(gravados.has_value());
+  EXPECT_EQ(gravados->relatorio, nomes.relatorio);
   std::string linhas, json;
   for (const auto& entrada : e) {
     linhas += linhas_entrada(entrada);
@@ -180,39 +212,46 @@ TEST_F(Relatorio, GravaRelatorioEDiarioSemDeixarOsPassos) {
   }
   EXPECT_EQ(ler(nomes.relatorio), texto_relatorio("/dados/doc.txt", ARQUIVO, "/s", d) + linhas);
   EXPECT_EQ(ler(nomes.diario), json);
-  EXPECT_FALSE(fs::exists(nomes.passos));
+  EXPECT_EQ(json, texto_diario(e));
+  EXPECT_EQ(teste::nomes_em(pasta.caminho()).size(), 2u);
 }
 
-TEST_F(Relatorio, NumeroEscolhidoDeixaOsTresNomesLivres) {
+TEST_F(Relatorio, NumeroEscolhidoDeixaOsDoisNomesLivres) {
   PastaTemporaria pasta;
   // Only the journal file of the first number is taken (by the user, say): the first number
   // is not free any more, because writing would have to replace it.
   pasta.gravar("r.jsonl", std::string_view("do usuario"));
-  pasta.gravar("r (2).passos.tmp", std::string_view("do usuario"));
-  const auto nomes = escolher_relatorio(pasta.caminho(), "r");
-  EXPECT_EQ(nomes.relatorio, pasta / "r (3).txt");
+  EXPECT_EQ(escolher_relatorio(pasta.caminho(), "r").relatorio, pasta / "r (2).txt");
 }
 
-TEST_F(Relatorio, NadaExistenteEhSubstituido) {
+TEST_F(Relatorio, NomesTomadosDepoisDeEscolhidosPassamAoNumeroSeguinte) {
   PastaTemporaria pasta;
-  const auto nomes = caminhos_do_relatorio(pasta / "r.txt");
-  pasta.gravar("r.jsonl", std::string_view("do usuario"));
-  const auto r = gravar_relatorio(nomes.relatorio, nomes.diario, "/o", ARQUIVO, "/s",
-                                  diagnostico_exemplo(), entradas_exemplo());
-  ASSERT_FALSE(r.has_value());
-  EXPECT_EQ(ler(pasta / "r.jsonl"), "do usuario");
-  // The report stops at its steps heading; the steps file written so far stays, as the user
-  // may want to read it.
-  EXPECT_TRUE(ler(nomes.relatorio).ends_with("PASSO A PASSO\n-------------\n"));
+  const auto nomes = escolher_relatorio(pasta.caminho(), "r");
+  // Between the choice and the writing another repair takes the journal file's name of the
+  // first number and the report's name of the second.
+  pasta.gravar("r.jsonl", std::string_view("do outro"));
+  pasta.gravar("r (2).txt", std::string_view("do outro"));
+  const auto r =
+      gravar_relatorio(nomes, "/o", ARQUIVO, "/s", diagnostico_exemplo(), entradas_exemplo());
+  ASSERT_TRUE(r.has_value()) << r.error().texto;
+  EXPECT_EQ(r->relatorio, pasta / "r (3).txt");
+  EXPECT_EQ(r->diario, pasta / "r (3).jsonl");
+  EXPECT_EQ(ler(pasta / "r.jsonl"), "do outro");
+  EXPECT_EQ(ler(pasta / "r (2).txt"), "do outro");
+  EXPECT_EQ(teste::nomes_em(pasta.caminho()),
+            (std::vector<std::string>{"r (2).txt", "r (3).jsonl", "r (3).txt", "r.jsonl"}));
+}
 
-  pasta.gravar("q.txt", std::string_view("do usuario"));
-  const auto q = caminhos_do_relatorio(pasta / "q.txt");
-  EXPECT_FALSE(gravar_relatorio(q.relatorio, q.diario, "/o", ARQUIVO, "/s", diagnostico_exemplo(),
-                                entradas_exemplo())
-                   .has_value());
-  EXPECT_EQ(ler(q.relatorio), "do usuario");
-  EXPECT_FALSE(fs::exists(q.diario));
-  EXPECT_FALSE(fs::exists(q.passos));
+TEST_F(Relatorio, FalhaNaoDeixaNadaDoRelatorio) {
+  PastaTemporaria pasta;
+  // The report's name fits the system's limit of 255 bytes, its journal file's does not: the
+  // report is written first, and must not stay alone.
+  const auto nomes = caminhos_do_relatorio(pasta / (std::string(251, 'r') + ".txt"));
+  const auto r =
+      gravar_relatorio(nomes, "/o", ARQUIVO, "/s", diagnostico_exemplo(), entradas_exemplo());
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().codigo, ENAMETOOLONG);
+  EXPECT_TRUE(teste::nomes_em(pasta.caminho()).empty());
 }
 
 }  // namespace

@@ -117,17 +117,19 @@ TEST(EscritorZip, PacoteVazioEOSoRegistroDoFim) {
 
 TEST(EscritorZip, NomeJaExistenteNaoESubstituidoENadaFica) {
   PastaTemporaria pasta;
-  pasta.gravar("z.zip", std::string_view("antigo"));
   {
     auto e = EscritorZip::criar(pasta / "z.zip");
     ASSERT_TRUE(e.has_value());
     ASSERT_TRUE(e->gravar_item_zip(modelo(), crc_de(bytes_de("abc")), bytes_de("abc")).has_value());
-    EXPECT_FALSE(e->finalizar().has_value());
+    // Another program takes the name while the package is written: the package takes the next.
+    pasta.gravar("z.zip", std::string_view("antigo"));
+    ASSERT_TRUE(e->finalizar().has_value());
+    EXPECT_EQ(e->destino(), pasta / "z (2).zip");
   }
   EXPECT_EQ(ler_arquivo(pasta / "z.zip"), bytes_de("antigo"));
   std::size_t arquivos = 0;
   for ([[maybe_unused]] const auto& x : fs::directory_iterator(pasta.caminho())) ++arquivos;
-  EXPECT_EQ(arquivos, 1u);
+  EXPECT_EQ(arquivos, 2u);
   // Dropped before it is finished: nothing is left either.
   {
     auto e = EscritorZip::criar(pasta / "outro.zip");
