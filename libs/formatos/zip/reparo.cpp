@@ -184,9 +184,14 @@ std::expected<std::filesystem::path, ErroES> gravar_pacote(Bytes dados, const Di
                                                            Diario& diario) {
   auto escritor = EscritorZip::criar(destino);
   if (!escritor) return std::unexpected(escritor.error());
+  const std::uint64_t orcamento = orcamento_gravados(dados.size());
   for (const ItemZip* item : ordenar_para_gravar(diag.itens)) {
     if (auto r = gravar_item(*escritor, dados, *item, diario); !r)
       return std::unexpected(r.error());
+    // The copy outgrows anything the original's data can honestly give: stop, and the writer
+    // removes what it wrote.
+    if (escritor->deslocamento() > orcamento)
+      return std::unexpected(ErroES{0, traduzir("zip-bomba")});
   }
   if (auto r = escritor->finalizar(); !r) return std::unexpected(r.error());
   return escritor->destino();
@@ -213,6 +218,7 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
   auto vista = abrir_mapeado(caminho);
   if (!vista) return std::unexpected(nucleo::ErroES{0, vista.error().texto()});
   DiagnosticoZip diag = motor_zip(vista->bytes(), diario);
+  if (diag.estourou) return std::unexpected(nucleo::ErroES{0, traduzir("zip-bomba")});
   if (diag.veredito == Veredito::Irrecuperavel) return std::unexpected(erro_nada_aproveitavel());
   if (auto r = criar_pasta(pasta); !r) return std::unexpected(r.error());
 

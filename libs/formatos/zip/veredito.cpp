@@ -11,6 +11,15 @@ namespace tessel::formatos::zip {
 using nucleo::traduzir;
 
 void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
+  if (diag.estourou) {
+    // Whatever was examined before the budget ran out is part of the bomb: nothing is saved.
+    diag.itens.clear();
+    diag.contagem = {};
+    diag.bytes_esperados = diag.bytes_recuperados = 0;
+    diag.veredito = Veredito::Irrecuperavel;
+    registrar(diario, Nivel::erro, ETAPA_DIAGNOSTICO, traduzir("zip-bomba"));
+    return;
+  }
   Contagem c;
   std::uint64_t esperados = 0, recuperados = 0;
   for (const auto& item : diag.itens) {
@@ -99,6 +108,9 @@ Diagnostico resumo_zip(DiagnosticoZip diag) {
   }
   if (diag.final_zerado > ZERADO_PARA_AVISAR)
     d.achados.push_back(traduzir("zip-final-zerado", {{"n", diag.final_zerado}}));
+  if (diag.sobrepostos > 0)
+    d.achados.push_back(traduzir("zip-sobrepostos", {{"n", diag.sobrepostos}}));
+  if (diag.estourou) d.achados.push_back(traduzir("zip-bomba"));
 
   switch (diag.veredito) {
     case Veredito::Saudavel: d.resumo = traduzir("zip-resumo-saudavel"); break;

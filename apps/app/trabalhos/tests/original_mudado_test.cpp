@@ -71,9 +71,10 @@ TEST_F(OriginalMudado, CortadoDizQueFoiEncurtado) {
   const fs::path original = pacote_grande(pasta);
   const auto r = reparar_mexendo(original, [&] { fs::resize_file(original, 1000); });
   ASSERT_FALSE(r.has_value());
-  EXPECT_EQ(r.error(), nucleo::traduzir("nao-foi-possivel-reparar",
-                                        {{"erro", nucleo::traduzir("erro-original-encurtado",
-                                                                   {{"caminho", original.string()}})}}));
+  EXPECT_EQ(r.error(),
+            nucleo::traduzir("nao-foi-possivel-reparar",
+                             {{"erro", nucleo::traduzir("erro-original-encurtado",
+                                                        {{"caminho", original.string()}})}}));
   EXPECT_TRUE(teste::nomes_em(pasta / "Reparados").empty());
 }
 

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../apoio_leitura.hpp"
 #include "apoio_zip.hpp"
 #include "formatos/validacao.hpp"
 #include "formatos/zip/entrada.hpp"
 #include "formatos/zip/reparo.hpp"
+#include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::zip {
 namespace {
@@ -145,6 +147,170 @@ TEST(ZipHostil, ItemNaoConferidoDeixaOPercentualDesconhecido) {
   const Diagnostico d = diagnosticar_zip(ConstrutorZip().com("a.txt", "a").com(e).montar(), diario);
   EXPECT_NE(d.veredito, Veredito::Saudavel);
   EXPECT_FALSE(percentual_recuperado(d).has_value());
+}
+
+// Entries that all point at one stream: one is copied, the others are lost with their reason,
+// and the copy stays the size of the original.
+TEST(ZipHostil, MuitasEntradasNumFluxoSoCopiamUm) {
+  const std::string zeros(1u << 20, '\0');
+  ConstrutorZip z;
+  z.com(entrada("a.bin", zeros));
+  for (int i = 0; i < 20; ++i) {
+    auto e = entrada("b" + std::to_string(100 + i) + ".bin", zeros);
+    e.so_no_diretorio = true;
+    e.deslocamento_central = 0;
+    z.com(e);
+  }
+  const Dados d = z.montar();
+  const DiagnosticoZip diag = diagnosticar(d);
+  EXPECT_EQ(diag.sobrepostos, 20u);
+  std::size_t perdidos = 0;
+  for (const auto& item : diag.itens) {
+    if (item.estado == E::Perdido) {
+      ++perdidos;
+      EXPECT_EQ(item.observacao, nucleo::traduzir("zip-obs-dados-de-outro"));
+    }
+  }
+  EXPECT_EQ(perdidos, 20u);
+  EXPECT_EQ(diag.veredito, Veredito::ParcialmenteRecuperavel);
+
+  PastaTemporaria pasta;
+  Diario diario;
+  auto r = reparar_zip(pasta.gravar("bomba.zip", d), pasta / "Reparados", diario);
+  ASSERT_TRUE(r.has_value()) << r.error().texto;
+  EXPECT_EQ(r->validacao.arquivos_total, 1u);
+  EXPECT_EQ(r->validacao.arquivos_ok, 1u);
+  EXPECT_LT(fs::file_size(r->saida), 2 * d.size());
+}
+
+// An entry whose data hold another entry's header and data, both listed: the inner one is not
+// copied a second time.
+TEST(ZipHostil, DadosSobrepostosNaoSaoCopiadosDuasVezes) {
+  const std::string texto(5000, 't');
+  std::size_t fim_interno = 0;
+  const Dados interno = ConstrutorZip().com(entrada("b.txt", texto)).montar(&fim_interno);
+  auto a = entrada("a.bin", "");
+  a.metodo = 0;
+  a.conteudo.assign(interno.begin(), interno.begin() + static_cast<std::ptrdiff_t>(fim_interno));
+  auto b = entrada("b.txt", texto);
+  b.so_no_diretorio = true;
+  b.deslocamento_central = 30 + 5;  // where a.bin's data, b.txt's header, begin
+  const DiagnosticoZip diag = diagnosticar(ConstrutorZip().com(a).com(b).montar());
+  const ItemZip* dentro = achar_item(diag, "b.txt");
+  ASSERT_NE(dentro, nullptr);
+  EXPECT_EQ(dentro->estado, E::Perdido);
+  EXPECT_EQ(achar_item(diag, "a.bin")->estado, E::Integro);
+  EXPECT_EQ(diag.sobrepostos, 1u);
+}
+
+// Local headers whose extra fields hold the next headers, all with their data at one large
+// stream: no two entries share an offset or a name, yet each decodes the same stream again. The
+// examination stops once the package has decoded far past what its size allows, and the repair
+// says why without writing anything.
+Dados bomba_de_extras(std::size_t n, const Dados& conteudo) {
+  using C = ConstrutorZip;
+  const Dados fluxo = deflate_cru(conteudo);
+  const std::uint32_t crc = crc_de(conteudo);
+  constexpr std::size_t PASSO = 40, NOME = 5;
+  const std::size_t dados = n * PASSO;  // where every entry's data begin
+  Dados z;
+  auto nome = [](std::size_t i) { return "e" + std::to_string(1000 + i); };
+  auto campos = [&](Dados& d) {
+    C::put16(d, 0);
+    C::put16(d, 8);
+    C::put16(d, 0);
+    C::put16(d, 0x21);
+    C::put32(d, crc);
+    C::put32(d, static_cast<std::uint32_t>(fluxo.size()));
+    C::put32(d, static_cast<std::uint32_t>(conteudo.size()));
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    z.resize(i * PASSO);
+    C::put32(z, 0x04034B50);
+    C::put16(z, 20);
+    campos(z);
+    C::put16(z, NOME);
+    C::put16(z, static_cast<std::uint16_t>(dados - i * PASSO - 30 - NOME));
+    const std::string s = nome(i);
+    z.insert(z.end(), s.begin(), s.end());
+  }
+  z.resize(dados);
+  z.insert(z.end(), fluxo.begin(), fluxo.end());
+  const std::size_t diretorio = z.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    C::put32(z, 0x02014B50);
+    C::put16(z, 20);
+    C::put16(z, 20);
+    campos(z);
+    for (const std::uint16_t v : {std::uint16_t{NOME}, std::uint16_t{0}, std::uint16_t{0},
+                                  std::uint16_t{0}, std::uint16_t{0}})
+      C::put16(z, v);
+    C::put32(z, 0);
+    C::put32(z, static_cast<std::uint32_t>(i * PASSO));
+    const std::string s = nome(i);
+    z.insert(z.end(), s.begin(), s.end());
+  }
+  const std::size_t fim = z.size();
+  C::put32(z, 0x06054B50);
+  C::put32(z, 0);
+  C::put16(z, static_cast<std::uint16_t>(n));
+  C::put16(z, static_cast<std::uint16_t>(n));
+  C::put32(z, static_cast<std::uint32_t>(fim - diretorio));
+  C::put32(z, static_cast<std::uint32_t>(diretorio));
+  C::put16(z, 0);
+  return z;
+}
+
+TEST(ZipHostil, OrcamentoDeInflarParaOExame) {
+  const Dados zeros(64u << 20, 0);
+  const Dados d = bomba_de_extras(40, zeros);
+  const DiagnosticoZip diag = diagnosticar(d);
+  EXPECT_TRUE(diag.estourou);
+  EXPECT_LE(diag.inflados, orcamento_inflados(d.size()) + zeros.size());
+  EXPECT_EQ(diag.veredito, Veredito::Irrecuperavel);
+  EXPECT_TRUE(diag.itens.empty());
+
+  PastaTemporaria pasta;
+  Diario diario;
+  auto r = reparar_zip(pasta.gravar("bomba.zip", d), pasta / "Reparados", diario);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().texto, nucleo::traduzir("zip-bomba"));
+  EXPECT_FALSE(fs::exists(pasta / "Reparados"));
+}
+
+// A few such entries on a small stream stay inside the budget: one is copied, the others are
+// lost as data of another.
+TEST(ZipHostil, ExtrasSobrepostosSoCopiamUm) {
+  const Dados d = bomba_de_extras(5, Dados(1000, 'x'));
+  const DiagnosticoZip diag = diagnosticar(d);
+  EXPECT_FALSE(diag.estourou);
+  EXPECT_EQ(diag.sobrepostos, 4u);
+  EXPECT_EQ(diag.veredito, Veredito::ParcialmenteRecuperavel);
+}
+
+// The writer's own budget: items that would repeat the original's data many times stop the copy,
+// and nothing of it is left.
+TEST(ZipHostil, OrcamentoDeGravacao) {
+  std::string aleatorio(1u << 20, '\0');
+  std::uint32_t x = 12345;
+  for (char& c : aleatorio) {
+    x = x * 1103515245 + 12345;
+    c = static_cast<char>(x >> 24);
+  }
+  const Dados d = ConstrutorZip().com("r.bin", aleatorio, 0).montar();
+  DiagnosticoZip diag = diagnosticar(d);
+  ASSERT_EQ(diag.itens.size(), 1u);
+  const ItemZip modelo = diag.itens[0];
+  for (int i = 0; i < 40; ++i) {
+    diag.itens.push_back(modelo);
+    diag.itens.back().nome = "r" + std::to_string(i) + ".bin";
+  }
+  PastaTemporaria pasta;
+  Diario diario;
+  auto r = gravar_pacote(d, diag, pasta / "copia.zip", diario);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().texto, nucleo::traduzir("zip-bomba"));
+  EXPECT_TRUE(nomes_em(pasta.caminho()).empty());
 }
 
 }  // namespace
