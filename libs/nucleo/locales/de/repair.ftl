@@ -161,6 +161,12 @@ zip-validacao-falhou = Die geschriebene Datei ließ sich im unabhängigen Lesepr
 deflate-parou = der Deflate-Datenstrom kommt nicht mehr voran
 deflate-invalido = ungültige Deflate-Daten: { $erro }
 tamanho-desconhecido = unbekannte Größe
+zip-obs-dados-de-outro = die Daten dieser Datei liegen in denen einer anderen Datei des Pakets; nicht kopiert
+zip-sobrepostos = { $n ->
+    [one] { $n } innere Datei zeigt auf die Daten einer anderen; sie wurde nicht kopiert, damit die Kopie nicht endlos wächst.
+   *[other] { $n } innere Dateien zeigen auf die Daten anderer; sie wurden nicht kopiert, damit die Kopie nicht endlos wächst.
+}
+zip-bomba = Das Paket entpackt sich weit über das hinaus, was eine Datei dieser Größe enthalten kann (eine Kompressionsbombe); ich habe angehalten, ohne die Kopie zu schreiben.
 
 ## PDF-Modul
 

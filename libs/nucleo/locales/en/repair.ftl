@@ -164,6 +164,12 @@ zip-validacao-falhou = The written file did not open in the independent reader: 
 deflate-parou = the deflate stream stopped making progress
 deflate-invalido = invalid deflate: { $erro }
 tamanho-desconhecido = unknown size
+zip-obs-dados-de-outro = this file's data lie inside another file's data in the package; not copied
+zip-sobrepostos = { $n ->
+    [one] { $n } inner file points at the data of another; it was not copied, so that the copy cannot grow without end.
+   *[other] { $n } inner files point at the data of others; they were not copied, so that the copy cannot grow without end.
+}
+zip-bomba = The package expands far beyond what a file of this size can hold (a compression bomb); I stopped without writing the copy.
 
 ## PDF engine
 

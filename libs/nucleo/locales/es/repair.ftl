@@ -164,6 +164,12 @@ zip-validacao-falhou = El archivo guardado no se abrió en el lector independien
 deflate-parou = el flujo deflate dejó de avanzar
 deflate-invalido = deflate no válido: { $erro }
 tamanho-desconhecido = tamaño desconocido
+zip-obs-dados-de-outro = los datos de este archivo están dentro de los de otro archivo del paquete; no se copió
+zip-sobrepostos = { $n ->
+    [one] { $n } archivo interno apunta a los datos de otro; no se copió, para que la copia no crezca sin fin.
+   *[other] { $n } archivos internos apuntan a los datos de otros; no se copiaron, para que la copia no crezca sin fin.
+}
+zip-bomba = El paquete se expande mucho más allá de lo que cabe en un archivo de este tamaño (una bomba de compresión); me detuve sin grabar la copia.
 
 ## Motor de PDF
 

@@ -158,6 +158,12 @@ zip-validacao-falhou = Le fichier écrit ne s’est pas ouvert dans le lecteur i
 deflate-parou = le flux deflate a cessé d’avancer
 deflate-invalido = deflate invalide : { $erro }
 tamanho-desconhecido = taille inconnue
+zip-obs-dados-de-outro = les données de ce fichier se trouvent dans celles d’un autre fichier du paquet ; non copié
+zip-sobrepostos = { $n ->
+    [one] { $n } fichier interne pointe vers les données d’un autre ; il n’a pas été copié, pour que la copie ne grossisse pas sans fin.
+   *[other] { $n } fichiers internes pointent vers les données d’autres ; ils n’ont pas été copiés, pour que la copie ne grossisse pas sans fin.
+}
+zip-bomba = Le paquet se déploie bien au-delà de ce qu’un fichier de cette taille peut contenir (une bombe de compression) ; je me suis arrêté sans écrire la copie.
 
 ## Moteur PDF
 

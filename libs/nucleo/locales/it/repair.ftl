@@ -152,6 +152,12 @@ zip-validacao-falhou = Il file scritto non si è aperto nel lettore indipendente
 deflate-parou = il flusso deflate ha smesso di avanzare
 deflate-invalido = deflate non valido: { $erro }
 tamanho-desconhecido = dimensione sconosciuta
+zip-obs-dados-de-outro = i dati di questo file stanno dentro quelli di un altro file del pacchetto; non copiato
+zip-sobrepostos = { $n ->
+    [one] { $n } file interno punta ai dati di un altro; non è stato copiato, perché la copia non cresca senza fine.
+   *[other] { $n } file interni puntano ai dati di altri; non sono stati copiati, perché la copia non cresca senza fine.
+}
+zip-bomba = Il pacchetto si espande ben oltre ciò che un file di queste dimensioni può contenere (una bomba di compressione); mi sono fermato senza scrivere la copia.
 
 ## Motore PDF
 

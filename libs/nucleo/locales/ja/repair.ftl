@@ -129,6 +129,9 @@ zip-validacao-falhou = 書き込んだファイルを独立したリーダーで
 deflate-parou = deflate ストリームの処理が進まなくなりました
 deflate-invalido = 不正な deflate：{ $erro }
 tamanho-desconhecido = サイズ不明
+zip-obs-dados-de-outro = このファイルのデータはパッケージ内の別のファイルのデータの中にあります。コピーしませんでした
+zip-sobrepostos = ほかのファイルのデータを指している内部ファイルが { $n } 個あります。コピーが際限なく大きくならないよう、コピーしませんでした。
+zip-bomba = このパッケージは、この大きさのファイルに収まるはずの量をはるかに超えて展開されます (圧縮爆弾)。コピーを書き込まずに中止しました。
 
 ## PDF エンジン
 

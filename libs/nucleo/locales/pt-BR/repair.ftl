@@ -164,6 +164,12 @@ zip-validacao-falhou = O arquivo gravado não abriu no leitor independente: { $e
 deflate-parou = o fluxo deflate parou de avançar
 deflate-invalido = deflate inválido: { $erro }
 tamanho-desconhecido = tamanho desconhecido
+zip-obs-dados-de-outro = os dados deste arquivo estão dentro dos de outro arquivo do pacote; não foi copiado
+zip-sobrepostos = { $n ->
+    [one] { $n } arquivo interno aponta para dados de outro; não foi copiado, para a cópia não crescer sem fim.
+   *[other] { $n } arquivos internos apontam para dados de outros; não foram copiados, para a cópia não crescer sem fim.
+}
+zip-bomba = O pacote se expande muito além do que um arquivo deste tamanho pode conter (uma bomba de compactação); parei sem gravar a cópia.
 
 ## Motor de PDF
 

@@ -164,6 +164,12 @@ zip-validacao-falhou = O ficheiro gravado não abriu no leitor independente: { $
 deflate-parou = o fluxo deflate deixou de avançar
 deflate-invalido = deflate inválido: { $erro }
 tamanho-desconhecido = tamanho desconhecido
+zip-obs-dados-de-outro = os dados deste ficheiro estão dentro dos de outro ficheiro do pacote; não foi copiado
+zip-sobrepostos = { $n ->
+    [one] { $n } ficheiro interno aponta para dados de outro; não foi copiado, para a cópia não crescer sem fim.
+   *[other] { $n } ficheiros internos apontam para dados de outros; não foram copiados, para a cópia não crescer sem fim.
+}
+zip-bomba = O pacote expande-se muito além do que um ficheiro deste tamanho pode conter (uma bomba de compressão); parei sem gravar a cópia.
 
 ## Motor de PDF
 
