@@ -3,6 +3,8 @@
 // this type comes in a later version.
 #include "formatos/motores.hpp"
 
+#include "formatos/ole2/motor.hpp"
+#include "formatos/ole2/passo.hpp"
 #include "formatos/zip/estrutura.hpp"
 #include "formatos/zip/reparo.hpp"
 #include "formatos/zip/resumo.hpp"
@@ -28,8 +30,17 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
     }
     case Motor::Pdf:  // motor_pdf; passo_pdf
       return std::nullopt;
-    case Motor::Ole2:  // motor_ole2; passo_ole2
-      return std::nullopt;
+    case Motor::Ole2: {
+      FuncoesMotor f;
+      f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
+        return ole2::motor_ole2(bytes, diario).diagnostico;
+      };
+      // A rescue is written under a name of its own beside `saida`; the result names it.
+      f.reparar = [](std::span<const std::uint8_t> bytes, std::string_view,
+                     const std::filesystem::path& saida,
+                     Diario& diario) { return ole2::passo_ole2(bytes, saida, diario); };
+      return f;
+    }
     case Motor::Wav:  // motor_wav; passo_wav
       return std::nullopt;
     case Motor::Mp3:  // motor_mp3; passo_mp3
