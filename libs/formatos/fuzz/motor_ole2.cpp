@@ -21,7 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
       d.partes.size()) {
     __builtin_trap();
   }
-  if (d.bytes_recuperados > d.bytes_esperados) __builtin_trap();
+  // A rescued package counts its own size, which may pass a small original's.
+  if (!std::holds_alternative<ole2::SaidaResgate>(r.saida) &&
+      d.bytes_recuperados > d.bytes_esperados) {
+    __builtin_trap();
+  }
   if (const auto* conteiner = std::get_if<ole2::SaidaConteiner>(&r.saida)) {
     if (!ole2::validar_conteiner(conteiner->dados).abriu) __builtin_trap();
   }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -96,6 +97,16 @@ struct LeituraOle2 {
   std::vector<FluxoOle2> fluxos;      // in directory order
   std::array<std::uint8_t, 16> clsid_raiz{};
   int versao = 3;  // 3 for 512-byte sectors, 4 for 4096-byte sectors
+};
+
+// One rescued cell value: a number, a text (UTF-8) or a boolean, in this order.
+using CelulaResgatada = std::variant<double, std::string, bool>;
+
+// One rescued sheet: its name as read (may be empty) and its cells by (row, column), both
+// zero-based as the records give them.
+struct PlanilhaResgatada {
+  std::string nome;
+  std::map<std::pair<std::uint16_t, std::uint16_t>, CelulaResgatada> celulas;
 };
 
 // The engine's output.

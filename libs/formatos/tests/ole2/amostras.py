@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""Makes small sound legacy Office files with LibreOffice: texto.doc, planilha.xls (one sheet),
-tres.xls (three sheets: numbers, dates, accented text, formulas with cached values, a boolean)
+"""Makes small sound legacy Office files with LibreOffice: texto.doc (long enough for its main
+stream to lie in regular sectors, as Word's do), planilha.xls (one sheet),
+tres.xls (three sheets: numbers, dates, accented text, formulas with cached values, a boolean;
+LibreOffice writes no cached value for a formula whose result is text, so none is used)
 and apresentacao.ppt, in the folder given. Safe to call from several processes at once: the
 first one makes them, the others wait for it."""
 import fcntl
@@ -30,6 +32,9 @@ TEXTO = documento('text', '<office:text>'
                   '<text:p/>'
                   '<text:p>Página <text:page-number text:select-page="current">1</text:page-number>'
                   ' do relatório, com ação e coração.</text:p>'
+                  + ''.join(f'<text:p>Parágrafo {n} da seção de contas: receitas, despesas e '
+                            f'observações sobre o exercício, com ênfase em transparência.</text:p>'
+                            for n in range(1, 41)) +
                   '<text:p>Último parágrafo: fim do texto.</text:p>'
                   '</office:text>')
 
@@ -71,7 +76,7 @@ TRES = documento('spreadsheet', '<office:spreadsheet>' + DADOS +
                  tabela('Fórmulas',
                         linha(celula('float', '7', '7'),
                               celula('float', '49', '49', 'of:=[.A1]*[.A1]'),
-                              celula('string', 'ação7', 'ação7', 'of:=&quot;ação&quot;&amp;[.A1]')),
+                              celula('float', '1.75', '1.75', 'of:=[.A1]/4')),
                         linha(celula('string', 'Coração', 'Coração'))) +
                  '</office:spreadsheet>')
 APRESENTACAO = documento('presentation', '<office:presentation><draw:page draw:name="p1">'

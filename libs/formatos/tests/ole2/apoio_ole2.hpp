@@ -207,3 +207,14 @@ inline bool lentos_pedidos() {
 #define SO_LENTOS_OLE2()                                \
   if (!tessel::formatos::ole2::teste::lentos_pedidos()) \
   GTEST_SKIP() << "set TESSEL_LENTOS=1 (ctest -L slow)"
+
+namespace tessel::formatos::ole2::teste {
+
+// The file with its directory sectors (from the header's first one to the end, where
+// LibreOffice puts them) zeroed.
+inline std::vector<std::uint8_t> sem_diretorio(std::vector<std::uint8_t> b) {
+  std::fill(b.begin() + static_cast<std::ptrdiff_t>(posicao_setor(b, le32(b, 48))), b.end(), 0);
+  return b;
+}
+
+}  // namespace tessel::formatos::ole2::teste

@@ -159,7 +159,8 @@ TEST(Ole2Conteiner, CadaDanoDaSuaMensagem) {
       {"FAT sector zeroed",
        doc,
        [](auto& b) { zerar_setor(b, le32(b, 76)); },
-       {traduzir("ole2-cortado", {{"n", 111}}),
+       // Zeroed entries are in use: those past the file's last whole sector count as cut.
+       {traduzir("ole2-cortado", {{"n", 128 - (doc.size() - 512) / 512}}),
         traduzir("ole2-diretorio-danificado", {{"problema", voltas}}),
         traduzir("ole2-mini-danificado",
                  {{"problema", traduzir("ole2-obs-sequencia", {{"problema", voltas}})}}),

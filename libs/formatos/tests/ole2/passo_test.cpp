@@ -45,7 +45,8 @@ TEST(Ole2Passo, ConteinerConferidoEGravado) {
   const auto r = passo_ole2(bytes, saida, diario);
   ASSERT_TRUE(r) << r.error().texto;
   EXPECT_EQ(r->saida, saida);
-  EXPECT_EQ(r->diagnostico.veredito, Veredito::Reparavel);
+  // The main stream, read in file order past its broken chain, may hold swapped stretches.
+  EXPECT_EQ(r->diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
   EXPECT_TRUE(r->validacao.abriu);
   EXPECT_EQ(r->validacao.arquivos_total, 6u);
   EXPECT_EQ(r->validacao.arquivos_ok, 6u);
