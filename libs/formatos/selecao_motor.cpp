@@ -6,6 +6,8 @@
 #include "formatos/imagem/passos.hpp"
 #include "formatos/midia/mp4_passo.hpp"
 #include "formatos/midia/passos.hpp"
+#include "formatos/ole2/motor.hpp"
+#include "formatos/ole2/passo.hpp"
 #include "formatos/pdf/motor.hpp"
 #include "formatos/texto/texto.hpp"
 #include "formatos/zip/entrada.hpp"
@@ -32,8 +34,17 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
                      Diario& diario) { return pdf::passo_pdf(bytes, saida, diario); };
       return f;
     }
-    case Motor::Ole2:  // motor_ole2; passo_ole2
-      return std::nullopt;
+    case Motor::Ole2: {
+      FuncoesMotor f;
+      f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
+        return ole2::motor_ole2(bytes, diario).diagnostico;
+      };
+      // A rescue is written under a name of its own beside `saida`; the result names it.
+      f.reparar = [](std::span<const std::uint8_t> bytes, std::string_view,
+                     const std::filesystem::path& saida,
+                     Diario& diario) { return ole2::passo_ole2(bytes, saida, diario); };
+      return f;
+    }
     case Motor::Wav: return midia::funcoes_wav();
     case Motor::Mp3: return midia::funcoes_mp3();
     case Motor::Mp4: return midia::funcoes_mp4();

@@ -215,6 +215,68 @@ pdf-obs-conteudo-parcial = فُقد جزء من محتوى الصفحة
 
 ## محرك Office القديم (doc، xls، ppt، msg)
 
+ole2-planilha-padrao = ورقة{ $n }
+ole2-obs-setor-livre = تشير السلسلة إلى قطاع مُعلَّم بأنه فارغ
+ole2-obs-voltas = السلسلة تدور في حلقة (قطاع مكرر)
+ole2-obs-setor-fora = القطاع { $setor } خارج الجدول
+ole2-obs-sequencia = ‏{ $problema }؛ قُرئ بالتتابع بدءًا من القطاع الأول (قد تكون بعض المقاطع متبادلة المواضع)
+ole2-obs-corrente-curta = السلسلة أقصر مما ينبغي
+ole2-obs-acaba-antes = ينتهي الملف قبل الأوان: { $lido } من { $total }
+ole2-obs-fora-do-arquivo = جزء من البيانات وقع خارج الملف
+ole2-examinando = جارٍ فحص مستند ⁦Office⁩ القديم ({ $tamanho }).
+ole2-parte-problema = ‏{ $nome }: { $obs }.
+ole2-conteiner-falhou = لم أتمكن من تركيب الحاوية الجديدة: { $erro }
+ole2-concl-nada = لا يحتوي المستند على أي محتوى قابل للاستعادة.
+ole2-concl-saudavel = المستند سليم: { $total } من الأجزاء الداخلية، وكلها تم التحقق منها.
+ole2-concl-reparavel = يمكن إصلاحه بالكامل: المحتوى كامل، ولا يلزم إلا إعادة بناء البنية.
+ole2-concl-parcial = استعادة جزئية: سليمة { $integras }، بها أخطاء محتملة { $com_erros }، غير مكتملة { $parciais }، مفقودة { $perdidas }.
+ole2-pequeno = الملف أصغر من أن يكون مستند ⁦Office⁩ قديمًا.
+ole2-assinatura = التوقيع في بداية الملف تالف. سأحاول قراءته على أي حال.
+ole2-setor-invalido = تذكر الترويسة حجم قطاع غير صالح ({ $valor })؛ سأستخدم 512.
+ole2-fat-incompleta = جدول القطاعات (⁦FAT⁩) غير مكتمل: { $lidas } من { $total } أجزاء.
+ole2-fat-fora = { $n ->
+    [one] وقع جزء واحد ({ $n }) من جدول القطاعات خارج الملف (الملف مقطوع).
+    [two] وقع جزآن ({ $n }) من جدول القطاعات خارج الملف (الملف مقطوع).
+   *[other] عدد أجزاء جدول القطاعات التي وقعت خارج الملف: { $n } (الملف مقطوع).
+}
+ole2-cortado = يبدو أن الملف مقطوع: { $n } من القطاعات المستخدمة تقع بعد نهايته.
+ole2-diretorio-danificado = الدليل الداخلي تالف: { $problema }.
+ole2-diretorio-achado = عثرت على الدليل بالبحث في الملف كله.
+ole2-diretorio-sumiu = اختفى الدليل الداخلي: لا سبيل لمعرفة أين يبدأ كل جزء من المستند.
+ole2-diretorio-lido = قُرئ الدليل: { $n } من المدخلات.
+ole2-mini-danificado = كتلة الأجزاء الصغيرة تالفة: { $problema }.
+ole2-minifat-danificada = جدول الأجزاء الصغيرة تالف: { $problema }.
+ole2-orfas = { $n ->
+    [one] كان جزء واحد ({ $n }) منفصلًا عن شجرة الدليل؛ وأُعيد استخدامه.
+    [two] كان جزآن ({ $n }) منفصلين عن شجرة الدليل؛ وأُعيد استخدامهما.
+   *[other] عدد الأجزاء التي كانت منفصلة عن شجرة الدليل وأُعيد استخدامها: { $n }.
+}
+ole2-obs-sem-dados = لا توجد بيانات
+ole2-sem-1table = جدول ⁦Word⁩ (⁦1Table⁩) مفقود: قد لا يفتحه ⁦Word⁩، لكن يمكن حفظ النص.
+ole2-sem-current-user = الجزء "⁦Current User⁩" الخاص بـ⁦PowerPoint⁩ مفقود.
+ole2-tipo-word = مستند ⁦Word⁩
+ole2-tipo-excel = مصنف ⁦Excel⁩
+ole2-tipo-powerpoint = عرض تقديمي ⁦PowerPoint⁩
+ole2-tipo-outlook = رسالة ⁦Outlook⁩
+ole2-tipo-documento = مستند
+ole2-reconhecido = المحتوى المُتعرَّف عليه: { $tipo }.
+ole2-parte-planilha = الورقة "{ $nome }"
+ole2-obs-celulas = حُفظت { $n } من الخلايا (القيم فقط، دون تنسيق أو صيغ)
+ole2-concl-xlsx = فُقدت بنية المصنف، لكن حُفظت { $celulas } من الخلايا من { $planilhas ->
+    [one] ورقة واحدة ({ $planilhas })
+    [two] ورقتين ({ $planilhas })
+   *[other] { $planilhas } من الأوراق
+} في مصنف جديد (⁦.xlsx⁩)، دون تنسيق.
+ole2-sufixo-dados = بيانات مستعادة
+ole2-sufixo-texto = نص مستعاد
+ole2-parte-texto = نص المستند
+ole2-obs-paragrafos = حُفظت { $n } من الفقرات، دون تنسيق أو صور
+ole2-concl-docx = فُقدت بنية المستند، لكن النص ({ $n } من الفقرات) حُفظ في مستند جديد (⁦.docx⁩)، دون تنسيق.
+ole2-concl-nada-texto = لم يبقَ في هذا المستند بنية ولا نص مقروء.
+ole2-obs-trechos = حُفظت { $n } من مقاطع النص، دون تنسيق
+ole2-concl-txt = فُقدت بنية المستند، لكن مقاطع النص المقروءة حُفظت في ملف ⁦.txt⁩.
+ole2-obs-leitura-demais = يشير الدليل إلى بيانات أكثر مما يحتويه الملف؛ تُرك هذا الجزء جانبًا
+
 ## الصوت والفيديو (عام)
 
 val-sem-trilha-audio = لا يوجد مسار صوتي
