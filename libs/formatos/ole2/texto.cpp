@@ -1,13 +1,12 @@
 #include "formatos/ole2/texto.hpp"
 
-#include "formatos/zip/nomes.hpp"
 #include "nucleo/utf8.hpp"
 
 namespace tessel::formatos::ole2 {
 
 void anexar_utf8(std::string& saida, char32_t c) {
   if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
-  zip::anexar_utf8(saida, c);
+  nucleo::anexar_utf8(saida, c);
 }
 
 std::string utf16_para_utf8(const std::vector<std::uint16_t>& unidades) {
