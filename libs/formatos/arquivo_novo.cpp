@@ -6,15 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <utility>
 #include <vector>
+
+#include "formatos/nomes.hpp"
+#include "formatos/temporarios.hpp"
 
 namespace tessel::formatos {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr int TENTATIVAS_NOME = 100;
 constexpr mode_t MODO_ARQUIVO = 0644;
 constexpr std::size_t BLOCO_COPIA = 1 << 20;
 
@@ -27,35 +28,42 @@ int abrir_exclusivo(const fs::path& caminho) {
 }
 
 // Last resort on file systems that have neither a no-replace rename nor hard links (FAT, some
-// network shares): the final name is created exclusively and the finished bytes copied into it.
-std::expected<void, nucleo::ErroES> copiar_para_novo(const fs::path& origem,
-                                                     const fs::path& destino) {
-  const int entrada = ::open(origem.c_str(), O_RDONLY | O_CLOEXEC);
-  if (entrada < 0) return std::unexpected(nucleo::erro_do_sistema(errno));
+// network shares): the final name is created exclusively and the finished bytes copied into it
+// from the temporary file. Gives 0 or errno; EEXIST leaves nothing created.
+int copiar_para_novo(int origem, const fs::path& destino) {
   const int saida = abrir_exclusivo(destino);
-  if (saida < 0) {
-    const int erro = errno;
-    ::close(entrada);
-    return std::unexpected(nucleo::erro_do_sistema(erro));
-  }
+  if (saida < 0) return errno;
   std::vector<std::uint8_t> bloco(BLOCO_COPIA);
-  std::expected<void, nucleo::ErroES> r;
-  for (;;) {
-    const ssize_t n = ::read(entrada, bloco.data(), bloco.size());
+  int erro = 0;
+  for (off_t posicao = 0;;) {
+    const ssize_t n = ::pread(origem, bloco.data(), bloco.size(), posicao);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      r = std::unexpected(nucleo::erro_do_sistema(errno));
+      erro = errno;
       break;
     }
     if (n == 0) break;
-    r = escrever_tudo(saida, std::span(bloco).first(static_cast<std::size_t>(n)));
-    if (!r) break;
+    if (auto r = escrever_tudo(saida, std::span(bloco).first(static_cast<std::size_t>(n)),
+                               Cancelamento::Ignora);
+        !r) {
+      erro = r.error().codigo;
+      break;
+    }
+    posicao += n;
   }
-  if (r && ::fsync(saida) != 0) r = std::unexpected(nucleo::erro_do_sistema(errno));
-  if (::close(saida) != 0 && r) r = std::unexpected(nucleo::erro_do_sistema(errno));
-  ::close(entrada);
-  if (!r) ::unlink(destino.c_str());  // ours: created exclusively just above
-  return r;
+  if (erro == 0 && ::fsync(saida) != 0) erro = errno;
+  if (::close(saida) != 0 && erro == 0) erro = errno;
+  if (erro != 0) ::unlink(destino.c_str());  // ours: created exclusively just above
+  return erro;
+}
+
+std::expected<Descritor, nucleo::ErroES> abrir_pasta(const fs::path& pasta) {
+  const char* nome = pasta.empty() ? "." : pasta.c_str();
+  Descritor d(::open(nome, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // A folder we may write into but not list: no stale files can be cleared there.
+  if (!d.valido() && errno == EACCES) d = Descritor(::open(nome, O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!d.valido()) return std::unexpected(nucleo::erro_do_sistema(errno));
+  return d;
 }
 
 }  // namespace
@@ -66,8 +74,11 @@ std::expected<Descritor, nucleo::ErroES> criar_exclusivo(const fs::path& caminho
   return Descritor(fd);
 }
 
-std::expected<void, nucleo::ErroES> escrever_tudo(int fd, std::span<const std::uint8_t> bytes) {
+std::expected<void, nucleo::ErroES> escrever_tudo(int fd, std::span<const std::uint8_t> bytes,
+                                                  Cancelamento cancelamento) {
   while (!bytes.empty()) {
+    if (cancelamento == Cancelamento::Atende && escritas_canceladas())
+      return std::unexpected(nucleo::erro_do_sistema(ECANCELED));
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -78,88 +89,95 @@ std::expected<void, nucleo::ErroES> escrever_tudo(int fd, std::span<const std::u
   return {};
 }
 
-ArquivoNovo::ArquivoNovo(int fd, fs::path temporario, fs::path destino)
-    : fd_(fd), temporario_(std::move(temporario)), destino_(std::move(destino)) {}
-
 ArquivoNovo::ArquivoNovo(ArquivoNovo&& outro) noexcept
-    : fd_(std::exchange(outro.fd_, -1)),
-      temporario_(std::move(outro.temporario_)),
-      destino_(std::move(outro.destino_)) {
-  outro.temporario_.clear();
-}
+    : fd_(std::move(outro.fd_)),
+      pasta_(std::move(outro.pasta_)),
+      temporario_(std::exchange(outro.temporario_, {})),
+      vaga_(std::exchange(outro.vaga_, -1)),
+      destino_(std::move(outro.destino_)),
+      ocupado_(outro.ocupado_),
+      cancelamento_(outro.cancelamento_) {}
 
 ArquivoNovo::~ArquivoNovo() { descartar(); }
 
 void ArquivoNovo::descartar() {
-  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-  if (!temporario_.empty()) {
-    ::unlink(temporario_.c_str());
-    temporario_.clear();
-  }
+  // Out of the signal table before the name can go to another file.
+  esquecer_temporario(std::exchange(vaga_, -1));
+  if (!temporario_.empty()) ::unlinkat(pasta_.get(), temporario_.c_str(), 0);
+  temporario_.clear();
+  fd_ = Descritor();
 }
 
-std::expected<ArquivoNovo, nucleo::ErroES> ArquivoNovo::criar(const fs::path& destino) {
-  const fs::path pasta = destino.parent_path();
-  std::random_device fonte;
-  std::mt19937_64 gerador(fonte());
-  for (int i = 0; i < TENTATIVAS_NOME; ++i) {
-    char nome[40];
-    std::snprintf(nome, sizeof nome, ".tessel-%016llx.tmp",
-                  static_cast<unsigned long long>(gerador()));
-    fs::path temporario = pasta.empty() ? fs::path(nome) : pasta / nome;
-    const int fd = abrir_exclusivo(temporario);
-    if (fd >= 0) return ArquivoNovo(fd, std::move(temporario), destino);
-    if (errno != EEXIST) return std::unexpected(nucleo::erro_do_sistema(errno));
-  }
-  return std::unexpected(nucleo::erro_do_sistema(EEXIST));
+std::expected<ArquivoNovo, nucleo::ErroES> ArquivoNovo::criar(const fs::path& destino,
+                                                              NomeOcupado ocupado,
+                                                              Cancelamento cancelamento) {
+  if (cancelamento == Cancelamento::Atende && escritas_canceladas())
+    return std::unexpected(nucleo::erro_do_sistema(ECANCELED));
+  auto pasta = abrir_pasta(destino.parent_path());
+  if (!pasta) return std::unexpected(pasta.error());
+  auto temporario = criar_temporario(pasta->get());
+  if (!temporario) return std::unexpected(nucleo::erro_do_sistema(temporario.error()));
+  ArquivoNovo a;
+  a.fd_ = std::move(temporario->descritor);
+  a.pasta_ = std::move(*pasta);
+  a.temporario_ = std::move(temporario->nome);
+  a.vaga_ = temporario->vaga;
+  a.destino_ = destino;
+  a.ocupado_ = ocupado;
+  a.cancelamento_ = cancelamento;
+  return a;
 }
 
 std::expected<void, nucleo::ErroES> ArquivoNovo::escrever(std::span<const std::uint8_t> bytes) {
-  if (fd_ < 0) return std::unexpected(nucleo::erro_do_sistema(EBADF));
-  return escrever_tudo(fd_, bytes);
+  if (!fd_.valido()) return std::unexpected(nucleo::erro_do_sistema(EBADF));
+  return escrever_tudo(fd_.get(), bytes, cancelamento_);
+}
+
+// One attempt at the final name `destino_`: 0, or errno (EEXIST: taken, the temporary file kept).
+int ArquivoNovo::dar_nome() {
+  const int pasta = pasta_.get();
+  const char* temporario = temporario_.c_str();
+  if (::renameat2(pasta, temporario, AT_FDCWD, destino_.c_str(), RENAME_NOREPLACE) == 0) {
+    esquecer_temporario(std::exchange(vaga_, -1));
+    temporario_.clear();
+    return 0;
+  }
+  const int erro_rename = errno;
+  if (erro_rename != EINVAL && erro_rename != ENOSYS && erro_rename != EOPNOTSUPP)
+    return erro_rename;
+  // No no-replace rename here: a hard link fails too when the name is taken.
+  if (::linkat(pasta, temporario, AT_FDCWD, destino_.c_str(), 0) == 0) return 0;
+  const int erro_link = errno;
+  if (erro_link != EPERM && erro_link != EOPNOTSUPP && erro_link != ENOSYS) return erro_link;
+  return copiar_para_novo(fd_.get(), destino_);
 }
 
 std::expected<void, nucleo::ErroES> ArquivoNovo::publicar() {
-  if (fd_ < 0) return std::unexpected(nucleo::erro_do_sistema(EBADF));
-  std::expected<void, nucleo::ErroES> r;
-  if (::fsync(fd_) != 0) r = std::unexpected(nucleo::erro_do_sistema(errno));
-  if (::close(std::exchange(fd_, -1)) != 0 && r)
-    r = std::unexpected(nucleo::erro_do_sistema(errno));
-  if (!r) {
-    descartar();
-    return r;
+  if (!fd_.valido()) return std::unexpected(nucleo::erro_do_sistema(EBADF));
+  // The descriptor stays open, and with it the lock that keeps other runs from taking the file
+  // for a stale one, until the file has its name.
+  int erro = ::fsync(fd_.get()) == 0 ? 0 : errno;
+  while (erro == 0) {
+    erro = dar_nome();
+    if (erro == 0) break;
+    if (erro != EEXIST || ocupado_ != NomeOcupado::Seguinte) break;
+    destino_ = nome_seguinte(destino_);
+    erro = 0;
   }
-  if (::renameat2(AT_FDCWD, temporario_.c_str(), AT_FDCWD, destino_.c_str(), RENAME_NOREPLACE) ==
-      0) {
-    temporario_.clear();
-    return {};
-  }
-  const int erro_rename = errno;
-  if (erro_rename != EINVAL && erro_rename != ENOSYS && erro_rename != EOPNOTSUPP) {
-    descartar();
-    return std::unexpected(nucleo::erro_do_sistema(erro_rename));
-  }
-  // No no-replace rename here: a hard link fails too when the name is taken.
-  if (::link(temporario_.c_str(), destino_.c_str()) == 0) {
-    descartar();
-    return {};
-  }
-  const int erro_link = errno;
-  if (erro_link != EPERM && erro_link != EOPNOTSUPP && erro_link != ENOSYS) {
-    descartar();
-    return std::unexpected(nucleo::erro_do_sistema(erro_link));
-  }
-  r = copiar_para_novo(temporario_, destino_);
-  descartar();
-  return r;
+  descartar();  // the temporary name, when it is still there
+  if (erro != 0) return std::unexpected(nucleo::erro_do_sistema(erro));
+  return {};
 }
 
-std::expected<void, nucleo::ErroES> gravar_arquivo_novo(const fs::path& destino,
-                                                        std::span<const std::uint8_t> bytes) {
-  auto arquivo = ArquivoNovo::criar(destino);
+std::expected<fs::path, nucleo::ErroES> gravar_arquivo_novo(const fs::path& destino,
+                                                            std::span<const std::uint8_t> bytes,
+                                                            NomeOcupado ocupado,
+                                                            Cancelamento cancelamento) {
+  auto arquivo = ArquivoNovo::criar(destino, ocupado, cancelamento);
   if (!arquivo) return std::unexpected(arquivo.error());
-  if (auto r = arquivo->escrever(bytes); !r) return r;
-  return arquivo->publicar();
+  if (auto r = arquivo->escrever(bytes); !r) return std::unexpected(r.error());
+  if (auto r = arquivo->publicar(); !r) return std::unexpected(r.error());
+  return arquivo->destino();
 }
 
 }  // namespace tessel::formatos

@@ -48,77 +48,124 @@ uInt em_pedaco(std::size_t resta) { return static_cast<uInt>(std::min(resta, PED
 
 }  // namespace
 
+FluxoInflado inflar_em_fluxo(std::span<const std::span<const std::uint8_t>> partes,
+                             bool cabecalho_zlib, const ReceptorInflado& receber) {
+  FluxoInflado fluxo;
+  Inflador inflador(cabecalho_zlib);
+  if (!inflador.iniciado) return fluxo;
+
+  std::array<std::uint8_t, BUFFER_INFLAR> buffer{};
+  std::size_t proxima = 0;              // the next piece to hand over
+  std::span<const std::uint8_t> atual;  // what is left of the piece being read
+  z_stream& z = inflador.z;
+  for (;;) {
+    while (atual.empty() && proxima < partes.size()) atual = partes[proxima++];
+    if (atual.empty()) return fluxo;  // no input at all
+    z.next_in = const_cast<Bytef*>(atual.data());
+    z.avail_in = em_pedaco(atual.size());
+    const uInt entrada = z.avail_in;
+    z.next_out = buffer.data();
+    z.avail_out = static_cast<uInt>(buffer.size());
+    const int estado = inflate(&z, Z_NO_FLUSH);
+    const std::size_t lidos = entrada - z.avail_in;
+    const std::size_t saidos = buffer.size() - z.avail_out;
+    atual = atual.subspan(lidos);
+    if (saidos > 0) {
+      fluxo.produzido += saidos;
+      if (!receber(std::span<const std::uint8_t>(buffer.data(), saidos))) return fluxo;
+    }
+    if (estado == Z_STREAM_END) {
+      fluxo.chegou_ao_fim = true;
+      return fluxo;
+    }
+    // Damaged data, a rejected header, a preset dictionary asked for, a wrong check value,
+    // or no memory: the inflation ends here with what it produced.
+    if (estado != Z_OK && estado != Z_BUF_ERROR) return fluxo;
+    // The input ran out inside the stream (a piece boundary is refilled at the loop's head).
+    if (lidos == 0 && saidos == 0) return fluxo;
+  }
+}
+
 ResultadoInflar inflar_resgate(std::span<const std::uint8_t> dados, bool cabecalho_zlib,
                                std::uint64_t limite) {
   ResultadoInflar resultado;
-  if (dados.empty()) return resultado;
-  Inflador inflador(cabecalho_zlib);
-  if (!inflador.iniciado) return resultado;
-
   const std::uint64_t triplo = dados.size() > std::numeric_limits<std::uint64_t>::max() / 3
                                    ? std::numeric_limits<std::uint64_t>::max()
                                    : std::uint64_t{dados.size()} * 3;
   resultado.dados.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>({triplo, limite, RESERVA_MAXIMA})));
+  const std::span<const std::uint8_t> partes[] = {dados};
+  const FluxoInflado fluxo =
+      inflar_em_fluxo(partes, cabecalho_zlib, [&](std::span<const std::uint8_t> pedaco) {
+        const std::uint64_t cabem = limite - resultado.dados.size();
+        if (pedaco.size() > cabem) {
+          // More content than anyone should hold: keep what fits and stop as at an error.
+          resultado.dados.insert(resultado.dados.end(), pedaco.begin(),
+                                 pedaco.begin() + static_cast<std::ptrdiff_t>(cabem));
+          return false;
+        }
+        resultado.dados.insert(resultado.dados.end(), pedaco.begin(), pedaco.end());
+        return true;
+      });
+  resultado.chegou_ao_fim = fluxo.chegou_ao_fim;
+  return resultado;
+}
 
-  std::array<std::uint8_t, BUFFER_INFLAR> buffer{};
-  std::size_t consumido = 0;
-  z_stream& z = inflador.z;
-  for (;;) {
-    const std::uint64_t produzido = resultado.dados.size();
-    // Ask for at most one byte beyond the limit: enough to learn whether the stream goes on.
-    const std::uint64_t resta = limite - produzido;
-    const std::uint64_t espaco = resta >= buffer.size() ? buffer.size() : resta + 1;
-    z.next_in = const_cast<Bytef*>(dados.data() + consumido);
-    z.avail_in = em_pedaco(dados.size() - consumido);
-    const uInt entrada = z.avail_in;
-    z.next_out = buffer.data();
-    z.avail_out = static_cast<uInt>(espaco);
-    const int estado = inflate(&z, Z_NO_FLUSH);
-    const std::size_t lidos = entrada - z.avail_in;
-    const std::size_t saidos = static_cast<std::size_t>(espaco) - z.avail_out;
-    consumido += lidos;
-    resultado.dados.insert(resultado.dados.end(), buffer.begin(),
-                           buffer.begin() + static_cast<std::ptrdiff_t>(saidos));
+struct CompressorZlib::Estado {
+  Deflador deflador;
+  std::vector<std::uint8_t> saida;
+  bool falhou = !deflador.iniciado;
 
-    if (resultado.dados.size() > limite) {
-      // More content than anyone should hold: keep what fits and stop as at an error.
-      resultado.dados.resize(static_cast<std::size_t>(limite));
-      return resultado;
-    }
-    if (estado == Z_STREAM_END) {
-      resultado.chegou_ao_fim = true;
-      return resultado;
-    }
-    // Damaged data, a rejected header, a preset dictionary asked for, a wrong check value,
-    // or no memory: the inflation ends here with what it produced.
-    if (estado != Z_OK && estado != Z_BUF_ERROR) return resultado;
-    // The input ran out inside the stream.
-    if (lidos == 0 && saidos == 0) return resultado;
+  void deflar(std::span<const std::uint8_t> dados, int descarga) {
+    if (falhou) return;
+    std::array<std::uint8_t, BUFFER_COMPRIMIR> buffer{};
+    z_stream& z = deflador.z;
+    do {
+      const uInt entrada = em_pedaco(dados.size());
+      z.next_in = const_cast<Bytef*>(dados.data());
+      z.avail_in = entrada;
+      const int passo = entrada == dados.size() ? descarga : Z_NO_FLUSH;
+      z.next_out = buffer.data();
+      z.avail_out = static_cast<uInt>(buffer.size());
+      const int estado = ::deflate(&z, passo);
+      dados = dados.subspan(entrada - z.avail_in);
+      saida.insert(saida.end(), buffer.begin(), buffer.end() - z.avail_out);
+      if (estado == Z_STREAM_END) return;
+      if (estado != Z_OK && estado != Z_BUF_ERROR) {
+        falhou = true;
+        return;
+      }
+      // Go on while input is left or the compressor still has output to give.
+    } while (!dados.empty() || z.avail_out == 0 || descarga == Z_FINISH);
+  }
+};
+
+CompressorZlib::CompressorZlib() : estado_(std::make_unique<Estado>()) {}
+CompressorZlib::~CompressorZlib() = default;
+
+void CompressorZlib::adicionar(std::span<const std::uint8_t> dados) {
+  if (!dados.empty()) estado_->deflar(dados, Z_NO_FLUSH);
+}
+
+void CompressorZlib::adicionar_zeros(std::uint64_t n) {
+  static constexpr std::array<std::uint8_t, BUFFER_INFLAR> ZEROS{};
+  while (n > 0 && !estado_->falhou) {
+    const std::size_t parte = static_cast<std::size_t>(std::min<std::uint64_t>(n, ZEROS.size()));
+    estado_->deflar(std::span<const std::uint8_t>(ZEROS.data(), parte), Z_NO_FLUSH);
+    n -= parte;
   }
 }
 
+std::vector<std::uint8_t> CompressorZlib::terminar() {
+  estado_->deflar({}, Z_FINISH);
+  if (estado_->falhou) return {};
+  return std::move(estado_->saida);
+}
+
 std::vector<std::uint8_t> comprimir_zlib(std::span<const std::uint8_t> dados) {
-  std::vector<std::uint8_t> saida;
-  Deflador deflador;
-  if (!deflador.iniciado) return {};
-  std::array<std::uint8_t, BUFFER_COMPRIMIR> buffer{};
-  z_stream& z = deflador.z;
-  std::size_t entregue = 0;
-  for (;;) {
-    if (z.avail_in == 0 && entregue < dados.size()) {
-      z.next_in = const_cast<Bytef*>(dados.data() + entregue);
-      z.avail_in = em_pedaco(dados.size() - entregue);
-      entregue += z.avail_in;
-    }
-    const int descarga = entregue == dados.size() ? Z_FINISH : Z_NO_FLUSH;
-    z.next_out = buffer.data();
-    z.avail_out = static_cast<uInt>(buffer.size());
-    const int estado = deflate(&z, descarga);
-    saida.insert(saida.end(), buffer.begin(), buffer.end() - z.avail_out);
-    if (estado == Z_STREAM_END) return saida;
-    if (estado != Z_OK && estado != Z_BUF_ERROR) return {};
-  }
+  CompressorZlib compressor;
+  compressor.adicionar(dados);
+  return compressor.terminar();
 }
 
 }  // namespace tessel::formatos

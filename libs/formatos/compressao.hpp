@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,5 +28,39 @@ ResultadoInflar inflar_resgate(std::span<const std::uint8_t> dados, bool cabecal
 
 // A complete zlib stream of `dados` at level 6; empty only if the encoder fails.
 std::vector<std::uint8_t> comprimir_zlib(std::span<const std::uint8_t> dados);
+
+// How far a streamed inflation went.
+struct FluxoInflado {
+  std::uint64_t produzido = 0;  // bytes handed to the receiver
+  bool chegou_ao_fim = false;   // as in ResultadoInflar; false too when the receiver stopped it
+};
+
+// Receives each piece of inflated output in order; false stops the inflation.
+using ReceptorInflado = std::function<bool(std::span<const std::uint8_t> pedaco)>;
+
+// Inflates one zlib or raw deflate stream stored in several pieces (the data of consecutive
+// chunks, say), as far as the data allows, handing the output over piece by piece instead of
+// keeping it: memory stays small however large the content.
+FluxoInflado inflar_em_fluxo(std::span<const std::span<const std::uint8_t>> partes,
+                             bool cabecalho_zlib, const ReceptorInflado& receber);
+
+// A zlib stream at level 6 built from data given in pieces; only the compressed bytes are held.
+class CompressorZlib {
+ public:
+  CompressorZlib();
+  ~CompressorZlib();
+  CompressorZlib(const CompressorZlib&) = delete;
+  CompressorZlib& operator=(const CompressorZlib&) = delete;
+
+  void adicionar(std::span<const std::uint8_t> dados);
+  // `n` zero bytes, without holding them anywhere.
+  void adicionar_zeros(std::uint64_t n);
+  // Ends the stream and gives it; empty when the encoder failed at any point.
+  std::vector<std::uint8_t> terminar();
+
+ private:
+  struct Estado;
+  std::unique_ptr<Estado> estado_;
+};
 
 }  // namespace tessel::formatos

@@ -5,6 +5,7 @@
 
 #include "formatos/arquivo_novo.hpp"
 #include "nucleo/idioma.hpp"
+#include "nucleo/utf8.hpp"
 
 namespace tessel::formatos {
 namespace fs = std::filesystem;
@@ -44,25 +45,39 @@ std::vector<std::uint8_t> Saida::contigua() const {
 
 ErroPasso erro_nada_aproveitavel() { return ErroPasso{0, nucleo::traduzir("nada-aproveitavel")}; }
 
+nucleo::ErroES erro_no_caminho(std::string_view id, const fs::path& caminho,
+                               const nucleo::ErroES& sistema) {
+  return nucleo::ErroES{
+      sistema.codigo,
+      nucleo::traduzir(id, {{"caminho", nucleo::texto_caminho(caminho)}, {"erro", sistema.texto}})};
+}
+
 std::expected<void, ErroPasso> criar_pasta(const fs::path& pasta) {
   if (pasta.empty()) return {};
   std::error_code erro;
   fs::create_directories(pasta, erro);
-  if (erro) return std::unexpected(nucleo::erro_do_sistema(erro.value()));
+  if (erro) {
+    return std::unexpected(
+        erro_no_caminho("erro-criar-pasta", pasta, nucleo::erro_do_sistema(erro.value())));
+  }
   return {};
 }
 
-std::expected<void, ErroPasso> gravar_saida(const fs::path& destino, const Saida& saida) {
-  if (auto r = criar_pasta(destino.parent_path()); !r) return r;
+std::expected<fs::path, ErroPasso> gravar_saida(const fs::path& destino, const Saida& saida) {
+  if (auto r = criar_pasta(destino.parent_path()); !r) return std::unexpected(r.error());
+  const auto falhou = [&](const nucleo::ErroES& e) {
+    return std::unexpected(erro_no_caminho("erro-gravar-copia", destino, e));
+  };
   auto arquivo = ArquivoNovo::criar(destino);
-  if (!arquivo) return std::unexpected(arquivo.error());
+  if (!arquivo) return falhou(arquivo.error());
   std::expected<void, ErroPasso> escrita;
   saida.percorrer([&](std::span<const std::uint8_t> bytes) {
     escrita = arquivo->escrever(bytes);
     return escrita.has_value();
   });
-  if (!escrita) return escrita;  // the temporary file goes with `arquivo`
-  return arquivo->publicar();
+  if (!escrita) return falhou(escrita.error());  // the temporary file goes with `arquivo`
+  if (auto r = arquivo->publicar(); !r) return falhou(r.error());
+  return arquivo->destino();
 }
 
 std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_t> bytes,
@@ -75,8 +90,10 @@ std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_
   }
   Validacao validacao = conferir(resultado.saida);
   anotar_validacao(validacao, diario);
-  if (auto r = gravar_saida(saida, resultado.saida); !r) return std::unexpected(r.error());
-  return ResultadoPasso{saida, std::move(resultado.diagnostico), std::move(validacao)};
+  auto gravado = gravar_saida(saida, resultado.saida);
+  if (!gravado) return std::unexpected(gravado.error());
+  return ResultadoPasso{std::move(*gravado), std::move(resultado.diagnostico),
+                        std::move(validacao)};
 }
 
 }  // namespace tessel::formatos

@@ -14,7 +14,7 @@
 
 #include "formatos/diagnostico.hpp"
 #include "formatos/diario.hpp"
-#include "formatos/extensoes.hpp"
+#include "formatos/identificacao/extensoes.hpp"
 #include "formatos/validacao.hpp"
 #include "nucleo/erro_es.hpp"
 
@@ -75,7 +75,7 @@ using Conferencia = std::function<Validacao(const Saida& saida)>;
 //  3. check the saved bytes with the independent reader, and `anotar_validacao`;
 //  4. create the output's folder with its parents;
 //  5. write the file new (`gravar_saida`): it never replaces anything, and a failed write leaves
-//     nothing behind.
+//     nothing behind; the result names the file as written.
 // A check that fails does not stop the step: the outcome is in the journal and in `validacao`.
 std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_t> bytes,
                                                      const MotorBytes& motor,
@@ -87,13 +87,22 @@ std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_
 ErroPasso erro_nada_aproveitavel();
 
 // Creates the folder of `destino` (with its parents) and writes the bytes there as a new file:
-// under a temporary name first, then published without replacing anything. On failure only the
-// temporary file is removed. For steps that write under a name of their own (a rescue).
-std::expected<void, ErroPasso> gravar_saida(const std::filesystem::path& destino,
-                                            const Saida& saida);
+// under a temporary name first, then published without replacing anything (a name taken since it
+// was chosen moves the file on to the next number). On failure only the temporary file is
+// removed. Gives the path written; the error is the `erro-gravar-copia` sentence. For steps that
+// write under a name of their own (a rescue).
+std::expected<std::filesystem::path, ErroPasso> gravar_saida(const std::filesystem::path& destino,
+                                                             const Saida& saida);
 
-// Creates a folder and its missing parents; an existing folder is no error.
+// Creates a folder and its missing parents; an existing folder is no error. The error is the
+// `erro-criar-pasta` sentence.
 std::expected<void, ErroPasso> criar_pasta(const std::filesystem::path& pasta);
+
+// A system error said as the catalog sentence `id`, which names what failed and where: `caminho`
+// the path, `erro` the system's own text as detail. The number stays for callers that decide by
+// it.
+nucleo::ErroES erro_no_caminho(std::string_view id, const std::filesystem::path& caminho,
+                               const nucleo::ErroES& sistema);
 
 // What the jobs call for one engine.
 struct FuncoesMotor {

@@ -3,9 +3,10 @@
 #include <sys/stat.h>
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
-#include "formatos/identificacao.hpp"
+#include "formatos/identificacao/identificacao.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos {
@@ -40,6 +41,30 @@ std::filesystem::path caminho_livre(const std::filesystem::path& pasta, std::str
     std::filesystem::path candidato = pasta / nome;
     if (!ocupado(candidato)) return candidato;
   }
+}
+
+std::filesystem::path nome_seguinte(const std::filesystem::path& caminho) {
+  const std::string nome = caminho.filename().native();
+  std::size_t ponto = nome.rfind('.');
+  if (ponto == 0 || ponto == std::string::npos || nome.find(' ', ponto) != std::string::npos)
+    ponto = nome.size();
+  std::string base = nome.substr(0, ponto);
+  const std::string extensao = nome.substr(ponto);
+  // " (N)" at the end of the base, N a number from 2 without leading zeros: the number to raise.
+  std::uint64_t numero = 1;
+  const std::size_t abre = base.rfind(" (");
+  if (abre != std::string::npos && base.ends_with(')')) {
+    const std::string_view digitos(base.data() + abre + 2, base.size() - abre - 3);
+    std::uint64_t n = 0;
+    const auto [fim, erro] = std::from_chars(digitos.data(), digitos.data() + digitos.size(), n);
+    if (erro == std::errc() && fim == digitos.data() + digitos.size() && !digitos.empty() &&
+        digitos[0] != '0' && n >= 2 && n < UINT64_MAX) {
+      numero = n;
+      base.resize(abre);
+    }
+  }
+  base += " (" + std::to_string(numero + 1) + ")";
+  return caminho.parent_path() / (base + extensao);
 }
 
 std::filesystem::path caminho_saida(const std::filesystem::path& pasta, std::string_view stem,
@@ -78,6 +103,13 @@ std::string formatar_tamanho_em(std::string_view idioma, std::uint64_t bytes) {
 
 std::string formatar_tamanho(std::uint64_t bytes) {
   return formatar_tamanho_em(nucleo::idioma_atual(), bytes);
+}
+
+std::string texto_pct(double valor) {
+  char numero[400];  // room for the whole digits of the largest double
+  const auto fim =
+      std::to_chars(numero, numero + sizeof numero, valor, std::chars_format::fixed, 0).ptr;
+  return std::string(numero, fim);
 }
 
 }  // namespace tessel::formatos

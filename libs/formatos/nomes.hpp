@@ -1,4 +1,4 @@
-// Output names and size text: what the user sees on disk and on screen.
+// Output names, size and percentage text: what the user sees on disk and on screen.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,12 @@ namespace tessel::formatos {
 std::filesystem::path caminho_livre(const std::filesystem::path& pasta, std::string_view base,
                                     std::string_view extensao);
 
+// The name that follows `caminho` in the numbering of `caminho_livre`: "x.txt" gives "x (2).txt",
+// "x (2).txt" gives "x (3).txt", "relatorio" gives "relatorio (2)". The extension is what follows
+// the last dot, unless that dot starts the name or a blank follows it. For a file whose name was
+// taken between choosing it and creating it.
+std::filesystem::path nome_seguinte(const std::filesystem::path& caminho);
+
 // The name of a repaired copy: `caminho_livre` of "stem (sufixo)" and the extension.
 std::filesystem::path caminho_saida(const std::filesystem::path& pasta, std::string_view stem,
                                     std::string_view sufixo, std::string_view extensao);
@@ -26,5 +32,9 @@ std::string extensao_minuscula(const std::filesystem::path& caminho);
 std::string formatar_tamanho(std::uint64_t bytes);
 // The same in a given language code (the one above reads the current language).
 std::string formatar_tamanho_em(std::string_view idioma, std::uint64_t bytes);
+
+// A percentage as a whole number without the sign ("37"), rounded to the nearest, halfway to
+// the even number.
+std::string texto_pct(double valor);
 
 }  // namespace tessel::formatos

@@ -44,6 +44,16 @@ ErroOriginal ErroOriginal::leitura_do_sistema(int codigo) {
   return leitura(nucleo::erro_do_sistema(codigo).texto);
 }
 
+ErroOriginal ErroOriginal::leitura_em(std::filesystem::path caminho, std::string erro) {
+  ErroOriginal e = leitura(std::move(erro));
+  e.caminho = std::move(caminho);
+  return e;
+}
+
+ErroOriginal ErroOriginal::leitura_do_sistema_em(std::filesystem::path caminho, int codigo) {
+  return leitura_em(std::move(caminho), nucleo::erro_do_sistema(codigo).texto);
+}
+
 ErroOriginal ErroOriginal::original_mudou(std::string antes, std::string depois) {
   ErroOriginal e;
   e.tipo = Tipo::OriginalMudou;
@@ -56,15 +66,26 @@ ErroOriginal ErroOriginal::original_encurtado(std::filesystem::path caminho) {
   return com_caminho(Tipo::OriginalEncurtado, std::move(caminho));
 }
 
+ErroOriginal ErroOriginal::caminho_longo(std::filesystem::path caminho) {
+  return com_caminho(Tipo::CaminhoLongo, std::move(caminho));
+}
+
 std::string ErroOriginal::texto() const {
   switch (tipo) {
     case Tipo::NaoEncontrado:
       return nucleo::traduzir("erro-nao-encontrado", {{"caminho", nucleo::texto_caminho(caminho)}});
     case Tipo::NaoEArquivo:
       return nucleo::traduzir("erro-nao-e-arquivo", {{"caminho", nucleo::texto_caminho(caminho)}});
-    case Tipo::Leitura: return nucleo::traduzir("erro-leitura", {{"erro", erro}});
+    case Tipo::Leitura:
+      if (!caminho.empty()) {
+        return nucleo::traduzir("erro-leitura-arquivo",
+                                {{"caminho", nucleo::texto_caminho(caminho)}, {"erro", erro}});
+      }
+      return nucleo::traduzir("erro-leitura", {{"erro", erro}});
     case Tipo::OriginalMudou:
       return nucleo::traduzir("erro-original-mudou", {{"antes", antes}, {"depois", depois}});
+    case Tipo::CaminhoLongo:
+      return nucleo::traduzir("erro-caminho-longo", {{"caminho", nucleo::texto_caminho(caminho)}});
     case Tipo::OriginalEncurtado: {
       return nucleo::traduzir("erro-original-encurtado",
                               {{"caminho", nucleo::texto_caminho(caminho)}});
@@ -90,19 +111,21 @@ std::expected<ArquivoRegular, ErroOriginal> abrir_arquivo_regular(
   // Look before opening: merely opening some devices has effects (a tape rewinds, a serial
   // line wakes up), so only what claims to be a regular file is opened at all.
   struct stat info {};
-  if (::stat(caminho.c_str(), &info) != 0)
+  if (::stat(caminho.c_str(), &info) != 0) {
+    if (errno == ENAMETOOLONG) return std::unexpected(ErroOriginal::caminho_longo(caminho));
     return std::unexpected(ErroOriginal::nao_encontrado(caminho));
+  }
   if (!S_ISREG(info.st_mode)) return std::unexpected(ErroOriginal::nao_e_arquivo(caminho));
   // O_NONBLOCK: should a FIFO be swapped in after the look, opening it must not wait for a
   // writer. Regular files ignore the flag; it is cleared below all the same.
   Descritor descritor(::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!descritor.valido()) {
     if (errno == ENOENT) return std::unexpected(ErroOriginal::nao_encontrado(caminho));
-    return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
+    return std::unexpected(ErroOriginal::leitura_do_sistema_em(caminho, errno));
   }
   // The facts kept are those of what was opened, not of the name looked at.
   if (::fstat(descritor.get(), &info) != 0)
-    return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
+    return std::unexpected(ErroOriginal::leitura_do_sistema_em(caminho, errno));
   if (!S_ISREG(info.st_mode)) return std::unexpected(ErroOriginal::nao_e_arquivo(caminho));
   const int modos = ::fcntl(descritor.get(), F_GETFL);
   if (modos >= 0) ::fcntl(descritor.get(), F_SETFL, modos & ~O_NONBLOCK);
@@ -136,7 +159,7 @@ std::expected<ArquivoOriginal, ErroOriginal> abrir_original(const std::filesyste
   if (!arquivo) return std::unexpected(std::move(arquivo.error()));
   ::posix_fadvise(arquivo->descritor.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
   auto sha = nucleo::sha256_descritor(arquivo->descritor.get());
-  if (!sha) return std::unexpected(ErroOriginal::leitura(std::move(sha.error().texto)));
+  if (!sha) return std::unexpected(ErroOriginal::leitura_em(caminho, std::move(sha.error().texto)));
   return ArquivoOriginal{caminho, std::move(*sha), arquivo->tamanho};
 }
 
@@ -144,7 +167,10 @@ std::expected<void, ErroOriginal> conferir_original(const ArquivoOriginal& origi
   // Whatever now stands at the path (nothing, a folder, a FIFO) cannot be read as the original
   // was: a read error with the system's own text.
   auto sha = nucleo::sha256_arquivo(original.caminho);
-  if (!sha) return std::unexpected(ErroOriginal::leitura(std::move(sha.error().texto)));
+  if (!sha) {
+    return std::unexpected(
+        ErroOriginal::leitura_em(original.caminho, std::move(sha.error().texto)));
+  }
   if (*sha != original.sha256)
     return std::unexpected(ErroOriginal::original_mudou(original.sha256, std::move(*sha)));
   return {};

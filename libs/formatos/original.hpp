@@ -18,22 +18,27 @@ struct ErroOriginal {
     NaoEArquivo,
     Leitura,
     OriginalMudou,
-    OriginalEncurtado
+    OriginalEncurtado,
+    CaminhoLongo  // the path is longer than the system takes
   };
 
   Tipo tipo = Tipo::Leitura;
-  std::filesystem::path
-      caminho;                // NaoEncontrado, NaoEArquivo, OriginalEncurtado: the path as given
-  std::string erro;           // Leitura: the I/O error's text ("... (os error N)")
-  std::string antes, depois;  // OriginalMudou: the two 64-digit SHA-256 texts
+  std::filesystem::path caminho;  // NaoEncontrado, NaoEArquivo, OriginalEncurtado, Leitura (when
+                                  // known): the path as given
+  std::string erro;               // Leitura: the I/O error's text ("... (os error N)")
+  std::string antes, depois;      // OriginalMudou: the two 64-digit SHA-256 texts
 
   static ErroOriginal nao_encontrado(std::filesystem::path caminho);
   static ErroOriginal nao_e_arquivo(std::filesystem::path caminho);
   static ErroOriginal leitura(std::string erro);
   static ErroOriginal leitura_do_sistema(int codigo);  // errno → "message (os error N)"
+  // The same about a named file: its text names the path.
+  static ErroOriginal leitura_em(std::filesystem::path caminho, std::string erro);
+  static ErroOriginal leitura_do_sistema_em(std::filesystem::path caminho, int codigo);
   static ErroOriginal original_mudou(std::string antes, std::string depois);
   // Another program cut the file short while its view was being read.
   static ErroOriginal original_encurtado(std::filesystem::path caminho);
+  static ErroOriginal caminho_longo(std::filesystem::path caminho);
 
   // The message in the current language ("arquivo não encontrado: x", "erro de leitura: ...").
   std::string texto() const;

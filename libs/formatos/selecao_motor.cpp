@@ -3,11 +3,13 @@
 // this type comes in a later version.
 #include "formatos/motores.hpp"
 
+#include "formatos/imagem/passos.hpp"
+#include "formatos/midia/passos.hpp"
 #include "formatos/ole2/motor.hpp"
 #include "formatos/ole2/passo.hpp"
-#include "formatos/zip/estrutura.hpp"
-#include "formatos/zip/reparo.hpp"
-#include "formatos/zip/resumo.hpp"
+#include "formatos/pdf/motor.hpp"
+#include "formatos/texto/texto.hpp"
+#include "formatos/zip/entrada.hpp"
 
 namespace tessel::formatos {
 
@@ -16,20 +18,21 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
     case Motor::Zip: {
       FuncoesMotor f;
       f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
-        return resumo_zip(motor_zip(bytes, diario));
+        return zip::diagnosticar_zip(bytes, diario);
       };
-      f.reparar_arquivo = [](const std::filesystem::path& original,
-                             const std::filesystem::path& pasta,
-                             Diario& diario) -> std::expected<ResultadoPasso, ErroPasso> {
-        auto r = reparar_zip(original, pasta, diario);
-        if (!r) return std::unexpected(std::move(r.error()));
-        return ResultadoPasso{std::move(r->saida), resumo_zip(std::move(r->diagnostico)),
-                              std::move(r->validacao)};
-      };
+      f.reparar_arquivo = zip::passo_zip;
       return f;
     }
-    case Motor::Pdf:  // motor_pdf; passo_pdf
-      return std::nullopt;
+    case Motor::Pdf: {
+      FuncoesMotor f;
+      f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
+        return pdf::motor_pdf(bytes, diario).diagnostico;
+      };
+      f.reparar = [](std::span<const std::uint8_t> bytes, std::string_view,
+                     const std::filesystem::path& saida,
+                     Diario& diario) { return pdf::passo_pdf(bytes, saida, diario); };
+      return f;
+    }
     case Motor::Ole2: {
       FuncoesMotor f;
       f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
@@ -41,22 +44,25 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
                      Diario& diario) { return ole2::passo_ole2(bytes, saida, diario); };
       return f;
     }
-    case Motor::Wav:  // motor_wav; passo_wav
-      return std::nullopt;
-    case Motor::Mp3:  // motor_mp3; passo_mp3
-      return std::nullopt;
+    case Motor::Wav: return midia::funcoes_wav();
+    case Motor::Mp3: return midia::funcoes_mp3();
     case Motor::Mp4:  // motor_mp4; passo_mp4
       return std::nullopt;
-    case Motor::Jpeg:  // motor_jpeg; passo_jpeg
-      return std::nullopt;
-    case Motor::Png:  // motor_png; passo_png
-      return std::nullopt;
+    case Motor::Jpeg: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Jpeg);
+    case Motor::Png: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Png);
     case Motor::Gif:  // motor_gif; passo_gif
       return std::nullopt;
     case Motor::Bmp:  // motor_bmp; passo_bmp
       return std::nullopt;
-    case Motor::Texto:  // motor_texto; passo_texto (both also take the extension)
-      return std::nullopt;
+    case Motor::Texto: {  // both also take the extension
+      FuncoesMotor f;
+      f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view extensao,
+                          Diario& diario) {
+        return texto::motor_texto(bytes, extensao, diario).diagnostico;
+      };
+      f.reparar = texto::passo_texto;
+      return f;
+    }
   }
   return std::nullopt;
 }

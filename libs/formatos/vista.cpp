@@ -170,11 +170,13 @@ std::expected<VistaArquivo, ErroOriginal> abrir_mapeado(const std::filesystem::p
   if (!arquivo) return std::unexpected(std::move(arquivo.error()));
   VistaArquivo vista;
   if (arquivo->tamanho == 0) return vista;
-  if (arquivo->tamanho > SIZE_MAX) return std::unexpected(ErroOriginal::leitura_do_sistema(EFBIG));
+  if (arquivo->tamanho > SIZE_MAX)
+    return std::unexpected(ErroOriginal::leitura_do_sistema_em(caminho, EFBIG));
   const auto tamanho = static_cast<std::size_t>(arquivo->tamanho);
   instalar_guarda();
   void* mapa = ::mmap(nullptr, tamanho, PROT_READ, MAP_PRIVATE, arquivo->descritor.get(), 0);
-  if (mapa == MAP_FAILED) return std::unexpected(ErroOriginal::leitura_do_sistema(errno));
+  if (mapa == MAP_FAILED)
+    return std::unexpected(ErroOriginal::leitura_do_sistema_em(caminho, errno));
   // Engines read front to back for the most part.
   ::madvise(mapa, tamanho, MADV_SEQUENTIAL);
   const int vaga = registrar_vaga(mapa, tamanho);

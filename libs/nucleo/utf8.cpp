@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 namespace tessel::nucleo {
 namespace {
@@ -41,28 +42,101 @@ std::size_t sequencia_valida(std::string_view s, std::size_t i, std::size_t& pre
   return tamanho;
 }
 
-}  // namespace
-
-std::string texto_utf8(std::string_view bytes) {
-  std::string texto;
-  texto.reserve(bytes.size());
+// Walks `bytes`: `valida` gets each well-formed sequence, `invalida` each maximal ill-formed
+// subpart (the bytes that one U+FFFD replaces).
+template <typename Valida, typename Invalida>
+void percorrer(std::string_view bytes, Valida valida, Invalida invalida) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     std::size_t prefixo = 1;
     const std::size_t n = sequencia_valida(bytes, i, prefixo);
     if (n > 0) {
-      texto.append(bytes.substr(i, n));
+      valida(bytes.substr(i, n));
       i += n;
     } else {
-      texto.append(SUBSTITUTO);
+      invalida(bytes.substr(i, prefixo));
       i += prefixo;
     }
   }
+}
+
+}  // namespace
+
+std::string texto_utf8(std::string_view bytes) {
+  std::string texto;
+  texto.reserve(bytes.size());
+  percorrer(
+      bytes, [&](std::string_view s) { texto.append(s); },
+      [&](std::string_view) { texto.append(SUBSTITUTO); });
   return texto;
 }
 
 std::string texto_caminho(const std::filesystem::path& caminho) {
   return texto_utf8(caminho.native());
+}
+
+namespace {
+
+// The code point of a well-formed sequence of `n` bytes.
+std::uint32_t ponto_de_codigo(std::string_view s) {
+  const auto b = [&](std::size_t k) {
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[k]));
+  };
+  switch (s.size()) {
+    case 1: return b(0);
+    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    default:
+      return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+  }
+}
+
+bool escondido(std::uint32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+         (c >= 0x202A && c <= 0x202E);
+}
+
+void escape_byte(std::string& texto, std::uint8_t b) {
+  char s[8];
+  std::snprintf(s, sizeof s, "\\x%02X", static_cast<unsigned>(b));
+  texto += s;
+}
+
+void escape(std::string& texto, std::uint32_t c) {
+  char s[16];
+  if (c == '\n') {
+    texto += "\\n";
+  } else if (c == '\r') {
+    texto += "\\r";
+  } else if (c == '\t') {
+    texto += "\\t";
+  } else if (c < 0x80) {
+    escape_byte(texto, static_cast<std::uint8_t>(c));
+  } else {
+    std::snprintf(s, sizeof s, "\\u{%04X}", static_cast<unsigned>(c));
+    texto += s;
+  }
+}
+
+}  // namespace
+
+std::string texto_visivel(std::string_view bytes) {
+  std::string texto;
+  texto.reserve(bytes.size());
+  percorrer(
+      bytes,
+      [&](std::string_view sequencia) {
+        const std::uint32_t c = ponto_de_codigo(sequencia);
+        if (escondido(c)) {
+          escape(texto, c);
+        } else {
+          texto += sequencia;
+        }
+      },
+      [&](std::string_view invalidos) {
+        for (const char b : invalidos) escape_byte(texto, static_cast<std::uint8_t>(b));
+      });
+  return texto;
 }
 
 }  // namespace tessel::nucleo

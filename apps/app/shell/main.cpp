@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "configurar.hpp"
+#include "formatos/temporarios.hpp"
 #include "linux/explorador_gio.hpp"
 #include "ponte.hpp"
 #include "trabalhos/comandos.hpp"
@@ -57,8 +58,11 @@ int main(int argc, char** argv) {
   (*janela)->mostrar();
   executar_laco();
 
-  // Jobs still running answer into the void from here on; the commands wait for them on the way
-  // out.
+  // The window is closed, or the program was asked to end (SIGTERM, SIGINT): a copy still being
+  // written stops and its temporary file goes, rather than the program staying on unseen to
+  // finish it. Jobs still running answer into the void from here on; the commands wait for them
+  // on the way out.
+  tessel::formatos::cancelar_escritas();
   ponte.desligar();
   janela->reset();
   return EXIT_SUCCESS;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "nucleo/json_bytes.hpp"
+
 namespace tessel::app {
 
 namespace {
@@ -50,10 +52,15 @@ std::string_view nome_tipo(EventoArraste::Tipo tipo) {
   return "sobre";
 }
 
-Json lista_caminhos(const std::vector<std::filesystem::path>& caminhos) {
-  Json lista = Json::array();
-  for (const auto& c : caminhos) lista.push_back(c.string());
-  return lista;
+// The paths as a JSON array that keeps their bytes: a name that is not UTF-8 goes as lone
+// surrogates, which the page hands back to the commands unchanged (see nucleo/json_bytes.hpp).
+std::string lista_caminhos(const std::vector<std::filesystem::path>& caminhos) {
+  std::string lista = "[";
+  for (const auto& c : caminhos) {
+    if (lista.size() > 1) lista += ',';
+    nucleo::escrever_texto_json(lista, c.native());
+  }
+  return lista + "]";
 }
 
 // One guarded call per event, so one failing listener does not stop the events after it.
@@ -162,15 +169,17 @@ void Ponte::emitir(std::string_view nome, std::string_view json_dados) {
 }
 
 void Ponte::arraste(const EventoArraste& evento) {
-  Json dados = {{"tipo", nome_tipo(evento.tipo)},
-                {"caminhos", lista_caminhos(evento.caminhos)},
-                {"x", evento.x},
-                {"y", evento.y}};
-  emitir(EVENTO_ARRASTE, texto_json(dados));
+  Json dados = {
+      {"tipo", nome_tipo(evento.tipo)}, {"caminhos", nullptr}, {"x", evento.x}, {"y", evento.y}};
+  std::string texto = texto_json(dados);
+  const std::string vazio = "\"caminhos\":null";
+  texto.replace(texto.find(vazio), vazio.size(), "\"caminhos\":" + lista_caminhos(evento.caminhos));
+  emitir(EVENTO_ARRASTE, texto);
 }
 
 void Ponte::mensagem(const std::string& json, std::function<void(std::string)> responder) {
-  const Json mensagem = Json::parse(json, nullptr, false);
+  // Names that are not UTF-8 come back as lone surrogates, which the parser would refuse.
+  const Json mensagem = Json::parse(nucleo::json_com_bytes(json), nullptr, false);
   if (mensagem.is_discarded() || !mensagem.is_object() || !mensagem.contains("comando") ||
       !mensagem["comando"].is_string()) {
     responder(envelope_erro("mensagem inválida da página: falta o nome do comando"));
@@ -232,7 +241,7 @@ void Ponte::comando_janela(std::string_view nome, const std::string& args_json,
     const std::string texto_titulo =
         titulo != args.end() && titulo->is_string() ? titulo->get<std::string>() : "";
     auto fim = [responder = std::move(responder)](CaminhosEscolhidos escolhidos) {
-      responder(envelope_valor(escolhidos ? texto_json(lista_caminhos(*escolhidos)) : "null"));
+      responder(envelope_valor(escolhidos ? lista_caminhos(*escolhidos) : "null"));
     };
     if (const char* teste = ler_ambiente_(VARIAVEL_TESTE_DIALOGO)) {
       const std::string_view valor = teste;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "nucleo/json_bytes.hpp"
+
 namespace tessel::app {
 namespace {
 
@@ -37,14 +39,36 @@ std::string tipo_errado(std::string_view comando, std::string_view chave, std::s
 // another.
 bool tem_nul(std::string_view texto) { return texto.find('\0') != std::string_view::npos; }
 
+// "64 KiB", "8 MiB", "100 MiB": sizes as the sentences quote them, never the text itself.
+std::string tamanho(std::size_t bytes) {
+  if (bytes >= (1u << 20)) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes >= (1u << 10)) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+// `item` names the array element, when the argument is a list.
+std::string longo_demais(std::string_view comando, std::string_view chave, std::size_t bytes,
+                         std::string_view item = "it") {
+  return "The command " + citar(comando) + " takes the texts of the argument " + citar(chave) +
+         " up to " + tamanho(LIMITE_TEXTO) + ", but " + std::string(item) + " has " +
+         tamanho(bytes) + ".";
+}
+
 }  // namespace
 
 std::expected<nlohmann::json, std::string> ler_argumentos(std::string_view comando,
                                                           std::string_view args_json) {
+  if (args_json.size() > LIMITE_ARGUMENTOS) {
+    return std::unexpected("The command " + citar(comando) + " takes its arguments up to " +
+                           tamanho(LIMITE_ARGUMENTOS) + ", but they have " +
+                           tamanho(args_json.size()) + ".");
+  }
   if (args_json.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     return nlohmann::json::object();
   }
-  auto args = nlohmann::json::parse(args_json, nullptr, /*allow_exceptions=*/false);
+  // Names that are not UTF-8 arrive as lone surrogates (or raw bytes from a command line).
+  auto args = nlohmann::json::parse(nucleo::json_com_bytes(args_json), nullptr,
+                                    /*allow_exceptions=*/false);
   if (args.is_discarded() || !args.is_object()) {
     return std::unexpected("The command " + citar(comando) +
                            " needs its arguments as one JSON object, which it did not get.");
@@ -58,7 +82,10 @@ std::expected<std::string, std::string> argumento_texto(const nlohmann::json& ar
   const auto it = args.find(chave);
   if (it == args.end()) return std::unexpected(falta(comando, chave));
   if (!it->is_string()) return std::unexpected(tipo_errado(comando, chave, "a string", *it));
-  auto texto = it->get<std::string>();
+  const auto& valor = it->get_ref<const std::string&>();
+  if (valor.size() > LIMITE_TEXTO)
+    return std::unexpected(longo_demais(comando, chave, valor.size()));
+  std::string texto = nucleo::bytes_de_texto(valor);
   if (tem_nul(texto)) {
     return std::unexpected("The command " + citar(comando) + " needs the argument " + citar(chave) +
                            " as a string without NUL characters, but it has one.");
@@ -82,7 +109,12 @@ std::expected<std::vector<std::string>, std::string> argumento_lista_textos(
                              citar(chave) + " as an array of strings, but its item " +
                              std::to_string(i) + " is " + com_artigo(item) + ".");
     }
-    auto texto = item.get<std::string>();
+    const auto& valor = item.get_ref<const std::string&>();
+    if (valor.size() > LIMITE_TEXTO) {
+      return std::unexpected(
+          longo_demais(comando, chave, valor.size(), "its item " + std::to_string(i)));
+    }
+    std::string texto = nucleo::bytes_de_texto(valor);
     if (tem_nul(texto)) {
       return std::unexpected("The command " + citar(comando) + " needs the argument " +
                              citar(chave) + " as an array of strings without NUL characters, " +

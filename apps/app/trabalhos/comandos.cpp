@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "formatos/extensoes.hpp"
-#include "formatos/json.hpp"
+#include "formatos/identificacao/extensoes.hpp"
+#include "formatos/relatorio/json.hpp"
 #include "nucleo/idioma.hpp"
 #include "trabalhos/argumentos.hpp"
 #include "trabalhos/diagnosticar.hpp"

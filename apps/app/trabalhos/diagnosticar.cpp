@@ -1,7 +1,7 @@
 #include "trabalhos/diagnosticar.hpp"
 
-#include "formatos/json.hpp"
 #include "formatos/nomes.hpp"
+#include "formatos/relatorio/json.hpp"
 #include "formatos/validacao.hpp"
 #include "formatos/vista.hpp"
 #include "trabalhos/escolha.hpp"

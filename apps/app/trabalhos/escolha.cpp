@@ -1,6 +1,6 @@
 #include "trabalhos/escolha.hpp"
 
-#include "formatos/identificacao.hpp"
+#include "formatos/identificacao/identificacao.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::app {
@@ -18,9 +18,6 @@ std::expected<MotorEscolhido, std::string> escolher_motor_do_arquivo(
   return MotorEscolhido{*motor, std::move(*funcoes)};
 }
 
-std::string texto_da_falha(const formatos::ErroOriginal& erro) {
-  if (erro.tipo == formatos::ErroOriginal::Tipo::Leitura) return erro.erro;
-  return erro.texto();
-}
+std::string texto_da_falha(const formatos::ErroOriginal& erro) { return erro.texto(); }
 
 }  // namespace tessel::app

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "formatos/extensoes.hpp"
+#include "formatos/identificacao/extensoes.hpp"
 #include "formatos/motores.hpp"
 #include "formatos/original.hpp"
 
@@ -22,9 +22,8 @@ struct MotorEscolhido {
 std::expected<MotorEscolhido, std::string> escolher_motor_do_arquivo(
     const std::filesystem::path& caminho, const formatos::SeletorMotor& seletor);
 
-// What the user reads when identifying or mapping a file failed: a read error is the system's own
-// text ("Input/output error (os error 5)"), which the callers' sentences quote as it is; the other
-// failures are their own sentence.
+// What the user reads when identifying or mapping a file failed: a sentence in the user's language
+// that names the file, a read error with the system's own text as its detail.
 std::string texto_da_falha(const formatos::ErroOriginal& erro);
 
 }  // namespace tessel::app

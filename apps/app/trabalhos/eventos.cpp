@@ -1,6 +1,6 @@
 #include "trabalhos/eventos.hpp"
 
-#include "formatos/json.hpp"
+#include "formatos/relatorio/json.hpp"
 
 namespace tessel::app {
 
@@ -12,7 +12,8 @@ nlohmann::ordered_json eventos_json(const std::vector<formatos::EntradaDiario>& 
 
 std::string evento_diario(const std::string& id, const formatos::EntradaDiario& entrada) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  j["id"] = formatos::texto_json(id);
+  // The page gives the path as the id: its bytes come back as they went.
+  j["id"] = formatos::caminho_json(id);
   j["evento"] = formatos::para_json(entrada);
   return formatos::serializar(j);
 }

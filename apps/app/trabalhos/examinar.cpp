@@ -7,10 +7,10 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "formatos/extensoes.hpp"
-#include "formatos/identificacao.hpp"
-#include "formatos/json.hpp"
+#include "formatos/identificacao/extensoes.hpp"
+#include "formatos/identificacao/identificacao.hpp"
 #include "formatos/nomes.hpp"
+#include "formatos/relatorio/json.hpp"
 #include "nucleo/idioma.hpp"
 #include "nucleo/utf8.hpp"
 #include "trabalhos/caminhos.hpp"
@@ -45,7 +45,7 @@ ArquivoExaminado examinar_um(const fs::path& caminho) {
   ArquivoExaminado a;
   struct stat st {};
   if (::stat(caminho.c_str(), &st) == 0) a.tamanho = static_cast<std::uint64_t>(st.st_size);
-  a.caminho = nucleo::texto_caminho(caminho);
+  a.caminho = caminho.native();  // its bytes: the page hands them back to the other commands
   const fs::path nome = ultimo_nome(caminho);
   a.nome = nucleo::texto_caminho(nome);
   a.extensao = extensao_provisoria(nome);
@@ -78,7 +78,7 @@ std::vector<ArquivoExaminado> tarefa_examinar(const std::vector<std::string>& ca
 
 nlohmann::ordered_json para_json(const ArquivoExaminado& a) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  j["caminho"] = texto_json(a.caminho);
+  j["caminho"] = formatos::caminho_json(a.caminho);
   j["nome"] = texto_json(a.nome);
   j["tamanho"] = a.tamanho;
   j["tamanho_legivel"] = texto_json(a.tamanho_legivel);

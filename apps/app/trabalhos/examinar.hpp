@@ -12,7 +12,7 @@ namespace tessel::app {
 
 // One examined file, as the page receives it (the JSON keys follow the field order).
 struct ArquivoExaminado {
-  std::string caminho;
+  std::string caminho;        // the path's bytes, not always UTF-8 (see nucleo/json_bytes.hpp)
   std::string nome;           // the last component; empty for a root or a path ending in ".."
   std::uint64_t tamanho = 0;  // 0 when the metadata cannot be read
   std::string tamanho_legivel;

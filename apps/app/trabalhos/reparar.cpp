@@ -3,10 +3,10 @@
 #include <system_error>
 #include <utility>
 
-#include "formatos/json.hpp"
 #include "formatos/nomes.hpp"
 #include "formatos/original.hpp"
-#include "formatos/relatorio.hpp"
+#include "formatos/relatorio/json.hpp"
+#include "formatos/relatorio/relatorio.hpp"
 #include "formatos/vista.hpp"
 #include "nucleo/idioma.hpp"
 #include "nucleo/utf8.hpp"
@@ -39,7 +39,8 @@ std::string extensao_saida(Motor motor, const fs::path& original) {
 // The original's name without its last extension (".config" keeps its whole name).
 std::string stem_do_original(const fs::path& original) {
   if (original.filename().empty()) return traduzir("arquivo");
-  return nucleo::texto_caminho(original.filename().stem());
+  // Its bytes: a name that is not UTF-8 keeps its encoding in the copy's name.
+  return original.filename().stem().native();
 }
 
 std::string falhou(std::string_view erro) {
@@ -111,18 +112,20 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
     registrar(diario, Nivel::erro, formatos::ETAPA_FIM, conferido.error().texto());
   }
 
-  const auto nomes = formatos::escolher_relatorio(
-      pasta, nucleo::texto_caminho(passo->saida.filename()) + " - " + traduzir("nome-relatorio"));
-  if (auto gravado = formatos::gravar_relatorio(nomes.relatorio, nomes.diario, caminho, *original,
-                                                passo->saida, passo->diagnostico, diario.entradas);
-      !gravado) {
+  const auto escolhidos = formatos::escolher_relatorio(
+      pasta, passo->saida.filename().native() + " - " + traduzir("nome-relatorio"));
+  auto gravado = formatos::gravar_relatorio(escolhidos, caminho, *original, passo->saida,
+                                            passo->diagnostico, diario.entradas);
+  if (gravado) {
+    r.relatorio = gravado->relatorio.native();
+  } else {
+    // Nothing was left of the report: the answer names none, and its last entry says why.
     registrar(diario, Nivel::aviso, formatos::ETAPA_FIM,
               traduzir("relatorio-falhou", {{"erro", gravado.error().texto}}));
   }
 
-  r.saida = nucleo::texto_caminho(passo->saida);
-  r.pasta = nucleo::texto_caminho(pasta);
-  r.relatorio = nucleo::texto_caminho(nomes.relatorio);
+  r.saida = passo->saida.native();
+  r.pasta = pasta.native();
   r.percentual = formatos::percentual_recuperado(passo->diagnostico);
   r.diagnostico = std::move(passo->diagnostico);
   r.validacao = std::move(passo->validacao);
@@ -132,9 +135,9 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
 
 nlohmann::ordered_json para_json(const ResultadoReparo& r) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  j["saida"] = formatos::texto_json(r.saida);
-  j["pasta"] = formatos::texto_json(r.pasta);
-  j["relatorio"] = formatos::texto_json(r.relatorio);
+  j["saida"] = formatos::caminho_json(r.saida);
+  j["pasta"] = formatos::caminho_json(r.pasta);
+  j["relatorio"] = formatos::caminho_json(r.relatorio);
   j["diagnostico"] = formatos::para_json(r.diagnostico);
   j["percentual"] = formatos::percentual_json(r.percentual);
   j["validacao"] = formatos::para_json(r.validacao);

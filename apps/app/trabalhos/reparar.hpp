@@ -17,9 +17,10 @@
 namespace tessel::app {
 
 struct ResultadoReparo {
+  // Paths as their bytes, which need not be UTF-8 (see nucleo/json_bytes.hpp).
   std::string saida;      // the repaired file
   std::string pasta;      // the output folder
-  std::string relatorio;  // the report's chosen path, also when writing it failed
+  std::string relatorio;  // the report written; empty when it could not be written
   formatos::Diagnostico diagnostico;
   std::optional<double> percentual;
   formatos::Validacao validacao;

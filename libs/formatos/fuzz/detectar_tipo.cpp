@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "formatos/deteccao.hpp"
-#include "formatos/extensoes.hpp"
+#include "formatos/identificacao/deteccao.hpp"
+#include "formatos/identificacao/extensoes.hpp"
 
 namespace {
 

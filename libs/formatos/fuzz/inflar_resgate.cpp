@@ -7,8 +7,6 @@
 
 #include "formatos/compressao.hpp"
 
-using namespace tessel::formatos;
-
 namespace {
 
 // Small enough that a bomb in the corpus cannot use up the fuzzer's memory.
@@ -17,12 +15,14 @@ constexpr std::uint64_t LIMITE = 4u * 1024 * 1024;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+  namespace formatos = tessel::formatos;
   const std::span<const std::uint8_t> bytes(dados, tamanho);
   for (const bool zlib : {true, false}) {
-    const ResultadoInflar r = inflar_resgate(bytes, zlib, LIMITE);
+    const formatos::ResultadoInflar r = formatos::inflar_resgate(bytes, zlib, LIMITE);
     if (r.dados.size() > LIMITE) std::abort();
     if (r.chegou_ao_fim) {
-      const ResultadoInflar volta = inflar_resgate(comprimir_zlib(r.dados), true, LIMITE);
+      const formatos::ResultadoInflar volta =
+          formatos::inflar_resgate(formatos::comprimir_zlib(r.dados), true, LIMITE);
       if (!volta.chegou_ao_fim || volta.dados != r.dados) std::abort();
     }
   }

@@ -5,15 +5,16 @@
 #include <span>
 
 #include "formatos/diario.hpp"
+#include "formatos/xml/fechar_xml.hpp"
 #include "formatos/zip/estrutura.hpp"
 #include "formatos/zip/resumo.hpp"
-#include "formatos/zip/xml.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-  using namespace tessel::formatos;
+  namespace formatos = tessel::formatos;
+  namespace zip = tessel::formatos::zip;
   const std::span<const std::uint8_t> bytes(dados, tamanho);
-  Diario diario;
-  DiagnosticoZip diag = motor_zip(bytes, diario);
+  formatos::Diario diario;
+  zip::DiagnosticoZip diag = zip::motor_zip(bytes, diario);
   if (diag.tamanho != tamanho) __builtin_trap();
   const auto& c = diag.contagem;
   if (c.integros + c.com_erros + c.parciais + c.perdidos + c.nao_conferidos + c.refeitos !=
@@ -22,14 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   }
   if (diag.bytes_recuperados > diag.bytes_esperados) __builtin_trap();
   for (const auto& item : diag.itens) {
-    if (item.estado == EstadoParte::Gerado && (!item.pronto || item.pronto->size() != item.salvo))
+    if (item.estado == formatos::EstadoParte::Gerado &&
+        (!item.pronto || item.pronto->size() != item.salvo))
       __builtin_trap();
   }
-  const Diagnostico d = resumo_zip(std::move(diag));
+  const formatos::Diagnostico d = zip::resumo_zip(std::move(diag));
   if (d.partes.size() !=
       c.integros + c.com_erros + c.parciais + c.perdidos + c.nao_conferidos + c.refeitos) {
     __builtin_trap();
   }
-  (void)fechar_xml(bytes);
+  (void)formatos::fechar_xml(bytes);
   return 0;
 }

@@ -36,7 +36,7 @@ TEST(ArquivoNovo, PublicaSoNoFimSemNadaTemporarioDeixado) {
 TEST(ArquivoNovo, NuncaSubstituiUmArquivoExistente) {
   PastaTemporaria pasta;
   const auto destino = pasta.gravar("saida.bin", std::string_view("do usuario"));
-  const auto r = gravar_arquivo_novo(destino, bytes("novo"));
+  const auto r = gravar_arquivo_novo(destino, bytes("novo"), NomeOcupado::Falha);
   ASSERT_FALSE(r.has_value());
   EXPECT_EQ(r.error().codigo, EEXIST);
   EXPECT_NE(r.error().texto.find("(os error 17)"), std::string::npos);
@@ -44,11 +44,27 @@ TEST(ArquivoNovo, NuncaSubstituiUmArquivoExistente) {
   EXPECT_EQ(teste::nomes_em(pasta.caminho()), std::vector<std::string>{"saida.bin"});
 }
 
+TEST(ArquivoNovo, NomeTomadoAntesDePublicarPassaAoSeguinte) {
+  PastaTemporaria pasta;
+  auto arquivo = ArquivoNovo::criar(pasta / "x (reparado).txt");
+  ASSERT_TRUE(arquivo.has_value());
+  ASSERT_TRUE(arquivo->escrever(bytes("feito")).has_value());
+  // A second writer takes the name, and the next one, before this file is published.
+  pasta.gravar("x (reparado).txt", std::string_view("outro"));
+  fs::create_symlink(pasta / "alvo-que-nao-existe", pasta / "x (reparado) (2).txt");
+  ASSERT_TRUE(arquivo->publicar().has_value());
+  EXPECT_EQ(arquivo->destino(), pasta / "x (reparado) (3).txt");
+  EXPECT_EQ(ler(pasta / "x (reparado) (3).txt"), "feito");
+  EXPECT_EQ(ler(pasta / "x (reparado).txt"), "outro");
+  EXPECT_FALSE(fs::exists(pasta / "alvo-que-nao-existe"));
+  EXPECT_EQ(teste::nomes_em(pasta.caminho()).size(), 3u);
+}
+
 TEST(ArquivoNovo, UmLinkPendenteNoNomeTambemBloqueia) {
   PastaTemporaria pasta;
   const auto destino = pasta / "saida.bin";
   fs::create_symlink(pasta / "alvo-que-nao-existe", destino);
-  EXPECT_FALSE(gravar_arquivo_novo(destino, bytes("x")).has_value());
+  EXPECT_FALSE(gravar_arquivo_novo(destino, bytes("x"), NomeOcupado::Falha).has_value());
   EXPECT_FALSE(fs::exists(pasta / "alvo-que-nao-existe"));
 }
 

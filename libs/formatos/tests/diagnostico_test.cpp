@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "formatos/json.hpp"
+#include "formatos/relatorio/json.hpp"
 #include "nucleo/idioma.hpp"
 
 using namespace tessel::formatos;

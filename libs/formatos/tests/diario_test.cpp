@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "formatos/json.hpp"
+#include "formatos/relatorio/json.hpp"
 
 using namespace tessel::formatos;
 using namespace std::chrono;

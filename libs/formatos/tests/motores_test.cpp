@@ -87,16 +87,23 @@ TEST(PassoComum, ConferenciaFalhaGravaMesmoAssim) {
   EXPECT_EQ(diario.entradas.back().etapa, ETAPA_VALIDACAO);
 }
 
-TEST(PassoComum, NomeQueApareceuDepoisDeEscolhidoFicaIntocado) {
+TEST(PassoComum, NomeTomadoDepoisDeEscolhidoPassaAoSeguinte) {
   PastaTemporaria pasta;
-  const auto saida = pasta.gravar("x (reparado).txt", std::string_view("de outro programa"));
+  // The name was free when chosen; another repair took it and "(2)" while the engine ran.
+  const auto saida = pasta / "x (reparado).txt";
+  const auto motor = [&](std::span<const std::uint8_t> b, Diario& d) {
+    pasta.gravar("x (reparado).txt", std::string_view("de outro programa"));
+    pasta.gravar("x (reparado) (2).txt", std::string_view("de mais outro"));
+    return motor_falso(Veredito::Reparavel, "salvo")(b, d);
+  };
   Diario diario;
-  const auto r =
-      passo_comum(ORIGINAL, motor_falso(Veredito::Reparavel, "salvo"), leitor(true), saida, diario);
-  ASSERT_FALSE(r.has_value());
-  EXPECT_EQ(r.error().codigo, EEXIST);
+  const auto r = passo_comum(ORIGINAL, motor, leitor(true), saida, diario);
+  ASSERT_TRUE(r.has_value()) << r.error().texto;
+  EXPECT_EQ(r->saida, pasta / "x (reparado) (3).txt");
+  EXPECT_EQ(ler(r->saida), "salvo");
   EXPECT_EQ(ler(saida), "de outro programa");
-  EXPECT_EQ(std::distance(fs::directory_iterator(pasta.caminho()), fs::directory_iterator()), 1);
+  EXPECT_EQ(ler(pasta / "x (reparado) (2).txt"), "de mais outro");
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta.caminho()), fs::directory_iterator()), 3);
 }
 
 TEST(Saida, PedacosETrechosDoOriginalSaemEmOrdem) {

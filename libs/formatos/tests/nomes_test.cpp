@@ -36,6 +36,14 @@ TEST(FormatarTamanho, Tabela) {
   }
 }
 
+TEST(TextoPct, InteiroMaisProximoEmpateParaOPar) {
+  const struct {
+    double valor;
+    const char* texto;
+  } casos[] = {{0.0, "0"}, {37.4, "37"}, {2.5, "2"}, {3.5, "4"}, {99.6, "100"}, {100.0, "100"}};
+  for (const auto& caso : casos) EXPECT_EQ(texto_pct(caso.valor), caso.texto) << caso.valor;
+}
+
 TEST(FormatarTamanho, PontoOuVirgulaPorIdioma) {
   for (const char* idioma : {"en", "ja", "ar"})
     EXPECT_EQ(formatar_tamanho_em(idioma, 1536), "1.5 KB") << idioma;
@@ -83,6 +91,24 @@ TEST(CaminhoLivre, SemPermissaoParaVerContaComoLivre) {
   ::chmod(fechada.c_str(), 0);
   EXPECT_EQ(caminho_livre(fechada, "y", "txt"), fechada / "y.txt");
   ::chmod(fechada.c_str(), 0700);
+}
+
+TEST(NomeSeguinte, ContinuaANumeracaoDeCaminhoLivre) {
+  const std::pair<std::string_view, std::string_view> casos[] = {
+      {"/p/x.txt", "/p/x (2).txt"},
+      {"/p/x (2).txt", "/p/x (3).txt"},
+      {"/p/x (9).txt", "/p/x (10).txt"},
+      {"/p/foto (reparado).jpg", "/p/foto (reparado) (2).jpg"},
+      {"/p/doc (reparado).txt - relatório.txt", "/p/doc (reparado).txt - relatório (2).txt"},
+      {"/p/relatorio", "/p/relatorio (2)"},
+      {"/p/relatorio (2)", "/p/relatorio (3)"},
+      {"/p/.config (reparado)", "/p/.config (reparado) (2)"},
+      {"/p/a.b (reparado)", "/p/a.b (reparado) (2)"},  // no extension: the dot is the base's
+      {"/p/x (1).txt", "/p/x (1) (2).txt"},            // never produced by the numbering
+      {"/p/x (02).txt", "/p/x (02) (2).txt"},
+      {"x.zip", "x (2).zip"},
+  };
+  for (const auto& [de, para] : casos) EXPECT_EQ(nome_seguinte(de), std::filesystem::path(para));
 }
 
 TEST(CaminhoSaida, SufixoEntreParenteses) {

@@ -7,10 +7,8 @@
 
 #include "formatos/zip/registros.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
-
-using namespace zip;
 
 constexpr std::size_t TAMANHO_BUFFER = 1 << 20;
 constexpr std::size_t SAIDA_DEFLATE = 32 * 1024;
@@ -316,4 +314,4 @@ std::expected<std::uint64_t, nucleo::ErroES> EscritaDeflate::terminar() {
   return comprimidos_;
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -19,7 +19,7 @@
 #include "formatos/arquivo_novo.hpp"
 #include "nucleo/erro_es.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 
 // What the step hands over for one entry.
 struct ModeloEntrada {
@@ -80,8 +80,11 @@ class EscritorZip {
   std::expected<void, nucleo::ErroES> gravar_item_zip(const ModeloEntrada& m, std::uint32_t crc,
                                                       std::span<const std::uint8_t> dados);
   // Central directory, zip64 records when needed, end record; everything flushed to disk and the
-  // file published under its final name (never over an existing file).
+  // file published under its final name (never over an existing file: a name taken meanwhile
+  // moves it on to the next number).
   std::expected<void, nucleo::ErroES> finalizar();
+  // The name asked for; once finalised, the name the package got.
+  const std::filesystem::path& destino() const { return arquivo_.destino(); }
 
   std::uint64_t deslocamento() const { return deslocamento_; }
   const std::vector<RegistroCentral>& registros() const { return registros_; }
@@ -126,4 +129,4 @@ class EscritaDeflate {
   std::uint32_t crc_ = 0;
 };
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

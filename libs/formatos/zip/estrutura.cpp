@@ -4,34 +4,20 @@
 #include "formatos/zip/estrutura.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 
 #include "formatos/nomes.hpp"
 #include "formatos/zip/fases.hpp"
-#include "formatos/zip/nomes.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
-
-using namespace zip;
+namespace tessel::formatos::zip {
 using nucleo::traduzir;
-
-namespace zip {
-
-std::string texto_pct(double valor) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.0f", valor);
-  return buffer;
-}
-
-}  // namespace zip
 
 namespace {
 
-constexpr std::uint64_t ZERADO_PARA_AVISAR = 4096;
 constexpr std::size_t NOME_MAXIMO = 4095;
 // A header that lies inside the data of this many damaged items, all of whose reads ran past it,
 // is taken as part of that data: each byte is then decoded a bounded number of times, however
@@ -72,12 +58,12 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
   for (std::size_t i = 0; i < ix.entradas.size(); ++i)
     por_deslocamento[ix.entradas[i].deslocamento_local] = i;
 
-  static constexpr auto ASSINATURA = bytes_de(ASSINATURA_LOCAL);
+  static constexpr auto ASSINATURA = bytes_assinatura(ASSINATURA_LOCAL);
   const std::uint64_t L = dados.size();
   std::vector<std::uint64_t> abertos;  // ends of the reads of damaged items the scan went into
   std::uint64_t desde = 0;
   while (desde < L) {
-    const auto X = achar(dados, desde, ASSINATURA.span());
+    const auto X = buscar(dados, ASSINATURA.span(), desde);
     if (!X) break;
     desde = *X + 4;
     const auto cabecalho = ler_cabecalho_local(dados, *X, true);
@@ -273,7 +259,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
   diario_diag(diario, Nivel::info, traduzir("zip-analisando", {{"tamanho", formatar_tamanho(L)}}));
 
   // 2. Signature.
-  diag.assinatura = L >= 4 && le32(dados, 0) == ASSINATURA_LOCAL;
+  diag.assinatura = ler_le32(dados, 0) == ASSINATURA_LOCAL;
   if (diag.assinatura) {
     diario_diag(diario, Nivel::ok, traduzir("zip-assinatura-ok"));
   } else {
@@ -332,4 +318,4 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
   return diag;
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -11,7 +11,10 @@
 #include "formatos/zip/item.hpp"
 #include "formatos/zip/registros.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
+
+// A zeroed tail longer than this is told (a sound file may well end in a few zeros).
+inline constexpr std::uint64_t ZERADO_PARA_AVISAR = 4096;
 
 enum class EstadoIndice : std::uint8_t {
   Incompleto,  // an end record was found and fewer entries were read than declared
@@ -41,8 +44,6 @@ struct DiagnosticoZip {
 // Diagnoses the whole original `dados`, journalling under "diagnóstico" in `diario`.
 DiagnosticoZip motor_zip(Bytes dados, Diario& diario);
 
-namespace zip {
-
 // What the end records and the central directory say.
 struct Indice {
   EstadoIndice estado = EstadoIndice::Ausente;
@@ -59,5 +60,4 @@ Indice ler_indice(Bytes dados);
 // Number of 0x00 bytes at the end of the data.
 std::uint64_t contar_final_zerado(Bytes dados);
 
-}  // namespace zip
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -3,12 +3,10 @@
 
 #include "formatos/zip/item.hpp"
 #include "formatos/zip/leitura.hpp"
-#include "formatos/zip/nomes.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
-
-using namespace zip;
+namespace tessel::formatos::zip {
 using nucleo::traduzir;
 
 std::string_view nome_do_metodo(std::uint16_t metodo) {
@@ -26,20 +24,16 @@ std::string_view nome_do_metodo(std::uint16_t metodo) {
 }
 
 std::optional<DescritorDados> buscar_descritor(Bytes dados, std::uint64_t inicio) {
-  static constexpr auto ASSINATURA = bytes_de(ASSINATURA_DESCRITOR);
-  const std::uint64_t tamanho = dados.size();
+  static constexpr auto ASSINATURA = bytes_assinatura(ASSINATURA_DESCRITOR);
   std::uint64_t desde = inicio;
-  while (auto p = achar(dados, desde, ASSINATURA.span())) {
+  while (auto p = buscar(dados, ASSINATURA.span(), desde)) {
     const std::uint64_t distancia = *p - inicio;
-    if (cabe(*p, 12, tamanho) && le32(dados, *p + 8) == distancia) {
-      DescritorDados d{*p, le32(dados, *p + 4), distancia, std::nullopt};
-      if (cabe(*p, 16, tamanho)) d.descomprimido = le32(dados, *p + 12);
-      return d;
+    const auto crc = ler_le32(dados, *p + 4);
+    if (ler_le32(dados, *p + 8) == distancia) {
+      return DescritorDados{*p, *crc, distancia, ler_le32(dados, *p + 12)};
     }
-    if (cabe(*p, 16, tamanho) && le64(dados, *p + 8) == distancia) {
-      DescritorDados d{*p, le32(dados, *p + 4), distancia, std::nullopt};
-      if (cabe(*p, 24, tamanho)) d.descomprimido = le64(dados, *p + 16);
-      return d;
+    if (ler_le64(dados, *p + 8) == distancia) {
+      return DescritorDados{*p, *crc, distancia, ler_le64(dados, *p + 16)};
     }
     desde = *p + 1;
   }
@@ -52,17 +46,19 @@ namespace {
 // first block that does not fit.
 std::vector<std::uint8_t> extra_sem_zip64(Bytes extra) {
   std::vector<std::uint8_t> saida;
-  std::uint64_t pos = 0;
-  while (cabe(pos, 4, extra.size())) {
-    const std::uint16_t id = le16(extra, pos);
-    const std::uint64_t total = 4 + static_cast<std::uint64_t>(le16(extra, pos + 2));
-    if (!cabe(pos, total, extra.size())) break;
-    if (id != ID_ZIP64) saida.insert(saida.end(), extra.begin() + pos, extra.begin() + pos + total);
-    pos += total;
+  LeitorBytes leitor(extra);
+  while (true) {
+    const std::uint64_t pos = leitor.posicao();
+    const auto id = leitor.le16();
+    const auto tamanho = leitor.le16();
+    if (!id || !tamanho || !leitor.pular(*tamanho)) break;
+    const Bytes bloco = extra.subspan(pos, leitor.posicao() - pos);
+    if (*id != ID_ZIP64) saida.insert(saida.end(), bloco.begin(), bloco.end());
   }
   return saida;
 }
 
+// The fields an item takes from its central entry when it has one, else from its header.
 struct Fontes {
   std::uint16_t flags, metodo;
   std::uint64_t comprimido, descomprimido;
@@ -70,22 +66,102 @@ struct Fontes {
   std::uint16_t versao_criador;
 };
 
+Fontes fontes(const CabecalhoLocal& cabecalho, const EntradaCentral* central) {
+  if (central != nullptr) {
+    return Fontes{central->flags,         central->metodo, central->comprimido,
+                  central->descomprimido, central->crc,    central->atributos_externos,
+                  central->versao_criador};
+  }
+  return Fontes{cabecalho.flags,
+                cabecalho.metodo,
+                cabecalho.comprimido,
+                cabecalho.descomprimido,
+                cabecalho.crc,
+                0,
+                20};
+}
+
+// Where an item's data lies: its end, whether all of it is in the file, and how far the search
+// for that end had to read.
+struct Faixa {
+  std::uint64_t fim = 0;
+  bool completa = false;
+  // False when no header gave the compressed size (the end was searched or left to the decoder).
+  bool tamanho_conhecido = true;
+  std::optional<std::uint64_t> tamanho_esperado;
+  std::uint64_t fim_examinado = 0;
+  std::optional<DescritorDados> descritor;  // the one that told the end, when one did
+};
+
+Faixa localizar_dados(Bytes dados, const CabecalhoLocal& cabecalho, const EntradaCentral* central,
+                      const Fontes& f) {
+  const std::uint64_t L = dados.size();
+  const std::uint64_t inicio = cabecalho.inicio_dados;
+  const bool senha = (f.flags & FLAG_SENHA) != 0;
+  Faixa faixa;
+  faixa.fim_examinado = std::min(inicio, L);
+  auto faixa_conhecida = [&] {
+    faixa.fim = somar(inicio, f.comprimido).value_or(UINT64_MAX);
+    faixa.completa = faixa.fim <= L;
+  };
+  if ((f.flags & FLAG_DESCRITOR) == 0) {
+    faixa.tamanho_esperado = f.descomprimido;
+    faixa_conhecida();
+    return faixa;
+  }
+  if (central != nullptr) {
+    faixa.tamanho_esperado = f.descomprimido;
+  } else if (cabecalho.descomprimido != 0) {
+    faixa.tamanho_esperado = cabecalho.descomprimido;
+  }
+  if (central != nullptr || cabecalho.comprimido != 0) {
+    faixa_conhecida();
+    return faixa;
+  }
+  faixa.tamanho_conhecido = false;
+  faixa.fim = L;
+  if (f.metodo == 8 && !senha) {
+    // A deflate stream finds its own end.
+    faixa.completa = true;
+  } else if (L < inicio) {
+    faixa.completa = false;
+  } else {
+    // Stored, encrypted or of a method that is not decoded here: only the descriptor after the
+    // data tells where it ends. Without one the item cannot be told from what follows it, and
+    // taking the rest of the file would swallow every item behind it.
+    faixa.descritor = buscar_descritor(dados, inicio);
+    if (faixa.descritor) {
+      faixa.fim = faixa.descritor->posicao;
+      faixa.completa = true;
+      faixa.fim_examinado = faixa.descritor->posicao;
+      if (!faixa.tamanho_esperado && faixa.descritor->descomprimido)
+        faixa.tamanho_esperado = faixa.descritor->descomprimido;
+    } else {
+      faixa.completa = false;
+      faixa.fim_examinado = L;
+    }
+  }
+  return faixa;
+}
+
+// The CRC-32 the item's data should have: the central entry's, the header's, or, when the header
+// defers it to a data descriptor, the one found right after the data read (`fim_lido`).
+std::optional<std::uint32_t> crc_esperado(Bytes dados, const CabecalhoLocal& cabecalho,
+                                          const EntradaCentral* central, std::uint16_t flags,
+                                          std::uint64_t fim_lido) {
+  if (central != nullptr) return central->crc;
+  if ((flags & FLAG_DESCRITOR) == 0) return cabecalho.crc;
+  const auto primeiro = ler_le32(dados, fim_lido);
+  if (primeiro == ASSINATURA_DESCRITOR) return ler_le32(dados, fim_lido + 4);
+  return primeiro;  // a descriptor written without its signature
+}
+
 }  // namespace
 
 ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const EntradaCentral* central,
                       std::string_view origem) {
   const std::uint64_t L = dados.size();
-  const Fontes f = central != nullptr ? Fontes{central->flags,         central->metodo,
-                                               central->comprimido,    central->descomprimido,
-                                               central->crc,           central->atributos_externos,
-                                               central->versao_criador}
-                                      : Fontes{cabecalho.flags,
-                                               cabecalho.metodo,
-                                               cabecalho.comprimido,
-                                               cabecalho.descomprimido,
-                                               cabecalho.crc,
-                                               0,
-                                               20};
+  const Fontes f = fontes(cabecalho, central);
 
   ItemZip item;
   item.nome = decodificar_nome(cabecalho.nome_bruto, f.flags);
@@ -100,61 +176,19 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
   item.versao_criador = f.versao_criador;
   item.nome_metodo = nome_do_metodo(f.metodo);
   item.origem = origem;
-  item.fim_examinado = std::min(item.inicio_dados, L);
 
   const std::uint64_t inicio = cabecalho.inicio_dados;
   const bool senha = (f.flags & FLAG_SENHA) != 0;
   const bool decodificavel = !senha && (f.metodo == 0 || f.metodo == 8);
-  bool tamanho_conhecido = true;
-  std::optional<DescritorDados> descritor;
 
-  // Data range.
-  auto faixa_conhecida = [&] {
-    item.fim_dados = somar(inicio, f.comprimido).value_or(UINT64_MAX);
-    item.dados_completos = item.fim_dados <= L;
-  };
-  if ((f.flags & FLAG_DESCRITOR) == 0) {
-    item.tamanho_esperado = f.descomprimido;
-    faixa_conhecida();
-  } else {
-    if (central != nullptr) {
-      item.tamanho_esperado = f.descomprimido;
-    } else if (cabecalho.descomprimido != 0) {
-      item.tamanho_esperado = cabecalho.descomprimido;
-    }
-    if (central != nullptr || cabecalho.comprimido != 0) {
-      faixa_conhecida();
-    } else if (f.metodo == 8 && !senha) {
-      // A deflate stream finds its own end.
-      tamanho_conhecido = false;
-      item.fim_dados = L;
-      item.dados_completos = true;
-    } else if (L < inicio) {
-      tamanho_conhecido = false;
-      item.fim_dados = L;
-      item.dados_completos = false;
-    } else {
-      // Stored, encrypted or of a method that is not decoded here: only the descriptor after the
-      // data tells where it ends. Without one the item cannot be told from what follows it, and
-      // taking the rest of the file would swallow every item behind it.
-      tamanho_conhecido = false;
-      descritor = buscar_descritor(dados, inicio);
-      if (descritor) {
-        item.fim_dados = descritor->posicao;
-        item.dados_completos = true;
-        item.fim_examinado = descritor->posicao;
-        if (!item.tamanho_esperado && descritor->descomprimido)
-          item.tamanho_esperado = descritor->descomprimido;
-      } else {
-        item.fim_dados = L;
-        item.dados_completos = false;
-        item.fim_examinado = L;
-      }
-    }
-  }
+  const Faixa faixa = localizar_dados(dados, cabecalho, central, f);
+  item.fim_dados = faixa.fim;
+  item.dados_completos = faixa.completa;
+  item.tamanho_esperado = faixa.tamanho_esperado;
+  item.fim_examinado = faixa.fim_examinado;
 
   // Data gone.
-  if (inicio >= L && !(f.comprimido == 0 && tamanho_conhecido)) {
+  if (inicio >= L && !(f.comprimido == 0 && faixa.tamanho_conhecido)) {
     item.observacao = traduzir("zip-obs-trecho-sumiu");
     item.estado = EstadoParte::Perdido;
     return item;
@@ -167,7 +201,7 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
               : traduzir("zip-obs-compressao", {{"metodo", std::string(item.nome_metodo)}});
     item.estado = item.dados_completos ? EstadoParte::NaoConferido : EstadoParte::Perdido;
     item.comprimido = std::min(L, item.fim_dados) - std::min(inicio, L);
-    item.crc = descritor ? descritor->crc : f.crc;
+    item.crc = faixa.descritor ? faixa.descritor->crc : f.crc;
     return item;
   }
 
@@ -188,23 +222,7 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
     item.dados_completos = true;
     item.fim_dados = inicio + r.lidos;
   }
-
-  // Expected CRC-32.
-  std::optional<std::uint32_t> esperado;
-  if (central != nullptr) {
-    esperado = central->crc;
-  } else if ((f.flags & FLAG_DESCRITOR) == 0) {
-    esperado = cabecalho.crc;
-  } else {
-    const std::uint64_t p = inicio + r.lidos;
-    if (cabe(p, 4, L)) {
-      if (le32(dados, p) == ASSINATURA_DESCRITOR) {
-        if (cabe(p, 8, L)) esperado = le32(dados, p + 4);
-      } else {
-        esperado = le32(dados, p);  // a descriptor written without its signature
-      }
-    }
-  }
+  const auto esperado = crc_esperado(dados, cabecalho, central, f.flags, inicio + r.lidos);
 
   // Outcome.
   switch (r.parada) {
@@ -243,4 +261,4 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
   return item;
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

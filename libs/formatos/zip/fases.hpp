@@ -16,7 +16,4 @@ void reparar_pacote_office(DiagnosticoZip& diag, Bytes dados, Diario& diario);
 // Counts, byte totals, verdict and the conclusion's journal entry.
 void concluir_zip(DiagnosticoZip& diag, Diario& diario);
 
-// A percentage with no decimal places, rounded to the nearest whole number.
-std::string texto_pct(double valor);
-
 }  // namespace tessel::formatos::zip

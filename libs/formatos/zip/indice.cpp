@@ -17,12 +17,46 @@ void resolver_zip64(Bytes extra, EntradaCentral& e) {
   if (extra.size() < 4) return;
   const auto bloco = bloco_extra(extra, ID_ZIP64);
   if (!bloco) return;
-  std::uint64_t cursor = 0;
+  LeitorBytes leitor(*bloco);
   for (std::uint64_t* campo : {&e.descomprimido, &e.comprimido, &e.deslocamento_local}) {
     if (*campo != MARCA_ZIP64) continue;
-    if (cabe(cursor, 8, bloco->size())) *campo = le64(*bloco, cursor);
-    cursor += 8;
+    const auto valor = leitor.le64();
+    if (!valor) return;
+    *campo = *valor;
   }
+}
+
+// The central entry at `Q`, and where the next one begins; nothing when it does not read.
+std::optional<std::pair<EntradaCentral, std::uint64_t>> ler_entrada_central(Bytes dados,
+                                                                            std::uint64_t Q) {
+  const auto fixo = trecho_em(dados, Q, TAMANHO_CENTRAL);
+  if (!fixo) return std::nullopt;
+  LeitorBytes leitor(*fixo);
+  if (leitor.le32() != ASSINATURA_CENTRAL) return std::nullopt;
+  EntradaCentral e;
+  e.versao_criador = *leitor.le16();
+  leitor.pular(2);  // version needed
+  e.flags = *leitor.le16();
+  e.metodo = *leitor.le16();
+  e.hora_dos = *leitor.le16();
+  e.data_dos = *leitor.le16();
+  e.crc = *leitor.le32();
+  e.comprimido = *leitor.le32();
+  e.descomprimido = *leitor.le32();
+  const std::uint16_t n_nome = *leitor.le16();
+  const std::uint16_t n_extra = *leitor.le16();
+  const std::uint16_t n_comentario = *leitor.le16();
+  leitor.pular(4);  // disk number, internal attributes
+  e.atributos_externos = *leitor.le32();
+  e.deslocamento_local = *leitor.le32();
+  e.tamanho_extra = n_extra;
+
+  const std::uint64_t pos_nome = Q + TAMANHO_CENTRAL;
+  const auto nome = trecho_em(dados, pos_nome, n_nome);
+  if (!nome) return std::nullopt;
+  e.nome_bruto.assign(nome->begin(), nome->end());
+  if (const auto extra = trecho_em(dados, pos_nome + n_nome, n_extra)) resolver_zip64(*extra, e);
+  return std::pair{std::move(e), pos_nome + n_nome + n_extra + n_comentario};
 }
 
 }  // namespace
@@ -37,26 +71,26 @@ Indice ler_indice(Bytes dados) {
   Indice ix;
   const std::uint64_t L = dados.size();
   const std::uint64_t janela = std::min(L, JANELA_FIM);
-  static constexpr auto ASSINATURA = bytes_de(ASSINATURA_FIM);
-  const auto trecho = dados.subspan(L - janela);
-  const auto it = std::find_end(trecho.begin(), trecho.end(), ASSINATURA.b, ASSINATURA.b + 4);
-  if (it == trecho.end()) return ix;
-  const std::uint64_t P = (L - janela) + static_cast<std::uint64_t>(it - trecho.begin());
-  if (!cabe(P, TAMANHO_FIM, L)) return ix;  // an earlier occurrence is not tried
+  static constexpr auto ASSINATURA = bytes_assinatura(ASSINATURA_FIM);
+  const auto achado = buscar_ultimo(dados.subspan(L - janela), ASSINATURA.span());
+  if (!achado) return ix;
+  const std::uint64_t P = (L - janela) + *achado;
+  const auto fim = trecho_em(dados, P, TAMANHO_FIM);
+  if (!fim) return ix;  // an earlier occurrence is not tried
 
-  std::uint64_t declaradas = le16(dados, P + 10);
-  std::uint64_t tamanho_dir = le32(dados, P + 12);
-  std::uint64_t deslocamento_dir = le32(dados, P + 16);
+  std::uint64_t declaradas = *ler_le16(*fim, 10);
+  std::uint64_t tamanho_dir = *ler_le32(*fim, 12);
+  std::uint64_t deslocamento_dir = *ler_le32(*fim, 16);
   std::uint64_t fim_dir = P;
 
   if (P >= TAMANHO_LOCALIZADOR64 &&
-      le32(dados, P - TAMANHO_LOCALIZADOR64) == ASSINATURA_LOCALIZADOR64) {
-    const std::uint64_t Z = le64(dados, P - 12);
-    if (cabe(Z, 4, L) && le32(dados, Z) == ASSINATURA_FIM64) {
+      ler_le32(dados, P - TAMANHO_LOCALIZADOR64) == ASSINATURA_LOCALIZADOR64) {
+    const std::uint64_t Z = *ler_le64(dados, P - 12);
+    if (ler_le32(dados, Z) == ASSINATURA_FIM64) {
       fim_dir = Z;
-      if (cabe(Z, 40, L)) declaradas = le64(dados, Z + 32);
-      if (cabe(Z, 48, L)) tamanho_dir = le64(dados, Z + 40);
-      if (cabe(Z, 56, L)) deslocamento_dir = le64(dados, Z + 48);
+      declaradas = ler_le64(dados, Z + 32).value_or(declaradas);
+      tamanho_dir = ler_le64(dados, Z + 40).value_or(tamanho_dir);
+      deslocamento_dir = ler_le64(dados, Z + 48).value_or(deslocamento_dir);
     }
   }
 
@@ -70,32 +104,12 @@ Indice ler_indice(Bytes dados) {
   ix.inicio_diretorio = inicio.value_or(UINT64_MAX);
   std::uint64_t Q = ix.inicio_diretorio;
   while (inicio && ix.entradas.size() < declaradas) {
-    if (!cabe(Q, TAMANHO_CENTRAL, L) || le32(dados, Q) != ASSINATURA_CENTRAL) break;
-    const std::uint16_t n_nome = le16(dados, Q + 28);
-    const std::uint16_t n_extra = le16(dados, Q + 30);
-    const std::uint16_t n_comentario = le16(dados, Q + 32);
-    const std::uint64_t pos_nome = Q + TAMANHO_CENTRAL;
-    if (!cabe(pos_nome, n_nome, L)) break;
-
-    EntradaCentral e;
-    e.versao_criador = le16(dados, Q + 4);
-    e.flags = le16(dados, Q + 8);
-    e.metodo = le16(dados, Q + 10);
-    e.hora_dos = le16(dados, Q + 12);
-    e.data_dos = le16(dados, Q + 14);
-    e.crc = le32(dados, Q + 16);
-    e.comprimido = le32(dados, Q + 20);
-    e.descomprimido = le32(dados, Q + 24);
-    e.atributos_externos = le32(dados, Q + 38);
-    e.deslocamento_local = le32(dados, Q + 42);
-    e.tamanho_extra = n_extra;
-    const auto nome = dados.subspan(pos_nome, n_nome);
-    e.nome_bruto.assign(nome.begin(), nome.end());
-    if (cabe(pos_nome + n_nome, n_extra, L))
-      resolver_zip64(dados.subspan(pos_nome + n_nome, n_extra), e);
+    auto lida = ler_entrada_central(dados, Q);
+    if (!lida) break;
+    EntradaCentral& e = lida->first;
     e.deslocamento_local = somar_saturado(e.deslocamento_local, ix.prefixo);
     ix.entradas.push_back(std::move(e));
-    Q = pos_nome + n_nome + n_extra + n_comentario;
+    Q = lida->second;
   }
   ix.estado = ix.entradas.size() == declaradas ? EstadoIndice::Inteiro : EstadoIndice::Incompleto;
   return ix;

@@ -11,7 +11,7 @@
 #include "formatos/diagnostico.hpp"
 #include "formatos/zip/registros.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 
 inline constexpr std::string_view ORIGEM_VARREDURA = "varredura";
 inline constexpr std::string_view ORIGEM_INDICE = "índice";
@@ -68,4 +68,4 @@ struct DescritorDados {
 // distance from `inicio`.
 std::optional<DescritorDados> buscar_descritor(Bytes dados, std::uint64_t inicio);
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -8,7 +8,7 @@
 
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 constexpr std::size_t BUFFER_SAIDA = 256 * 1024;
@@ -150,4 +150,4 @@ std::optional<LeituraMemoria> ler_item_memoria(Bytes dados, std::uint16_t metodo
   return m;
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -13,7 +13,7 @@
 #include "formatos/zip/registros.hpp"
 #include "nucleo/erro_es.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 
 enum class ParadaLeitura : std::uint8_t {
   Fim,                 // the deflate stream ended, or a stored range was complete
@@ -51,4 +51,4 @@ std::optional<LeituraMemoria> ler_item_memoria(Bytes dados, std::uint16_t metodo
                                                std::uint64_t inicio, std::uint64_t fim,
                                                bool completo, std::uint64_t limite);
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

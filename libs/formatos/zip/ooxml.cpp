@@ -5,10 +5,10 @@
 #include <unordered_set>
 
 #include "formatos/nomes.hpp"
+#include "formatos/xml/fechar_xml.hpp"
 #include "formatos/zip/fases.hpp"
 #include "formatos/zip/leitura.hpp"
-#include "formatos/zip/nomes.hpp"
-#include "formatos/zip/xml.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::zip {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <span>
 
-#include "formatos/zip/nomes.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "formatos/zip/ooxml.hpp"
 #include "nucleo/percentual.hpp"
 

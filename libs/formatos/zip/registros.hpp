@@ -1,8 +1,8 @@
 // The zip records read from a container's headers, the layouts' signatures and the reading of
 // one local file header.
 //
-// All multi-byte numbers of the zip format are little-endian. Every read here is checked against
-// the length of the data first, and sums of offsets that would wrap count as not fitting.
+// All multi-byte numbers of the zip format are little-endian; every read goes through the
+// checked byte reader, so nothing is read outside the data whatever the headers claim.
 #pragma once
 
 #include <cstddef>
@@ -11,11 +11,9 @@
 #include <span>
 #include <vector>
 
-namespace tessel::formatos {
+#include "formatos/leitor_bytes.hpp"
 
-using Bytes = std::span<const std::uint8_t>;
-
-namespace zip {
+namespace tessel::formatos::zip {
 
 inline constexpr std::uint32_t ASSINATURA_LOCAL = 0x04034B50;          // PK 03 04
 inline constexpr std::uint32_t ASSINATURA_CENTRAL = 0x02014B50;        // PK 01 02
@@ -37,50 +35,12 @@ inline constexpr std::uint16_t FLAG_SENHA = 1u << 0;
 inline constexpr std::uint16_t FLAG_DESCRITOR = 1u << 3;
 inline constexpr std::uint16_t FLAG_UTF8 = 1u << 11;
 
-// True when [pos, pos + n) lies inside a buffer of `tamanho` bytes, without wrapping.
-constexpr bool cabe(std::uint64_t pos, std::uint64_t n, std::uint64_t tamanho) {
-  return pos <= tamanho && n <= tamanho - pos;
-}
-
-// pos + n, or nothing when the sum wraps.
-constexpr std::optional<std::uint64_t> somar(std::uint64_t pos, std::uint64_t n) {
-  if (n > UINT64_MAX - pos) return std::nullopt;
-  return pos + n;
-}
-
-// Little-endian reads at an absolute position; the caller has checked that the bytes fit.
-inline std::uint16_t le16(Bytes d, std::uint64_t pos) {
-  return static_cast<std::uint16_t>(d[pos] | (d[pos + 1] << 8));
-}
-inline std::uint32_t le32(Bytes d, std::uint64_t pos) {
-  return static_cast<std::uint32_t>(d[pos]) | (static_cast<std::uint32_t>(d[pos + 1]) << 8) |
-         (static_cast<std::uint32_t>(d[pos + 2]) << 16) |
-         (static_cast<std::uint32_t>(d[pos + 3]) << 24);
-}
-inline std::uint64_t le64(Bytes d, std::uint64_t pos) {
-  return static_cast<std::uint64_t>(le32(d, pos)) |
-         (static_cast<std::uint64_t>(le32(d, pos + 4)) << 32);
-}
-
-// Checked reads: nothing when the bytes do not fit.
-inline std::optional<std::uint32_t> ler32(Bytes d, std::uint64_t pos) {
-  if (!cabe(pos, 4, d.size())) return std::nullopt;
-  return le32(d, pos);
-}
-inline std::optional<std::uint64_t> ler64(Bytes d, std::uint64_t pos) {
-  if (!cabe(pos, 8, d.size())) return std::nullopt;
-  return le64(d, pos);
-}
-
-// Offset of the first occurrence of `agulha` in `dados` at or after `desde`, or nothing.
-std::optional<std::uint64_t> achar(Bytes dados, std::uint64_t desde, Bytes agulha);
-
 // The four bytes of a signature, in file order.
 struct BytesAssinatura {
   std::uint8_t b[4];
   Bytes span() const { return {b, 4}; }
 };
-constexpr BytesAssinatura bytes_de(std::uint32_t assinatura) {
+constexpr BytesAssinatura bytes_assinatura(std::uint32_t assinatura) {
   return {{static_cast<std::uint8_t>(assinatura), static_cast<std::uint8_t>(assinatura >> 8),
            static_cast<std::uint8_t>(assinatura >> 16),
            static_cast<std::uint8_t>(assinatura >> 24)}};
@@ -89,8 +49,6 @@ constexpr BytesAssinatura bytes_de(std::uint32_t assinatura) {
 // The data of the first block with id `id` of an extra field (blocks of id u16, size u16 and that
 // many bytes). The walk stops at the first block whose head or data does not fit.
 std::optional<Bytes> bloco_extra(Bytes extra, std::uint16_t id);
-
-}  // namespace zip
 
 // One central-directory entry.
 struct EntradaCentral {
@@ -131,4 +89,4 @@ struct CabecalhoLocal {
 std::optional<CabecalhoLocal> ler_cabecalho_local(Bytes dados, std::uint64_t deslocamento,
                                                   bool conferir_assinatura);
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

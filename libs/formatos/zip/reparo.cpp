@@ -12,8 +12,7 @@
 #include "nucleo/idioma.hpp"
 #include "nucleo/utf8.hpp"
 
-namespace tessel::formatos {
-namespace zip {
+namespace tessel::formatos::zip {
 namespace {
 
 using nucleo::ErroES;
@@ -180,17 +179,18 @@ std::vector<const ItemZip*> ordenar_para_gravar(const std::vector<ItemZip>& iten
   return ordem;
 }
 
-std::expected<void, ErroES> gravar_pacote(Bytes dados, const DiagnosticoZip& diag,
-                                          const std::filesystem::path& destino, Diario& diario) {
+std::expected<std::filesystem::path, ErroES> gravar_pacote(Bytes dados, const DiagnosticoZip& diag,
+                                                           const std::filesystem::path& destino,
+                                                           Diario& diario) {
   auto escritor = EscritorZip::criar(destino);
   if (!escritor) return std::unexpected(escritor.error());
   for (const ItemZip* item : ordenar_para_gravar(diag.itens)) {
-    if (auto r = gravar_item(*escritor, dados, *item, diario); !r) return r;
+    if (auto r = gravar_item(*escritor, dados, *item, diario); !r)
+      return std::unexpected(r.error());
   }
-  return escritor->finalizar();
+  if (auto r = escritor->finalizar(); !r) return std::unexpected(r.error());
+  return escritor->destino();
 }
-
-}  // namespace zip
 
 namespace {
 
@@ -217,12 +217,15 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
   if (auto r = criar_pasta(pasta); !r) return std::unexpected(r.error());
 
   const auto [stem, extensao] = nome_e_extensao(caminho);
-  const std::filesystem::path saida =
+  const std::filesystem::path escolhido =
       caminho_livre(pasta, stem + " (" + traduzir("sufixo-reparado") + ")", extensao);
   registrar(diario, Nivel::info, ETAPA_REPARO,
-            traduzir("zip-gravando", {{"caminho", nucleo::texto_caminho(saida)}}));
-  if (auto r = zip::gravar_pacote(vista->bytes(), diag, saida, diario); !r)
-    return std::unexpected(r.error());
+            traduzir("zip-gravando", {{"caminho", nucleo::texto_caminho(escolhido)}}));
+  // Another repair may have taken the name meanwhile: the package then has the next one.
+  auto gravado = gravar_pacote(vista->bytes(), diag, escolhido, diario);
+  if (!gravado)
+    return std::unexpected(erro_no_caminho("erro-gravar-copia", escolhido, gravado.error()));
+  const std::filesystem::path& saida = *gravado;
 
   // Another program cut the original while it was read: the engine saw zeros there, so what was
   // written is no repair of it. The file was published by this step a moment ago: ours to remove.
@@ -235,4 +238,4 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
   return ResultadoZip{saida, std::move(diag), std::move(validacao)};
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

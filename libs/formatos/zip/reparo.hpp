@@ -11,7 +11,7 @@
 #include "formatos/zip/estrutura.hpp"
 #include "nucleo/erro_es.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 
 struct ResultadoZip {
   std::filesystem::path saida;
@@ -26,8 +26,6 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
                                                         const std::filesystem::path& pasta,
                                                         Diario& diario);
 
-namespace zip {
-
 // The items in write order: "mimetype" first, "[Content_Types].xml" second, the rest as they
 // come (a stable order).
 std::vector<const ItemZip*> ordenar_para_gravar(const std::vector<ItemZip>& itens);
@@ -35,10 +33,10 @@ std::vector<const ItemZip*> ordenar_para_gravar(const std::vector<ItemZip>& iten
 // The text of the size error of an entry compressed anew without a zip64 field.
 inline constexpr const char* ERRO_4GB = "arquivo interno passou de 4 GB sem reserva zip64";
 
-// Writes the items of `diag` into a package at `destino`, reading their data from `dados`.
-std::expected<void, nucleo::ErroES> gravar_pacote(Bytes dados, const DiagnosticoZip& diag,
-                                                  const std::filesystem::path& destino,
-                                                  Diario& diario);
+// Writes the items of `diag` into a package at `destino` (or the next free number, should that
+// name be taken before the package is finished), reading their data from `dados`. Gives the path
+// written.
+std::expected<std::filesystem::path, nucleo::ErroES> gravar_pacote(
+    Bytes dados, const DiagnosticoZip& diag, const std::filesystem::path& destino, Diario& diario);
 
-}  // namespace zip
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -4,10 +4,10 @@
 #include "formatos/diagnostico.hpp"
 #include "formatos/zip/estrutura.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 
 // Problem lines, conclusion, one part per item, counts, byte totals and verdict, in the current
 // language. Takes the record over; journals nothing.
 Diagnostico resumo_zip(DiagnosticoZip diag);
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

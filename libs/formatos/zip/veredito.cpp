@@ -1,15 +1,14 @@
 // Phase 10 of the zip engine (counts, bytes, verdict) and the summary into a `Diagnostico`.
 #include <algorithm>
 
+#include "formatos/nomes.hpp"
 #include "formatos/zip/fases.hpp"
 #include "formatos/zip/resumo.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 
 using nucleo::traduzir;
-
-namespace zip {
 
 void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
   Contagem c;
@@ -74,8 +73,6 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
   }
 }
 
-}  // namespace zip
-
 Diagnostico resumo_zip(DiagnosticoZip diag) {
   Diagnostico d;
   d.motor = "zip";
@@ -97,7 +94,7 @@ Diagnostico resumo_zip(DiagnosticoZip diag) {
   } else if (diag.indice == EstadoIndice::Ausente) {
     d.achados.push_back(traduzir("zip-sem-indice"));
   }
-  if (diag.final_zerado > 4096)
+  if (diag.final_zerado > ZERADO_PARA_AVISAR)
     d.achados.push_back(traduzir("zip-final-zerado", {{"n", diag.final_zerado}}));
 
   switch (diag.veredito) {
@@ -115,4 +112,4 @@ Diagnostico resumo_zip(DiagnosticoZip diag) {
   return d;
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -10,7 +10,7 @@
 #include "nucleo/erro_es.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 constexpr std::size_t BUFFER_LEITURA = 8192;
@@ -90,4 +90,4 @@ Validacao validar_zip(const std::filesystem::path& caminho, Diario& diario) {
   return v;
 }
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

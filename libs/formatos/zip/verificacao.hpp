@@ -11,7 +11,7 @@
 #include "formatos/diario.hpp"
 #include "formatos/validacao.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 
 // (entries read to their end without error, entries the central directory lists), or the
 // system's or the reader's text when the file or the archive did not open.
@@ -21,4 +21,4 @@ std::expected<std::pair<std::uint64_t, std::uint64_t>, std::string> conferir_zip
 // Runs the check and journals its outcome under "validação".
 Validacao validar_zip(const std::filesystem::path& caminho, Diario& diario);
 
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -32,3 +32,27 @@ TEST(TextoUtf8, TrocaSequenciasInvalidasPorSubstituto) {
 TEST(TextoUtf8, CaminhoComBytesQuaisquer) {
   EXPECT_EQ(texto_caminho(std::filesystem::path("/tmp/fo\xE9.txt")), "/tmp/fo\xEF\xBF\xBD.txt");
 }
+
+TEST(TextoVisivel, EscapaOQueQuebraOuReordenaUmaLinha) {
+  using tessel::nucleo::texto_visivel;
+  const struct {
+    std::string entrada, esperado;
+  } casos[] = {
+      {"relatório ✓ 日本 𝄞 \\ \"", "relatório ✓ 日本 𝄞 \\ \""},
+      {"a\nb\rc\td", "a\\nb\\rc\\td"},
+      {"x\x1B[31m\x7F", "x\\x1B[31m\\x7F"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"\xC2\x85\xC2\x9B", "\\u{0085}\\u{009B}"},          // C1: NEL, CSI
+      {"\xE2\x80\xA8\xE2\x80\xA9", "\\u{2028}\\u{2029}"},  // line, paragraph separators
+      {"\xE2\x80\xAE"
+       "fdp.exe",
+       "\\u{202E}fdp.exe"},  // right-to-left override
+      {"\xE2\x81\xA6"
+       "SHA\xE2\x81\xA9",
+       "\xE2\x81\xA6SHA\xE2\x81\xA9"},  // isolates stay
+      {"caf\xE9.docx", "caf\\xE9.docx"},
+      {"\xE2\x9C", "\\xE2\\x9C"},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(texto_visivel(caso.entrada), caso.esperado) << caso.entrada;
+}

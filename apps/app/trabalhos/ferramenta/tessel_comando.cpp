@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "formatos/temporarios.hpp"
 #include "nucleo/idioma.hpp"
 #include "trabalhos/comandos.hpp"
 
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   tessel::nucleo::fixar_idioma(tessel::nucleo::idioma_inicial());
+  // Killed by SIGTERM or SIGINT (Ctrl+C) while a copy is written: its temporary file goes too.
+  tessel::formatos::instalar_limpeza_ao_sinal();
 
   std::mutex trava_saida;
   std::promise<std::expected<std::string, std::string>> promessa;

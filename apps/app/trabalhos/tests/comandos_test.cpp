@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "nucleo/idioma.hpp"
+#include "nucleo/json_bytes.hpp"
+#include "trabalhos/argumentos.hpp"
 #include "trabalhos/tests/apoio.hpp"
 #include "trabalhos/tests/motor_falso.hpp"
 
@@ -82,6 +84,11 @@ TEST_F(ComandosTeste, ArgumentoFaltandoOuDeTipoErradoNomeiaChaveEComando) {
       // The system would read a path only up to its NUL: another file than the one named.
       {"reparar", R"({"id":"x","caminho":"/a.txt\u0000.pdf"})", "caminho", "NUL"},
       {"examinar", R"({"caminhos":["/x","/a\u0000b"]})", "caminhos", "item 1 has a NUL"},
+      // A text far longer than any path is refused by its size, not quoted back.
+      {"diagnosticar", R"({"caminho":"/)" + std::string(LIMITE_TEXTO, 'a') + "\"}", "caminho",
+       "64 KiB"},
+      {"examinar", R"({"caminhos":["/x","/)" + std::string(LIMITE_TEXTO, 'a') + "\"]}", "caminhos",
+       "item 1 has 64 KiB"},
   };
   Comandos comandos(explorador, 2);
   for (const auto& c : casos) {
@@ -94,6 +101,60 @@ TEST_F(ComandosTeste, ArgumentoFaltandoOuDeTipoErradoNomeiaChaveEComando) {
   }
   EXPECT_TRUE(explorador.chamadas.empty());
   EXPECT_FALSE(chamar(comandos, "diagnosticar", "não é json").has_value());
+}
+
+TEST_F(ComandosTeste, ArgumentosEnormesSaoRecusadosSemSeremLidosNemCitados) {
+  Comandos comandos(explorador, 1);
+  const std::string enorme = R"({"id":"x","caminho":"/)" + std::string(100u << 20, 'a') + "\"}";
+  const auto r = chamar(comandos, "reparar", enorme);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_NE(r.error().find("\"reparar\""), std::string::npos) << r.error();
+  EXPECT_NE(r.error().find("100 MiB"), std::string::npos) << r.error();
+  EXPECT_LT(r.error().size(), 200u);
+}
+
+TEST_F(ComandosTeste, NomeQueNaoEhUtf8EhExaminadoDiagnosticadoEReparado) {
+  PastaTemporaria pasta;
+  pasta.gravar("caf\xE9.txt", std::string_view("texto\n"));
+  Comandos comandos(explorador, 1, teste::seletor_falso());
+  const auto lista =
+      chamar(comandos, "examinar", nlohmann::json{{"caminhos", {pasta.caminho().string()}}}.dump());
+  ASSERT_TRUE(lista.has_value()) << lista.error();
+  // The path goes out with its byte as a lone surrogate; the page hands that text back as is.
+  const std::string marcado = pasta.caminho().string() + "/caf\\udce9.txt";
+  EXPECT_NE(lista->find("\"caminho\":\"" + marcado + "\""), std::string::npos) << *lista;
+  const auto j = nlohmann::json::parse(nucleo::json_com_bytes(*lista));
+  EXPECT_FALSE(j[0]["suportado"].is_null());
+  EXPECT_TRUE(j[0]["erro"].is_null()) << *lista;
+
+  const std::string args = "{\"caminho\":\"" + marcado + "\"}";
+  const auto diagnostico = chamar(comandos, "diagnosticar", args);
+  ASSERT_TRUE(diagnostico.has_value()) << diagnostico.error();
+
+  std::vector<std::string> ids;
+  const auto reparo =
+      chamar(comandos, "reparar", "{\"id\":\"" + marcado + "\",\"caminho\":\"" + marcado + "\"}",
+             [&](std::string_view, std::string dados) {
+               ids.push_back(dados.substr(0, dados.find(',')));
+             });
+  ASSERT_TRUE(reparo.has_value()) << reparo.error();
+  // The copy keeps the name's encoding, and the answer and every event carry the bytes back.
+  EXPECT_TRUE(fs::exists(pasta / "Reparados" / "caf\xE9 (reparado).txt"));
+  EXPECT_NE(reparo->find(pasta.caminho().string() + "/Reparados/caf\\udce9 (reparado).txt"),
+            std::string::npos);
+  ASSERT_FALSE(ids.empty());
+  for (const auto& id : ids) EXPECT_EQ(id, "{\"id\":\"" + marcado + "\"");
+}
+
+TEST_F(ComandosTeste, CaminhoLongoDemaisDizIsso) {
+  Comandos comandos(explorador, 1, teste::seletor_falso());
+  const std::string longo = "/tmp/" + std::string(5000, 'x') + ".txt";
+  for (const auto* comando : {"diagnosticar", "reparar"}) {
+    const auto r =
+        chamar(comandos, comando, nlohmann::json{{"id", "x"}, {"caminho", longo}}.dump());
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error(), "caminho longo demais para o sistema: " + longo);
+  }
 }
 
 TEST_F(ComandosTeste, SobreDefinirIdiomaEComandoDesconhecido) {

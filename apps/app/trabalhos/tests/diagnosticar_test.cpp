@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "formatos/json.hpp"
+#include "formatos/relatorio/json.hpp"
 #include "nucleo/erro_es.hpp"
 #include "nucleo/idioma.hpp"
 #include "trabalhos/tests/apoio.hpp"
@@ -57,9 +57,9 @@ TEST_F(Diagnosticar, ErrosSaoFrases) {
     ASSERT_FALSE(r.has_value());
     EXPECT_NE(r.error().find(ruim.string()), std::string::npos) << r.error();
   }
-  // A read that fails gives the system's own text, not wrapped in a sentence.
+  // A read that fails is a sentence that names the file, with the system's text as detail.
   EXPECT_EQ(tarefa_diagnosticar("/proc/self/mem", teste::seletor_falso()).error(),
-            nucleo::erro_do_sistema(EIO).texto);
+            "erro de leitura em /proc/self/mem: " + nucleo::erro_do_sistema(EIO).texto);
   EXPECT_FALSE(fs::exists(pasta / "Reparados"));
 }
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "formatos/json.hpp"
+#include "formatos/relatorio/json.hpp"
 #include "nucleo/erro_es.hpp"
 #include "nucleo/idioma.hpp"
 #include "trabalhos/tests/apoio.hpp"
@@ -94,7 +94,8 @@ TEST_F(Examinar, ErroDeLeituraTrazOTextoDoSistema) {
   // A regular file whose first read fails: the process's own memory, unmapped at offset 0.
   const auto r = tarefa_examinar({"/proc/self/mem"});
   ASSERT_EQ(r.size(), 1u);
-  EXPECT_EQ(r[0].erro, "Não consegui ler o arquivo: " + nucleo::erro_do_sistema(EIO).texto);
+  EXPECT_EQ(r[0].erro, "Não consegui ler o arquivo: erro de leitura em /proc/self/mem: " +
+                           nucleo::erro_do_sistema(EIO).texto);
 }
 
 TEST_F(Examinar, Json) {

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
-#include "formatos/json.hpp"
+#include "formatos/relatorio/json.hpp"
 #include "nucleo/hash.hpp"
 #include "nucleo/idioma.hpp"
 #include "trabalhos/tests/apoio.hpp"
@@ -99,6 +103,26 @@ TEST_F(Reparar, SegundoReparoGanhaNumero) {
   EXPECT_TRUE(fs::exists(pasta / "Reparados" / "doc (reparado) (2).txt - relatório.jsonl"));
 }
 
+TEST_F(Reparar, OutroReparoQueTomaONomeNaoDesfazOTrabalho) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  const fs::path reparados = pasta / "Reparados";
+  teste::ComportamentoFalso c;
+  // The second repair of the same file finishes while this one's engine still works.
+  c.durante = [&] {
+    fs::create_directories(reparados);
+    std::ofstream(reparados / "doc (reparado).txt") << "do outro reparo";
+  };
+  const auto r = reparar(doc, c);
+  ASSERT_TRUE(r.has_value()) << r.error();
+  EXPECT_EQ(r->saida, (reparados / "doc (reparado) (2).txt").string());
+  EXPECT_EQ(r->relatorio, (reparados / "doc (reparado) (2).txt - relatório.txt").string());
+  EXPECT_EQ(teste::ler(r->saida), std::string(TEXTO) + "!");
+  EXPECT_EQ(teste::ler(reparados / "doc (reparado).txt"), "do outro reparo");
+  // The journal names the copy as it was written.
+  EXPECT_NE(json_de(r->eventos).find("doc (reparado) (2).txt"), std::string::npos);
+}
+
 TEST_F(Reparar, MotorQueNadaSalvaNaoDeixaRelatorio) {
   PastaTemporaria pasta;
   const auto doc = pasta.gravar("doc.txt", TEXTO);
@@ -113,23 +137,55 @@ TEST_F(Reparar, MotorQueNadaSalvaNaoDeixaRelatorio) {
   }
 }
 
-TEST_F(Reparar, RelatorioQueNaoPodeSerGravadoNaoFalhaOReparo) {
+TEST_F(Reparar, RelatorioQueNaoPodeSerGravadoNaoFalhaOReparoENaoDeixaNada) {
   PastaTemporaria pasta;
-  // The copy's name fits, the report's (the copy's name and " - relatório.txt") is too long.
-  const std::string stem(230, 'n');
-  const auto doc = pasta.gravar(stem + ".txt", TEXTO);
-  const auto r = reparar(doc);
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  // The disk fills up after the copy: every file may take 256 bytes at most from here on, which
+  // the copy fits in and the report does not.
+  struct rlimit antes {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  const auto anterior = ::signal(SIGXFSZ, SIG_IGN);
+  teste::ComportamentoFalso c;
+  c.durante = [&] {
+    struct rlimit cheio = antes;
+    cheio.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &cheio), 0);
+  };
+  const auto r = reparar(doc, c);
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  ::signal(SIGXFSZ, anterior);
   ASSERT_TRUE(r.has_value()) << r.error();
-  EXPECT_TRUE(fs::exists(r->saida));
-  EXPECT_EQ(r->relatorio,
-            (pasta / "Reparados" / (stem + " (reparado).txt - relatório.txt")).string());
+  EXPECT_EQ(teste::ler(r->saida), std::string(TEXTO) + "!");
+  // No report is named, and the answer's last entry says it could not be written.
+  EXPECT_EQ(r->relatorio, "");
   const auto& ultima = r->eventos.back();
   EXPECT_EQ(ultima.nivel, Nivel::aviso);
   EXPECT_EQ(ultima.etapa, formatos::ETAPA_FIM);
-  EXPECT_EQ(ultima.mensagem.rfind("Não consegui gravar o relatório: ", 0), 0u) << ultima.mensagem;
+  // It names the report and the system's reason.
+  EXPECT_EQ(ultima.mensagem,
+            "Não consegui gravar o relatório: " +
+                (pasta / "Reparados" / "doc (reparado).txt - relatório.txt").string() +
+                " (File too large (os error 27))");
   EXPECT_EQ(json_de(ao_vivo), json_de(r->eventos));
-  EXPECT_EQ(teste::nomes_em(pasta / "Reparados"),
-            std::vector<std::string>{stem + " (reparado).txt"});
+  // Nothing made for the report is left: no empty or cut report, journal or temporary file.
+  EXPECT_EQ(teste::nomes_em(pasta / "Reparados"), std::vector<std::string>{"doc (reparado).txt"});
+}
+
+TEST_F(Reparar, ErroDoSistemaViraFraseQueNomeiaOQueFalhouEOnde) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  // A link named "Reparados" (and "Repaired") that leads nowhere: the folder cannot be made.
+  fs::create_symlink(pasta / "sumiu", pasta / "Reparados");
+  fs::create_symlink(pasta / "sumiu", pasta / "Repaired");
+  auto r = reparar(doc);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error(), "Não foi possível reparar: a pasta " + (pasta / "Reparados").string() +
+                           " não pôde ser criada (File exists (os error 17))");
+  nucleo::fixar_idioma("en");
+  r = reparar(doc);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error(), "Could not repair: the folder " + (pasta / "Repaired").string() +
+                           " could not be created (File exists (os error 17))");
 }
 
 TEST_F(Reparar, OriginalMudadoDuranteOTrabalho) {

@@ -1,8 +1,5 @@
 // A damaged .docx repaired end to end through the headless driver: the zip engine behind the
 // diagnose and repair commands.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,14 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string rodar(const std::string& linha, int& status) {
-  FILE* p = ::popen(linha.c_str(), "r");
-  std::string saida;
-  char bloco[4096];
-  while (const std::size_t n = std::fread(bloco, 1, sizeof bloco, p)) saida.append(bloco, n);
-  status = WEXITSTATUS(::pclose(p));
-  return saida;
-}
+using formatos::teste::rodar;
 
 TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   teste::PastaTemporaria pasta;

@@ -47,13 +47,6 @@ inline const std::filesystem::path& pasta_pacotes() {
 
 inline Dados pacote(std::string_view nome) { return ler_arquivo(pasta_pacotes() / nome); }
 
-inline std::uint32_t le32(const Dados& d, std::size_t p) {
-  return d[p] | (d[p + 1] << 8) | (d[p + 2] << 16) | (static_cast<std::uint32_t>(d[p + 3]) << 24);
-}
-inline std::uint16_t le16(const Dados& d, std::size_t p) {
-  return static_cast<std::uint16_t>(d[p] | (d[p + 1] << 8));
-}
-
 // Where a sound archive's pieces lie, read plainly from its end record and directory.
 struct Mapa {
   std::size_t inicio_diretorio = 0;
@@ -74,36 +67,34 @@ struct Mapa {
   }
 };
 
-inline std::uint64_t le64(const Dados& d, std::size_t p) {
-  return le32(d, p) | (static_cast<std::uint64_t>(le32(d, p + 4)) << 32);
-}
-
 // Reads a sound archive plainly (zip64 records included) to know where to damage it.
 inline Mapa mapear(const Dados& d) {
   Mapa m;
   std::size_t fim = d.size() - 22;
-  while (le32(d, fim) != 0x06054B50) --fim;
-  std::uint64_t n = le16(d, fim + 10);
-  m.inicio_diretorio = le32(d, fim + 16);
-  if (fim >= 20 && le32(d, fim - 20) == 0x07064B50) {
-    const std::size_t z = le64(d, fim - 12);
-    n = le64(d, z + 32);
-    m.inicio_diretorio = le64(d, z + 48);
+  while (ler_le32(d, fim).value() != 0x06054B50) --fim;
+  std::uint64_t n = ler_le16(d, fim + 10).value();
+  m.inicio_diretorio = ler_le32(d, fim + 16).value();
+  if (fim >= 20 && ler_le32(d, fim - 20).value() == 0x07064B50) {
+    const std::size_t z = ler_le64(d, fim - 12).value();
+    n = ler_le64(d, z + 32).value();
+    m.inicio_diretorio = ler_le64(d, z + 48).value();
   }
   std::size_t q = m.inicio_diretorio;
   for (std::uint64_t i = 0; i < n; ++i) {
     Mapa::Entrada e;
-    const std::size_t nn = le16(d, q + 28), ne = le16(d, q + 30), nc = le16(d, q + 32);
+    const std::size_t nn = ler_le16(d, q + 28).value(), ne = ler_le16(d, q + 30).value(),
+                      nc = ler_le16(d, q + 32).value();
     e.nome.assign(d.begin() + q + 46, d.begin() + q + 46 + nn);
-    e.metodo = le16(d, q + 10);
-    std::uint64_t u = le32(d, q + 24), c = le32(d, q + 20), local = le32(d, q + 42);
+    e.metodo = ler_le16(d, q + 10).value();
+    std::uint64_t u = ler_le32(d, q + 24).value(), c = ler_le32(d, q + 20).value(),
+                  local = ler_le32(d, q + 42).value();
     for (std::size_t x = q + 46 + nn; x + 4 <= q + 46 + nn + ne;) {
-      const std::size_t id = le16(d, x), tam = le16(d, x + 2);
+      const std::size_t id = ler_le16(d, x).value(), tam = ler_le16(d, x + 2).value();
       if (id == 1) {
         std::size_t k = x + 4;
         for (std::uint64_t* campo : {&u, &c, &local}) {
           if (*campo == 0xFFFFFFFF) {
-            *campo = le64(d, k);
+            *campo = ler_le64(d, k).value();
             k += 8;
           }
         }
@@ -112,7 +103,7 @@ inline Mapa mapear(const Dados& d) {
     }
     e.comprimido = c;
     e.local = local;
-    e.dados = e.local + 30 + le16(d, e.local + 26) + le16(d, e.local + 28);
+    e.dados = e.local + 30 + ler_le16(d, e.local + 26).value() + ler_le16(d, e.local + 28).value();
     m.entradas.push_back(e);
     q += 46 + nn + ne + nc;
   }
@@ -276,16 +267,16 @@ class ConstrutorZip {
   std::vector<Entrada> entradas_;
 };
 
-inline const ItemZip* achar_item(const DiagnosticoZip& d, std::string_view nome) {
+inline const zip::ItemZip* achar_item(const zip::DiagnosticoZip& d, std::string_view nome) {
   for (const auto& i : d.itens) {
     if (i.nome == nome) return &i;
   }
   return nullptr;
 }
 
-inline DiagnosticoZip diagnosticar(const Dados& d) {
+inline zip::DiagnosticoZip diagnosticar(const Dados& d) {
   Diario diario;
-  return motor_zip(d, diario);
+  return zip::motor_zip(d, diario);
 }
 
 }  // namespace tessel::formatos::teste

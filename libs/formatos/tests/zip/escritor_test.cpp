@@ -5,7 +5,7 @@
 #include "apoio_zip.hpp"
 #include "formatos/zip/escritor.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 using namespace teste;
@@ -20,7 +20,7 @@ ModeloEntrada modelo(std::span<const std::uint8_t> extra = {}) {
 // The central record of the only entry of a written package.
 std::size_t central(const Dados& z) {
   std::size_t p = z.size() - 22;
-  return le32(z, p + 16);
+  return ler_le32(z, p + 16).value();
 }
 
 TEST(EscritorZip, CampoZip64NoRegistroCentralSoAcimaDoLimite) {
@@ -35,13 +35,13 @@ TEST(EscritorZip, CampoZip64NoRegistroCentralSoAcimaDoLimite) {
     const Dados z = ler_arquivo(pasta / "z.zip");
     const std::size_t c = central(z);
     const bool zip64 = tamanho > 0xFFFFFFFE;
-    EXPECT_EQ(le32(z, c + 20), zip64 ? 0xFFFFFFFFu : 0xFFFFFFFEu);
-    EXPECT_EQ(le16(z, c + 6), zip64 ? 45 : 20);
-    EXPECT_EQ(le16(z, c + 30), zip64 ? 12 : 0);
+    EXPECT_EQ(ler_le32(z, c + 20).value(), zip64 ? 0xFFFFFFFFu : 0xFFFFFFFEu);
+    EXPECT_EQ(ler_le16(z, c + 6).value(), zip64 ? 45 : 20);
+    EXPECT_EQ(ler_le16(z, c + 30).value(), zip64 ? 12 : 0);
     if (zip64) {
-      EXPECT_EQ(le16(z, c + 46 + 5), 1);
-      EXPECT_EQ(le16(z, c + 46 + 7), 8);
-      EXPECT_EQ(le64(z, c + 46 + 9), 0xFFFFFFFFu);
+      EXPECT_EQ(ler_le16(z, c + 46 + 5).value(), 1);
+      EXPECT_EQ(ler_le16(z, c + 46 + 7).value(), 8);
+      EXPECT_EQ(ler_le64(z, c + 46 + 9).value(), 0xFFFFFFFFu);
     }
   }
 }
@@ -57,14 +57,14 @@ TEST(EscritorZip, RegistrosZip64SoCom65535Entradas) {
     const Dados z = ler_arquivo(pasta / "z.zip");
     const std::size_t fim = z.size() - 22;
     const bool zip64 = n == 65535;
-    EXPECT_EQ(le16(z, fim + 8), zip64 ? 0xFFFF : 65534);
-    EXPECT_EQ(le16(z, fim + 10), zip64 ? 0xFFFF : 65534);
-    EXPECT_EQ(le32(z, fim - 20) == 0x07064B50u, zip64);
+    EXPECT_EQ(ler_le16(z, fim + 8).value(), zip64 ? 0xFFFF : 65534);
+    EXPECT_EQ(ler_le16(z, fim + 10).value(), zip64 ? 0xFFFF : 65534);
+    EXPECT_EQ(ler_le32(z, fim - 20).value() == 0x07064B50u, zip64);
     if (zip64) {
-      const std::size_t z64 = le64(z, fim - 12);
+      const std::size_t z64 = ler_le64(z, fim - 12).value();
       EXPECT_EQ(z64, fim - 76);
-      EXPECT_EQ(le32(z, z64), 0x06064B50u);
-      EXPECT_EQ(le64(z, z64 + 32), 65535u);
+      EXPECT_EQ(ler_le32(z, z64).value(), 0x06064B50u);
+      EXPECT_EQ(ler_le64(z, z64 + 32).value(), 65535u);
     }
   }
 }
@@ -86,20 +86,20 @@ TEST(EscritorZip, CabecalhoComReservaZip64ESeuRegistroCentral) {
   e->registro_central(modelo(extra), 8, deflate.crc(), *comprimidos, 5000, *pos);
   ASSERT_TRUE(e->finalizar().has_value());
   const Dados z = ler_arquivo(pasta / "z.zip");
-  EXPECT_EQ(le16(z, 4), 45);
-  EXPECT_EQ(le32(z, 14), crc_de(conteudo));
-  EXPECT_EQ(le32(z, 18), 0xFFFFFFFFu);
-  EXPECT_EQ(le32(z, 22), 0xFFFFFFFFu);
-  EXPECT_EQ(le16(z, 28), 20 + extra.size());
-  EXPECT_EQ(le16(z, 35), 1);
-  EXPECT_EQ(le64(z, 39), 5000u);
-  EXPECT_EQ(le64(z, 47), *comprimidos);
+  EXPECT_EQ(ler_le16(z, 4).value(), 45);
+  EXPECT_EQ(ler_le32(z, 14).value(), crc_de(conteudo));
+  EXPECT_EQ(ler_le32(z, 18).value(), 0xFFFFFFFFu);
+  EXPECT_EQ(ler_le32(z, 22).value(), 0xFFFFFFFFu);
+  EXPECT_EQ(ler_le16(z, 28).value(), 20 + extra.size());
+  EXPECT_EQ(ler_le16(z, 35).value(), 1);
+  EXPECT_EQ(ler_le64(z, 39).value(), 5000u);
+  EXPECT_EQ(ler_le64(z, 47).value(), *comprimidos);
   EXPECT_EQ(Dados(z.begin() + 55, z.begin() + 60), extra);
   const std::size_t c = central(z);
-  EXPECT_EQ(le16(z, c + 6), 20);
-  EXPECT_EQ(le32(z, c + 20), *comprimidos);
-  EXPECT_EQ(le32(z, c + 24), 5000u);
-  EXPECT_EQ(le16(z, c + 30), extra.size());
+  EXPECT_EQ(ler_le16(z, c + 6).value(), 20);
+  EXPECT_EQ(ler_le32(z, c + 20).value(), *comprimidos);
+  EXPECT_EQ(ler_le32(z, c + 24).value(), 5000u);
+  EXPECT_EQ(ler_le16(z, c + 30).value(), extra.size());
   EXPECT_TRUE(std::system(("unzip -tq '" + (pasta / "z.zip").string() + "' >/dev/null").c_str()) ==
               0);
 }
@@ -111,23 +111,25 @@ TEST(EscritorZip, PacoteVazioEOSoRegistroDoFim) {
   ASSERT_TRUE(e->finalizar().has_value());
   const Dados z = ler_arquivo(pasta / "z.zip");
   ASSERT_EQ(z.size(), 22u);
-  EXPECT_EQ(le32(z, 0), 0x06054B50u);
+  EXPECT_EQ(ler_le32(z, 0).value(), 0x06054B50u);
   for (std::size_t p = 4; p < 22; ++p) EXPECT_EQ(z[p], 0) << p;
 }
 
 TEST(EscritorZip, NomeJaExistenteNaoESubstituidoENadaFica) {
   PastaTemporaria pasta;
-  pasta.gravar("z.zip", std::string_view("antigo"));
   {
     auto e = EscritorZip::criar(pasta / "z.zip");
     ASSERT_TRUE(e.has_value());
     ASSERT_TRUE(e->gravar_item_zip(modelo(), crc_de(bytes_de("abc")), bytes_de("abc")).has_value());
-    EXPECT_FALSE(e->finalizar().has_value());
+    // Another program takes the name while the package is written: the package takes the next.
+    pasta.gravar("z.zip", std::string_view("antigo"));
+    ASSERT_TRUE(e->finalizar().has_value());
+    EXPECT_EQ(e->destino(), pasta / "z (2).zip");
   }
   EXPECT_EQ(ler_arquivo(pasta / "z.zip"), bytes_de("antigo"));
   std::size_t arquivos = 0;
   for ([[maybe_unused]] const auto& x : fs::directory_iterator(pasta.caminho())) ++arquivos;
-  EXPECT_EQ(arquivos, 1u);
+  EXPECT_EQ(arquivos, 2u);
   // Dropped before it is finished: nothing is left either.
   {
     auto e = EscritorZip::criar(pasta / "outro.zip");
@@ -138,4 +140,4 @@ TEST(EscritorZip, NomeJaExistenteNaoESubstituidoENadaFica) {
 }
 
 }  // namespace
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -6,7 +6,7 @@
 #include "formatos/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 using namespace teste;
@@ -215,4 +215,4 @@ TEST(MotorZipEstrutura, CentraisRepetidasSaoExaminadasUmaVez) {
 }
 
 }  // namespace
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -4,11 +4,11 @@
 #include "apoio_zip.hpp"
 #include "formatos/zip/item.hpp"
 #include "formatos/zip/leitura.hpp"
-#include "formatos/zip/nomes.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "formatos/zip/registros.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 using nucleo::traduzir;
@@ -55,10 +55,10 @@ TEST(LerCabecalhoLocal, ExtraQueNaoCabeEZip64Curto) {
 
 TEST(NomesZip, Cp437EUtf8) {
   const Dados nome = {0x63, 0x61, 0x66, 0x82};
-  EXPECT_EQ(zip::decodificar_nome(nome, 0), "caf\xC3\xA9");
-  EXPECT_EQ(zip::decodificar_nome(nome, 0x0800), "caf\xEF\xBF\xBD");
-  EXPECT_EQ(zip::decodificar_nome(teste::bytes_de("caf\xC3\xA9"), 0), "caf\xC3\xA9");
-  EXPECT_EQ(zip::de_cp437(Dados{0x80, 0xFF}), "\xC3\x87\xC2\xA0");
+  EXPECT_EQ(decodificar_nome(nome, 0), "caf\xC3\xA9");
+  EXPECT_EQ(decodificar_nome(nome, 0x0800), "caf\xEF\xBF\xBD");
+  EXPECT_EQ(decodificar_nome(teste::bytes_de("caf\xC3\xA9"), 0), "caf\xC3\xA9");
+  EXPECT_EQ(de_cp437(Dados{0x80, 0xFF}), "\xC3\x87\xC2\xA0");
 }
 
 TEST(LerItemDeflate, InteiroCortadoEDicionario) {
@@ -239,4 +239,4 @@ TEST(ExaminarItem, CifradoEmFluxoAchaSeuDescritor) {
 }
 
 }  // namespace
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

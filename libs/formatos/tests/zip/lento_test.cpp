@@ -14,7 +14,7 @@
 #include "formatos/zip/leitura.hpp"
 #include "formatos/zip/reparo.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 using namespace teste;
@@ -115,4 +115,4 @@ TEST(ZipLento, UmaEntradaAcimaDe4GiBIdaEVolta) {
 }
 
 }  // namespace
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -3,7 +3,7 @@
 
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 using nucleo::traduzir_em;
@@ -35,4 +35,4 @@ TEST(MensagensZip, ReferenciaEmPtBr) {
 }
 
 }  // namespace
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

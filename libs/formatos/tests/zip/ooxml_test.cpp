@@ -5,11 +5,10 @@
 #include "formatos/zip/ooxml.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 using namespace teste;
-using namespace zip;
 using nucleo::traduzir;
 
 const std::string DECL = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
@@ -237,4 +236,4 @@ TEST(Ooxml, XmlCortadoSemMarcaSePerde) {
 }
 
 }  // namespace
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -25,7 +25,7 @@ struct Receita {
   const char* pacote;
   Dano dano;
   const char* alvo;
-  EstadoIndice indice;
+  zip::EstadoIndice indice;
   Veredito veredito;
   // Expected state of some items, by name; items not listed here are not checked.
   std::map<std::string, EstadoParte> estados;
@@ -76,7 +76,7 @@ inline Dados aplicar(const Dados& sao, Dano dano, const char* alvo) {
 
 using E = EstadoParte;
 using V = Veredito;
-using I = EstadoIndice;
+using I = zip::EstadoIndice;
 
 inline std::vector<Receita> receitas() {
   return {

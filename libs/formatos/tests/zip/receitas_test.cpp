@@ -4,10 +4,10 @@
 #include <set>
 
 #include "apoio_zip.hpp"
-#include "formatos/zip/xml.hpp"
+#include "formatos/xml/fechar_xml.hpp"
 #include "receitas.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 using namespace teste;
@@ -106,4 +106,4 @@ TEST(MotorZip, PacoteSaoNaoPerdeReferencias) {
 }
 
 }  // namespace
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -15,7 +15,7 @@
 #include "nucleo/idioma.hpp"
 #include "receitas.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 using namespace teste;
@@ -76,8 +76,8 @@ TEST(RepararZip, CadaReceitaDaUmaCopiaQueOsLeitoresAbrem) {
     const Dados saida = ler_arquivo(resultado->saida);
     if (achar_item(resultado->diagnostico, "mimetype") != nullptr) {
       EXPECT_EQ(std::string(saida.begin() + 30, saida.begin() + 38), "mimetype");
-      EXPECT_EQ(le16(saida, 8), 0);
-      EXPECT_EQ(le16(saida, 28), 0);
+      EXPECT_EQ(ler_le16(saida, 8).value(), 0);
+      EXPECT_EQ(ler_le16(saida, 28).value(), 0);
     }
   }
 }
@@ -142,17 +142,17 @@ TEST(RepararZip, OrdemDeGravacaoEItensRefeitosOuCopiados) {
                                              "segredo.bin", "estragado.txt"}));
   // The deflated mimetype is written stored, with its CRC and its decoded length.
   EXPECT_EQ(m.entradas[0].metodo, 0);
-  EXPECT_EQ(le32(s, 14), crc_de(bytes_de("application/epub+zip")));
-  EXPECT_EQ(le32(s, 18), 20u);
-  EXPECT_EQ(le32(s, 22), 20u);
+  EXPECT_EQ(ler_le32(s, 14).value(), crc_de(bytes_de("application/epub+zip")));
+  EXPECT_EQ(ler_le32(s, 18).value(), 20u);
+  EXPECT_EQ(ler_le32(s, 22).value(), 20u);
   // The encrypted item: copied byte for byte with its flags, and its data descriptor after it.
   const auto& seg = m.de("segredo.bin");
-  EXPECT_EQ(le16(s, seg.local + 6), 1 | 8);
+  EXPECT_EQ(ler_le16(s, seg.local + 6).value(), 1 | 8);
   const std::size_t depois = seg.dados + 52;
-  EXPECT_EQ(le32(s, depois), 0x08074B50u);
-  EXPECT_EQ(le32(s, depois + 4), crc_de(cifrado.conteudo));
-  EXPECT_EQ(le32(s, depois + 8), 52u);
-  EXPECT_EQ(le32(s, depois + 12), 40u);
+  EXPECT_EQ(ler_le32(s, depois).value(), 0x08074B50u);
+  EXPECT_EQ(ler_le32(s, depois + 4).value(), crc_de(cifrado.conteudo));
+  EXPECT_EQ(ler_le32(s, depois + 8).value(), 52u);
+  EXPECT_EQ(ler_le32(s, depois + 12).value(), 40u);
   // The entry with a wrong CRC is written with the CRC of its bytes: every other entry reads.
   EXPECT_EQ(r->validacao.arquivos_total, 6u);
   EXPECT_EQ(r->validacao.arquivos_ok, 5u);
@@ -257,4 +257,4 @@ TEST(RepararZip, DocxDoLibreOfficeCortado) {
 }
 
 }  // namespace
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

@@ -5,7 +5,7 @@
 #include "formatos/zip/resumo.hpp"
 #include "nucleo/idioma.hpp"
 
-namespace tessel::formatos {
+namespace tessel::formatos::zip {
 namespace {
 
 using nucleo::traduzir;
@@ -66,7 +66,7 @@ TEST(VereditoZip, Tabela) {
   for (const auto& c : casos) {
     DiagnosticoZip d = c.diag;
     Diario diario;
-    zip::concluir_zip(d, diario);
+    concluir_zip(d, diario);
     EXPECT_EQ(d.veredito, c.veredito) << c.nome;
     EXPECT_EQ(d.bytes_esperados, c.esperados) << c.nome;
     EXPECT_EQ(d.bytes_recuperados, c.recuperados) << c.nome;
@@ -80,7 +80,7 @@ TEST(VereditoZip, CabecalhoRefeitoNaoESaudavel) {
   DiagnosticoZip d = com({item(EstadoParte::Integro, 5, 5)});
   d.cabecalhos_refeitos = 1;
   Diario diario;
-  zip::concluir_zip(d, diario);
+  concluir_zip(d, diario);
   EXPECT_EQ(d.veredito, Veredito::Reparavel);
 }
 
@@ -118,4 +118,4 @@ TEST(ResumoZip, LinhasEPartes) {
 }
 
 }  // namespace
-}  // namespace tessel::formatos
+}  // namespace tessel::formatos::zip

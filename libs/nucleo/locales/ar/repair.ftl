@@ -66,6 +66,8 @@ erro-nao-e-arquivo = ليس ملفًا: { $caminho }
 erro-leitura = خطأ في القراءة: { $erro }
 erro-original-mudou = تغيّر الملف الأصلي أثناء العمل (⁦SHA‑256 { $antes } -> { $depois }⁩)
 erro-original-encurtado = قام برنامج آخر بتقصير الملف الأصلي أثناء العمل: { $caminho }
+erro-caminho-longo = المسار أطول مما يسمح به النظام: { $caminho }
+erro-leitura-arquivo = خطأ في قراءة { $caminho }: { $erro }
 
 ## التقرير (ملف نصي)
 
@@ -155,6 +157,54 @@ tamanho-desconhecido = حجم غير معروف
 
 ## محرك PDF
 
+pdf-examinando = جارٍ فحص ملف ⁦PDF⁩ ‏({ $tamanho }).
+pdf-cabecalho = عُثر على ترويسة ⁦PDF⁩ من الإصدار { $versao }.
+pdf-bytes-antes = توجد { $n } بايت غريبة قبل بداية ملف ⁦PDF⁩.
+pdf-sem-cabecalho = اختفت الترويسة ⁦"%PDF"⁩. سأبحث عن الكائنات على أي حال.
+pdf-varredura = الفحص: عُثر على { $n } كائنًا في الملف، منها { $problemas } بها مشكلة.
+pdf-criptografado = ملف ⁦PDF⁩ محمي (مشفّر). ستُحفظ البيانات كما هي دون فك ضغطها.
+pdf-objeto-problema = الكائن { $num }: { $obs }.
+pdf-nada = لم أجد أي كائن ⁦PDF⁩ قابل للاستخدام في هذا الملف.
+pdf-sem-paginas = وجدت كائنات متفرقة، لكن دون أي صفحة. لا يمكن تجميع ملف ⁦PDF⁩.
+pdf-pagina = الصفحة { $n }
+pdf-concl-nenhuma = لا يحتوي ملف ⁦PDF⁩ على أي صفحة قابلة للاستعادة.
+pdf-concl-saudavel = { $total ->
+    [one] ملف ⁦PDF⁩ سليم: صفحة واحدة ({ $total })، وتم التحقق من البنية.
+    [two] ملف ⁦PDF⁩ سليم: صفحتان ({ $total })، وتم التحقق من البنية.
+   *[other] ملف ⁦PDF⁩ سليم: عدد الصفحات { $total }، وتم التحقق من البنية.
+}
+pdf-concl-reparavel = { $total ->
+    [one] يمكن إصلاحه بالكامل: الصفحة الوحيدة ({ $total }) سليمة، ولا يلزم إلا إعادة بناء البنية.
+    [two] يمكن إصلاحه بالكامل: الصفحتان ({ $total }) سليمتان، ولا يلزم إلا إعادة بناء البنية.
+   *[other] يمكن إصلاحه بالكامل: الصفحات كلها ({ $total }) سليمة، ولا يلزم إلا إعادة بناء البنية.
+}
+pdf-concl-parcial = استعادة جزئية: سليمة { $integras } من أصل { $total } صفحة، وبها أجزاء ناقصة { $parciais }، ومفقودة { $perdidas }.
+pdf-sem-startxref = اختفت نهاية ملف ⁦PDF⁩ (لا يوجد ⁦"startxref"⁩): قُطع الملف أو لم يكتمل حفظه.
+pdf-sem-eof = علامة النهاية ⁦"%%EOF"⁩ مفقودة.
+pdf-xref-ilegivel = موضع الجدول في نهاية ملف ⁦PDF⁩ غير مقروء.
+pdf-xref-fora = جدول المواضع ليس حيث يقول ملف ⁦PDF⁩ (البايت { $pos }).
+pdf-xref-errada = جدول المواضع خاطئ: { $erradas } من أصل { $total } كائنًا ليست حيث يقول.
+pdf-xref-ok = تم التحقق من جدول المواضع: { $n } كائنًا في مكانها الصحيح.
+pdf-obs-fluxo-cortado = تدفق مقطوع: حُفظ { $salvos } من أصل { $total }
+pdf-obs-dicionario = قاموس غير مقروء
+pdf-obs-objeto-cortado = كائن مقطوع في منتصفه
+pdf-pacote-nao-suportado = حزمة الكائنات { $num } مضغوطة بطريقة غير مدعومة.
+pdf-obs-pacote-cortado = كان داخل حزمة مضغوطة قُطعت
+pdf-obs-valor-cortado = قيمة مقطوعة داخل الحزمة
+pdf-pacotes = فُتحت { $pacotes } حزم كائنات مضغوطة: { $n } كائنًا.
+pdf-catalogo-varredura = لا يشير المقطع الختامي إلى الفهرس؛ عثرت على الفهرس بالفحص.
+pdf-catalogo-refeito = اختفى فهرس ملف ⁦PDF⁩؛ وأُعيد بناؤه.
+pdf-arvore-refeita = كانت شجرة الصفحات مكسورة؛ وأُعيد بناؤها بالصفحات التي عُثر عليها ({ $n }).
+pdf-obs-trocado-vazio = كائن مفقود، استُبدل بكائن فارغ
+pdf-buracos = { $n ->
+    [one] اختفى كائن واحد ({ $n }) مذكور في ملف ⁦PDF⁩ (نص أو صورة أو خط)؛ ووُضع مكانه كائن فارغ.
+    [two] اختفى كائنان ({ $n }) مذكوران في ملف ⁦PDF⁩ (نص أو صور أو خطوط)؛ ووُضع مكانهما كائنان فارغان.
+   *[other] اختفت كائنات مذكورة في ملف ⁦PDF⁩ عددها { $n } (نص أو صور أو خطوط)؛ ووُضعت مكانها كائنات فارغة.
+}
+pdf-obs-pagina-sumiu = اختفى كائن الصفحة
+pdf-obs-conteudo-sumiu = اختفى محتوى الصفحة
+pdf-obs-conteudo-parcial = فُقد جزء من محتوى الصفحة
+
 ## محرك Office القديم (doc، xls، ppt، msg)
 
 ole2-planilha-padrao = ورقة{ $n }
@@ -221,13 +271,112 @@ ole2-obs-leitura-demais = يشير الدليل إلى بيانات أكثر م�
 
 ## الصوت والفيديو (عام)
 
+val-sem-trilha-audio = لا يوجد مسار صوتي
+val-audio-ilegivel = تعذّرت قراءة أي مقطع من الصوت
+parte-som = الصوت (من ⁦0:00⁩ إلى ⁦{ $fim }⁩)
+audio-concl-parcial = يمكن إنقاذ ⁦{ $tempo }⁩ من الصوت.
+
 ## محرك WAV
+
+wav-examinando = جارٍ فحص صوت ⁦WAV⁩ ({ $tamanho }).
+wav-zerado = الملف كله أصفار: لا يوجد صوت لاستعادته.
+wav-riff = بداية الملف («⁦RIFF/WAVE⁩») تالفة.
+wav-tamanho-zerado = الحجم الكلي في الترويسة صفر (توقف التسجيل).
+wav-tamanho-diferente = الحجم الكلي في الترويسة ({ $declarado }) لا يطابق الملف ({ $real }).
+wav-lixo-entre-blocos = كانت هناك { $tamanho } من البيانات الغريبة بين الكتل؛ وتم تخطيها.
+wav-formato-zerado = كتلة الصيغة مملوءة بالأصفار؛ سأفترض صيغة ⁦CD⁩ (⁦44.1 kHz⁩، 16 بت، ستيريو).
+wav-amostra-corrigida = كان حجم كل عيّنة في الترويسة خاطئًا؛ وتم تصحيحه.
+wav-sem-formato = اختفت الكتلة التي تحدد صيغة الصوت؛ سأفترض صيغة ⁦CD⁩ (⁦44.1 kHz⁩، 16 بت، ستيريو).
+wav-formato = الصيغة: ⁦{ $taxa } Hz⁩، { $bits } بت، { $canais ->
+    [one] قناة واحدة ({ $canais })
+    [two] قناتان ({ $canais })
+    [few] { $canais } قنوات
+   *[other] عدد القنوات: { $canais }
+}⁦{ $pcm }⁩.
+wav-sem-data = اختفت علامة كتلة الصوت؛ قُرئ الصوت ابتداءً من نهاية الترويسة.
+wav-data-zerado = حجم الصوت في الترويسة صفر (توقف التسجيل).
+wav-cortado = الملف مقطوع: تَعِد الترويسة بـ{ $prometido } من الصوت والموجود { $real }.
+wav-sem-som = لا يوجد صوت مسجّل في هذا الملف.
+wav-obs-faltam = ينقص نحو ⁦{ $tempo }⁩ من النهاية
+wav-obs-presumido = صيغة مفترضة: إذا خرج الصوت مسرّعًا أو مشوّشًا فالأصل كان مختلفًا
+wav-concl-saudavel = الصوت سليم: ⁦{ $tempo }⁩ من الصوت.
+wav-concl-reparavel = يمكن إصلاحه بالكامل: ⁦{ $tempo }⁩ من الصوت، ولا يلزم إلا إعادة بناء الترويسة.
+parte-som-trecho = الصوت (من ⁦{ $inicio }⁩ إلى ⁦{ $fim }⁩)
+obs-quadros = { $n ->
+    [one] إطار واحد ({ $n })
+    [two] إطاران ({ $n })
+    [few] { $n } إطارات
+   *[other] عدد الإطارات: { $n }
+}
 
 ## محرك MP3
 
+mp3-examinando = جارٍ فحص موسيقى ⁦MP3⁩ ({ $tamanho }).
+mp3-etiqueta-ok = الوسم الذي يحمل الاسم والفنان والغلاف سليم ({ $tamanho }).
+mp3-etiqueta-ruim = الوسم في البداية (الاسم، الفنان، الغلاف) تالف ويربك المشغّلات؛ وستتم إزالته.
+mp3-nada = لم أعثر على أي مقطع صوتي بصيغة ⁦MP3⁩ في هذا الملف.
+mp3-lixo-antes = كانت هناك { $tamanho } من البيانات الغريبة قبل بداية الموسيقى.
+mp3-formato = ⁦MPEG { $versao }⁩ الطبقة { $camada }، ⁦{ $taxa } Hz⁩.
+mp3-trecho-estragado = مقطع تالف عند ⁦{ $tempo }⁩: يقفز الصوت فوق هذا الجزء ويستمر.
+mp3-lixo-fora = ستُستبعد { $tamanho } من البيانات التالفة.
+mp3-parte-estragados = مقاطع تالفة
+mp3-obs-sem-som = لا صوت قابل للاستخدام
+mp3-cortado = ينتهي الملف في منتصف إطار (نسخ أو تنزيل متوقف)؛ وقد تكون النهاية ناقصة.
+mp3-concl-saudavel = الموسيقى سليمة: ⁦{ $tempo }⁩ من الصوت.
+mp3-concl-reparavel = يمكن إصلاحها بالكامل: ⁦{ $tempo }⁩ من الصوت.
+mp3-concl-parcial-trechos = يمكن إنقاذ ⁦{ $tempo }⁩ من الصوت؛ وتُستبعد المقاطع التالفة.
+mp3-concl-parcial-final = يمكن إنقاذ ⁦{ $tempo }⁩ من الصوت؛ فقد قُطعت نهاية الملف.
+mp3-duracao-corrigida = كانت المدة المسجلة في الملف خاطئة (كان المشغّل سيعرض وقتًا خاطئًا)؛ وتم تصحيحها.
+
 ## محرك MP4/MOV
 
+mp4-lixo-entre = كانت هناك { $tamanho } من البيانات الغريبة بين أجزاء الفيديو؛ أُزيلت.
+mp4-lixo-fim = في نهاية الملف { $tamanho } من البيانات الغريبة؛ أُزيلت.
+mp4-mdat-corrigido = كان حجم صندوق بيانات الفيديو خاطئًا (انقطع التسجيل)؛ صُحّح.
+mp4-trilha-video = الصورة
+mp4-trilha-som = الصوت
+mp4-trilha-legenda = الترجمة
+mp4-trilha-dados = البيانات
+mp4-examinando = أفحص الفيديو ({ $tamanho }).
+mp4-sem-mdat = لم أجد بيانات الفيديو (صندوق ⁦"mdat"⁩) في هذا الملف.
+mp4-moov-cortado = فهرس الفيديو (صندوق ⁦"moov"⁩ الذي يوجد في النهاية) مقطوع.
+mp4-moov-sumiu = فهرس الفيديو (صندوق ⁦"moov"⁩) مفقود. يحدث هذا عندما ينقطع التسجيل (البطارية، امتلاء البطاقة، انطفاء الهاتف).
+mp4-parte-dados = بيانات الصورة والصوت
+mp4-obs-sem-indice = الإطارات موجودة في الملف، لكن من دون الفهرس لا يمكن معرفة أين يبدأ كل منها
+mp4-concl-sem-indice = بيانات الفيديو موجودة، لكن الفهرس مفقود. لإعادة بنائه يلزم فيديو مرجعي سُجّل بالجهاز نفسه وبالإعدادات نفسها؛ ستتوفر هذه الميزة في إصدار قادم.
+mp4-moov-ilegivel = فهرس الفيديو غير قابل للقراءة.
+mp4-obs-tabela-ilegivel = جدول الإطارات غير قابل للقراءة؛ نُسخ كما هو
+mp4-parte-trilha = { $nome } (من ⁦0:00⁩ إلى ⁦{ $fim }⁩)
+mp4-obs-quadros-faltam = { $boas } من أصل { $total } إطارًا؛ ينقص ⁦{ $tempo }⁩ من النهاية
+mp4-cortado = الملف مقطوع: بعض الإطارات التي يسردها الفهرس ليست في الملف.
+mp4-concl-saudavel = الفيديو سليم: مدته ⁦{ $tempo }⁩.
+mp4-concl-reparavel = يمكن إصلاحه بالكامل: ⁦{ $tempo }⁩ من الفيديو.
+mp4-concl-parcial = يمكن إنقاذ ⁦{ $tempo }⁩ من الفيديو، حتى الموضع الذي قُطع فيه الملف.
+mp4-parte-fragmentos = { $n ->
+    [one] مقطع فيديو واحد ({ $n })
+   *[other] عدد مقاطع الفيديو: { $n }
+}
+mp4-fragmento-cortado = آخر مقطع من الفيديو مقطوع ولن يُضمّن (بضع ثوانٍ من النهاية).
+mp4-parte-ultimo = المقطع الأخير
+mp4-obs-cortado = مقطوع
+mp4-concl-frag-saudavel = الفيديو سليم: عدد المقاطع { $n }.
+mp4-concl-frag-nada = لا يوجد أي مقطع كامل من الفيديو.
+mp4-concl-frag-parcial = { $n ->
+    [one] يمكن إنقاذ مقطع فيديو واحد ({ $n }).
+   *[other] يمكن إنقاذ عدد من مقاطع الفيديو: { $n }.
+}
+val-mp4-sem-moov = لم يُعثر على فهرس الفيديو في النتيجة
+val-mp4-moov-ilegivel = أصبح فهرس الفيديو غير قابل للقراءة
+val-mp4-sem-quadros = لا يحتوي الفيديو على أي إطار
+
 ## الصور (عام)
+
+val-imagem-sem-pixels = الصورة لا تحتوي على بكسلات
+dimensoes = ⁦{ $largura } x { $altura }⁩ بكسل
+parte-imagem = صورة ({ $dims })
+obs-linhas = { $linhas } من { $total } سطرًا
+imagem-concl-saudavel = الصورة سليمة ({ $dims }).
+imagem-concl-reparavel = يمكن إصلاح الصورة بالكامل ({ $dims }).
 
 ## محرك BMP
 
@@ -235,9 +384,84 @@ ole2-obs-leitura-demais = يشير الدليل إلى بيانات أكثر م�
 
 ## محرك PNG
 
+png-examinando = جارٍ فحص صورة ⁦PNG⁩ ({ $tamanho }).
+png-modo-texto = غيّر نقلٌ في الوضع النصي التوقيعَ في البداية؛ قد تكون أجزاء أخرى من الصورة قد تغيّرت.
+png-assinatura = التوقيع في بداية الصورة تالف.
+png-lixo = تم تخطي { $tamanho } من البيانات الغريبة بين الكتل.
+png-bloco-opcional = الكتلة الاختيارية "⁦{ $bloco }⁩" تالفة، وأُزيلت.
+png-crc = { $n ->
+    [one] كتلة واحدة ({ $n }) رمز التحقق (⁦CRC⁩) فيها خاطئ؛ كثير من البرامج ترفض الصورة بسبب ذلك.
+    [two] كتلتان ({ $n }) رمز التحقق (⁦CRC⁩) فيهما خاطئ؛ كثير من البرامج ترفض الصورة بسبب ذلك.
+    [few] { $n } كتل رمز التحقق (⁦CRC⁩) فيها خاطئ؛ كثير من البرامج ترفض الصورة بسبب ذلك.
+   *[other] عدد الكتل التي رمز التحقق (⁦CRC⁩) فيها خاطئ: { $n }؛ كثير من البرامج ترفض الصورة بسبب ذلك.
+}
+png-sem-ihdr = الكتلة التي تحدد حجم الصورة وألوانها (⁦IHDR⁩) مفقودة.
+png-concl-sem-ihdr = من دون الترويسة لا يمكن معرفة كيفية رسم الصورة.
+png-sem-pixels = الصورة لا تحتوي على بيانات بكسلات.
+png-sem-fim = علامة نهاية الصورة مفقودة (الملف مقطوع).
+png-estragado-comeco = بيانات الصورة تالفة منذ البداية؛ لم يُقرأ منها شيء يُذكر.
+png-concl-nada = لم يبقَ أي جزء مرئي من الصورة.
+png-cortada = قُطعت الصورة: نحو { $linhas } من { $total } سطرًا موجودة في الملف؛ والباقي يبقى أسود أو شفافًا.
+png-fim-comprimido = البيانات المضغوطة لا تنتهي كما ينبغي، لكن كل البكسلات موجودة.
+png-concl-parcial = يمكن إنقاذ الجزء العلوي من الصورة ({ $dims }).
+
 ## محرك JPEG
 
+jpeg-bloco-exif = معلومات الكاميرا (⁦EXIF⁩)
+jpeg-bloco-jfif = ترويسة ⁦JFIF⁩
+jpeg-bloco-icc = ملف تعريف الألوان
+jpeg-bloco-photoshop = معلومات ⁦Photoshop⁩
+jpeg-bloco-comentario = تعليق
+jpeg-bloco-app = بيانات إضافية ⁦APP{ $n }⁩
+jpeg-bloco-outro = الكتلة ⁦{ $codigo }⁩
+jpeg-examinando = جارٍ فحص صورة ⁦JPEG⁩ ({ $tamanho }).
+jpeg-sem-comeco = اختفت بداية الصورة (الجداول التي تبيّن كيفية فك ترميزها). لإعادة بنائها يلزم صورة مرجعية من الكاميرا نفسها؛ وستأتي هذه الميزة في إصدار قادم.
+jpeg-concl-sem-comeco = لم أعثر على بداية الصورة في هذا الملف.
+jpeg-lixo-antes = كانت هناك { $tamanho } من البيانات الغريبة قبل بداية الصورة.
+jpeg-lixo-pulado = تم تخطي { $tamanho } من البيانات الغريبة.
+jpeg-bloco-estragado = كتلة { $bloco } تالفة وتجعل كثيرًا من البرامج ترفض الصورة؛ وقد أُزيلت.
+jpeg-obs-retirado = تالفة، أُزيلت
+jpeg-sem-tabelas = الجداول التي تبيّن كيفية فك ترميز الصورة مفقودة. لإعادة بنائها يلزم صورة مرجعية من الكاميرا نفسها؛ وستأتي هذه الميزة في إصدار قادم.
+jpeg-concl-sem-tabelas = لا يمكن فك ترميز الصورة من دون جداول البداية.
+jpeg-sem-huffman = الصورة لا تحمل جداول ⁦Huffman⁩ خاصة بها (أمر شائع في كاميرات الفيديو).
+jpeg-zeros-fim = أُزيلت { $tamanho } من الأصفار بعد نهاية الصورة.
+jpeg-cortada = قُطعت الصورة (نسخ متوقف): قد يظهر الجزء السفلي رماديًا.
+parte-foto = صورة فوتوغرافية ({ $dims })
+jpeg-obs-baixo = الجزء السفلي مفقود
+jpeg-concl-saudavel = الصورة سليمة ({ $dims }).
+jpeg-concl-reparavel = يمكن إصلاح الصورة بالكامل ({ $dims }).
+jpeg-concl-parcial = يمكن إنقاذ الجزء العلوي من الصورة ({ $dims }).
+
 ## محرك النصوص (txt، csv، json، xml، html، rtf...)
+
+texto-examinando = جارٍ فحص النص ({ $tamanho }).
+texto-utf16 = النص بترميز ⁦UTF-16⁩؛ تخرج النتيجة بترميز ⁦UTF-8⁩ الذي تقرؤه كل البرامج.
+texto-zeros = { $n ->
+    [one] أُزيل مقطع واحد مملوء بالأصفار ({ $n })، مجموعه { $tamanho } (عطل في القرص أو كتابة انقطعت).
+   *[other] أُزيلت مقاطع مملوءة بالأصفار عددها { $n }، مجموعها { $tamanho } (عطل في القرص أو كتابة انقطعت).
+}
+texto-latin1-misturado = { $n ->
+    [one] حُوِّل حرف مُشكَّل واحد ({ $n }) بترميز آخر (⁦Latin-1⁩) وسط نص ⁦UTF-8⁩.
+   *[other] حُوِّلت أحرف مُشكَّلة بترميز آخر (⁦Latin-1⁩) وسط نص ⁦UTF-8⁩، عددها { $n }.
+}
+texto-latin1 = النص بترميز ⁦Latin-1 (Windows-1252)⁩، وهو شائع في الأنظمة القديمة.
+texto-json-fechado = قُطع ملف ⁦JSON⁩ في منتصفه؛ أُغلقت القوائم والكائنات المفتوحة.
+texto-json-erros = في منتصف ملف ⁦JSON⁩ أخطاء لا يمكن تصحيحها تلقائيًا.
+texto-xml-fechado = قُطع الملف في منتصفه؛ أُغلقت الوسوم المفتوحة.
+texto-rtf-fechado = قُطع ملف ⁦RTF⁩ في منتصفه؛ أُغلق كي يفتحه ⁦Word⁩.
+texto-linhas = { $n ->
+    [one] سطر واحد ({ $n })
+    [two] سطران
+    [few] { $n } أسطر
+   *[other] { $n } سطرًا
+}
+texto-parte = النص ({ $linhas })
+texto-obs-final = لا يعود الجزء الأخير الذي قُطع
+texto-concl-nada = لا يحتوي الملف على نص قابل للاستفادة.
+texto-concl-saudavel = الملف سليم ({ $linhas }).
+texto-concl-reparavel = يمكن إصلاحه بالكامل ({ $linhas }).
+texto-concl-parcial = يمكن حفظ النص حتى الموضع الذي قُطع عنده ({ $linhas }).
+val-rtf-chaves = أقواس معقوصة مفتوحة في ⁦RTF⁩
 
 ## التعرف على الملف
 
@@ -408,6 +632,9 @@ original-somente-leitura = فُتح الملف الأصلي للقراءة فق�
 original-intacto = الملف الأصلي لم يتغير إطلاقًا (تم التحقق عبر ⁦SHA‑256⁩).
 nao-foi-possivel-reparar = تعذّر الإصلاح: { $erro }
 relatorio-falhou = تعذّر حفظ التقرير: { $erro }
+erro-criar-pasta = تعذّر إنشاء المجلد { $caminho } ({ $erro })
+erro-gravar-copia = تعذّر حفظ النسخة المصلحة { $caminho } ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # يوضع التقرير بجانب النسخة المصلحة، مثلًا: صورة (مصلح).jpg - تقرير.txt
 nome-relatorio = تقرير
 

@@ -71,6 +71,8 @@ erro-nao-e-arquivo = keine Datei: { $caminho }
 erro-leitura = Lesefehler: { $erro }
 erro-original-mudou = das Original hat sich während der Arbeit verändert (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = ein anderes Programm hat das Original während der Arbeit gekürzt: { $caminho }
+erro-caminho-longo = Pfad zu lang für das System: { $caminho }
+erro-leitura-arquivo = Lesefehler in { $caminho }: { $erro }
 
 ## Bericht (.txt)
 
@@ -162,6 +164,51 @@ tamanho-desconhecido = unbekannte Größe
 
 ## PDF-Modul
 
+pdf-examinando = Das PDF wird untersucht ({ $tamanho }).
+pdf-cabecalho = PDF-Kopf der Version { $versao } gefunden.
+pdf-bytes-antes = Vor dem Anfang des PDF stehen { $n } fremde Bytes.
+pdf-sem-cabecalho = Der Kopf "%PDF" fehlt. Ich suche die Objekte trotzdem.
+pdf-varredura = Durchsuchung: { $n } Objekte in der Datei gefunden, { $problemas } davon mit Problemen.
+pdf-criptografado = Das PDF ist geschützt (verschlüsselt). Die Daten werden unverändert übernommen, ohne sie zu entpacken.
+pdf-objeto-problema = Objekt { $num }: { $obs }.
+pdf-nada = In dieser Datei habe ich kein verwertbares PDF-Objekt gefunden.
+pdf-sem-paginas = Ich habe einzelne Objekte gefunden, aber keine Seite. Daraus lässt sich kein PDF zusammensetzen.
+pdf-pagina = Seite { $n }
+pdf-concl-nenhuma = Das PDF hat keine wiederherstellbare Seite.
+pdf-concl-saudavel = { $total ->
+    [one] Das PDF ist in Ordnung: { $total } Seite, Struktur geprüft.
+   *[other] Das PDF ist in Ordnung: { $total } Seiten, Struktur geprüft.
+}
+pdf-concl-reparavel = { $total ->
+    [one] Vollständig reparierbar: { $total } Seite ist vollständig, nur die Struktur muss neu aufgebaut werden.
+   *[other] Vollständig reparierbar: alle { $total } Seiten sind vollständig, nur die Struktur muss neu aufgebaut werden.
+}
+pdf-concl-parcial = Teilweise Wiederherstellung: { $integras } von { $total } Seiten vollständig, { $parciais } mit fehlenden Teilen und { $perdidas } verloren.
+pdf-sem-startxref = Das Ende des PDF fehlt (kein "startxref"): Die Datei wurde abgeschnitten oder nicht fertig gespeichert.
+pdf-sem-eof = Die Endmarke "%%EOF" fehlt.
+pdf-xref-ilegivel = Die Tabellenposition am Ende des PDF ist unlesbar.
+pdf-xref-fora = Die Positionstabelle steht nicht dort, wo das PDF angibt (Byte { $pos }).
+pdf-xref-errada = Die Positionstabelle ist falsch: { $erradas } von { $total } Objekten stehen nicht dort, wo sie angibt.
+pdf-xref-ok = Positionstabelle geprüft: { $n } Objekte am richtigen Platz.
+pdf-obs-fluxo-cortado = Datenstrom abgeschnitten: { $salvos } von { $total } gerettet
+pdf-obs-dicionario = unlesbares Wörterbuch
+pdf-obs-objeto-cortado = Objekt mittendrin abgeschnitten
+pdf-pacote-nao-suportado = Objektpaket { $num } mit nicht unterstützter Kompression.
+pdf-obs-pacote-cortado = stand in einem komprimierten Paket, das abgeschnitten wurde
+pdf-obs-valor-cortado = Wert im Paket abgeschnitten
+pdf-pacotes = { $pacotes } komprimierte Objektpakete geöffnet: { $n } Objekte.
+pdf-catalogo-varredura = Der Trailer verweist nicht auf den Katalog; ich habe den Katalog durch die Durchsuchung gefunden.
+pdf-catalogo-refeito = Der Katalog des PDF fehlte; er wurde neu erstellt.
+pdf-arvore-refeita = Der Seitenbaum war defekt; er wurde mit den { $n } gefundenen Seiten neu aufgebaut.
+pdf-obs-trocado-vazio = verlorenes Objekt, durch ein leeres ersetzt
+pdf-buracos = { $n ->
+    [one] { $n } im PDF genanntes Objekt fehlt (Text, Bild oder Schrift); an seiner Stelle steht ein leeres.
+   *[other] { $n } im PDF genannte Objekte fehlen (Text, Bilder oder Schriften); an ihrer Stelle stehen leere.
+}
+pdf-obs-pagina-sumiu = das Seitenobjekt fehlt
+pdf-obs-conteudo-sumiu = der Inhalt der Seite fehlt
+pdf-obs-conteudo-parcial = ein Teil des Seiteninhalts ist verloren
+
 ## Modul für älteres Office (doc, xls, ppt, msg)
 
 ole2-planilha-padrao = Tabelle{ $n }
@@ -225,13 +272,108 @@ ole2-obs-leitura-demais = das Verzeichnis verweist auf mehr Daten, als die Datei
 
 ## Audio und Video (allgemein)
 
+val-sem-trilha-audio = keine Tonspur
+val-audio-ilegivel = kein Abschnitt des Tons ließ sich lesen
+parte-som = Ton (0:00 bis { $fim })
+audio-concl-parcial = { $tempo } Ton lassen sich retten.
+
 ## WAV-Modul
+
+wav-examinando = Das WAV-Audio wird untersucht ({ $tamanho }).
+wav-zerado = Die Datei besteht nur aus Nullen: Es gibt keinen Ton zu retten.
+wav-riff = Der Anfang der Datei („RIFF/WAVE“) ist beschädigt.
+wav-tamanho-zerado = Die Gesamtgröße im Dateikopf ist null (Aufnahme abgebrochen).
+wav-tamanho-diferente = Die Gesamtgröße im Dateikopf ({ $declarado }) passt nicht zur Datei ({ $real }).
+wav-lixo-entre-blocos = Zwischen den Blöcken lagen { $tamanho } fremde Daten; sie wurden übersprungen.
+wav-formato-zerado = Der Formatblock ist genullt; ich nehme das CD-Format an (44,1 kHz, 16 Bit, Stereo).
+wav-amostra-corrigida = Die Größe jedes Samples im Dateikopf war falsch; korrigiert.
+wav-sem-formato = Der Block mit dem Tonformat fehlt; ich nehme das CD-Format an (44,1 kHz, 16 Bit, Stereo).
+wav-formato = Format: { $taxa } Hz, { $bits } Bit, { $canais ->
+    [one] { $canais } Kanal
+   *[other] { $canais } Kanäle
+}{ $pcm }.
+wav-sem-data = Die Markierung des Tonblocks fehlt; der Ton wurde ab dem Ende des Dateikopfs gelesen.
+wav-data-zerado = Die Tongröße im Dateikopf ist null (Aufnahme abgebrochen).
+wav-cortado = Die Datei wurde abgeschnitten: Der Dateikopf verspricht { $prometido } Ton, vorhanden sind { $real }.
+wav-sem-som = In dieser Datei ist kein Ton aufgezeichnet.
+wav-obs-faltam = am Ende fehlen etwa { $tempo }
+wav-obs-presumido = Format angenommen: Klingt der Ton zu schnell oder rauscht er, war das Original anders
+wav-concl-saudavel = Das Audio ist in Ordnung: { $tempo } Ton.
+wav-concl-reparavel = Vollständig reparierbar: { $tempo } Ton, nur der Dateikopf muss neu erstellt werden.
+parte-som-trecho = Ton ({ $inicio } bis { $fim })
+obs-quadros = { $n ->
+    [one] { $n } Frame
+   *[other] { $n } Frames
+}
 
 ## MP3-Modul
 
+mp3-examinando = Die MP3-Musik wird untersucht ({ $tamanho }).
+mp3-etiqueta-ok = Tag mit Titel, Interpret und Cover intakt ({ $tamanho }).
+mp3-etiqueta-ruim = Das Tag am Anfang (Titel, Interpret, Cover) ist beschädigt und stört Abspielprogramme; es wird entfernt.
+mp3-nada = In dieser Datei habe ich keinen MP3-Tonabschnitt gefunden.
+mp3-lixo-antes = Vor dem Beginn der Musik lagen { $tamanho } fremde Daten.
+mp3-formato = MPEG { $versao } Layer { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Beschädigter Abschnitt bei { $tempo }: Der Ton überspringt dieses Stück und läuft weiter.
+mp3-lixo-fora = { $tamanho } beschädigte Daten bleiben außen vor.
+mp3-parte-estragados = Beschädigte Abschnitte
+mp3-obs-sem-som = kein verwertbarer Ton
+mp3-cortado = Die Datei endet mitten in einem Frame (Kopie oder Download abgebrochen); das Ende fehlt möglicherweise.
+mp3-concl-saudavel = Die Musik ist in Ordnung: { $tempo } Ton.
+mp3-concl-reparavel = Vollständig reparierbar: { $tempo } Ton.
+mp3-concl-parcial-trechos = { $tempo } Ton lassen sich retten; die beschädigten Abschnitte bleiben außen vor.
+mp3-concl-parcial-final = { $tempo } Ton lassen sich retten; das Ende der Datei wurde abgeschnitten.
+mp3-duracao-corrigida = Die in der Datei gespeicherte Dauer war falsch (Abspielprogramme würden eine falsche Zeit zeigen); korrigiert.
+
 ## MP4/MOV-Modul
 
+mp4-lixo-entre = Zwischen den Teilen des Videos lagen { $tamanho } fremde Daten; sie wurden entfernt.
+mp4-lixo-fim = Das Ende der Datei enthält { $tamanho } fremde Daten; sie wurden entfernt.
+mp4-mdat-corrigido = Die Größe der Datenbox des Videos war falsch (Aufnahme unterbrochen); korrigiert.
+mp4-trilha-video = Video
+mp4-trilha-som = Ton
+mp4-trilha-legenda = Untertitel
+mp4-trilha-dados = Daten
+mp4-examinando = Das Video wird untersucht ({ $tamanho }).
+mp4-sem-mdat = Ich habe die Daten des Videos (Box „mdat“) in dieser Datei nicht gefunden.
+mp4-moov-cortado = Der Index des Videos (Box „moov“, die am Ende steht) wurde abgeschnitten.
+mp4-moov-sumiu = Der Index des Videos (Box „moov“) fehlt. Das passiert, wenn eine Aufnahme unterbrochen wird (Akku, volle Speicherkarte, Handy ausgeschaltet).
+mp4-parte-dados = Bild- und Tondaten
+mp4-obs-sem-indice = die Bilder sind in der Datei, aber ohne den Index lässt sich nicht sagen, wo jedes beginnt
+mp4-concl-sem-indice = Die Daten des Videos sind da, aber der Index fehlt. Um ihn neu zu erstellen, braucht es ein Referenzvideo, das mit demselben Gerät und denselben Einstellungen aufgenommen wurde; diese Funktion kommt in einer späteren Version.
+mp4-moov-ilegivel = Der Index des Videos ist unlesbar.
+mp4-obs-tabela-ilegivel = Bildtabelle unlesbar; unverändert übernommen
+mp4-parte-trilha = { $nome } (0:00 bis { $fim })
+mp4-obs-quadros-faltam = { $boas } von { $total } Bildern; es fehlen { $tempo } am Ende
+mp4-cortado = Die Datei wurde abgeschnitten: Ein Teil der Bilder, die der Index aufführt, ist nicht in der Datei.
+mp4-concl-saudavel = Das Video ist in Ordnung: { $tempo } lang.
+mp4-concl-reparavel = Vollständig reparierbar: { $tempo } Video.
+mp4-concl-parcial = { $tempo } Video lassen sich retten, bis zu der Stelle, an der die Datei abgeschnitten wurde.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } Videofragment
+   *[other] { $n } Videofragmente
+}
+mp4-fragmento-cortado = Das letzte Fragment des Videos wurde abgeschnitten und bleibt draußen (einige Sekunden am Ende).
+mp4-parte-ultimo = Letztes Fragment
+mp4-obs-cortado = abgeschnitten
+mp4-concl-frag-saudavel = Das Video ist in Ordnung: { $n } Fragmente.
+mp4-concl-frag-nada = Kein Fragment des Videos ist vollständig.
+mp4-concl-frag-parcial = { $n ->
+    [one] { $n } Videofragment lässt sich retten.
+   *[other] { $n } Videofragmente lassen sich retten.
+}
+val-mp4-sem-moov = der Index des Videos wurde im Ergebnis nicht gefunden
+val-mp4-moov-ilegivel = der Index des Videos ist unlesbar geworden
+val-mp4-sem-quadros = das Video hat kein einziges Bild
+
 ## Bilder (allgemein)
+
+val-imagem-sem-pixels = das Bild hat keine Pixel
+dimensoes = { $largura } x { $altura } Pixel
+parte-imagem = Bild ({ $dims })
+obs-linhas = { $linhas } von { $total } Zeilen
+imagem-concl-saudavel = Das Bild ist intakt ({ $dims }).
+imagem-concl-reparavel = Das Bild lässt sich vollständig reparieren ({ $dims }).
 
 ## BMP-Modul
 
@@ -239,9 +381,80 @@ ole2-obs-leitura-demais = das Verzeichnis verweist auf mehr Daten, als die Datei
 
 ## PNG-Modul
 
+png-examinando = PNG-Bild wird untersucht ({ $tamanho }).
+png-modo-texto = Die Signatur am Anfang wurde durch eine Übertragung im Textmodus verändert; auch andere Stellen des Bildes können verändert sein.
+png-assinatura = Die Signatur am Anfang des Bildes ist beschädigt.
+png-lixo = { $tamanho } fremde Daten zwischen den Blöcken wurden übersprungen.
+png-bloco-opcional = Optionaler Block „{ $bloco }“ beschädigt, entfernt.
+png-crc = { $n ->
+    [one] { $n } Block mit falscher Prüfsumme (CRC); viele Programme lehnen das Bild deshalb ab.
+   *[other] { $n } Blöcke mit falscher Prüfsumme (CRC); viele Programme lehnen das Bild deshalb ab.
+}
+png-sem-ihdr = Der Block mit Größe und Farben des Bildes (IHDR) fehlt.
+png-concl-sem-ihdr = Ohne den Kopf lässt sich nicht wissen, wie das Bild zu zeichnen ist.
+png-sem-pixels = Das Bild hat keine Pixeldaten.
+png-sem-fim = Die Endmarke des Bildes fehlt (Datei abgeschnitten).
+png-estragado-comeco = Die Bilddaten sind gleich am Anfang beschädigt; fast nichts konnte gelesen werden.
+png-concl-nada = Vom Bild ist kein sichtbarer Teil übrig.
+png-cortada = Das Bild wurde abgeschnitten: etwa { $linhas } von { $total } Zeilen sind in der Datei; der Rest bleibt schwarz oder transparent.
+png-fim-comprimido = Die komprimierten Daten enden nicht sauber, aber alle Pixel sind da.
+png-concl-parcial = Der obere Teil des Bildes lässt sich retten ({ $dims }).
+
 ## JPEG-Modul
 
+jpeg-bloco-exif = Kamerainformationen (EXIF)
+jpeg-bloco-jfif = JFIF-Kopf
+jpeg-bloco-icc = Farbprofil
+jpeg-bloco-photoshop = Photoshop-Informationen
+jpeg-bloco-comentario = Kommentar
+jpeg-bloco-app = Zusatzdaten APP{ $n }
+jpeg-bloco-outro = Block { $codigo }
+jpeg-examinando = JPEG-Foto wird untersucht ({ $tamanho }).
+jpeg-sem-comeco = Der Anfang des Fotos fehlt (die Tabellen, die sagen, wie es zu dekodieren ist). Zum Wiederherstellen braucht es ein Referenzfoto derselben Kamera; diese Funktion kommt in einer späteren Version.
+jpeg-concl-sem-comeco = Ich habe den Anfang des Fotos in dieser Datei nicht gefunden.
+jpeg-lixo-antes = Vor dem Anfang des Fotos standen { $tamanho } fremde Daten.
+jpeg-lixo-pulado = { $tamanho } fremde Daten übersprungen.
+jpeg-bloco-estragado = Der Block { $bloco } ist beschädigt und lässt viele Programme das Foto ablehnen; er wurde entfernt.
+jpeg-obs-retirado = beschädigt, entfernt
+jpeg-sem-tabelas = Die Tabellen, die sagen, wie das Foto zu dekodieren ist, fehlen. Zum Wiederherstellen braucht es ein Referenzfoto derselben Kamera; diese Funktion kommt in einer späteren Version.
+jpeg-concl-sem-tabelas = Ohne die Tabellen vom Anfang lässt sich das Foto nicht dekodieren.
+jpeg-sem-huffman = Das Foto hat keine eigenen Huffman-Tabellen (üblich bei Videokameras).
+jpeg-zeros-fim = { $tamanho } Nullen nach dem Ende des Fotos wurden entfernt.
+jpeg-cortada = Das Foto wurde abgeschnitten (unterbrochene Kopie): der untere Teil kann grau erscheinen.
+parte-foto = Foto ({ $dims })
+jpeg-obs-baixo = unterer Teil fehlt
+jpeg-concl-saudavel = Das Foto ist intakt ({ $dims }).
+jpeg-concl-reparavel = Das Foto lässt sich vollständig reparieren ({ $dims }).
+jpeg-concl-parcial = Der obere Teil des Fotos lässt sich retten ({ $dims }).
+
 ## Textmodul (txt, csv, json, xml, html, rtf...)
+
+texto-examinando = Der Text wird untersucht ({ $tamanho }).
+texto-utf16 = Text in UTF-16; das Ergebnis wird in UTF-8 geschrieben, das alle Programme lesen.
+texto-zeros = { $n ->
+    [one] { $n } genullter Abschnitt mit insgesamt { $tamanho } wurde entfernt (Datenträgerfehler oder abgebrochener Schreibvorgang).
+   *[other] { $n } genullte Abschnitte mit insgesamt { $tamanho } wurden entfernt (Datenträgerfehler oder abgebrochener Schreibvorgang).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } Zeichen mit Akzent in einer anderen Kodierung (Latin-1) mitten im UTF-8; umgewandelt.
+   *[other] { $n } Zeichen mit Akzent in einer anderen Kodierung (Latin-1) mitten im UTF-8; umgewandelt.
+}
+texto-latin1 = Text in Latin-1 (Windows-1252), verbreitet auf älteren Systemen.
+texto-json-fechado = Das JSON wurde mittendrin abgeschnitten; die offenen Listen und Objekte wurden geschlossen.
+texto-json-erros = Das JSON enthält mittendrin Fehler, die sich nicht automatisch beheben lassen.
+texto-xml-fechado = Die Datei wurde mittendrin abgeschnitten; die offenen Tags wurden geschlossen.
+texto-rtf-fechado = Das RTF wurde mittendrin abgeschnitten; es wurde geschlossen, damit Word es öffnen kann.
+texto-linhas = { $n ->
+    [one] { $n } Zeile
+   *[other] { $n } Zeilen
+}
+texto-parte = Text ({ $linhas })
+texto-obs-final = das abgeschnittene Ende kommt nicht zurück
+texto-concl-nada = Die Datei enthält keinen verwertbaren Text.
+texto-concl-saudavel = Die Datei ist in Ordnung ({ $linhas }).
+texto-concl-reparavel = Lässt sich vollständig reparieren ({ $linhas }).
+texto-concl-parcial = Der Text lässt sich bis zu der Stelle retten, an der er abgeschnitten wurde ({ $linhas }).
+val-rtf-chaves = offene geschweifte Klammern im RTF
 
 ## Dateierkennung
 
@@ -412,6 +625,9 @@ original-somente-leitura = Original nur zum Lesen geöffnet. Fingerabdruck gespe
 original-intacto = Das Original ist unverändert geblieben (SHA-256 geprüft).
 nao-foi-possivel-reparar = Reparatur nicht möglich: { $erro }
 relatorio-falhou = Der Bericht konnte nicht gespeichert werden: { $erro }
+erro-criar-pasta = der Ordner { $caminho } konnte nicht angelegt werden ({ $erro })
+erro-gravar-copia = die reparierte Kopie { $caminho } konnte nicht gespeichert werden ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # Der Bericht liegt neben der reparierten Kopie, zum Beispiel: Foto (repariert).jpg - Bericht.txt
 nome-relatorio = Bericht
 

@@ -71,6 +71,8 @@ erro-nao-e-arquivo = not a file: { $caminho }
 erro-leitura = read error: { $erro }
 erro-original-mudou = the original changed during the work (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = another program cut the original short during the work: { $caminho }
+erro-caminho-longo = path too long for the system: { $caminho }
+erro-leitura-arquivo = read error in { $caminho }: { $erro }
 
 ## Report (.txt)
 
@@ -165,6 +167,51 @@ tamanho-desconhecido = unknown size
 
 ## PDF engine
 
+pdf-examinando = Examining the PDF ({ $tamanho }).
+pdf-cabecalho = PDF header version { $versao } found.
+pdf-bytes-antes = There are { $n } stray bytes before the start of the PDF.
+pdf-sem-cabecalho = The "%PDF" header is gone. I will look for the objects anyway.
+pdf-varredura = Scan: { $n } objects found in the file, { $problemas } with problems.
+pdf-criptografado = The PDF is protected (encrypted). Its data will be kept as it is, without decompressing.
+pdf-objeto-problema = Object { $num }: { $obs }.
+pdf-nada = I found no usable PDF object in this file.
+pdf-sem-paginas = I found loose objects, but no page. A PDF cannot be put together.
+pdf-pagina = Page { $n }
+pdf-concl-nenhuma = The PDF has no recoverable page.
+pdf-concl-saudavel = { $total ->
+    [one] The PDF is healthy: { $total } page, structure checked.
+   *[other] The PDF is healthy: { $total } pages, structure checked.
+}
+pdf-concl-reparavel = { $total ->
+    [one] It can be fully repaired: { $total } page is whole, only the structure needs rebuilding.
+   *[other] It can be fully repaired: all { $total } pages are whole, only the structure needs rebuilding.
+}
+pdf-concl-parcial = Partial recovery: { $integras } of { $total } pages whole, { $parciais } with parts missing and { $perdidas } lost.
+pdf-sem-startxref = The end of the PDF is gone (no "startxref"): the file was cut or was never fully written.
+pdf-sem-eof = The "%%EOF" end marker is missing.
+pdf-xref-ilegivel = The table position at the end of the PDF cannot be read.
+pdf-xref-fora = The position table is not where the PDF says (byte { $pos }).
+pdf-xref-errada = The position table is wrong: { $erradas } of { $total } objects are not where it says.
+pdf-xref-ok = Position table checked: { $n } objects in the right place.
+pdf-obs-fluxo-cortado = stream cut: { $salvos } saved of { $total }
+pdf-obs-dicionario = unreadable dictionary
+pdf-obs-objeto-cortado = object cut in the middle
+pdf-pacote-nao-suportado = Object stream { $num } uses an unsupported compression.
+pdf-obs-pacote-cortado = it was in a compressed object stream that was cut
+pdf-obs-valor-cortado = value cut inside the object stream
+pdf-pacotes = { $pacotes } compressed object streams opened: { $n } objects.
+pdf-catalogo-varredura = The trailer does not point to the catalog; I found the catalog by scanning.
+pdf-catalogo-refeito = The PDF's catalog was gone; it was rebuilt.
+pdf-arvore-refeita = The page tree was broken; it was rebuilt with the { $n } pages found.
+pdf-obs-trocado-vazio = lost object, replaced by an empty one
+pdf-buracos = { $n ->
+    [one] { $n } object referred to in the PDF is gone (text, image or font); an empty one stands in its place.
+   *[other] { $n } objects referred to in the PDF are gone (text, images or fonts); empty ones stand in their place.
+}
+pdf-obs-pagina-sumiu = the page object is gone
+pdf-obs-conteudo-sumiu = the page's content is gone
+pdf-obs-conteudo-parcial = part of the page's content was lost
+
 ## Legacy Office engine (doc, xls, ppt, msg)
 
 ole2-planilha-padrao = Sheet{ $n }
@@ -228,13 +275,108 @@ ole2-obs-leitura-demais = the directory points to more data than the file holds;
 
 ## Audio and video (common)
 
+val-sem-trilha-audio = no audio track
+val-audio-ilegivel = no stretch of audio could be read
+parte-som = Sound (0:00 to { $fim })
+audio-concl-parcial = { $tempo } of sound can be saved.
+
 ## WAV engine
+
+wav-examinando = Examining the WAV audio ({ $tamanho }).
+wav-zerado = The file is all zeros: there is no sound to recover.
+wav-riff = The start of the file ("RIFF/WAVE") is damaged.
+wav-tamanho-zerado = The total size in the header is zero (recording interrupted).
+wav-tamanho-diferente = The total size in the header ({ $declarado }) does not match the file ({ $real }).
+wav-lixo-entre-blocos = There were { $tamanho } of stray data between the chunks; they were skipped.
+wav-formato-zerado = The format chunk is zeroed; I will assume CD audio (44.1 kHz, 16 bits, stereo).
+wav-amostra-corrigida = The size of each sample in the header was wrong; corrected.
+wav-sem-formato = The chunk that gives the sound format is gone; I will assume CD audio (44.1 kHz, 16 bits, stereo).
+wav-formato = Format: { $taxa } Hz, { $bits } bits, { $canais ->
+    [one] { $canais } channel
+   *[other] { $canais } channels
+}{ $pcm }.
+wav-sem-data = The marker of the sound chunk is gone; the sound was read from the end of the header.
+wav-data-zerado = The sound size in the header is zero (recording interrupted).
+wav-cortado = The file was cut: the header promises { $prometido } of sound and there is { $real }.
+wav-sem-som = There is no sound recorded in this file.
+wav-obs-faltam = about { $tempo } missing from the end
+wav-obs-presumido = format assumed: if the sound plays too fast or as noise, the original was different
+wav-concl-saudavel = The audio is healthy: { $tempo } of sound.
+wav-concl-reparavel = It can be fully repaired: { $tempo } of sound, only the header needs to be rebuilt.
+parte-som-trecho = Sound ({ $inicio } to { $fim })
+obs-quadros = { $n ->
+    [one] { $n } frame
+   *[other] { $n } frames
+}
 
 ## MP3 engine
 
+mp3-examinando = Examining the MP3 music ({ $tamanho }).
+mp3-etiqueta-ok = Tag with title, artist and cover intact ({ $tamanho }).
+mp3-etiqueta-ruim = The tag at the start (title, artist, cover) is damaged and confuses players; it will be removed.
+mp3-nada = I found no stretch of MP3 sound in this file.
+mp3-lixo-antes = There were { $tamanho } of stray data before the music starts.
+mp3-formato = MPEG { $versao } layer { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Damaged stretch at { $tempo }: the sound skips that piece and goes on.
+mp3-lixo-fora = { $tamanho } of damaged data will be left out.
+mp3-parte-estragados = Damaged stretches
+mp3-obs-sem-som = no usable sound
+mp3-cortado = The file ends in the middle of a frame (copy or download interrupted); the end may be missing.
+mp3-concl-saudavel = The music is healthy: { $tempo } of sound.
+mp3-concl-reparavel = It can be fully repaired: { $tempo } of sound.
+mp3-concl-parcial-trechos = { $tempo } of sound can be saved; the damaged stretches are left out.
+mp3-concl-parcial-final = { $tempo } of sound can be saved; the end of the file was cut off.
+mp3-duracao-corrigida = The duration recorded in the file was wrong (players would show the wrong time); corrected.
+
 ## MP4/MOV engine
 
+mp4-lixo-entre = There were { $tamanho } of stray data between the parts of the video; removed.
+mp4-lixo-fim = The end of the file holds { $tamanho } of stray data; removed.
+mp4-mdat-corrigido = The size of the video's data box was wrong (recording interrupted); corrected.
+mp4-trilha-video = Video
+mp4-trilha-som = Sound
+mp4-trilha-legenda = Subtitles
+mp4-trilha-dados = Data
+mp4-examinando = Examining the video ({ $tamanho }).
+mp4-sem-mdat = I could not find the video's data ("mdat" box) in this file.
+mp4-moov-cortado = The video's index ("moov" box, kept at the end) was cut off.
+mp4-moov-sumiu = The video's index ("moov" box) is gone. This happens when a recording is interrupted (battery, full card, phone switched off).
+mp4-parte-dados = Video and sound data
+mp4-obs-sem-indice = the frames are in the file, but without the index there is no telling where each one starts
+mp4-concl-sem-indice = The video's data is there, but its index is gone. Rebuilding it needs a reference video recorded by the same device with the same settings; this feature comes in a later version.
+mp4-moov-ilegivel = The video's index is unreadable.
+mp4-obs-tabela-ilegivel = frame table unreadable; copied as it is
+mp4-parte-trilha = { $nome } (0:00 to { $fim })
+mp4-obs-quadros-faltam = { $boas } of { $total } frames; the last { $tempo } are missing
+mp4-cortado = The file was cut off: some of the frames the index lists are not in the file.
+mp4-concl-saudavel = The video is healthy: { $tempo } long.
+mp4-concl-reparavel = It can be fully repaired: { $tempo } of video.
+mp4-concl-parcial = { $tempo } of video can be saved, up to the point where the file was cut off.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } video fragment
+   *[other] { $n } video fragments
+}
+mp4-fragmento-cortado = The video's last fragment was cut off and is left out (a few seconds at the end).
+mp4-parte-ultimo = Last fragment
+mp4-obs-cortado = cut off
+mp4-concl-frag-saudavel = The video is healthy: { $n } fragments.
+mp4-concl-frag-nada = No fragment of the video is whole.
+mp4-concl-frag-parcial = { $n ->
+    [one] { $n } video fragment can be saved.
+   *[other] { $n } video fragments can be saved.
+}
+val-mp4-sem-moov = the video's index was not found in the result
+val-mp4-moov-ilegivel = the video's index became unreadable
+val-mp4-sem-quadros = the video has no frames
+
 ## Images (common)
+
+val-imagem-sem-pixels = the image has no pixels
+dimensoes = { $largura } x { $altura } pixels
+parte-imagem = Image ({ $dims })
+obs-linhas = { $linhas } of { $total } rows
+imagem-concl-saudavel = The image is healthy ({ $dims }).
+imagem-concl-reparavel = The image can be fully repaired ({ $dims }).
 
 ## BMP engine
 
@@ -242,9 +384,80 @@ ole2-obs-leitura-demais = the directory points to more data than the file holds;
 
 ## PNG engine
 
+png-examinando = Examining the PNG image ({ $tamanho }).
+png-modo-texto = The signature at the start was changed by a text-mode transfer; other parts of the image may be changed too.
+png-assinatura = The signature at the start of the image is damaged.
+png-lixo = { $tamanho } of stray data between the blocks were skipped.
+png-bloco-opcional = Optional block "{ $bloco }" damaged, removed.
+png-crc = { $n ->
+    [one] { $n } block with a wrong check (CRC); many programs refuse the image because of it.
+   *[other] { $n } blocks with a wrong check (CRC); many programs refuse the image because of it.
+}
+png-sem-ihdr = The block that gives the image's size and colours (IHDR) is missing.
+png-concl-sem-ihdr = Without the header there is no way to know how to draw the image.
+png-sem-pixels = The image has no pixel data.
+png-sem-fim = The image's end mark is missing (file cut off).
+png-estragado-comeco = The image data is damaged right at the start; almost nothing could be read.
+png-concl-nada = No visible part of the image is left.
+png-cortada = The image was cut off: about { $linhas } of { $total } rows are in the file; the rest stays black or transparent.
+png-fim-comprimido = The compressed data does not end properly, but all the pixels are there.
+png-concl-parcial = The top part of the image can be saved ({ $dims }).
+
 ## JPEG engine
 
+jpeg-bloco-exif = camera information (EXIF)
+jpeg-bloco-jfif = JFIF header
+jpeg-bloco-icc = colour profile
+jpeg-bloco-photoshop = Photoshop information
+jpeg-bloco-comentario = comment
+jpeg-bloco-app = extra data APP{ $n }
+jpeg-bloco-outro = block { $codigo }
+jpeg-examinando = Examining the JPEG photo ({ $tamanho }).
+jpeg-sem-comeco = The start of the photo is gone (the tables that say how to decode it). Rebuilding it needs a reference photo from the same camera; that feature comes in a later version.
+jpeg-concl-sem-comeco = I could not find the start of the photo in this file.
+jpeg-lixo-antes = There were { $tamanho } of stray data before the start of the photo.
+jpeg-lixo-pulado = { $tamanho } of stray data skipped.
+jpeg-bloco-estragado = The { $bloco } block is damaged and makes many programs refuse the photo; it was removed.
+jpeg-obs-retirado = damaged, removed
+jpeg-sem-tabelas = The tables that say how to decode the photo are missing. Rebuilding them needs a reference photo from the same camera; that feature comes in a later version.
+jpeg-concl-sem-tabelas = The photo cannot be decoded without the tables at its start.
+jpeg-sem-huffman = The photo has no Huffman tables of its own (common in video cameras).
+jpeg-zeros-fim = { $tamanho } of zeros after the end of the photo were removed.
+jpeg-cortada = The photo was cut off (interrupted copy): the bottom part may show grey.
+parte-foto = Photo ({ $dims })
+jpeg-obs-baixo = bottom part missing
+jpeg-concl-saudavel = The photo is healthy ({ $dims }).
+jpeg-concl-reparavel = The photo can be fully repaired ({ $dims }).
+jpeg-concl-parcial = The top part of the photo can be saved ({ $dims }).
+
 ## Text engine (txt, csv, json, xml, html, rtf...)
+
+texto-examinando = Examining the text ({ $tamanho }).
+texto-utf16 = Text in UTF-16; the result comes out in UTF-8, which every program reads.
+texto-zeros = { $n ->
+    [one] { $n } zeroed stretch, { $tamanho } in all, was removed (disk fault or interrupted write).
+   *[other] { $n } zeroed stretches, { $tamanho } in all, were removed (disk fault or interrupted write).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } accented character in another encoding (Latin-1) in the middle of the UTF-8; converted.
+   *[other] { $n } accented characters in another encoding (Latin-1) in the middle of the UTF-8; converted.
+}
+texto-latin1 = Text in Latin-1 (Windows-1252), common on older systems.
+texto-json-fechado = The JSON was cut off in the middle; the open lists and objects were closed.
+texto-json-erros = The JSON has errors in the middle that cannot be corrected automatically.
+texto-xml-fechado = The file was cut off in the middle; the open tags were closed.
+texto-rtf-fechado = The RTF was cut off in the middle; it was closed so that Word can open it.
+texto-linhas = { $n ->
+    [one] { $n } line
+   *[other] { $n } lines
+}
+texto-parte = Text ({ $linhas })
+texto-obs-final = the end that was cut off does not come back
+texto-concl-nada = The file has no usable text.
+texto-concl-saudavel = The file is healthy ({ $linhas }).
+texto-concl-reparavel = It can be fully repaired ({ $linhas }).
+texto-concl-parcial = The text can be saved up to the point where it was cut off ({ $linhas }).
+val-rtf-chaves = open braces in the RTF
 
 ## File identification
 
@@ -415,6 +628,9 @@ original-somente-leitura = Original opened read-only. Fingerprint saved (SHA-256
 original-intacto = The original is exactly as it was (SHA-256 verified).
 nao-foi-possivel-reparar = Could not repair: { $erro }
 relatorio-falhou = Could not write the report: { $erro }
+erro-criar-pasta = the folder { $caminho } could not be created ({ $erro })
+erro-gravar-copia = the repaired copy { $caminho } could not be written ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # The report sits next to the repaired copy, for example: photo (repaired).jpg - report.txt
 nome-relatorio = report
 

@@ -71,6 +71,8 @@ erro-nao-e-arquivo = no es un archivo: { $caminho }
 erro-leitura = error de lectura: { $erro }
 erro-original-mudou = el original cambió durante el trabajo (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = otro programa acortó el original durante el trabajo: { $caminho }
+erro-caminho-longo = ruta demasiado larga para el sistema: { $caminho }
+erro-leitura-arquivo = error de lectura en { $caminho }: { $erro }
 
 ## Informe (.txt)
 
@@ -165,6 +167,51 @@ tamanho-desconhecido = tamaño desconocido
 
 ## Motor de PDF
 
+pdf-examinando = Examinando el PDF ({ $tamanho }).
+pdf-cabecalho = Encabezado de PDF versión { $versao } encontrado.
+pdf-bytes-antes = Hay { $n } bytes extraños antes del comienzo del PDF.
+pdf-sem-cabecalho = El encabezado "%PDF" desapareció. Buscaré los objetos de todos modos.
+pdf-varredura = Exploración: { $n } objetos encontrados en el archivo, { $problemas } con problemas.
+pdf-criptografado = El PDF está protegido (cifrado). Los datos se mantendrán tal cual, sin descomprimir.
+pdf-objeto-problema = Objeto { $num }: { $obs }.
+pdf-nada = No encontré ningún objeto de PDF aprovechable en este archivo.
+pdf-sem-paginas = Encontré objetos sueltos, pero ninguna página. No se puede armar un PDF.
+pdf-pagina = Página { $n }
+pdf-concl-nenhuma = El PDF no tiene ninguna página recuperable.
+pdf-concl-saudavel = { $total ->
+    [one] El PDF está sano: { $total } página, estructura comprobada.
+   *[other] El PDF está sano: { $total } páginas, estructura comprobada.
+}
+pdf-concl-reparavel = { $total ->
+    [one] Se puede reparar por completo: { $total } página está entera, solo hay que rehacer la estructura.
+   *[other] Se puede reparar por completo: las { $total } páginas están enteras, solo hay que rehacer la estructura.
+}
+pdf-concl-parcial = Recuperación parcial: { $integras } de { $total } páginas enteras, { $parciais } con partes faltantes y { $perdidas } perdidas.
+pdf-sem-startxref = El final del PDF desapareció (sin "startxref"): el archivo se cortó o no terminó de guardarse.
+pdf-sem-eof = Falta la marca de fin "%%EOF".
+pdf-xref-ilegivel = La posición de la tabla al final del PDF es ilegible.
+pdf-xref-fora = La tabla de posiciones no está donde dice el PDF (byte { $pos }).
+pdf-xref-errada = La tabla de posiciones está mal: { $erradas } de { $total } objetos no están donde ella dice.
+pdf-xref-ok = Tabla de posiciones comprobada: { $n } objetos en su lugar.
+pdf-obs-fluxo-cortado = flujo cortado: { $salvos } guardados de { $total }
+pdf-obs-dicionario = diccionario ilegible
+pdf-obs-objeto-cortado = objeto cortado por la mitad
+pdf-pacote-nao-suportado = Paquete de objetos { $num } con compresión no soportada.
+pdf-obs-pacote-cortado = estaba en un paquete comprimido que se cortó
+pdf-obs-valor-cortado = valor cortado dentro del paquete
+pdf-pacotes = { $pacotes } paquetes de objetos comprimidos abiertos: { $n } objetos.
+pdf-catalogo-varredura = El trailer no apunta al catálogo; encontré el catálogo en la exploración.
+pdf-catalogo-refeito = El catálogo del PDF desapareció; se rehízo.
+pdf-arvore-refeita = El árbol de páginas estaba roto; se rehízo con las { $n } páginas encontradas.
+pdf-obs-trocado-vazio = objeto perdido, sustituido por uno vacío
+pdf-buracos = { $n ->
+    [one] { $n } objeto citado en el PDF desapareció (texto, imagen o fuente); en su lugar quedó uno vacío.
+   *[other] { $n } objetos citados en el PDF desaparecieron (texto, imágenes o fuentes); en su lugar quedaron vacíos.
+}
+pdf-obs-pagina-sumiu = el objeto de la página desapareció
+pdf-obs-conteudo-sumiu = el contenido de la página desapareció
+pdf-obs-conteudo-parcial = se perdió parte del contenido de la página
+
 ## Motor de Office antiguo (doc, xls, ppt, msg)
 
 ole2-planilha-padrao = Hoja{ $n }
@@ -228,13 +275,108 @@ ole2-obs-leitura-demais = el directorio apunta a más datos de los que contiene 
 
 ## Audio y vídeo (común)
 
+val-sem-trilha-audio = sin pista de audio
+val-audio-ilegivel = no se pudo leer ningún tramo de audio
+parte-som = Sonido (0:00 a { $fim })
+audio-concl-parcial = Se pueden salvar { $tempo } de sonido.
+
 ## Motor de WAV
+
+wav-examinando = Examinando el audio WAV ({ $tamanho }).
+wav-zerado = El archivo está todo en ceros: no hay sonido que recuperar.
+wav-riff = El comienzo del archivo ("RIFF/WAVE") está dañado.
+wav-tamanho-zerado = El tamaño total en la cabecera está en cero (grabación interrumpida).
+wav-tamanho-diferente = El tamaño total en la cabecera ({ $declarado }) no coincide con el archivo ({ $real }).
+wav-lixo-entre-blocos = Había { $tamanho } de datos extraños entre los bloques; se saltaron.
+wav-formato-zerado = El bloque de formato está en ceros; supondré CD (44,1 kHz, 16 bits, estéreo).
+wav-amostra-corrigida = El tamaño de cada muestra en la cabecera era incorrecto; corregido.
+wav-sem-formato = El bloque que indica el formato del sonido desapareció; supondré CD (44,1 kHz, 16 bits, estéreo).
+wav-formato = Formato: { $taxa } Hz, { $bits } bits, { $canais ->
+    [one] { $canais } canal
+   *[other] { $canais } canales
+}{ $pcm }.
+wav-sem-data = El marcador del bloque de sonido desapareció; el sonido se leyó a partir del final de la cabecera.
+wav-data-zerado = El tamaño del sonido en la cabecera está en cero (grabación interrumpida).
+wav-cortado = El archivo fue cortado: la cabecera promete { $prometido } de sonido y hay { $real }.
+wav-sem-som = No hay sonido grabado en este archivo.
+wav-obs-faltam = faltan unos { $tempo } del final
+wav-obs-presumido = formato supuesto: si el sonido sale acelerado o con ruido, el original era distinto
+wav-concl-saudavel = El audio está sano: { $tempo } de sonido.
+wav-concl-reparavel = Se puede reparar por completo: { $tempo } de sonido, solo hay que rehacer la cabecera.
+parte-som-trecho = Sonido ({ $inicio } a { $fim })
+obs-quadros = { $n ->
+    [one] { $n } trama
+   *[other] { $n } tramas
+}
 
 ## Motor de MP3
 
+mp3-examinando = Examinando la música MP3 ({ $tamanho }).
+mp3-etiqueta-ok = Etiqueta con título, artista y carátula intacta ({ $tamanho }).
+mp3-etiqueta-ruim = La etiqueta del comienzo (título, artista, carátula) está dañada y confunde a los reproductores; se quitará.
+mp3-nada = No encontré ningún tramo de sonido MP3 en este archivo.
+mp3-lixo-antes = Había { $tamanho } de datos extraños antes del comienzo de la música.
+mp3-formato = MPEG { $versao } capa { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Tramo dañado en { $tempo }: el sonido salta ese trozo y continúa.
+mp3-lixo-fora = { $tamanho } de datos dañados quedarán fuera.
+mp3-parte-estragados = Tramos dañados
+mp3-obs-sem-som = sin sonido aprovechable
+mp3-cortado = El archivo termina en medio de una trama (copia o descarga interrumpida); puede faltar el final.
+mp3-concl-saudavel = La música está sana: { $tempo } de sonido.
+mp3-concl-reparavel = Se puede reparar por completo: { $tempo } de sonido.
+mp3-concl-parcial-trechos = Se pueden salvar { $tempo } de sonido; los tramos dañados quedan fuera.
+mp3-concl-parcial-final = Se pueden salvar { $tempo } de sonido; el final del archivo fue cortado.
+mp3-duracao-corrigida = La duración grabada en el archivo era incorrecta (el reproductor mostraría un tiempo equivocado); corregida.
+
 ## Motor de MP4/MOV
 
+mp4-lixo-entre = Había { $tamanho } de datos extraños entre las partes del vídeo; se han quitado.
+mp4-lixo-fim = El final del archivo tiene { $tamanho } de datos extraños; se han quitado.
+mp4-mdat-corrigido = El tamaño de la caja de datos del vídeo era incorrecto (grabación interrumpida); se ha corregido.
+mp4-trilha-video = Vídeo
+mp4-trilha-som = Sonido
+mp4-trilha-legenda = Subtítulos
+mp4-trilha-dados = Datos
+mp4-examinando = Examinando el vídeo ({ $tamanho }).
+mp4-sem-mdat = No encontré los datos del vídeo (caja "mdat") en este archivo.
+mp4-moov-cortado = El índice del vídeo (caja "moov", que va al final) quedó cortado.
+mp4-moov-sumiu = El índice del vídeo (caja "moov") ha desaparecido. Esto pasa cuando la grabación se interrumpe (batería, tarjeta llena, móvil apagado).
+mp4-parte-dados = Datos del vídeo y del sonido
+mp4-obs-sem-indice = los fotogramas están en el archivo, pero sin el índice no se sabe dónde empieza cada uno
+mp4-concl-sem-indice = Los datos del vídeo están ahí, pero el índice ha desaparecido. Para rehacerlo hace falta un vídeo de referencia grabado con el mismo aparato y la misma configuración; esta función llegará en una próxima versión.
+mp4-moov-ilegivel = El índice del vídeo es ilegible.
+mp4-obs-tabela-ilegivel = tabla de fotogramas ilegible; copiada tal cual
+mp4-parte-trilha = { $nome } (0:00 a { $fim })
+mp4-obs-quadros-faltam = { $boas } de { $total } fotogramas; faltan { $tempo } del final
+mp4-cortado = El archivo quedó cortado: parte de los fotogramas que lista el índice no está en el archivo.
+mp4-concl-saudavel = El vídeo está sano: { $tempo } de duración.
+mp4-concl-reparavel = Se puede reparar por completo: { $tempo } de vídeo.
+mp4-concl-parcial = Se pueden salvar { $tempo } de vídeo, hasta el punto en que se cortó el archivo.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } fragmento de vídeo
+   *[other] { $n } fragmentos de vídeo
+}
+mp4-fragmento-cortado = El último fragmento del vídeo quedó cortado y se deja fuera (unos segundos del final).
+mp4-parte-ultimo = Último fragmento
+mp4-obs-cortado = cortado
+mp4-concl-frag-saudavel = El vídeo está sano: { $n } fragmentos.
+mp4-concl-frag-nada = Ningún fragmento del vídeo está entero.
+mp4-concl-frag-parcial = { $n ->
+    [one] Se puede salvar { $n } fragmento de vídeo.
+   *[other] Se pueden salvar { $n } fragmentos de vídeo.
+}
+val-mp4-sem-moov = no se encontró el índice del vídeo en el resultado
+val-mp4-moov-ilegivel = el índice del vídeo quedó ilegible
+val-mp4-sem-quadros = el vídeo no tiene ningún fotograma
+
 ## Imágenes (común)
+
+val-imagem-sem-pixels = la imagen no tiene píxeles
+dimensoes = { $largura } x { $altura } píxeles
+parte-imagem = Imagen ({ $dims })
+obs-linhas = { $linhas } de { $total } líneas
+imagem-concl-saudavel = La imagen está sana ({ $dims }).
+imagem-concl-reparavel = Se puede reparar la imagen por completo ({ $dims }).
 
 ## Motor de BMP
 
@@ -242,9 +384,80 @@ ole2-obs-leitura-demais = el directorio apunta a más datos de los que contiene 
 
 ## Motor de PNG
 
+png-examinando = Examinando la imagen PNG ({ $tamanho }).
+png-modo-texto = La firma del principio fue alterada por una transferencia en modo texto; la imagen puede tener otros tramos alterados.
+png-assinatura = La firma del principio de la imagen está dañada.
+png-lixo = Se saltaron { $tamanho } de datos extraños entre los bloques.
+png-bloco-opcional = Bloque opcional "{ $bloco }" dañado, retirado.
+png-crc = { $n ->
+    [one] { $n } bloque con la verificación (CRC) errónea; muchos programas rechazan la imagen por eso.
+   *[other] { $n } bloques con la verificación (CRC) errónea; muchos programas rechazan la imagen por eso.
+}
+png-sem-ihdr = Falta el bloque que indica el tamaño y los colores de la imagen (IHDR).
+png-concl-sem-ihdr = Sin la cabecera no hay forma de saber cómo dibujar la imagen.
+png-sem-pixels = La imagen no tiene datos de píxeles.
+png-sem-fim = Falta la marca de fin de la imagen (archivo cortado).
+png-estragado-comeco = Los datos de la imagen están dañados justo al principio; casi nada se pudo leer.
+png-concl-nada = No quedó ninguna parte visible de la imagen.
+png-cortada = La imagen fue cortada: cerca de { $linhas } de { $total } líneas están en el archivo; el resto queda negro o transparente.
+png-fim-comprimido = Los datos comprimidos no terminan bien, pero todos los píxeles están ahí.
+png-concl-parcial = Se puede salvar la parte de arriba de la imagen ({ $dims }).
+
 ## Motor de JPEG
 
+jpeg-bloco-exif = información de la cámara (EXIF)
+jpeg-bloco-jfif = cabecera JFIF
+jpeg-bloco-icc = perfil de color
+jpeg-bloco-photoshop = información de Photoshop
+jpeg-bloco-comentario = comentario
+jpeg-bloco-app = datos extra APP{ $n }
+jpeg-bloco-outro = bloque { $codigo }
+jpeg-examinando = Examinando la foto JPEG ({ $tamanho }).
+jpeg-sem-comeco = El principio de la foto desapareció (las tablas que dicen cómo decodificarla). Para rehacerla hace falta una foto de referencia de la misma cámara; esa función llegará en una próxima versión.
+jpeg-concl-sem-comeco = No encontré el principio de la foto en este archivo.
+jpeg-lixo-antes = Había { $tamanho } de datos extraños antes del principio de la foto.
+jpeg-lixo-pulado = { $tamanho } extraños saltados.
+jpeg-bloco-estragado = El bloque de { $bloco } está dañado y hace que muchos programas rechacen la foto; se retiró.
+jpeg-obs-retirado = dañado, retirado
+jpeg-sem-tabelas = Faltan las tablas que dicen cómo decodificar la foto. Para rehacerlas hace falta una foto de referencia de la misma cámara; esa función llegará en una próxima versión.
+jpeg-concl-sem-tabelas = La foto no se puede decodificar sin las tablas del principio.
+jpeg-sem-huffman = La foto no trae tablas de Huffman propias (común en cámaras de vídeo).
+jpeg-zeros-fim = Se retiraron { $tamanho } de ceros después del fin de la foto.
+jpeg-cortada = La foto fue cortada (copia interrumpida): la parte de abajo puede verse gris.
+parte-foto = Foto ({ $dims })
+jpeg-obs-baixo = falta la parte de abajo
+jpeg-concl-saudavel = La foto está sana ({ $dims }).
+jpeg-concl-reparavel = Se puede reparar la foto por completo ({ $dims }).
+jpeg-concl-parcial = Se puede salvar la parte de arriba de la foto ({ $dims }).
+
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
+
+texto-examinando = Examinando el texto ({ $tamanho }).
+texto-utf16 = Texto en UTF-16; el resultado sale en UTF-8, que todos los programas leen.
+texto-zeros = { $n ->
+    [one] Se quitó { $n } tramo puesto a cero, que suma { $tamanho } (fallo del disco o grabación interrumpida).
+   *[other] Se quitaron { $n } tramos puestos a cero, que suman { $tamanho } (fallo del disco o grabación interrumpida).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } carácter acentuado en otra codificación (Latin-1) en medio del UTF-8; convertido.
+   *[other] { $n } caracteres acentuados en otra codificación (Latin-1) en medio del UTF-8; convertidos.
+}
+texto-latin1 = Texto en Latin-1 (Windows-1252), habitual en sistemas antiguos.
+texto-json-fechado = El JSON se cortó por la mitad; se cerraron las listas y los objetos abiertos.
+texto-json-erros = El JSON tiene errores en medio que no se pueden corregir automáticamente.
+texto-xml-fechado = El archivo se cortó por la mitad; se cerraron las etiquetas abiertas.
+texto-rtf-fechado = El RTF se cortó por la mitad; se cerró para que Word lo pueda abrir.
+texto-linhas = { $n ->
+    [one] { $n } línea
+   *[other] { $n } líneas
+}
+texto-parte = Texto ({ $linhas })
+texto-obs-final = el final que se cortó no vuelve
+texto-concl-nada = El archivo no tiene texto aprovechable.
+texto-concl-saudavel = El archivo está en buen estado ({ $linhas }).
+texto-concl-reparavel = Se puede reparar por completo ({ $linhas }).
+texto-concl-parcial = Se puede salvar el texto hasta el punto en que se cortó ({ $linhas }).
+val-rtf-chaves = llaves abiertas en el RTF
 
 ## Identificación del archivo
 
@@ -415,6 +628,9 @@ original-somente-leitura = Original abierto solo para lectura. Huella digital gu
 original-intacto = El original sigue exactamente igual (SHA-256 comprobado).
 nao-foi-possivel-reparar = No se pudo reparar: { $erro }
 relatorio-falhou = No se pudo guardar el informe: { $erro }
+erro-criar-pasta = no se pudo crear la carpeta { $caminho } ({ $erro })
+erro-gravar-copia = no se pudo guardar la copia reparada { $caminho } ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # El informe queda junto a la copia reparada, por ejemplo: foto (reparado).jpg - informe.txt
 nome-relatorio = informe
 

@@ -68,6 +68,8 @@ erro-nao-e-arquivo = ce n’est pas un fichier : { $caminho }
 erro-leitura = erreur de lecture : { $erro }
 erro-original-mudou = l’original a changé pendant le travail (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = un autre programme a tronqué l’original pendant le travail : { $caminho }
+erro-caminho-longo = chemin trop long pour le système : { $caminho }
+erro-leitura-arquivo = erreur de lecture dans { $caminho } : { $erro }
 
 ## Rapport (.txt)
 
@@ -159,6 +161,51 @@ tamanho-desconhecido = taille inconnue
 
 ## Moteur PDF
 
+pdf-examinando = Examen du PDF ({ $tamanho }).
+pdf-cabecalho = En-tête PDF version { $versao } trouvé.
+pdf-bytes-antes = Il y a { $n } octets étrangers avant le début du PDF.
+pdf-sem-cabecalho = L'en-tête "%PDF" a disparu. Je vais quand même chercher les objets.
+pdf-varredura = Analyse : { $n } objets trouvés dans le fichier, { $problemas } avec un problème.
+pdf-criptografado = Le PDF est protégé (chiffré). Les données seront gardées telles quelles, sans décompression.
+pdf-objeto-problema = Objet { $num } : { $obs }.
+pdf-nada = Je n'ai trouvé aucun objet PDF exploitable dans ce fichier.
+pdf-sem-paginas = J'ai trouvé des objets isolés, mais aucune page. Impossible de reconstituer un PDF.
+pdf-pagina = Page { $n }
+pdf-concl-nenhuma = Le PDF n'a aucune page récupérable.
+pdf-concl-saudavel = { $total ->
+    [one] Le PDF est sain : { $total } page, structure vérifiée.
+   *[other] Le PDF est sain : { $total } pages, structure vérifiée.
+}
+pdf-concl-reparavel = { $total ->
+    [one] Réparation complète possible : { $total } page est intacte, seule la structure doit être refaite.
+   *[other] Réparation complète possible : les { $total } pages sont intactes, seule la structure doit être refaite.
+}
+pdf-concl-parcial = Récupération partielle : { $integras } pages intactes sur { $total }, { $parciais } avec des parties manquantes et { $perdidas } perdues.
+pdf-sem-startxref = La fin du PDF a disparu (pas de "startxref") : le fichier a été coupé ou son enregistrement n'a pas abouti.
+pdf-sem-eof = La marque de fin "%%EOF" manque.
+pdf-xref-ilegivel = La position de la table à la fin du PDF est illisible.
+pdf-xref-fora = La table des positions n'est pas là où le PDF l'indique (octet { $pos }).
+pdf-xref-errada = La table des positions est fausse : { $erradas } objets sur { $total } ne sont pas là où elle l'indique.
+pdf-xref-ok = Table des positions vérifiée : { $n } objets à leur place.
+pdf-obs-fluxo-cortado = flux coupé : { $salvos } sauvés sur { $total }
+pdf-obs-dicionario = dictionnaire illisible
+pdf-obs-objeto-cortado = objet coupé en plein milieu
+pdf-pacote-nao-suportado = Paquet d'objets { $num } avec une compression non prise en charge.
+pdf-obs-pacote-cortado = il était dans un paquet compressé qui a été coupé
+pdf-obs-valor-cortado = valeur coupée à l'intérieur du paquet
+pdf-pacotes = { $pacotes } paquets d'objets compressés ouverts : { $n } objets.
+pdf-catalogo-varredura = Le trailer ne pointe pas vers le catalogue ; j'ai trouvé le catalogue par l'analyse.
+pdf-catalogo-refeito = Le catalogue du PDF avait disparu ; il a été refait.
+pdf-arvore-refeita = L'arbre des pages était cassé ; il a été refait avec les { $n } pages trouvées.
+pdf-obs-trocado-vazio = objet perdu, remplacé par un objet vide
+pdf-buracos = { $n ->
+    [one] { $n } objet cité dans le PDF a disparu (texte, image ou police) ; un objet vide le remplace.
+   *[other] { $n } objets cités dans le PDF ont disparu (texte, images ou polices) ; des objets vides les remplacent.
+}
+pdf-obs-pagina-sumiu = l'objet de la page a disparu
+pdf-obs-conteudo-sumiu = le contenu de la page a disparu
+pdf-obs-conteudo-parcial = une partie du contenu de la page a été perdue
+
 ## Moteur de l’ancien Office (doc, xls, ppt, msg)
 
 ole2-planilha-padrao = Feuille{ $n }
@@ -222,13 +269,108 @@ ole2-obs-leitura-demais = le répertoire désigne plus de données que le fichie
 
 ## Audio et vidéo (commun)
 
+val-sem-trilha-audio = aucune piste audio
+val-audio-ilegivel = aucun passage audio n’a pu être lu
+parte-som = Son (0:00 à { $fim })
+audio-concl-parcial = On peut sauver { $tempo } de son.
+
 ## Moteur WAV
+
+wav-examinando = Examen de l’audio WAV ({ $tamanho }).
+wav-zerado = Le fichier est entièrement à zéro : il n’y a aucun son à récupérer.
+wav-riff = Le début du fichier (« RIFF/WAVE ») est endommagé.
+wav-tamanho-zerado = La taille totale dans l’en-tête est à zéro (enregistrement interrompu).
+wav-tamanho-diferente = La taille totale dans l’en-tête ({ $declarado }) ne correspond pas au fichier ({ $real }).
+wav-lixo-entre-blocos = Il y avait { $tamanho } de données étrangères entre les blocs ; elles ont été sautées.
+wav-formato-zerado = Le bloc de format est à zéro ; je vais supposer un CD (44,1 kHz, 16 bits, stéréo).
+wav-amostra-corrigida = La taille de chaque échantillon dans l’en-tête était fausse ; corrigée.
+wav-sem-formato = Le bloc qui indique le format du son a disparu ; je vais supposer un CD (44,1 kHz, 16 bits, stéréo).
+wav-formato = Format : { $taxa } Hz, { $bits } bits, { $canais ->
+    [one] { $canais } canal
+   *[other] { $canais } canaux
+}{ $pcm }.
+wav-sem-data = Le marqueur du bloc de son a disparu ; le son a été lu à partir de la fin de l’en-tête.
+wav-data-zerado = La taille du son dans l’en-tête est à zéro (enregistrement interrompu).
+wav-cortado = Le fichier a été coupé : l’en-tête promet { $prometido } de son et il y en a { $real }.
+wav-sem-som = Aucun son n’est enregistré dans ce fichier.
+wav-obs-faltam = il manque environ { $tempo } à la fin
+wav-obs-presumido = format supposé : si le son est accéléré ou grésille, l’original était différent
+wav-concl-saudavel = L’audio est sain : { $tempo } de son.
+wav-concl-reparavel = Entièrement réparable : { $tempo } de son, seul l’en-tête doit être refait.
+parte-som-trecho = Son ({ $inicio } à { $fim })
+obs-quadros = { $n ->
+    [one] { $n } trame
+   *[other] { $n } trames
+}
 
 ## Moteur MP3
 
+mp3-examinando = Examen de la musique MP3 ({ $tamanho }).
+mp3-etiqueta-ok = Étiquette avec titre, artiste et pochette intacte ({ $tamanho }).
+mp3-etiqueta-ruim = L’étiquette du début (titre, artiste, pochette) est endommagée et gêne les lecteurs ; elle sera retirée.
+mp3-nada = Je n’ai trouvé aucun passage de son MP3 dans ce fichier.
+mp3-lixo-antes = Il y avait { $tamanho } de données étrangères avant le début de la musique.
+mp3-formato = MPEG { $versao } couche { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Passage endommagé à { $tempo } : le son saute ce morceau et continue.
+mp3-lixo-fora = { $tamanho } de données endommagées seront laissées de côté.
+mp3-parte-estragados = Passages endommagés
+mp3-obs-sem-som = aucun son récupérable
+mp3-cortado = Le fichier se termine au milieu d’une trame (copie ou téléchargement interrompu) ; la fin peut manquer.
+mp3-concl-saudavel = La musique est saine : { $tempo } de son.
+mp3-concl-reparavel = Entièrement réparable : { $tempo } de son.
+mp3-concl-parcial-trechos = On peut sauver { $tempo } de son ; les passages endommagés sont laissés de côté.
+mp3-concl-parcial-final = On peut sauver { $tempo } de son ; la fin du fichier a été coupée.
+mp3-duracao-corrigida = La durée enregistrée dans le fichier était fausse (le lecteur afficherait une durée erronée) ; corrigée.
+
 ## Moteur MP4/MOV
 
+mp4-lixo-entre = Il y avait { $tamanho } de données parasites entre les parties de la vidéo ; elles ont été retirées.
+mp4-lixo-fim = La fin du fichier contient { $tamanho } de données parasites ; elles ont été retirées.
+mp4-mdat-corrigido = La taille de la boîte de données de la vidéo était fausse (enregistrement interrompu) ; corrigée.
+mp4-trilha-video = Vidéo
+mp4-trilha-som = Son
+mp4-trilha-legenda = Sous-titres
+mp4-trilha-dados = Données
+mp4-examinando = Examen de la vidéo ({ $tamanho }).
+mp4-sem-mdat = Je n'ai pas trouvé les données de la vidéo (boîte « mdat ») dans ce fichier.
+mp4-moov-cortado = L'index de la vidéo (boîte « moov », placée à la fin) a été coupé.
+mp4-moov-sumiu = L'index de la vidéo (boîte « moov ») a disparu. Cela arrive quand l'enregistrement est interrompu (batterie, carte pleine, téléphone éteint).
+mp4-parte-dados = Données de l'image et du son
+mp4-obs-sem-indice = les images sont dans le fichier, mais sans l'index on ne peut pas savoir où chacune commence
+mp4-concl-sem-indice = Les données de la vidéo sont là, mais l'index a disparu. Pour le refaire, il faut une vidéo de référence enregistrée par le même appareil avec les mêmes réglages ; cette fonction arrivera dans une prochaine version.
+mp4-moov-ilegivel = L'index de la vidéo est illisible.
+mp4-obs-tabela-ilegivel = table des images illisible ; copiée telle quelle
+mp4-parte-trilha = { $nome } (0:00 à { $fim })
+mp4-obs-quadros-faltam = { $boas } images sur { $total } ; il manque { $tempo } à la fin
+mp4-cortado = Le fichier a été coupé : une partie des images listées par l'index n'est pas dans le fichier.
+mp4-concl-saudavel = La vidéo est saine : { $tempo } de durée.
+mp4-concl-reparavel = Réparable entièrement : { $tempo } de vidéo.
+mp4-concl-parcial = On peut sauver { $tempo } de vidéo, jusqu'à l'endroit où le fichier a été coupé.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } fragment de vidéo
+   *[other] { $n } fragments de vidéo
+}
+mp4-fragmento-cortado = Le dernier fragment de la vidéo a été coupé et reste de côté (quelques secondes de la fin).
+mp4-parte-ultimo = Dernier fragment
+mp4-obs-cortado = coupé
+mp4-concl-frag-saudavel = La vidéo est saine : { $n } fragments.
+mp4-concl-frag-nada = Aucun fragment de la vidéo n'est entier.
+mp4-concl-frag-parcial = { $n ->
+    [one] On peut sauver { $n } fragment de vidéo.
+   *[other] On peut sauver { $n } fragments de vidéo.
+}
+val-mp4-sem-moov = l'index de la vidéo est introuvable dans le résultat
+val-mp4-moov-ilegivel = l'index de la vidéo est devenu illisible
+val-mp4-sem-quadros = la vidéo n'a aucune image
+
 ## Images (commun)
+
+val-imagem-sem-pixels = l’image n’a pas de pixels
+dimensoes = { $largura } x { $altura } pixels
+parte-imagem = Image ({ $dims })
+obs-linhas = { $linhas } lignes sur { $total }
+imagem-concl-saudavel = L’image est saine ({ $dims }).
+imagem-concl-reparavel = L’image peut être entièrement réparée ({ $dims }).
 
 ## Moteur BMP
 
@@ -236,9 +378,80 @@ ole2-obs-leitura-demais = le répertoire désigne plus de données que le fichie
 
 ## Moteur PNG
 
+png-examinando = Examen de l’image PNG ({ $tamanho }).
+png-modo-texto = La signature du début a été modifiée par un transfert en mode texte ; d’autres passages de l’image peuvent être modifiés.
+png-assinatura = La signature du début de l’image est abîmée.
+png-lixo = { $tamanho } de données étrangères entre les blocs ont été sautés.
+png-bloco-opcional = Bloc facultatif « { $bloco } » abîmé, retiré.
+png-crc = { $n ->
+    [one] { $n } bloc avec un contrôle (CRC) erroné ; beaucoup de programmes refusent l’image à cause de cela.
+   *[other] { $n } blocs avec un contrôle (CRC) erroné ; beaucoup de programmes refusent l’image à cause de cela.
+}
+png-sem-ihdr = Il manque le bloc qui donne la taille et les couleurs de l’image (IHDR).
+png-concl-sem-ihdr = Sans l’en-tête, impossible de savoir comment dessiner l’image.
+png-sem-pixels = L’image n’a pas de données de pixels.
+png-sem-fim = Il manque la marque de fin de l’image (fichier coupé).
+png-estragado-comeco = Les données de l’image sont abîmées dès le début ; presque rien n’a pu être lu.
+png-concl-nada = Il ne reste aucune partie visible de l’image.
+png-cortada = L’image a été coupée : environ { $linhas } lignes sur { $total } sont dans le fichier ; le reste reste noir ou transparent.
+png-fim-comprimido = Les données compressées ne se terminent pas correctement, mais tous les pixels sont là.
+png-concl-parcial = On peut sauver le haut de l’image ({ $dims }).
+
 ## Moteur JPEG
 
+jpeg-bloco-exif = informations de l’appareil (EXIF)
+jpeg-bloco-jfif = en-tête JFIF
+jpeg-bloco-icc = profil de couleur
+jpeg-bloco-photoshop = informations Photoshop
+jpeg-bloco-comentario = commentaire
+jpeg-bloco-app = données supplémentaires APP{ $n }
+jpeg-bloco-outro = bloc { $codigo }
+jpeg-examinando = Examen de la photo JPEG ({ $tamanho }).
+jpeg-sem-comeco = Le début de la photo a disparu (les tables qui disent comment la décoder). Pour la refaire, il faut une photo de référence du même appareil ; cette fonction arrive dans une prochaine version.
+jpeg-concl-sem-comeco = Je n’ai pas trouvé le début de la photo dans ce fichier.
+jpeg-lixo-antes = Il y avait { $tamanho } de données étrangères avant le début de la photo.
+jpeg-lixo-pulado = { $tamanho } étrangers sautés.
+jpeg-bloco-estragado = Le bloc { $bloco } est abîmé et fait refuser la photo par beaucoup de programmes ; il a été retiré.
+jpeg-obs-retirado = abîmé, retiré
+jpeg-sem-tabelas = Il manque les tables qui disent comment décoder la photo. Pour les refaire, il faut une photo de référence du même appareil ; cette fonction arrive dans une prochaine version.
+jpeg-concl-sem-tabelas = La photo ne peut pas être décodée sans les tables du début.
+jpeg-sem-huffman = La photo n’a pas ses propres tables de Huffman (courant avec les caméras vidéo).
+jpeg-zeros-fim = { $tamanho } de zéros après la fin de la photo ont été retirés.
+jpeg-cortada = La photo a été coupée (copie interrompue) : le bas peut apparaître en gris.
+parte-foto = Photo ({ $dims })
+jpeg-obs-baixo = le bas manque
+jpeg-concl-saudavel = La photo est saine ({ $dims }).
+jpeg-concl-reparavel = La photo peut être entièrement réparée ({ $dims }).
+jpeg-concl-parcial = On peut sauver le haut de la photo ({ $dims }).
+
 ## Moteur texte (txt, csv, json, xml, html, rtf...)
+
+texto-examinando = Examen du texte ({ $tamanho }).
+texto-utf16 = Texte en UTF-16 ; le résultat sort en UTF-8, que tous les programmes lisent.
+texto-zeros = { $n ->
+    [one] { $n } plage mise à zéro, totalisant { $tamanho }, a été retirée (défaut du disque ou écriture interrompue).
+   *[other] { $n } plages mises à zéro, totalisant { $tamanho }, ont été retirées (défaut du disque ou écriture interrompue).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } caractère accentué dans un autre encodage (Latin-1) au milieu de l’UTF-8 ; converti.
+   *[other] { $n } caractères accentués dans un autre encodage (Latin-1) au milieu de l’UTF-8 ; convertis.
+}
+texto-latin1 = Texte en Latin-1 (Windows-1252), courant sur les anciens systèmes.
+texto-json-fechado = Le JSON a été coupé en son milieu ; les listes et objets ouverts ont été fermés.
+texto-json-erros = Le JSON contient en son milieu des erreurs impossibles à corriger automatiquement.
+texto-xml-fechado = Le fichier a été coupé en son milieu ; les balises ouvertes ont été fermées.
+texto-rtf-fechado = Le RTF a été coupé en son milieu ; il a été fermé pour que Word puisse l’ouvrir.
+texto-linhas = { $n ->
+    [one] { $n } ligne
+   *[other] { $n } lignes
+}
+texto-parte = Texte ({ $linhas })
+texto-obs-final = la fin coupée ne revient pas
+texto-concl-nada = Le fichier ne contient aucun texte récupérable.
+texto-concl-saudavel = Le fichier est sain ({ $linhas }).
+texto-concl-reparavel = Il peut être entièrement réparé ({ $linhas }).
+texto-concl-parcial = Le texte peut être sauvé jusqu’à l’endroit où il a été coupé ({ $linhas }).
+val-rtf-chaves = accolades ouvertes dans le RTF
 
 ## Identification du fichier
 
@@ -409,6 +622,9 @@ original-somente-leitura = Original ouvert en lecture seule. Empreinte enregistr
 original-intacto = L’original est resté exactement identique (SHA-256 vérifié).
 nao-foi-possivel-reparar = Réparation impossible : { $erro }
 relatorio-falhou = Impossible d’enregistrer le rapport : { $erro }
+erro-criar-pasta = le dossier { $caminho } n’a pas pu être créé ({ $erro })
+erro-gravar-copia = la copie réparée { $caminho } n’a pas pu être enregistrée ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # Le rapport se trouve à côté de la copie réparée, par exemple : photo (réparé).jpg - rapport.txt
 nome-relatorio = rapport
 

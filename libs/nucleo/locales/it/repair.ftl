@@ -68,6 +68,8 @@ erro-nao-e-arquivo = non è un file: { $caminho }
 erro-leitura = errore di lettura: { $erro }
 erro-original-mudou = l’originale è cambiato durante il lavoro (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = un altro programma ha accorciato l’originale durante il lavoro: { $caminho }
+erro-caminho-longo = percorso troppo lungo per il sistema: { $caminho }
+erro-leitura-arquivo = errore di lettura in { $caminho }: { $erro }
 
 ## Rapporto (.txt)
 
@@ -153,6 +155,51 @@ tamanho-desconhecido = dimensione sconosciuta
 
 ## Motore PDF
 
+pdf-examinando = Esame del PDF ({ $tamanho }).
+pdf-cabecalho = Intestazione PDF versione { $versao } trovata.
+pdf-bytes-antes = Ci sono { $n } byte estranei prima dell'inizio del PDF.
+pdf-sem-cabecalho = L'intestazione "%PDF" è sparita. Cercherò comunque gli oggetti.
+pdf-varredura = Scansione: { $n } oggetti trovati nel file, { $problemas } con problemi.
+pdf-criptografado = Il PDF è protetto (cifrato). I dati verranno mantenuti così come sono, senza decomprimerli.
+pdf-objeto-problema = Oggetto { $num }: { $obs }.
+pdf-nada = Non ho trovato nessun oggetto PDF utilizzabile in questo file.
+pdf-sem-paginas = Ho trovato oggetti sparsi, ma nessuna pagina. Non si può ricomporre un PDF.
+pdf-pagina = Pagina { $n }
+pdf-concl-nenhuma = Il PDF non ha nessuna pagina recuperabile.
+pdf-concl-saudavel = { $total ->
+    [one] Il PDF è sano: { $total } pagina, struttura verificata.
+   *[other] Il PDF è sano: { $total } pagine, struttura verificata.
+}
+pdf-concl-reparavel = { $total ->
+    [one] Si può riparare del tutto: { $total } pagina è integra, va rifatta solo la struttura.
+   *[other] Si può riparare del tutto: le { $total } pagine sono integre, va rifatta solo la struttura.
+}
+pdf-concl-parcial = Recupero parziale: { $integras } pagine integre su { $total }, { $parciais } con parti mancanti e { $perdidas } perse.
+pdf-sem-startxref = La fine del PDF è sparita (manca "startxref"): il file è stato tagliato o il salvataggio non è terminato.
+pdf-sem-eof = Manca il segno di fine "%%EOF".
+pdf-xref-ilegivel = La posizione della tabella alla fine del PDF è illeggibile.
+pdf-xref-fora = La tabella delle posizioni non è dove dice il PDF (byte { $pos }).
+pdf-xref-errada = La tabella delle posizioni è sbagliata: { $erradas } oggetti su { $total } non sono dove essa dice.
+pdf-xref-ok = Tabella delle posizioni verificata: { $n } oggetti al posto giusto.
+pdf-obs-fluxo-cortado = flusso tagliato: { $salvos } salvati su { $total }
+pdf-obs-dicionario = dizionario illeggibile
+pdf-obs-objeto-cortado = oggetto tagliato a metà
+pdf-pacote-nao-suportado = Pacchetto di oggetti { $num } con compressione non supportata.
+pdf-obs-pacote-cortado = era in un pacchetto compresso che è stato tagliato
+pdf-obs-valor-cortado = valore tagliato dentro il pacchetto
+pdf-pacotes = { $pacotes } pacchetti di oggetti compressi aperti: { $n } oggetti.
+pdf-catalogo-varredura = Il trailer non punta al catalogo; ho trovato il catalogo con la scansione.
+pdf-catalogo-refeito = Il catalogo del PDF era sparito; è stato rifatto.
+pdf-arvore-refeita = L'albero delle pagine era rotto; è stato rifatto con le { $n } pagine trovate.
+pdf-obs-trocado-vazio = oggetto perso, sostituito da uno vuoto
+pdf-buracos = { $n ->
+    [one] { $n } oggetto citato nel PDF è sparito (testo, immagine o font); al suo posto c'è un oggetto vuoto.
+   *[other] { $n } oggetti citati nel PDF sono spariti (testo, immagini o font); al loro posto ci sono oggetti vuoti.
+}
+pdf-obs-pagina-sumiu = l'oggetto della pagina è sparito
+pdf-obs-conteudo-sumiu = il contenuto della pagina è sparito
+pdf-obs-conteudo-parcial = parte del contenuto della pagina è andata persa
+
 ## Motore del vecchio Office (doc, xls, ppt, msg)
 
 ole2-planilha-padrao = Foglio{ $n }
@@ -216,13 +263,108 @@ ole2-obs-leitura-demais = la directory punta a più dati di quanti il file ne co
 
 ## Audio e video (comune)
 
+val-sem-trilha-audio = nessuna traccia audio
+val-audio-ilegivel = non è stato possibile leggere nessun tratto audio
+parte-som = Audio (da 0:00 a { $fim })
+audio-concl-parcial = Si possono salvare { $tempo } di audio.
+
 ## Motore WAV
+
+wav-examinando = Esame dell’audio WAV ({ $tamanho }).
+wav-zerado = Il file è tutto a zero: non c’è audio da recuperare.
+wav-riff = L’inizio del file ("RIFF/WAVE") è danneggiato.
+wav-tamanho-zerado = La dimensione totale nell’intestazione è a zero (registrazione interrotta).
+wav-tamanho-diferente = La dimensione totale nell’intestazione ({ $declarado }) non corrisponde al file ({ $real }).
+wav-lixo-entre-blocos = C’erano { $tamanho } di dati estranei tra i blocchi; sono stati saltati.
+wav-formato-zerado = Il blocco del formato è a zero; presumo un CD (44,1 kHz, 16 bit, stereo).
+wav-amostra-corrigida = La dimensione di ogni campione nell’intestazione era sbagliata; corretta.
+wav-sem-formato = Il blocco che indica il formato dell’audio è sparito; presumo un CD (44,1 kHz, 16 bit, stereo).
+wav-formato = Formato: { $taxa } Hz, { $bits } bit, { $canais ->
+    [one] { $canais } canale
+   *[other] { $canais } canali
+}{ $pcm }.
+wav-sem-data = Il marcatore del blocco audio è sparito; l’audio è stato letto dalla fine dell’intestazione.
+wav-data-zerado = La dimensione dell’audio nell’intestazione è a zero (registrazione interrotta).
+wav-cortado = Il file è stato troncato: l’intestazione promette { $prometido } di audio e ce ne sono { $real }.
+wav-sem-som = In questo file non c’è audio registrato.
+wav-obs-faltam = mancano circa { $tempo } alla fine
+wav-obs-presumido = formato presunto: se l’audio risulta accelerato o gracchiante, l’originale era diverso
+wav-concl-saudavel = L’audio è sano: { $tempo } di audio.
+wav-concl-reparavel = Si può riparare del tutto: { $tempo } di audio, va rifatta solo l’intestazione.
+parte-som-trecho = Audio (da { $inicio } a { $fim })
+obs-quadros = { $n ->
+    [one] { $n } frame
+   *[other] { $n } frame
+}
 
 ## Motore MP3
 
+mp3-examinando = Esame della musica MP3 ({ $tamanho }).
+mp3-etiqueta-ok = Etichetta con titolo, artista e copertina intatta ({ $tamanho }).
+mp3-etiqueta-ruim = L’etichetta all’inizio (titolo, artista, copertina) è danneggiata e disturba i lettori; verrà rimossa.
+mp3-nada = Non ho trovato nessun tratto di audio MP3 in questo file.
+mp3-lixo-antes = C’erano { $tamanho } di dati estranei prima dell’inizio della musica.
+mp3-formato = MPEG { $versao } layer { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Tratto danneggiato a { $tempo }: l’audio salta quel pezzo e prosegue.
+mp3-lixo-fora = { $tamanho } di dati danneggiati resteranno fuori.
+mp3-parte-estragados = Tratti danneggiati
+mp3-obs-sem-som = nessun audio recuperabile
+mp3-cortado = Il file finisce a metà di un frame (copia o download interrotto); la fine potrebbe mancare.
+mp3-concl-saudavel = La musica è sana: { $tempo } di audio.
+mp3-concl-reparavel = Si può riparare del tutto: { $tempo } di audio.
+mp3-concl-parcial-trechos = Si possono salvare { $tempo } di audio; i tratti danneggiati restano fuori.
+mp3-concl-parcial-final = Si possono salvare { $tempo } di audio; la fine del file è stata tagliata.
+mp3-duracao-corrigida = La durata registrata nel file era sbagliata (il lettore mostrerebbe un tempo errato); corretta.
+
 ## Motore MP4/MOV
 
+mp4-lixo-entre = C'erano { $tamanho } di dati estranei tra le parti del video; sono stati rimossi.
+mp4-lixo-fim = La fine del file contiene { $tamanho } di dati estranei; sono stati rimossi.
+mp4-mdat-corrigido = La dimensione della scatola dei dati del video era sbagliata (registrazione interrotta); corretta.
+mp4-trilha-video = Video
+mp4-trilha-som = Audio
+mp4-trilha-legenda = Sottotitoli
+mp4-trilha-dados = Dati
+mp4-examinando = Esamino il video ({ $tamanho }).
+mp4-sem-mdat = Non ho trovato i dati del video (scatola "mdat") in questo file.
+mp4-moov-cortado = L'indice del video (scatola "moov", che sta alla fine) è stato tagliato.
+mp4-moov-sumiu = L'indice del video (scatola "moov") è sparito. Succede quando la registrazione si interrompe (batteria, scheda piena, telefono spento).
+mp4-parte-dados = Dati del video e dell'audio
+mp4-obs-sem-indice = i fotogrammi sono nel file, ma senza l'indice non si sa dove inizia ciascuno
+mp4-concl-sem-indice = I dati del video ci sono, ma l'indice è sparito. Per rifarlo serve un video di riferimento registrato con lo stesso apparecchio e le stesse impostazioni; questa funzione arriverà in una prossima versione.
+mp4-moov-ilegivel = L'indice del video è illeggibile.
+mp4-obs-tabela-ilegivel = tabella dei fotogrammi illeggibile; copiata così com'è
+mp4-parte-trilha = { $nome } (da 0:00 a { $fim })
+mp4-obs-quadros-faltam = { $boas } di { $total } fotogrammi; mancano { $tempo } della fine
+mp4-cortado = Il file è stato tagliato: parte dei fotogrammi elencati dall'indice non è nel file.
+mp4-concl-saudavel = Il video è integro: { $tempo } di durata.
+mp4-concl-reparavel = Si può riparare del tutto: { $tempo } di video.
+mp4-concl-parcial = Si possono salvare { $tempo } di video, fino al punto in cui il file è stato tagliato.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } frammento di video
+   *[other] { $n } frammenti di video
+}
+mp4-fragmento-cortado = L'ultimo frammento del video è stato tagliato e resta fuori (alcuni secondi della fine).
+mp4-parte-ultimo = Ultimo frammento
+mp4-obs-cortado = tagliato
+mp4-concl-frag-saudavel = Il video è integro: { $n } frammenti.
+mp4-concl-frag-nada = Nessun frammento del video è intero.
+mp4-concl-frag-parcial = { $n ->
+    [one] Si può salvare { $n } frammento di video.
+   *[other] Si possono salvare { $n } frammenti di video.
+}
+val-mp4-sem-moov = l'indice del video non è stato trovato nel risultato
+val-mp4-moov-ilegivel = l'indice del video è diventato illeggibile
+val-mp4-sem-quadros = il video non ha nessun fotogramma
+
 ## Immagini (comune)
+
+val-imagem-sem-pixels = l’immagine non ha pixel
+dimensoes = { $largura } x { $altura } pixel
+parte-imagem = Immagine ({ $dims })
+obs-linhas = { $linhas } di { $total } righe
+imagem-concl-saudavel = L’immagine è sana ({ $dims }).
+imagem-concl-reparavel = L’immagine si può riparare del tutto ({ $dims }).
 
 ## Motore BMP
 
@@ -230,9 +372,80 @@ ole2-obs-leitura-demais = la directory punta a più dati di quanti il file ne co
 
 ## Motore PNG
 
+png-examinando = Esame dell’immagine PNG ({ $tamanho }).
+png-modo-texto = La firma iniziale è stata alterata da un trasferimento in modalità testo; l’immagine può avere altri tratti alterati.
+png-assinatura = La firma iniziale dell’immagine è danneggiata.
+png-lixo = Sono stati saltati { $tamanho } di dati estranei tra i blocchi.
+png-bloco-opcional = Blocco facoltativo "{ $bloco }" danneggiato, rimosso.
+png-crc = { $n ->
+    [one] { $n } blocco con il controllo (CRC) errato; molti programmi rifiutano l’immagine per questo.
+   *[other] { $n } blocchi con il controllo (CRC) errato; molti programmi rifiutano l’immagine per questo.
+}
+png-sem-ihdr = Manca il blocco che indica dimensioni e colori dell’immagine (IHDR).
+png-concl-sem-ihdr = Senza l’intestazione non si può sapere come disegnare l’immagine.
+png-sem-pixels = L’immagine non ha dati dei pixel.
+png-sem-fim = Manca il segno di fine dell’immagine (file troncato).
+png-estragado-comeco = I dati dell’immagine sono danneggiati fin dall’inizio; non si è potuto leggere quasi nulla.
+png-concl-nada = Non è rimasta nessuna parte visibile dell’immagine.
+png-cortada = L’immagine è stata troncata: circa { $linhas } di { $total } righe sono nel file; il resto rimane nero o trasparente.
+png-fim-comprimido = I dati compressi non terminano correttamente, ma tutti i pixel ci sono.
+png-concl-parcial = Si può salvare la parte superiore dell’immagine ({ $dims }).
+
 ## Motore JPEG
 
+jpeg-bloco-exif = informazioni della fotocamera (EXIF)
+jpeg-bloco-jfif = intestazione JFIF
+jpeg-bloco-icc = profilo colore
+jpeg-bloco-photoshop = informazioni di Photoshop
+jpeg-bloco-comentario = commento
+jpeg-bloco-app = dati aggiuntivi APP{ $n }
+jpeg-bloco-outro = blocco { $codigo }
+jpeg-examinando = Esame della foto JPEG ({ $tamanho }).
+jpeg-sem-comeco = L’inizio della foto è sparito (le tabelle che dicono come decodificarla). Per rifarla serve una foto di riferimento della stessa fotocamera; questa funzione arriverà in una prossima versione.
+jpeg-concl-sem-comeco = Non ho trovato l’inizio della foto in questo file.
+jpeg-lixo-antes = C’erano { $tamanho } di dati estranei prima dell’inizio della foto.
+jpeg-lixo-pulado = { $tamanho } estranei saltati.
+jpeg-bloco-estragado = Il blocco { $bloco } è danneggiato e fa rifiutare la foto a molti programmi; è stato rimosso.
+jpeg-obs-retirado = danneggiato, rimosso
+jpeg-sem-tabelas = Mancano le tabelle che dicono come decodificare la foto. Per rifarle serve una foto di riferimento della stessa fotocamera; questa funzione arriverà in una prossima versione.
+jpeg-concl-sem-tabelas = La foto non si può decodificare senza le tabelle iniziali.
+jpeg-sem-huffman = La foto non ha tabelle di Huffman proprie (comune nelle videocamere).
+jpeg-zeros-fim = Sono stati rimossi { $tamanho } di zeri dopo la fine della foto.
+jpeg-cortada = La foto è stata troncata (copia interrotta): la parte inferiore può apparire grigia.
+parte-foto = Foto ({ $dims })
+jpeg-obs-baixo = manca la parte inferiore
+jpeg-concl-saudavel = La foto è sana ({ $dims }).
+jpeg-concl-reparavel = La foto si può riparare del tutto ({ $dims }).
+jpeg-concl-parcial = Si può salvare la parte superiore della foto ({ $dims }).
+
 ## Motore di testo (txt, csv, json, xml, html, rtf...)
+
+texto-examinando = Analisi del testo ({ $tamanho }).
+texto-utf16 = Testo in UTF-16; il risultato esce in UTF-8, che tutti i programmi leggono.
+texto-zeros = { $n ->
+    [one] { $n } tratto azzerato, per un totale di { $tamanho }, è stato rimosso (guasto del disco o scrittura interrotta).
+   *[other] { $n } tratti azzerati, per un totale di { $tamanho }, sono stati rimossi (guasto del disco o scrittura interrotta).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } carattere accentato in un’altra codifica (Latin-1) in mezzo all’UTF-8; convertito.
+   *[other] { $n } caratteri accentati in un’altra codifica (Latin-1) in mezzo all’UTF-8; convertiti.
+}
+texto-latin1 = Testo in Latin-1 (Windows-1252), comune nei sistemi più vecchi.
+texto-json-fechado = Il JSON è stato troncato a metà; le liste e gli oggetti aperti sono stati chiusi.
+texto-json-erros = Il JSON contiene a metà errori che non si possono correggere automaticamente.
+texto-xml-fechado = Il file è stato troncato a metà; i tag aperti sono stati chiusi.
+texto-rtf-fechado = L’RTF è stato troncato a metà; è stato chiuso perché Word possa aprirlo.
+texto-linhas = { $n ->
+    [one] { $n } riga
+   *[other] { $n } righe
+}
+texto-parte = Testo ({ $linhas })
+texto-obs-final = la parte finale troncata non torna
+texto-concl-nada = Il file non contiene testo recuperabile.
+texto-concl-saudavel = Il file è integro ({ $linhas }).
+texto-concl-reparavel = Si può riparare completamente ({ $linhas }).
+texto-concl-parcial = Il testo si può salvare fino al punto in cui è stato troncato ({ $linhas }).
+val-rtf-chaves = parentesi graffe aperte nell’RTF
 
 ## Identificazione del file
 
@@ -403,6 +616,9 @@ original-somente-leitura = Originale aperto in sola lettura. Impronta digitale s
 original-intacto = L’originale è rimasto esattamente identico (SHA-256 verificato).
 nao-foi-possivel-reparar = Impossibile riparare: { $erro }
 relatorio-falhou = Impossibile salvare il rapporto: { $erro }
+erro-criar-pasta = impossibile creare la cartella { $caminho } ({ $erro })
+erro-gravar-copia = impossibile salvare la copia riparata { $caminho } ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # Il rapporto si trova accanto alla copia riparata, per esempio: foto (riparato).jpg - rapporto.txt
 nome-relatorio = rapporto
 

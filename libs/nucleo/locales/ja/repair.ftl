@@ -63,6 +63,8 @@ erro-nao-e-arquivo = ファイルではありません：{ $caminho }
 erro-leitura = 読み込みエラー：{ $erro }
 erro-original-mudou = 作業中に元のファイルが変更されました (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = 作業中に別のプログラムが元のファイルを短くしました: { $caminho }
+erro-caminho-longo = パスがシステムの上限を超えています：{ $caminho }
+erro-leitura-arquivo = { $caminho } の読み込みエラー：{ $erro }
 
 ## レポート (.txt)
 
@@ -130,6 +132,42 @@ tamanho-desconhecido = サイズ不明
 
 ## PDF エンジン
 
+pdf-examinando = PDF を調べています（{ $tamanho }）。
+pdf-cabecalho = PDF のヘッダー（バージョン { $versao }）が見つかりました。
+pdf-bytes-antes = PDF の先頭より前に余分なバイトが { $n } バイトあります。
+pdf-sem-cabecalho = ヘッダー "%PDF" がありません。それでもオブジェクトを探します。
+pdf-varredura = 走査：ファイル内に { $n } 個のオブジェクトが見つかり、そのうち { $problemas } 個に問題があります。
+pdf-criptografado = この PDF は保護（暗号化）されています。データは展開せず、そのまま保持します。
+pdf-objeto-problema = オブジェクト { $num }：{ $obs }。
+pdf-nada = このファイルには使える PDF オブジェクトが見つかりませんでした。
+pdf-sem-paginas = ばらばらのオブジェクトは見つかりましたが、ページがありません。PDF を組み立てられません。
+pdf-pagina = ページ { $n }
+pdf-concl-nenhuma = この PDF には復元できるページがありません。
+pdf-concl-saudavel = PDF は正常です：{ $total } ページ、構造を確認済み。
+pdf-concl-reparavel = 完全に修復できます：{ $total } ページすべてが無傷で、作り直す必要があるのは構造だけです。
+pdf-concl-parcial = 部分的な復元：{ $total } ページ中 { $integras } ページが無傷、{ $parciais } ページは一部が欠け、{ $perdidas } ページは失われています。
+pdf-sem-startxref = PDF の末尾がありません（"startxref" なし）：ファイルが途中で切れたか、保存が完了しませんでした。
+pdf-sem-eof = 終了マーク "%%EOF" がありません。
+pdf-xref-ilegivel = PDF の末尾にある表の位置が読めません。
+pdf-xref-fora = 位置表が PDF の示す場所にありません（バイト { $pos }）。
+pdf-xref-errada = 位置表が誤っています：{ $total } 個中 { $erradas } 個のオブジェクトが表の示す場所にありません。
+pdf-xref-ok = 位置表を確認しました：{ $n } 個のオブジェクトが正しい場所にあります。
+pdf-obs-fluxo-cortado = ストリームが途中で切れています：{ $total } のうち { $salvos } を保存
+pdf-obs-dicionario = 辞書が読めません
+pdf-obs-objeto-cortado = オブジェクトが途中で切れています
+pdf-pacote-nao-suportado = オブジェクトパッケージ { $num } は対応していない圧縮方式です。
+pdf-obs-pacote-cortado = 途中で切れた圧縮パッケージの中にありました
+pdf-obs-valor-cortado = パッケージ内で値が切れています
+pdf-pacotes = 圧縮されたオブジェクトパッケージを { $pacotes } 個開きました：{ $n } 個のオブジェクト。
+pdf-catalogo-varredura = トレーラーがカタログを指していません。走査でカタログを見つけました。
+pdf-catalogo-refeito = PDF のカタログがなくなっていたため、作り直しました。
+pdf-arvore-refeita = ページツリーが壊れていたため、見つかった { $n } ページで作り直しました。
+pdf-obs-trocado-vazio = 失われたオブジェクト、空のものに置き換え
+pdf-buracos = PDF 内で参照されているオブジェクトが { $n } 個なくなっています（テキスト、画像、フォント）。代わりに空のものを置きました。
+pdf-obs-pagina-sumiu = ページのオブジェクトがなくなっています
+pdf-obs-conteudo-sumiu = ページの内容がなくなっています
+pdf-obs-conteudo-parcial = ページの内容の一部が失われています
+
 ## 旧形式の Office エンジン (doc, xls, ppt, msg)
 
 ole2-planilha-padrao = Sheet{ $n }
@@ -184,13 +222,96 @@ ole2-obs-leitura-demais = ディレクトリがファイルに収まる以上の
 
 ## 音声と動画 (共通)
 
+val-sem-trilha-audio = 音声トラックがありません
+val-audio-ilegivel = 音声をまったく読み取れませんでした
+parte-som = 音声 (0:00～{ $fim })
+audio-concl-parcial = { $tempo } の音声を救出できます。
+
 ## WAV エンジン
+
+wav-examinando = WAV 音声を調べています ({ $tamanho })。
+wav-zerado = ファイル全体がゼロで埋まっています。復元できる音声はありません。
+wav-riff = ファイルの先頭 ("RIFF/WAVE") が壊れています。
+wav-tamanho-zerado = ヘッダーの全体サイズがゼロになっています (録音が中断されました)。
+wav-tamanho-diferente = ヘッダーの全体サイズ ({ $declarado }) がファイル ({ $real }) と一致しません。
+wav-lixo-entre-blocos = ブロックの間に { $tamanho } の不明なデータがあったため、読み飛ばしました。
+wav-formato-zerado = 形式ブロックがゼロで埋まっています。CD (44.1 kHz、16 ビット、ステレオ) とみなします。
+wav-amostra-corrigida = ヘッダーにあるサンプルごとのサイズが間違っていたため、修正しました。
+wav-sem-formato = 音声の形式を示すブロックがなくなっています。CD (44.1 kHz、16 ビット、ステレオ) とみなします。
+wav-formato = 形式：{ $taxa } Hz、{ $bits } ビット、{ $canais } チャンネル{ $pcm }。
+wav-sem-data = 音声ブロックの目印がなくなっています。ヘッダーの終わりから音声を読みました。
+wav-data-zerado = ヘッダーの音声サイズがゼロになっています (録音が中断されました)。
+wav-cortado = ファイルが途中で切れています。ヘッダーでは { $prometido } の音声があるはずですが、{ $real } しかありません。
+wav-sem-som = このファイルには音声が記録されていません。
+wav-obs-faltam = 末尾の約 { $tempo } が欠けています
+wav-obs-presumido = 形式は推定です。音声が速すぎたり雑音になったりする場合は、元の形式が異なっていました
+wav-concl-saudavel = 音声は正常です：{ $tempo } の音声。
+wav-concl-reparavel = 完全に修復できます：{ $tempo } の音声。作り直すのはヘッダーだけです。
+parte-som-trecho = 音声 ({ $inicio }～{ $fim })
+obs-quadros = { $n } フレーム
 
 ## MP3 エンジン
 
+mp3-examinando = MP3 の音楽を調べています ({ $tamanho })。
+mp3-etiqueta-ok = 曲名・アーティスト・ジャケットのタグは無事です ({ $tamanho })。
+mp3-etiqueta-ruim = 先頭のタグ (曲名・アーティスト・ジャケット) が壊れていて再生ソフトの妨げになるため、取り除きます。
+mp3-nada = このファイルには MP3 の音声区間が見つかりませんでした。
+mp3-lixo-antes = 音楽の始まりより前に { $tamanho } の不明なデータがありました。
+mp3-formato = MPEG { $versao } レイヤー { $camada }、{ $taxa } Hz。
+mp3-trecho-estragado = { $tempo } に壊れた区間があります。音声はその部分を飛ばして続きます。
+mp3-lixo-fora = 壊れたデータ { $tamanho } は含めません。
+mp3-parte-estragados = 壊れた区間
+mp3-obs-sem-som = 使える音声なし
+mp3-cortado = ファイルがフレームの途中で終わっています (コピーまたはダウンロードの中断)。末尾が欠けている可能性があります。
+mp3-concl-saudavel = 音楽は正常です：{ $tempo } の音声。
+mp3-concl-reparavel = 完全に修復できます：{ $tempo } の音声。
+mp3-concl-parcial-trechos = { $tempo } の音声を救出できます。壊れた区間は含めません。
+mp3-concl-parcial-final = { $tempo } の音声を救出できます。ファイルの末尾は切れていました。
+mp3-duracao-corrigida = ファイルに記録された再生時間が間違っていたため (再生ソフトに誤った時間が表示されます)、修正しました。
+
 ## MP4/MOV エンジン
 
+mp4-lixo-entre = 動画の部分と部分の間に { $tamanho } の余計なデータがありました。取り除きました。
+mp4-lixo-fim = ファイルの末尾に { $tamanho } の余計なデータがあります。取り除きました。
+mp4-mdat-corrigido = 動画のデータボックスのサイズが間違っていました (録画の中断)。修正しました。
+mp4-trilha-video = 映像
+mp4-trilha-som = 音声
+mp4-trilha-legenda = 字幕
+mp4-trilha-dados = データ
+mp4-examinando = 動画を調べています ({ $tamanho })。
+mp4-sem-mdat = このファイルには動画のデータ (「mdat」ボックス) が見つかりませんでした。
+mp4-moov-cortado = 動画の目次 (末尾にある「moov」ボックス) が途中で切れています。
+mp4-moov-sumiu = 動画の目次 (「moov」ボックス) がありません。録画が中断されると起こります (バッテリー切れ、カードがいっぱい、電話の電源が切れた など)。
+mp4-parte-dados = 映像と音声のデータ
+mp4-obs-sem-indice = フレームはファイルの中にありますが、目次がないとそれぞれの始まりがわかりません
+mp4-concl-sem-indice = 動画のデータは残っていますが、目次がありません。作り直すには同じ機器・同じ設定で録画した参照用の動画が必要です。この機能は今後のバージョンで提供します。
+mp4-moov-ilegivel = 動画の目次が読み取れません。
+mp4-obs-tabela-ilegivel = フレーム表が読み取れません。そのままコピーしました
+mp4-parte-trilha = { $nome } (0:00 から { $fim } まで)
+mp4-obs-quadros-faltam = { $total } フレーム中 { $boas } フレーム。末尾の { $tempo } が欠けています
+mp4-cortado = ファイルが途中で切れています。目次にあるフレームの一部がファイルにありません。
+mp4-concl-saudavel = 動画は正常です。長さは { $tempo } です。
+mp4-concl-reparavel = 完全に修復できます。動画 { $tempo } 分です。
+mp4-concl-parcial = ファイルが切れた位置まで、動画 { $tempo } 分を救えます。
+mp4-parte-fragmentos = 動画の断片 { $n } 個
+mp4-fragmento-cortado = 動画の最後の断片が途中で切れているため、含めません (末尾の数秒)。
+mp4-parte-ultimo = 最後の断片
+mp4-obs-cortado = 途中で切れています
+mp4-concl-frag-saudavel = 動画は正常です。断片は { $n } 個です。
+mp4-concl-frag-nada = 完全な動画の断片が一つもありません。
+mp4-concl-frag-parcial = 動画の断片を { $n } 個救えます。
+val-mp4-sem-moov = 結果の中に動画の目次が見つかりません
+val-mp4-moov-ilegivel = 動画の目次が読み取れなくなりました
+val-mp4-sem-quadros = 動画にフレームが一つもありません
+
 ## 画像 (共通)
+
+val-imagem-sem-pixels = 画像にピクセルがありません
+dimensoes = { $largura } x { $altura } ピクセル
+parte-imagem = 画像 ({ $dims })
+obs-linhas = { $total } 行中 { $linhas } 行
+imagem-concl-saudavel = 画像は正常です ({ $dims })。
+imagem-concl-reparavel = 画像は完全に修復できます ({ $dims })。
 
 ## BMP エンジン
 
@@ -198,9 +319,68 @@ ole2-obs-leitura-demais = ディレクトリがファイルに収まる以上の
 
 ## PNG エンジン
 
+png-examinando = PNG 画像を調べています ({ $tamanho })。
+png-modo-texto = 先頭の署名がテキストモードの転送で書き換えられています。画像のほかの部分も書き換えられている可能性があります。
+png-assinatura = 画像の先頭の署名が壊れています。
+png-lixo = ブロックの間にあった { $tamanho } の不明なデータを読み飛ばしました。
+png-bloco-opcional = 任意ブロック「{ $bloco }」が壊れていたため、取り除きました。
+png-crc = チェック値 (CRC) が誤っているブロックが { $n } 個あります。多くのプログラムはこのために画像を受け付けません。
+png-sem-ihdr = 画像のサイズと色を示すブロック (IHDR) がありません。
+png-concl-sem-ihdr = ヘッダーがないため、画像の描き方がわかりません。
+png-sem-pixels = 画像にピクセルデータがありません。
+png-sem-fim = 画像の終わりの印がありません (ファイルが途中で切れています)。
+png-estragado-comeco = 画像データが先頭から壊れていて、ほとんど読めませんでした。
+png-concl-nada = 画像の見える部分は何も残っていません。
+png-cortada = 画像が途中で切れています。{ $total } 行中およそ { $linhas } 行がファイルにあり、残りは黒または透明になります。
+png-fim-comprimido = 圧縮データの終わり方が正しくありませんが、ピクセルはすべてそろっています。
+png-concl-parcial = 画像の上の部分を救出できます ({ $dims })。
+
 ## JPEG エンジン
 
+jpeg-bloco-exif = カメラ情報 (EXIF)
+jpeg-bloco-jfif = JFIF ヘッダー
+jpeg-bloco-icc = カラープロファイル
+jpeg-bloco-photoshop = Photoshop 情報
+jpeg-bloco-comentario = コメント
+jpeg-bloco-app = 追加データ APP{ $n }
+jpeg-bloco-outro = ブロック { $codigo }
+jpeg-examinando = JPEG 写真を調べています ({ $tamanho })。
+jpeg-sem-comeco = 写真の先頭 (デコードの仕方を示す表) が失われています。作り直すには同じカメラで撮った参照用の写真が必要です。この機能は今後のバージョンで提供されます。
+jpeg-concl-sem-comeco = このファイルに写真の先頭が見つかりませんでした。
+jpeg-lixo-antes = 写真の先頭の前に { $tamanho } の不明なデータがありました。
+jpeg-lixo-pulado = 不明なデータ { $tamanho } を読み飛ばしました。
+jpeg-bloco-estragado = { $bloco } のブロックが壊れていて、多くのプログラムが写真を受け付けない原因になるため、取り除きました。
+jpeg-obs-retirado = 壊れていたため取り除きました
+jpeg-sem-tabelas = 写真のデコードの仕方を示す表がありません。作り直すには同じカメラで撮った参照用の写真が必要です。この機能は今後のバージョンで提供されます。
+jpeg-concl-sem-tabelas = 先頭の表がないため、写真をデコードできません。
+jpeg-sem-huffman = 写真に独自のハフマン表がありません (ビデオカメラではよくあることです)。
+jpeg-zeros-fim = 写真の終わりの後にあった { $tamanho } のゼロを取り除きました。
+jpeg-cortada = 写真が途中で切れています (コピーの中断)。下の部分が灰色に見えることがあります。
+parte-foto = 写真 ({ $dims })
+jpeg-obs-baixo = 下の部分が欠けています
+jpeg-concl-saudavel = 写真は正常です ({ $dims })。
+jpeg-concl-reparavel = 写真は完全に修復できます ({ $dims })。
+jpeg-concl-parcial = 写真の上の部分を救出できます ({ $dims })。
+
 ## テキスト エンジン (txt, csv, json, xml, html, rtf...)
+
+texto-examinando = テキストを調べています ({ $tamanho })。
+texto-utf16 = UTF-16 のテキストです。結果はどのプログラムでも読める UTF-8 で出力します。
+texto-zeros = ゼロで埋まった区間 { $n } か所 (合計 { $tamanho }) を取り除きました (ディスクの障害または書き込みの中断)。
+texto-latin1-misturado = UTF-8 の途中にあった別の文字コード (Latin-1) のアクセント付き文字 { $n } 個を変換しました。
+texto-latin1 = Latin-1 (Windows-1252) のテキストです。古いシステムでよく使われます。
+texto-json-fechado = JSON が途中で切れていました。開いたままのリストとオブジェクトを閉じました。
+texto-json-erros = JSON の途中に自動では直せないエラーがあります。
+texto-xml-fechado = ファイルが途中で切れていました。開いたままのタグを閉じました。
+texto-rtf-fechado = RTF が途中で切れていました。Word で開けるように閉じました。
+texto-linhas = { $n } 行
+texto-parte = テキスト ({ $linhas })
+texto-obs-final = 切れた末尾は戻りません
+texto-concl-nada = このファイルには使えるテキストがありません。
+texto-concl-saudavel = ファイルは正常です ({ $linhas })。
+texto-concl-reparavel = 完全に修復できます ({ $linhas })。
+texto-concl-parcial = 切れた位置までのテキストを保存できます ({ $linhas })。
+val-rtf-chaves = RTF の波かっこが閉じていません
 
 ## ファイルの識別
 
@@ -371,6 +551,9 @@ original-somente-leitura = 元のファイルを読み取り専用で開きま�
 original-intacto = 元のファイルはまったく変更されていません (SHA-256 で確認済み)。
 nao-foi-possivel-reparar = 修復できませんでした：{ $erro }
 relatorio-falhou = レポートを保存できませんでした：{ $erro }
+erro-criar-pasta = フォルダー { $caminho } を作成できませんでした ({ $erro })
+erro-gravar-copia = 修復したコピー { $caminho } を保存できませんでした ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # レポートは修復したコピーの隣に置かれます。例：写真 (修復済み).jpg - レポート.txt
 nome-relatorio = レポート
 

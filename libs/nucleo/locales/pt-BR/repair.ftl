@@ -71,6 +71,8 @@ erro-nao-e-arquivo = não é um arquivo: { $caminho }
 erro-leitura = erro de leitura: { $erro }
 erro-original-mudou = o original mudou durante o trabalho (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = o original foi encurtado por outro programa durante o trabalho: { $caminho }
+erro-caminho-longo = caminho longo demais para o sistema: { $caminho }
+erro-leitura-arquivo = erro de leitura em { $caminho }: { $erro }
 
 ## Relatório (.txt)
 
@@ -165,6 +167,51 @@ tamanho-desconhecido = tamanho desconhecido
 
 ## Motor de PDF
 
+pdf-examinando = Examinando o PDF ({ $tamanho }).
+pdf-cabecalho = Cabeçalho de PDF versão { $versao } encontrado.
+pdf-bytes-antes = Há { $n } bytes estranhos antes do começo do PDF.
+pdf-sem-cabecalho = O cabeçalho "%PDF" sumiu. Vou procurar os objetos mesmo assim.
+pdf-varredura = Varredura: { $n } objetos encontrados no arquivo, { $problemas } com problema.
+pdf-criptografado = O PDF é protegido (criptografado). Os dados vão ser mantidos como estão, sem descompactar.
+pdf-objeto-problema = Objeto { $num }: { $obs }.
+pdf-nada = Não encontrei nenhum objeto de PDF aproveitável neste arquivo.
+pdf-sem-paginas = Encontrei objetos soltos, mas nenhuma página. Não dá para montar um PDF.
+pdf-pagina = Página { $n }
+pdf-concl-nenhuma = O PDF não tem nenhuma página recuperável.
+pdf-concl-saudavel = { $total ->
+    [one] O PDF está saudável: { $total } página, estrutura conferida.
+   *[other] O PDF está saudável: { $total } páginas, estrutura conferida.
+}
+pdf-concl-reparavel = { $total ->
+    [one] Dá para reparar por completo: { $total } página está inteira, só a estrutura precisa ser refeita.
+   *[other] Dá para reparar por completo: as { $total } páginas estão inteiras, só a estrutura precisa ser refeita.
+}
+pdf-concl-parcial = Recuperação parcial: { $integras } de { $total } páginas inteiras, { $parciais } com partes faltando e { $perdidas } perdidas.
+pdf-sem-startxref = O final do PDF sumiu (sem "startxref"): o arquivo foi cortado ou não terminou de ser gravado.
+pdf-sem-eof = Falta a marca de fim "%%EOF".
+pdf-xref-ilegivel = A posição da tabela no fim do PDF está ilegível.
+pdf-xref-fora = A tabela de posições não está onde o PDF diz (byte { $pos }).
+pdf-xref-errada = A tabela de posições está errada: { $erradas } de { $total } objetos não estão onde ela diz.
+pdf-xref-ok = Tabela de posições conferida: { $n } objetos no lugar certo.
+pdf-obs-fluxo-cortado = fluxo cortado: { $salvos } salvos de { $total }
+pdf-obs-dicionario = dicionário ilegível
+pdf-obs-objeto-cortado = objeto cortado no meio
+pdf-pacote-nao-suportado = Pacote de objetos { $num } com compressão não suportada.
+pdf-obs-pacote-cortado = estava num pacote comprimido que foi cortado
+pdf-obs-valor-cortado = valor cortado dentro do pacote
+pdf-pacotes = { $pacotes } pacotes de objetos comprimidos abertos: { $n } objetos.
+pdf-catalogo-varredura = O trailer não aponta para o catálogo; achei o catálogo pela varredura.
+pdf-catalogo-refeito = O catálogo do PDF sumiu; foi refeito.
+pdf-arvore-refeita = A árvore de páginas estava quebrada; foi refeita com as { $n } páginas encontradas.
+pdf-obs-trocado-vazio = objeto perdido, trocado por vazio
+pdf-buracos = { $n ->
+    [one] { $n } objeto citado no PDF sumiu (texto, imagem ou fonte); no lugar dele ficou um vazio.
+   *[other] { $n } objetos citados no PDF sumiram (texto, imagens ou fontes); no lugar deles ficou um vazio.
+}
+pdf-obs-pagina-sumiu = objeto da página sumiu
+pdf-obs-conteudo-sumiu = o conteúdo da página sumiu
+pdf-obs-conteudo-parcial = parte do conteúdo da página foi perdida
+
 ## Motor do Office antigo (doc, xls, ppt, msg)
 
 ole2-planilha-padrao = Planilha{ $n }
@@ -228,13 +275,108 @@ ole2-obs-leitura-demais = o diretório aponta para mais dados do que o arquivo c
 
 ## Áudio e vídeo (comum)
 
+val-sem-trilha-audio = sem trilha de áudio
+val-audio-ilegivel = nenhum trecho de áudio pôde ser lido
+parte-som = Som (0:00 a { $fim })
+audio-concl-parcial = Dá para salvar { $tempo } de som.
+
 ## Motor de WAV
+
+wav-examinando = Examinando o áudio WAV ({ $tamanho }).
+wav-zerado = O arquivo está todo zerado: não há som para recuperar.
+wav-riff = O começo do arquivo ("RIFF/WAVE") está estragado.
+wav-tamanho-zerado = O tamanho total no cabeçalho está zerado (gravação interrompida).
+wav-tamanho-diferente = O tamanho total no cabeçalho ({ $declarado }) não bate com o arquivo ({ $real }).
+wav-lixo-entre-blocos = Havia { $tamanho } de dados estranhos entre os blocos; foram pulados.
+wav-formato-zerado = O bloco de formato está zerado; vou presumir CD (44,1 kHz, 16 bits, estéreo).
+wav-amostra-corrigida = O tamanho de cada amostra no cabeçalho estava errado; corrigido.
+wav-sem-formato = O bloco que diz o formato do som sumiu; vou presumir CD (44,1 kHz, 16 bits, estéreo).
+wav-formato = Formato: { $taxa } Hz, { $bits } bits, { $canais ->
+    [one] { $canais } canal
+   *[other] { $canais } canais
+}{ $pcm }.
+wav-sem-data = O marcador do bloco de som sumiu; o som foi lido a partir do fim do cabeçalho.
+wav-data-zerado = O tamanho do som no cabeçalho está zerado (gravação interrompida).
+wav-cortado = O arquivo foi cortado: o cabeçalho promete { $prometido } de som e há { $real }.
+wav-sem-som = Não há som gravado neste arquivo.
+wav-obs-faltam = faltam cerca de { $tempo } do final
+wav-obs-presumido = formato presumido: se o som sair acelerado ou chiado, o original era diferente
+wav-concl-saudavel = O áudio está saudável: { $tempo } de som.
+wav-concl-reparavel = Dá para reparar por completo: { $tempo } de som, só o cabeçalho precisa ser refeito.
+parte-som-trecho = Som ({ $inicio } a { $fim })
+obs-quadros = { $n ->
+    [one] { $n } quadro
+   *[other] { $n } quadros
+}
 
 ## Motor de MP3
 
+mp3-examinando = Examinando a música MP3 ({ $tamanho }).
+mp3-etiqueta-ok = Etiqueta com nome, artista e capa intacta ({ $tamanho }).
+mp3-etiqueta-ruim = A etiqueta do começo (nome, artista, capa) está estragada e atrapalha os tocadores; vai ser retirada.
+mp3-nada = Não encontrei nenhum trecho de som MP3 neste arquivo.
+mp3-lixo-antes = Havia { $tamanho } de dados estranhos antes do começo da música.
+mp3-formato = MPEG { $versao } camada { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Trecho estragado em { $tempo }: o som pula esse pedaço e continua.
+mp3-lixo-fora = { $tamanho } de dados estragados vão ficar de fora.
+mp3-parte-estragados = Trechos estragados
+mp3-obs-sem-som = sem som aproveitável
+mp3-cortado = O arquivo termina no meio de um quadro (cópia ou download interrompido); o final pode estar faltando.
+mp3-concl-saudavel = A música está saudável: { $tempo } de som.
+mp3-concl-reparavel = Dá para reparar por completo: { $tempo } de som.
+mp3-concl-parcial-trechos = Dá para salvar { $tempo } de som; os trechos estragados ficam de fora.
+mp3-concl-parcial-final = Dá para salvar { $tempo } de som; o final do arquivo foi cortado.
+mp3-duracao-corrigida = A duração gravada no arquivo estava errada (o tocador mostraria o tempo errado); corrigida.
+
 ## Motor de MP4/MOV
 
+mp4-lixo-entre = Havia { $tamanho } de dados estranhos entre as partes do vídeo; foram retirados.
+mp4-lixo-fim = O fim do arquivo tem { $tamanho } de dados estranhos; foram retirados.
+mp4-mdat-corrigido = O tamanho da caixa de dados do vídeo estava errado (gravação interrompida); corrigido.
+mp4-trilha-video = Vídeo
+mp4-trilha-som = Som
+mp4-trilha-legenda = Legenda
+mp4-trilha-dados = Dados
+mp4-examinando = Examinando o vídeo ({ $tamanho }).
+mp4-sem-mdat = Não encontrei os dados do vídeo (caixa "mdat") neste arquivo.
+mp4-moov-cortado = O índice do vídeo (caixa "moov", que fica no fim) foi cortado.
+mp4-moov-sumiu = O índice do vídeo (caixa "moov") sumiu. Isso acontece quando a gravação é interrompida (bateria, cartão cheio, celular desligou).
+mp4-parte-dados = Dados do vídeo e do som
+mp4-obs-sem-indice = os quadros estão no arquivo, mas sem o índice não dá para saber onde começa cada um
+mp4-concl-sem-indice = Os dados do vídeo estão lá, mas o índice sumiu. Para refazê-lo é preciso um vídeo de referência gravado pelo mesmo aparelho, com as mesmas configurações; esse recurso chega numa próxima versão.
+mp4-moov-ilegivel = O índice do vídeo está ilegível.
+mp4-obs-tabela-ilegivel = tabela de quadros ilegível; copiada como está
+mp4-parte-trilha = { $nome } (0:00 a { $fim })
+mp4-obs-quadros-faltam = { $boas } de { $total } quadros; faltam { $tempo } do final
+mp4-cortado = O arquivo foi cortado: parte dos quadros que o índice lista não está no arquivo.
+mp4-concl-saudavel = O vídeo está saudável: { $tempo } de duração.
+mp4-concl-reparavel = Dá para reparar por completo: { $tempo } de vídeo.
+mp4-concl-parcial = Dá para salvar { $tempo } de vídeo, até o ponto em que o arquivo foi cortado.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } fragmento de vídeo
+   *[other] { $n } fragmentos de vídeo
+}
+mp4-fragmento-cortado = O último fragmento do vídeo foi cortado e fica de fora (alguns segundos do final).
+mp4-parte-ultimo = Último fragmento
+mp4-obs-cortado = cortado
+mp4-concl-frag-saudavel = O vídeo está saudável: { $n } fragmentos.
+mp4-concl-frag-nada = Nenhum fragmento do vídeo está inteiro.
+mp4-concl-frag-parcial = { $n ->
+    [one] Dá para salvar { $n } fragmento de vídeo.
+   *[other] Dá para salvar { $n } fragmentos de vídeo.
+}
+val-mp4-sem-moov = o índice do vídeo não foi encontrado no resultado
+val-mp4-moov-ilegivel = o índice do vídeo ficou ilegível
+val-mp4-sem-quadros = o vídeo não tem nenhum quadro
+
 ## Imagens (comum)
+
+val-imagem-sem-pixels = a imagem não tem pixels
+dimensoes = { $largura } x { $altura } pixels
+parte-imagem = Imagem ({ $dims })
+obs-linhas = { $linhas } de { $total } linhas
+imagem-concl-saudavel = A imagem está saudável ({ $dims }).
+imagem-concl-reparavel = Dá para reparar a imagem por completo ({ $dims }).
 
 ## Motor de BMP
 
@@ -242,9 +384,80 @@ ole2-obs-leitura-demais = o diretório aponta para mais dados do que o arquivo c
 
 ## Motor de PNG
 
+png-examinando = Examinando a imagem PNG ({ $tamanho }).
+png-modo-texto = A assinatura do começo foi alterada por uma transferência em modo texto; a imagem pode ter outros trechos alterados.
+png-assinatura = A assinatura do começo da imagem está estragada.
+png-lixo = { $tamanho } de dados estranhos entre os blocos foram pulados.
+png-bloco-opcional = Bloco opcional "{ $bloco }" estragado, retirado.
+png-crc = { $n ->
+    [one] { $n } bloco com a conferência (CRC) errada; muitos programas recusam a imagem por isso.
+   *[other] { $n } blocos com a conferência (CRC) errada; muitos programas recusam a imagem por isso.
+}
+png-sem-ihdr = Falta o bloco que diz o tamanho e as cores da imagem (IHDR).
+png-concl-sem-ihdr = Sem o cabeçalho, não dá para saber como desenhar a imagem.
+png-sem-pixels = A imagem não tem dados de pixels.
+png-sem-fim = Falta a marca de fim da imagem (arquivo cortado).
+png-estragado-comeco = Os dados da imagem estão estragados logo no começo; quase nada pôde ser lido.
+png-concl-nada = Não sobrou parte visível da imagem.
+png-cortada = A imagem foi cortada: cerca de { $linhas } de { $total } linhas estão no arquivo; o resto fica preto ou transparente.
+png-fim-comprimido = Os dados comprimidos não terminam direito, mas todos os pixels estão lá.
+png-concl-parcial = Dá para salvar a parte de cima da imagem ({ $dims }).
+
 ## Motor de JPEG
 
+jpeg-bloco-exif = informações da câmera (EXIF)
+jpeg-bloco-jfif = cabeçalho JFIF
+jpeg-bloco-icc = perfil de cor
+jpeg-bloco-photoshop = informações do Photoshop
+jpeg-bloco-comentario = comentário
+jpeg-bloco-app = dados extras APP{ $n }
+jpeg-bloco-outro = bloco { $codigo }
+jpeg-examinando = Examinando a foto JPEG ({ $tamanho }).
+jpeg-sem-comeco = O começo da foto sumiu (as tabelas que dizem como decodificá-la). Para refazer é preciso uma foto de referência da mesma câmera; esse recurso chega numa próxima versão.
+jpeg-concl-sem-comeco = Não encontrei o começo da foto neste arquivo.
+jpeg-lixo-antes = Havia { $tamanho } de dados estranhos antes do começo da foto.
+jpeg-lixo-pulado = { $tamanho } estranhos pulados.
+jpeg-bloco-estragado = O bloco de { $bloco } está estragado e faz muitos programas recusarem a foto; foi retirado.
+jpeg-obs-retirado = estragado, retirado
+jpeg-sem-tabelas = Faltam as tabelas que dizem como decodificar a foto. Para refazer é preciso uma foto de referência da mesma câmera; esse recurso chega numa próxima versão.
+jpeg-concl-sem-tabelas = A foto não pode ser decodificada sem as tabelas do começo.
+jpeg-sem-huffman = A foto não traz tabelas de Huffman próprias (comum em câmeras de vídeo).
+jpeg-zeros-fim = { $tamanho } de zeros depois do fim da foto foram retirados.
+jpeg-cortada = A foto foi cortada (cópia interrompida): a parte de baixo pode aparecer cinza.
+parte-foto = Foto ({ $dims })
+jpeg-obs-baixo = parte de baixo faltando
+jpeg-concl-saudavel = A foto está saudável ({ $dims }).
+jpeg-concl-reparavel = Dá para reparar a foto por completo ({ $dims }).
+jpeg-concl-parcial = Dá para salvar a parte de cima da foto ({ $dims }).
+
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
+
+texto-examinando = Examinando o texto ({ $tamanho }).
+texto-utf16 = Texto em UTF-16; o resultado sai em UTF-8, que todos os programas leem.
+texto-zeros = { $n ->
+    [one] { $n } trecho zerado, somando { $tamanho }, foi retirado (falha do disco ou gravação interrompida).
+   *[other] { $n } trechos zerados, somando { $tamanho }, foram retirados (falha do disco ou gravação interrompida).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } caractere com acentuação em outra codificação (Latin-1) no meio do UTF-8; convertido.
+   *[other] { $n } caracteres com acentuação em outra codificação (Latin-1) no meio do UTF-8; convertidos.
+}
+texto-latin1 = Texto em Latin-1 (Windows-1252), comum em sistemas antigos.
+texto-json-fechado = O JSON foi cortado no meio; as listas e objetos abertos foram fechados.
+texto-json-erros = O JSON tem erros no meio que não dá para corrigir automaticamente.
+texto-xml-fechado = O arquivo foi cortado no meio; as marcas abertas foram fechadas.
+texto-rtf-fechado = O RTF foi cortado no meio; foi fechado para o Word abrir.
+texto-linhas = { $n ->
+    [one] { $n } linha
+   *[other] { $n } linhas
+}
+texto-parte = Texto ({ $linhas })
+texto-obs-final = o final que foi cortado não volta
+texto-concl-nada = O arquivo não tem texto aproveitável.
+texto-concl-saudavel = O arquivo está saudável ({ $linhas }).
+texto-concl-reparavel = Dá para reparar por completo ({ $linhas }).
+texto-concl-parcial = Dá para salvar o texto até o ponto em que foi cortado ({ $linhas }).
+val-rtf-chaves = chaves abertas no RTF
 
 ## Identificação do arquivo
 
@@ -415,6 +628,9 @@ original-somente-leitura = Original aberto só para leitura. Impressão digital 
 original-intacto = O original continua exatamente igual (SHA-256 conferido).
 nao-foi-possivel-reparar = Não foi possível reparar: { $erro }
 relatorio-falhou = Não consegui gravar o relatório: { $erro }
+erro-criar-pasta = a pasta { $caminho } não pôde ser criada ({ $erro })
+erro-gravar-copia = a cópia reparada { $caminho } não pôde ser gravada ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # O relatório fica ao lado da cópia reparada, por exemplo: foto (reparado).jpg - relatório.txt
 nome-relatorio = relatório
 

@@ -71,6 +71,8 @@ erro-nao-e-arquivo = não é um ficheiro: { $caminho }
 erro-leitura = erro de leitura: { $erro }
 erro-original-mudou = o original foi alterado durante o trabalho (SHA-256 { $antes } -> { $depois })
 erro-original-encurtado = o original foi encurtado por outro programa durante o trabalho: { $caminho }
+erro-caminho-longo = caminho demasiado longo para o sistema: { $caminho }
+erro-leitura-arquivo = erro de leitura em { $caminho }: { $erro }
 
 ## Relatório (.txt)
 
@@ -165,6 +167,51 @@ tamanho-desconhecido = tamanho desconhecido
 
 ## Motor de PDF
 
+pdf-examinando = A examinar o PDF ({ $tamanho }).
+pdf-cabecalho = Cabeçalho de PDF versão { $versao } encontrado.
+pdf-bytes-antes = Há { $n } bytes estranhos antes do início do PDF.
+pdf-sem-cabecalho = O cabeçalho "%PDF" desapareceu. Vou procurar os objetos mesmo assim.
+pdf-varredura = Varrimento: { $n } objetos encontrados no ficheiro, { $problemas } com problemas.
+pdf-criptografado = O PDF está protegido (cifrado). Os dados vão ser mantidos como estão, sem descomprimir.
+pdf-objeto-problema = Objeto { $num }: { $obs }.
+pdf-nada = Não encontrei nenhum objeto de PDF aproveitável neste ficheiro.
+pdf-sem-paginas = Encontrei objetos soltos, mas nenhuma página. Não é possível montar um PDF.
+pdf-pagina = Página { $n }
+pdf-concl-nenhuma = O PDF não tem nenhuma página recuperável.
+pdf-concl-saudavel = { $total ->
+    [one] O PDF está em bom estado: { $total } página, estrutura verificada.
+   *[other] O PDF está em bom estado: { $total } páginas, estrutura verificada.
+}
+pdf-concl-reparavel = { $total ->
+    [one] É possível reparar por completo: { $total } página está inteira, só a estrutura precisa de ser refeita.
+   *[other] É possível reparar por completo: as { $total } páginas estão inteiras, só a estrutura precisa de ser refeita.
+}
+pdf-concl-parcial = Recuperação parcial: { $integras } de { $total } páginas inteiras, { $parciais } com partes em falta e { $perdidas } perdidas.
+pdf-sem-startxref = O final do PDF desapareceu (sem "startxref"): o ficheiro foi cortado ou a gravação não terminou.
+pdf-sem-eof = Falta a marca de fim "%%EOF".
+pdf-xref-ilegivel = A posição da tabela no fim do PDF está ilegível.
+pdf-xref-fora = A tabela de posições não está onde o PDF indica (byte { $pos }).
+pdf-xref-errada = A tabela de posições está errada: { $erradas } de { $total } objetos não estão onde ela indica.
+pdf-xref-ok = Tabela de posições verificada: { $n } objetos no sítio certo.
+pdf-obs-fluxo-cortado = fluxo cortado: { $salvos } guardados de { $total }
+pdf-obs-dicionario = dicionário ilegível
+pdf-obs-objeto-cortado = objeto cortado a meio
+pdf-pacote-nao-suportado = Pacote de objetos { $num } com compressão não suportada.
+pdf-obs-pacote-cortado = estava num pacote comprimido que foi cortado
+pdf-obs-valor-cortado = valor cortado dentro do pacote
+pdf-pacotes = { $pacotes } pacotes de objetos comprimidos abertos: { $n } objetos.
+pdf-catalogo-varredura = O trailer não aponta para o catálogo; encontrei o catálogo pelo varrimento.
+pdf-catalogo-refeito = O catálogo do PDF desapareceu; foi refeito.
+pdf-arvore-refeita = A árvore de páginas estava partida; foi refeita com as { $n } páginas encontradas.
+pdf-obs-trocado-vazio = objeto perdido, substituído por um vazio
+pdf-buracos = { $n ->
+    [one] { $n } objeto referido no PDF desapareceu (texto, imagem ou tipo de letra); no lugar dele ficou um vazio.
+   *[other] { $n } objetos referidos no PDF desapareceram (texto, imagens ou tipos de letra); no lugar deles ficou um vazio.
+}
+pdf-obs-pagina-sumiu = o objeto da página desapareceu
+pdf-obs-conteudo-sumiu = o conteúdo da página desapareceu
+pdf-obs-conteudo-parcial = parte do conteúdo da página perdeu-se
+
 ## Motor do Office antigo (doc, xls, ppt, msg)
 
 ole2-planilha-padrao = Folha{ $n }
@@ -228,13 +275,108 @@ ole2-obs-leitura-demais = o diretório aponta para mais dados do que o ficheiro 
 
 ## Áudio e vídeo (comum)
 
+val-sem-trilha-audio = sem faixa de áudio
+val-audio-ilegivel = não foi possível ler nenhum troço de áudio
+parte-som = Som (0:00 a { $fim })
+audio-concl-parcial = É possível recuperar { $tempo } de som.
+
 ## Motor de WAV
+
+wav-examinando = A examinar o áudio WAV ({ $tamanho }).
+wav-zerado = O ficheiro está todo a zeros: não há som para recuperar.
+wav-riff = O início do ficheiro ("RIFF/WAVE") está danificado.
+wav-tamanho-zerado = O tamanho total no cabeçalho está a zero (gravação interrompida).
+wav-tamanho-diferente = O tamanho total no cabeçalho ({ $declarado }) não corresponde ao ficheiro ({ $real }).
+wav-lixo-entre-blocos = Havia { $tamanho } de dados estranhos entre os blocos; foram ignorados.
+wav-formato-zerado = O bloco de formato está a zeros; vou presumir CD (44,1 kHz, 16 bits, estéreo).
+wav-amostra-corrigida = O tamanho de cada amostra no cabeçalho estava errado; foi corrigido.
+wav-sem-formato = O bloco que indica o formato do som desapareceu; vou presumir CD (44,1 kHz, 16 bits, estéreo).
+wav-formato = Formato: { $taxa } Hz, { $bits } bits, { $canais ->
+    [one] { $canais } canal
+   *[other] { $canais } canais
+}{ $pcm }.
+wav-sem-data = O marcador do bloco de som desapareceu; o som foi lido a partir do fim do cabeçalho.
+wav-data-zerado = O tamanho do som no cabeçalho está a zero (gravação interrompida).
+wav-cortado = O ficheiro foi cortado: o cabeçalho promete { $prometido } de som e há { $real }.
+wav-sem-som = Não há som gravado neste ficheiro.
+wav-obs-faltam = faltam cerca de { $tempo } do final
+wav-obs-presumido = formato presumido: se o som sair acelerado ou com chiado, o original era diferente
+wav-concl-saudavel = O áudio está em bom estado: { $tempo } de som.
+wav-concl-reparavel = É possível reparar por completo: { $tempo } de som, só o cabeçalho tem de ser refeito.
+parte-som-trecho = Som ({ $inicio } a { $fim })
+obs-quadros = { $n ->
+    [one] { $n } trama
+   *[other] { $n } tramas
+}
 
 ## Motor de MP3
 
+mp3-examinando = A examinar a música MP3 ({ $tamanho }).
+mp3-etiqueta-ok = Etiqueta com nome, artista e capa intacta ({ $tamanho }).
+mp3-etiqueta-ruim = A etiqueta do início (nome, artista, capa) está danificada e perturba os leitores; vai ser retirada.
+mp3-nada = Não encontrei nenhum troço de som MP3 neste ficheiro.
+mp3-lixo-antes = Havia { $tamanho } de dados estranhos antes do início da música.
+mp3-formato = MPEG { $versao } camada { $camada }, { $taxa } Hz.
+mp3-trecho-estragado = Troço danificado em { $tempo }: o som salta esse pedaço e continua.
+mp3-lixo-fora = { $tamanho } de dados danificados vão ficar de fora.
+mp3-parte-estragados = Troços danificados
+mp3-obs-sem-som = sem som aproveitável
+mp3-cortado = O ficheiro termina a meio de uma trama (cópia ou transferência interrompida); o final pode estar em falta.
+mp3-concl-saudavel = A música está em bom estado: { $tempo } de som.
+mp3-concl-reparavel = É possível reparar por completo: { $tempo } de som.
+mp3-concl-parcial-trechos = É possível recuperar { $tempo } de som; os troços danificados ficam de fora.
+mp3-concl-parcial-final = É possível recuperar { $tempo } de som; o final do ficheiro foi cortado.
+mp3-duracao-corrigida = A duração gravada no ficheiro estava errada (o leitor mostraria o tempo errado); foi corrigida.
+
 ## Motor de MP4/MOV
 
+mp4-lixo-entre = Havia { $tamanho } de dados estranhos entre as partes do vídeo; foram retirados.
+mp4-lixo-fim = O fim do ficheiro tem { $tamanho } de dados estranhos; foram retirados.
+mp4-mdat-corrigido = O tamanho da caixa de dados do vídeo estava errado (gravação interrompida); foi corrigido.
+mp4-trilha-video = Vídeo
+mp4-trilha-som = Som
+mp4-trilha-legenda = Legendas
+mp4-trilha-dados = Dados
+mp4-examinando = A examinar o vídeo ({ $tamanho }).
+mp4-sem-mdat = Não encontrei os dados do vídeo (caixa "mdat") neste ficheiro.
+mp4-moov-cortado = O índice do vídeo (caixa "moov", que fica no fim) foi cortado.
+mp4-moov-sumiu = O índice do vídeo (caixa "moov") desapareceu. Isto acontece quando a gravação é interrompida (bateria, cartão cheio, telemóvel desligado).
+mp4-parte-dados = Dados do vídeo e do som
+mp4-obs-sem-indice = as imagens estão no ficheiro, mas sem o índice não é possível saber onde começa cada uma
+mp4-concl-sem-indice = Os dados do vídeo estão lá, mas o índice desapareceu. Para o refazer é preciso um vídeo de referência gravado pelo mesmo aparelho, com as mesmas definições; esta funcionalidade chega numa próxima versão.
+mp4-moov-ilegivel = O índice do vídeo está ilegível.
+mp4-obs-tabela-ilegivel = tabela de imagens ilegível; copiada tal como está
+mp4-parte-trilha = { $nome } (0:00 a { $fim })
+mp4-obs-quadros-faltam = { $boas } de { $total } imagens; faltam { $tempo } do final
+mp4-cortado = O ficheiro foi cortado: parte das imagens que o índice enumera não está no ficheiro.
+mp4-concl-saudavel = O vídeo está em bom estado: { $tempo } de duração.
+mp4-concl-reparavel = É possível reparar por completo: { $tempo } de vídeo.
+mp4-concl-parcial = É possível salvar { $tempo } de vídeo, até ao ponto em que o ficheiro foi cortado.
+mp4-parte-fragmentos = { $n ->
+    [one] { $n } fragmento de vídeo
+   *[other] { $n } fragmentos de vídeo
+}
+mp4-fragmento-cortado = O último fragmento do vídeo foi cortado e fica de fora (alguns segundos do final).
+mp4-parte-ultimo = Último fragmento
+mp4-obs-cortado = cortado
+mp4-concl-frag-saudavel = O vídeo está em bom estado: { $n } fragmentos.
+mp4-concl-frag-nada = Nenhum fragmento do vídeo está inteiro.
+mp4-concl-frag-parcial = { $n ->
+    [one] É possível salvar { $n } fragmento de vídeo.
+   *[other] É possível salvar { $n } fragmentos de vídeo.
+}
+val-mp4-sem-moov = o índice do vídeo não foi encontrado no resultado
+val-mp4-moov-ilegivel = o índice do vídeo ficou ilegível
+val-mp4-sem-quadros = o vídeo não tem nenhuma imagem
+
 ## Imagens (comum)
+
+val-imagem-sem-pixels = a imagem não tem píxeis
+dimensoes = { $largura } x { $altura } píxeis
+parte-imagem = Imagem ({ $dims })
+obs-linhas = { $linhas } de { $total } linhas
+imagem-concl-saudavel = A imagem está em bom estado ({ $dims }).
+imagem-concl-reparavel = É possível reparar a imagem por completo ({ $dims }).
 
 ## Motor de BMP
 
@@ -242,9 +384,80 @@ ole2-obs-leitura-demais = o diretório aponta para mais dados do que o ficheiro 
 
 ## Motor de PNG
 
+png-examinando = A examinar a imagem PNG ({ $tamanho }).
+png-modo-texto = A assinatura do início foi alterada por uma transferência em modo de texto; a imagem pode ter outros trechos alterados.
+png-assinatura = A assinatura do início da imagem está danificada.
+png-lixo = Foram ignorados { $tamanho } de dados estranhos entre os blocos.
+png-bloco-opcional = Bloco opcional "{ $bloco }" danificado, retirado.
+png-crc = { $n ->
+    [one] { $n } bloco com a verificação (CRC) errada; muitos programas recusam a imagem por isso.
+   *[other] { $n } blocos com a verificação (CRC) errada; muitos programas recusam a imagem por isso.
+}
+png-sem-ihdr = Falta o bloco que indica o tamanho e as cores da imagem (IHDR).
+png-concl-sem-ihdr = Sem o cabeçalho, não é possível saber como desenhar a imagem.
+png-sem-pixels = A imagem não tem dados de píxeis.
+png-sem-fim = Falta a marca de fim da imagem (ficheiro cortado).
+png-estragado-comeco = Os dados da imagem estão danificados logo no início; quase nada pôde ser lido.
+png-concl-nada = Não sobrou nenhuma parte visível da imagem.
+png-cortada = A imagem foi cortada: cerca de { $linhas } de { $total } linhas estão no ficheiro; o resto fica preto ou transparente.
+png-fim-comprimido = Os dados comprimidos não terminam corretamente, mas todos os píxeis estão lá.
+png-concl-parcial = É possível salvar a parte de cima da imagem ({ $dims }).
+
 ## Motor de JPEG
 
+jpeg-bloco-exif = informações da câmara (EXIF)
+jpeg-bloco-jfif = cabeçalho JFIF
+jpeg-bloco-icc = perfil de cor
+jpeg-bloco-photoshop = informações do Photoshop
+jpeg-bloco-comentario = comentário
+jpeg-bloco-app = dados extra APP{ $n }
+jpeg-bloco-outro = bloco { $codigo }
+jpeg-examinando = A examinar a fotografia JPEG ({ $tamanho }).
+jpeg-sem-comeco = O início da fotografia desapareceu (as tabelas que dizem como descodificá-la). Para a refazer é preciso uma fotografia de referência da mesma câmara; esse recurso chega numa próxima versão.
+jpeg-concl-sem-comeco = Não encontrei o início da fotografia neste ficheiro.
+jpeg-lixo-antes = Havia { $tamanho } de dados estranhos antes do início da fotografia.
+jpeg-lixo-pulado = { $tamanho } estranhos ignorados.
+jpeg-bloco-estragado = O bloco de { $bloco } está danificado e faz muitos programas recusarem a fotografia; foi retirado.
+jpeg-obs-retirado = danificado, retirado
+jpeg-sem-tabelas = Faltam as tabelas que dizem como descodificar a fotografia. Para a refazer é preciso uma fotografia de referência da mesma câmara; esse recurso chega numa próxima versão.
+jpeg-concl-sem-tabelas = A fotografia não pode ser descodificada sem as tabelas do início.
+jpeg-sem-huffman = A fotografia não traz tabelas de Huffman próprias (comum em câmaras de vídeo).
+jpeg-zeros-fim = Foram retirados { $tamanho } de zeros depois do fim da fotografia.
+jpeg-cortada = A fotografia foi cortada (cópia interrompida): a parte de baixo pode aparecer cinzenta.
+parte-foto = Fotografia ({ $dims })
+jpeg-obs-baixo = falta a parte de baixo
+jpeg-concl-saudavel = A fotografia está em bom estado ({ $dims }).
+jpeg-concl-reparavel = É possível reparar a fotografia por completo ({ $dims }).
+jpeg-concl-parcial = É possível salvar a parte de cima da fotografia ({ $dims }).
+
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
+
+texto-examinando = A examinar o texto ({ $tamanho }).
+texto-utf16 = Texto em UTF-16; o resultado sai em UTF-8, que todos os programas leem.
+texto-zeros = { $n ->
+    [one] { $n } troço a zeros, num total de { $tamanho }, foi retirado (falha do disco ou gravação interrompida).
+   *[other] { $n } troços a zeros, num total de { $tamanho }, foram retirados (falha do disco ou gravação interrompida).
+}
+texto-latin1-misturado = { $n ->
+    [one] { $n } carácter acentuado noutra codificação (Latin-1) no meio do UTF-8; convertido.
+   *[other] { $n } caracteres acentuados noutra codificação (Latin-1) no meio do UTF-8; convertidos.
+}
+texto-latin1 = Texto em Latin-1 (Windows-1252), comum em sistemas antigos.
+texto-json-fechado = O JSON foi cortado a meio; as listas e os objetos abertos foram fechados.
+texto-json-erros = O JSON tem erros a meio que não é possível corrigir automaticamente.
+texto-xml-fechado = O ficheiro foi cortado a meio; as marcas abertas foram fechadas.
+texto-rtf-fechado = O RTF foi cortado a meio; foi fechado para o Word o conseguir abrir.
+texto-linhas = { $n ->
+    [one] { $n } linha
+   *[other] { $n } linhas
+}
+texto-parte = Texto ({ $linhas })
+texto-obs-final = o final que foi cortado não volta
+texto-concl-nada = O ficheiro não tem texto aproveitável.
+texto-concl-saudavel = O ficheiro está em bom estado ({ $linhas }).
+texto-concl-reparavel = É possível reparar por completo ({ $linhas }).
+texto-concl-parcial = É possível guardar o texto até ao ponto em que foi cortado ({ $linhas }).
+val-rtf-chaves = chavetas abertas no RTF
 
 ## Identificação do ficheiro
 
@@ -415,6 +628,9 @@ original-somente-leitura = Original aberto só para leitura. Impressão digital 
 original-intacto = O original continua exatamente igual (SHA-256 verificado).
 nao-foi-possivel-reparar = Não foi possível reparar: { $erro }
 relatorio-falhou = Não foi possível guardar o relatório: { $erro }
+erro-criar-pasta = não foi possível criar a pasta { $caminho } ({ $erro })
+erro-gravar-copia = não foi possível guardar a cópia reparada { $caminho } ({ $erro })
+erro-no-arquivo = { $caminho } ({ $erro })
 # O relatório fica ao lado da cópia reparada, por exemplo: fotografia (reparado).jpg - relatório.txt
 nome-relatorio = relatório
 

@@ -1,0 +1,88 @@
+// The WAV repair on a 2 GiB file whose header is zeroed, and the decode check on a one-hour MP3.
+//
+//   bench/gerar_audio_grande && build/release/bench/bench_audio
+//
+// Repair (the whole job: two SHA-256 of the original, the engine, the FFmpeg check, the write),
+// side by side with its floor on the same file: two `sha256sum` and a `cp` (read and write).
+// `relacao` is our time over the floor's (the goal: at most 1.5); `pico_heap_MiB` the peak of
+// our heap and `pico_anon_MiB` the growth of the anonymous resident memory (every library's heap
+// included) while the job runs (the goal: under 128 MiB): the sample data is never copied.
+// Check: `validar_audio` on the MP3 beside `ffmpeg -i x.mp3 -f null -` (one pass of the decoder).
+#include "formatos/midia/decodificacao.hpp"
+#include "formatos/vista.hpp"
+#include "medidas.hpp"
+#include "trabalhos/reparar.hpp"
+
+namespace {
+
+void BM_reparar_wav_2gib(benchmark::State& estado) {
+  const fs::path original = pasta_entradas() / "wav-2gib-cabecalho-zerado.wav";
+  if (!fs::exists(original)) {
+    estado.SkipWithError("run bench/gerar_audio_grande first");
+    return;
+  }
+  const fs::path pasta = original.parent_path() / "Reparados";
+  const fs::path copia = original.parent_path() / "copia-piso.wav";
+  double nosso = 0, piso = 0;
+  std::size_t pico_heap = 0, pico_anon = 0;
+  for (auto _ : estado) {
+    piso += segundos_de({"sha256sum", original.string()});
+    piso += segundos_de({"sha256sum", original.string()});
+    fs::remove(copia);
+    piso += segundos_de({"cp", original.string(), copia.string()});
+    fs::remove(copia);
+
+    fs::remove_all(pasta);
+    const std::size_t base_anon = anonima();
+    const std::size_t base_heap = heap_atual.load();
+    heap_pico = base_heap;
+    const auto inicio = std::chrono::steady_clock::now();
+    {
+      Amostrador amostras;
+      auto r = tessel::app::tarefa_reparar(original, nullptr);
+      if (!r) {
+        estado.SkipWithError(r.error().c_str());
+        return;
+      }
+      pico_anon =
+          std::max(pico_anon, amostras.pico() > base_anon ? amostras.pico() - base_anon : 0);
+    }
+    nosso += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    pico_heap = std::max(pico_heap, heap_pico.load() - base_heap);
+  }
+  fs::remove_all(pasta);
+  estado.counters["nosso_s"] = nosso / static_cast<double>(estado.iterations());
+  estado.counters["piso_s"] = piso / static_cast<double>(estado.iterations());
+  estado.counters["relacao"] = nosso / piso;
+  estado.counters["pico_heap_MiB"] = mib(pico_heap);
+  estado.counters["pico_anon_MiB"] = mib(pico_anon);
+}
+BENCHMARK(BM_reparar_wav_2gib)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_conferir_mp3_1h(benchmark::State& estado) {
+  const fs::path arquivo = pasta_entradas() / "mp3-1h.mp3";
+  auto vista = tessel::formatos::abrir_mapeado(arquivo);
+  if (!vista) {
+    estado.SkipWithError("run bench/gerar_audio_grande first");
+    return;
+  }
+  double nosso = 0, ffmpeg = 0;
+  for (auto _ : estado) {
+    ffmpeg += segundos_de({"ffmpeg", "-nostdin", "-v", "error", "-threads", "1", "-i",
+                           arquivo.string(), "-f", "null", "-"});
+    tessel::formatos::Saida saida;
+    saida.anexar_trecho(vista->bytes());
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto v = tessel::formatos::midia::validar_audio(saida, "mp3");
+    nosso += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (!v.abriu || v.arquivos_ok != v.arquivos_total) estado.SkipWithError("check failed");
+  }
+  estado.counters["nosso_s"] = nosso / static_cast<double>(estado.iterations());
+  estado.counters["ffmpeg_s"] = ffmpeg / static_cast<double>(estado.iterations());
+  estado.counters["relacao"] = nosso / ffmpeg;
+}
+BENCHMARK(BM_conferir_mp3_1h)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,113 @@
+// What the benchmarks measure besides time: the heap of every C++ allocation of the program, the
+// anonymous resident memory, and the time of a reference command run beside ours. Included by
+// exactly one source of each benchmark program (it replaces operator new).
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+// Heap accounting of every C++ allocation of this program.
+namespace {
+std::atomic<std::size_t> heap_atual{0};
+std::atomic<std::size_t> heap_pico{0};
+
+void* alocar(std::size_t n) {
+  void* p = std::malloc(n == 0 ? 1 : n);
+  if (p == nullptr) throw std::bad_alloc();
+  const std::size_t agora = heap_atual.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
+  std::size_t pico = heap_pico.load();
+  while (agora > pico && !heap_pico.compare_exchange_weak(pico, agora)) {
+  }
+  return p;
+}
+void liberar(void* p) {
+  if (p == nullptr) return;
+  heap_atual.fetch_sub(malloc_usable_size(p));
+  std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return alocar(n); }
+void* operator new[](std::size_t n) { return alocar(n); }
+void operator delete(void* p) noexcept { liberar(p); }
+void operator delete[](void* p) noexcept { liberar(p); }
+void operator delete(void* p, std::size_t) noexcept { liberar(p); }
+void operator delete[](void* p, std::size_t) noexcept { liberar(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path pasta_entradas() {
+  const char* pasta = std::getenv("TESSEL_ENTRADAS");
+  return fs::path(pasta != nullptr ? pasta : "/tmp/tessel-bench");
+}
+
+double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+// Anonymous resident memory (heap and stacks of every library), in bytes.
+std::size_t anonima() {
+  std::ifstream status("/proc/self/status");
+  std::string linha;
+  while (std::getline(status, linha)) {
+    if (linha.rfind("RssAnon:", 0) == 0) return std::stoull(linha.substr(8)) * 1024;
+  }
+  return 0;
+}
+
+// Samples the anonymous memory every few milliseconds while alive; keeps the peak.
+class Amostrador {
+ public:
+  Amostrador()
+      : fio_([this] {
+          while (!parar_) {
+            pico_ = std::max(pico_.load(), anonima());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          }
+        }) {}
+  ~Amostrador() {
+    parar_ = true;
+    fio_.join();
+  }
+  std::size_t pico() const { return pico_; }
+
+ private:
+  std::atomic<bool> parar_{false};
+  std::atomic<std::size_t> pico_{0};
+  std::thread fio_;
+};
+
+double segundos_de(const std::vector<std::string>& comando) {
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> copia = comando;
+  std::vector<char*> argv;
+  for (auto& a : copia) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const auto inicio = std::chrono::steady_clock::now();
+  pid_t filho = 0;
+  if (posix_spawnp(&filho, argv[0], &acoes, nullptr, argv.data(), environ) != 0) return 0;
+  int estado = 0;
+  ::waitpid(filho, &estado, 0);
+  posix_spawn_file_actions_destroy(&acoes);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// The decoders behind the image check: each decodes a whole image held in memory, every row,
+// and gives its size or the library's own message. Each keeps its library's limits set so that a
+// declared size never makes it hold more than a bounded amount of memory.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+
+#include "formatos/leitor_bytes.hpp"
+
+namespace tessel::formatos::imagem {
+
+struct Dimensoes {
+  std::uint64_t largura = 0;
+  std::uint64_t altura = 0;
+};
+
+using Decodificada = std::expected<Dimensoes, std::string>;
+
+Decodificada decodificar_jpeg(Bytes bytes);
+Decodificada decodificar_png(Bytes bytes);
+
+}  // namespace tessel::formatos::imagem

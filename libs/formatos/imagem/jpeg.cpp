@@ -1,0 +1,302 @@
+#include "formatos/imagem/jpeg.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "formatos/imagem/comum.hpp"
+#include "formatos/nomes.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::imagem {
+namespace {
+
+using nucleo::traduzir;
+
+// The start is searched only this far: a photo preceded by more than a megabyte of something
+// else is not taken for one.
+constexpr std::uint64_t LIMITE_BUSCA_INICIO = 1u << 20;
+
+constexpr std::uint8_t FF = 0xFF;
+constexpr std::uint8_t SOI = 0xD8;
+constexpr std::uint8_t EOI = 0xD9;
+constexpr std::uint8_t SOS = 0xDA;
+constexpr std::uint8_t DQT = 0xDB;
+constexpr std::uint8_t DHT = 0xC4;
+
+constexpr std::array<std::uint8_t, 3> INICIO = {FF, SOI, FF};
+constexpr std::array<std::uint8_t, 2> FIM = {FF, EOI};
+constexpr std::array<std::uint8_t, 1> SO_FF = {FF};
+
+// Segments that carry a 2-byte length after their marker.
+bool tem_tamanho(std::uint8_t c) {
+  return (c >= 0xC0 && c <= 0xC7) || (c >= 0xC9 && c <= 0xCF) || (c >= 0xDA && c <= 0xEF) ||
+         c == 0xFE;
+}
+// APPn and COM: optional blocks, checked strictly and dropped when damaged.
+bool opcional(std::uint8_t c) { return (c >= 0xE0 && c <= 0xEF) || c == 0xFE; }
+// Frame headers: the picture's dimensions.
+bool quadro(std::uint8_t c) {
+  return (c >= 0xC0 && c <= 0xC3) || (c >= 0xC5 && c <= 0xC7) || (c >= 0xC9 && c <= 0xCB) ||
+         (c >= 0xCD && c <= 0xCF);
+}
+// Bytes after FF that stay inside scan data: stuffing, fill and restart markers.
+bool dentro_da_varredura(std::uint8_t c) {
+  return c == 0x00 || c == FF || (c >= 0xD0 && c <= 0xD7);
+}
+
+// A plausible start of a segment: FF, a code with a length, and a length of at least 2.
+bool ponto_sincronia(Bytes d, std::uint64_t q) {
+  if (!cabe(q, 4, d.size()) || d[q] != FF || !tem_tamanho(d[q + 1])) return false;
+  return *ler_be16(d, q + 2) >= 2;
+}
+
+std::optional<std::uint64_t> buscar_sincronia(Bytes d, std::uint64_t desde) {
+  while (auto q = buscar(d, SO_FF, desde)) {
+    if (ponto_sincronia(d, *q)) return q;
+    desde = *q + 1;
+  }
+  return std::nullopt;
+}
+
+// The resynchronisation after a damaged APPn block. Such a block often holds a whole small
+// picture (the thumbnail of an EXIF block): its segments are plausible sync points, and walking
+// them would put the thumbnail in the photo's place, ending at its end marker. So every embedded
+// picture met before the sync point is passed over up to its end marker.
+std::optional<std::uint64_t> sincronizar_apos_bloco(Bytes d, std::uint64_t desde) {
+  std::optional<std::uint64_t> q = buscar_sincronia(d, desde);
+  for (;;) {
+    const auto embutida = buscar(d, INICIO, desde);
+    if (!embutida || (q && *q < *embutida)) return q;
+    const auto fim = buscar(d, FIM, *embutida + 2);
+    if (!fim) return q;  // a picture that never ends: nothing of the photo follows it
+    desde = *fim + 2;
+    if (q && *q < desde) q = buscar_sincronia(d, desde);
+  }
+}
+
+// The ranges of the original copied into the output, adjacent ones merged.
+class Copia {
+ public:
+  void copiar(std::uint64_t inicio, std::uint64_t fim) {
+    if (fim <= inicio) return;
+    if (!trechos_.empty() && trechos_.back().second == inicio) {
+      trechos_.back().second = fim;
+    } else {
+      trechos_.emplace_back(inicio, fim);
+    }
+  }
+  // Drops every FF at the end (fill bytes, or a marker cut after its first byte).
+  void sem_ff_no_fim(Bytes d) {
+    while (!trechos_.empty()) {
+      auto& [inicio, fim] = trechos_.back();
+      while (fim > inicio && d[fim - 1] == FF) --fim;
+      if (fim > inicio) return;
+      trechos_.pop_back();
+    }
+  }
+  void anexar_a(Saida& saida, Bytes d) const {
+    for (const auto& [inicio, fim] : trechos_) saida.anexar_trecho(d.subspan(inicio, fim - inicio));
+  }
+
+ private:
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> trechos_;
+};
+
+struct Caminhada : Exame {
+  using Exame::Exame;
+
+  Copia copia;
+  std::uint64_t g = 0;
+  bool limpo = false;
+  bool dqt = false, dht = false, sof = false;
+  std::uint16_t largura = 0, altura = 0;
+  bool cortada = false;
+  std::uint64_t apos_fim = 0;  // after an end marker: where the input after it starts
+
+  // Stray bytes at g: on to the next sync point, or the walk ends cut. False when it ended.
+  bool pular_lixo() {
+    limpo = false;
+    const auto q = buscar_sincronia(d, g);
+    if (!q) return false;
+    registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
+              traduzir("jpeg-lixo-pulado", {{"tamanho", formatar_tamanho(*q - g)}}));
+    g = *q;
+    return true;
+  }
+
+  // A damaged APPn or COM block with declared length L: dropped, then resynchronised.
+  bool retirar_bloco(std::uint8_t c, std::uint16_t L) {
+    const std::string nome = nome_bloco_jpeg(c);
+    anotar_problema(diag, diario, traduzir("jpeg-bloco-estragado", {{"bloco", nome}}));
+    diag.partes.push_back(Parte{nome, EstadoParte::Perdido, L, 0, traduzir("jpeg-obs-retirado")});
+    limpo = false;
+    if (!cabe(g, 4, n())) return false;
+    const auto q = sincronizar_apos_bloco(d, g + 4);
+    if (!q) return false;
+    g = *q;
+    return true;
+  }
+
+  // The entropy-coded data after a scan header, up to the next real marker. False when the
+  // data runs to the end of the file.
+  bool copiar_varredura(std::uint64_t s) {
+    std::uint64_t desde = s;
+    while (auto q = buscar(d, SO_FF, desde)) {
+      if (*q + 1 >= n()) break;
+      if (!dentro_da_varredura(d[*q + 1])) {
+        copia.copiar(s, *q);
+        g = *q;
+        return true;
+      }
+      desde = *q + 1;
+    }
+    copia.copiar(s, n());
+    return false;
+  }
+
+  // A segment other than APPn and COM, walked by its length. False when the walk ends.
+  bool segmento(std::uint8_t c, std::uint16_t L, std::uint64_t proximo) {
+    if (L < 2 || proximo > n()) return false;
+    if (c == DHT) dht = true;
+    if (c == DQT) dqt = true;
+    if (quadro(c)) {
+      sof = true;
+      altura = ler_be16(d, g + 5).value_or(0);
+      largura = ler_be16(d, g + 7).value_or(0);
+    }
+    copia.copiar(g, proximo);
+    if (c == SOS) return copiar_varredura(proximo);
+    g = proximo;
+    return true;
+  }
+
+  // Walks from g until an end marker (false `cortada`) or a cut.
+  void andar() {
+    for (;;) {
+      if (g + 1 >= n()) break;
+      if (d[g] != FF) {
+        if (pular_lixo()) continue;
+        break;
+      }
+      const std::uint8_t c = d[g + 1];
+      if (c == FF) {
+        ++g;
+        continue;
+      }
+      if (tem_tamanho(c)) {
+        const std::uint16_t L = cabe(g, 4, n()) ? *ler_be16(d, g + 2) : 0;
+        const std::uint64_t proximo = g + 2 + L;
+        if (opcional(c)) {
+          if (L < 2 || proximo >= n() || d[proximo] != FF) {
+            if (retirar_bloco(c, L)) continue;
+            break;
+          }
+          copia.copiar(g, proximo);
+          g = proximo;
+          continue;
+        }
+        if (segmento(c, L, proximo)) continue;
+        break;
+      }
+      if (c == EOI) {
+        apos_fim = g + 2;
+        return;
+      }
+      if (pular_lixo()) continue;
+      break;
+    }
+    cortada = true;
+  }
+};
+
+}  // namespace
+
+std::string nome_bloco_jpeg(std::uint8_t codigo) {
+  switch (codigo) {
+    case 0xE0: return traduzir("jpeg-bloco-jfif");
+    case 0xE1: return traduzir("jpeg-bloco-exif");
+    case 0xE2: return traduzir("jpeg-bloco-icc");
+    case 0xED: return traduzir("jpeg-bloco-photoshop");
+    case 0xFE: return traduzir("jpeg-bloco-comentario");
+    default: break;
+  }
+  if (codigo >= 0xE3 && codigo <= 0xEF) return traduzir("jpeg-bloco-app", {{"n", codigo - 0xE0}});
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02X", codigo);
+  return traduzir("jpeg-bloco-outro", {{"codigo", std::string(hex)}});
+}
+
+ResultadoMotor motor_jpeg(Bytes d, Diario& diario) {
+  const std::uint64_t N = d.size();
+  Diagnostico diag = novo_diagnostico("jpeg", N);
+  registrar_examinando(diario, "jpeg-examinando", N);
+
+  const auto inicio = buscar(d.first(std::min(N, LIMITE_BUSCA_INICIO)), INICIO);
+  if (!inicio) {
+    anotar_problema(diag, diario, traduzir("jpeg-sem-comeco"));
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("jpeg-concl-sem-comeco"));
+    return {std::move(diag), {}};
+  }
+  if (*inicio > 0) {
+    anotar_problema(diag, diario,
+                    traduzir("jpeg-lixo-antes", {{"tamanho", formatar_tamanho(*inicio)}}));
+  }
+
+  Caminhada c{d, diag, diario};
+  c.limpo = *inicio == 0;
+  c.g = *inicio + 2;
+  c.andar();
+
+  if (!c.dqt || !c.sof) {
+    anotar_problema(diag, diario, traduzir("jpeg-sem-tabelas"));
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("jpeg-concl-sem-tabelas"));
+    return {std::move(diag), {}};
+  }
+  if (!c.dht) registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("jpeg-sem-huffman"));
+
+  Saida saida(std::vector<std::uint8_t>{FF, SOI});
+  c.copia.sem_ff_no_fim(d);
+  c.copia.anexar_a(saida, d);
+  saida.anexar({FF, EOI});
+  if (!c.cortada) {
+    const Bytes resto = d.subspan(c.apos_fim);
+    if (std::all_of(resto.begin(), resto.end(), [](std::uint8_t b) { return b == 0; })) {
+      if (!resto.empty()) {
+        registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
+                  traduzir("jpeg-zeros-fim", {{"tamanho", formatar_tamanho(resto.size())}}));
+      }
+    } else {
+      saida.anexar_trecho(resto);
+    }
+  }
+
+  const std::string dims = texto_dimensoes(c.largura, c.altura);
+  Parte foto{traduzir("parte-foto", {{"dims", dims}}), EstadoParte::Integro, std::nullopt,
+             saida.tamanho(), ""};
+  Veredito veredito;
+  std::string conclusao;
+  if (c.cortada) {
+    anotar_problema(diag, diario, traduzir("jpeg-cortada"));
+    foto.estado = EstadoParte::Parcial;
+    foto.observacao = traduzir("jpeg-obs-baixo");
+    veredito = Veredito::ParcialmenteRecuperavel;
+    conclusao = traduzir("jpeg-concl-parcial", {{"dims", dims}});
+  } else if (c.limpo) {
+    veredito = Veredito::Saudavel;
+    conclusao = traduzir("jpeg-concl-saudavel", {{"dims", dims}});
+  } else {
+    veredito = Veredito::Reparavel;
+    conclusao = traduzir("jpeg-concl-reparavel", {{"dims", dims}});
+  }
+  diag.partes.insert(diag.partes.begin(), std::move(foto));
+  diag.bytes_esperados = N;
+  diag.bytes_recuperados = saida.tamanho();
+  concluir(diag, diario, veredito, std::move(conclusao));
+  return {std::move(diag), std::move(saida)};
+}
+
+}  // namespace tessel::formatos::imagem

@@ -1,0 +1,20 @@
+// The JPEG engine: finds the start of the photo, drops damaged APPn and COM blocks, skips stray
+// bytes, copies the scan data and closes the image; everything copied refers to the original.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "formatos/leitor_bytes.hpp"
+#include "formatos/motores.hpp"
+
+namespace tessel::formatos::imagem {
+
+// Diagnoses the photo and builds its repaired bytes (empty when nothing can be saved). The
+// output holds ranges of `bytes`, which must outlive it.
+ResultadoMotor motor_jpeg(Bytes bytes, Diario& diario);
+
+// The translated name of a block by its marker code (E0 JFIF, E1 EXIF, E2 colour profile...).
+std::string nome_bloco_jpeg(std::uint8_t codigo);
+
+}  // namespace tessel::formatos::imagem

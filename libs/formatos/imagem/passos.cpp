@@ -1,0 +1,50 @@
+#include "formatos/imagem/passos.hpp"
+
+#include "formatos/imagem/jpeg.hpp"
+#include "formatos/imagem/png.hpp"
+
+namespace tessel::formatos::imagem {
+namespace {
+
+using Motor = ResultadoMotor (*)(Bytes, Diario&);
+
+Motor motor_do_formato(FormatoImagem formato) {
+  switch (formato) {
+    case FormatoImagem::Jpeg: return motor_jpeg;
+    case FormatoImagem::Png: return motor_png;
+    case FormatoImagem::Gif:
+    case FormatoImagem::Bmp: break;
+  }
+  return motor_png;
+}
+
+ResultadoPassoImagem passo(FormatoImagem formato, Bytes bytes, const std::filesystem::path& saida,
+                           Diario& diario) {
+  const auto conferir = [formato](const Saida& s) {
+    const std::vector<std::uint8_t> tudo = s.contigua();
+    return validar_imagem(tudo, formato);
+  };
+  return passo_comum(bytes, motor_do_formato(formato), conferir, saida, diario);
+}
+
+}  // namespace
+
+ResultadoPassoImagem passo_jpeg(Bytes bytes, const std::filesystem::path& saida, Diario& diario) {
+  return passo(FormatoImagem::Jpeg, bytes, saida, diario);
+}
+
+ResultadoPassoImagem passo_png(Bytes bytes, const std::filesystem::path& saida, Diario& diario) {
+  return passo(FormatoImagem::Png, bytes, saida, diario);
+}
+
+FuncoesMotor funcoes_motor_imagem(FormatoImagem formato) {
+  FuncoesMotor f;
+  f.diagnosticar = [formato](Bytes bytes, std::string_view, Diario& diario) {
+    return motor_do_formato(formato)(bytes, diario).diagnostico;
+  };
+  f.reparar = [formato](Bytes bytes, std::string_view, const std::filesystem::path& saida,
+                        Diario& diario) { return passo(formato, bytes, saida, diario); };
+  return f;
+}
+
+}  // namespace tessel::formatos::imagem

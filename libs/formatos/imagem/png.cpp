@@ -1,0 +1,361 @@
+#include "formatos/imagem/png.hpp"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "formatos/compressao.hpp"
+#include "formatos/imagem/comum.hpp"
+#include "formatos/nomes.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::imagem {
+namespace {
+
+using nucleo::traduzir;
+
+constexpr std::array<std::uint8_t, 8> ASSINATURA = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
+// What a text-mode transfer leaves of the signature: CR LF became LF.
+constexpr std::array<std::uint8_t, 5> ASSINATURA_TEXTO = {0x89, 0x50, 0x4E, 0x47, 0x0A};
+// After a damaged signature the header chunk is looked for only this far.
+constexpr std::uint64_t LIMITE_BUSCA_IHDR = 4096;
+constexpr std::uint64_t TAMANHO_IHDR = 13;
+// A chunk's length field holds at most 2^31 - 1.
+constexpr std::uint64_t MAXIMO_BLOCO = 0x7FFFFFFF;
+
+constexpr TipoPng tipo(const char (&t)[5]) {
+  return {static_cast<std::uint8_t>(t[0]), static_cast<std::uint8_t>(t[1]),
+          static_cast<std::uint8_t>(t[2]), static_cast<std::uint8_t>(t[3])};
+}
+constexpr TipoPng IHDR = tipo("IHDR");
+constexpr TipoPng IDAT = tipo("IDAT");
+constexpr TipoPng IEND = tipo("IEND");
+// Chunk types that end a run of stray bytes (the header is not among them).
+constexpr std::array<TipoPng, 6> ALVOS_LIXO = {IDAT,         IEND,         tipo("PLTE"),
+                                               tipo("tRNS"), tipo("pHYs"), tipo("tEXt")};
+
+bool letra(std::uint8_t b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
+
+std::uint64_t multiplicar_saturado(std::uint64_t a, std::uint64_t b) {
+  if (a != 0 && b > std::numeric_limits<std::uint64_t>::max() / a)
+    return std::numeric_limits<std::uint64_t>::max();
+  return a * b;
+}
+
+// Filter byte plus the bytes of `colunas` pixels of `bits` bits.
+std::uint64_t bytes_linha(std::uint64_t colunas, std::uint64_t bits) {
+  return (colunas * bits + 7) / 8 + 1;  // at most 2^32 × 2040 bits: no overflow
+}
+
+std::uint64_t teto(std::uint64_t total, std::uint64_t passo) { return (total + passo - 1) / passo; }
+
+TipoPng tipo_em(Bytes d, std::uint64_t pos) { return {d[pos], d[pos + 1], d[pos + 2], d[pos + 3]}; }
+
+std::uint32_t crc_de(const TipoPng& t, std::span<const Bytes> pedacos) {
+  uLong crc = crc32_z(0, t.data(), t.size());
+  // zlib takes a null buffer as a request for the starting value: empty pieces are skipped.
+  for (const Bytes p : pedacos)
+    if (!p.empty()) crc = crc32_z(crc, p.data(), p.size());
+  return static_cast<std::uint32_t>(crc);
+}
+
+void anexar_be32(std::vector<std::uint8_t>& v, std::uint32_t x) {
+  for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<std::uint8_t>(x >> s));
+}
+
+// One chunk whose data are ranges of the original: only its length, type and CRC are new bytes.
+void anexar_bloco(Saida& saida, const TipoPng& t, std::span<const Bytes> pedacos,
+                  std::uint64_t tamanho) {
+  std::vector<std::uint8_t> cabeca;
+  anexar_be32(cabeca, static_cast<std::uint32_t>(tamanho));
+  cabeca.insert(cabeca.end(), t.begin(), t.end());
+  saida.anexar(std::move(cabeca));
+  for (const Bytes p : pedacos) saida.anexar_trecho(p);
+  std::vector<std::uint8_t> crc;
+  anexar_be32(crc, crc_de(t, pedacos));
+  saida.anexar(std::move(crc));
+}
+
+// Bytes of at most one chunk's length from the front of `p`.
+Bytes frente(Bytes p, std::uint64_t cabem) {
+  return p.first(static_cast<std::size_t>(std::min<std::uint64_t>(p.size(), cabem)));
+}
+
+// The pixel data kept as it was, as IDAT chunks of ranges of the original: one, unless it
+// passes what one chunk's length can hold.
+void anexar_idat(Saida& saida, std::span<const Bytes> dados) {
+  std::vector<Bytes> bloco;
+  std::uint64_t tamanho = 0;
+  bool algum = false;
+  const auto fechar = [&] {
+    anexar_bloco(saida, IDAT, bloco, tamanho);
+    bloco.clear();
+    tamanho = 0;
+    algum = true;
+  };
+  for (Bytes p : dados) {
+    while (!p.empty()) {
+      const Bytes parte = frente(p, MAXIMO_BLOCO - tamanho);
+      bloco.push_back(parte);
+      tamanho += parte.size();
+      p = p.subspan(parte.size());
+      if (tamanho == MAXIMO_BLOCO) fechar();
+    }
+  }
+  if (tamanho > 0 || !algum) fechar();
+}
+
+// A new pixel stream as IDAT chunks that own their bytes.
+void anexar_idat_novo(Saida& saida, Bytes novo) {
+  do {
+    const Bytes parte = frente(novo, MAXIMO_BLOCO);
+    std::vector<std::uint8_t> bloco;
+    escrever_bloco_png(bloco, IDAT, parte);
+    saida.anexar(std::move(bloco));
+    novo = novo.subspan(parte.size());
+  } while (!novo.empty());
+}
+
+struct Caminhada : Exame {
+  using Exame::Exame;
+
+  bool limpo = false;
+  std::optional<Bytes> ihdr;
+  std::vector<Bytes> pixels;  // the data of every IDAT chunk, in file order
+  std::uint64_t bytes_pixels = 0;
+  std::vector<BlocoPng> antes, depois;  // kept chunks before and after the first IDAT
+  bool depois_do_idat = false;
+  std::uint64_t crcs_errados = 0;
+  bool achou_iend = false;
+
+  // Stray bytes at t: the position of the next known chunk, or nothing.
+  std::optional<std::uint64_t> pular_lixo(std::uint64_t t) {
+    limpo = false;
+    for (std::uint64_t i = t + 5; i + 4 < n(); ++i) {
+      const TipoPng achado = tipo_em(d, i);
+      if (std::find(ALVOS_LIXO.begin(), ALVOS_LIXO.end(), achado) == ALVOS_LIXO.end()) continue;
+      anotar_problema(diag, diario,
+                      traduzir("png-lixo", {{"tamanho", formatar_tamanho((i - 4) - t)}}));
+      return i - 4;
+    }
+    return std::nullopt;
+  }
+
+  void andar(std::uint64_t t) {
+    while (cabe(t, 8, n())) {
+      const std::uint64_t L = *ler_be32(d, t);
+      const TipoPng t_bloco = tipo_em(d, t + 4);
+      if (!std::all_of(t_bloco.begin(), t_bloco.end(), letra) || L > MAXIMO_BLOCO) {
+        const auto proximo = pular_lixo(t);
+        if (!proximo) return;
+        t = *proximo;
+        continue;
+      }
+      const Bytes dados = d.subspan(t + 8, std::min(L, n() - (t + 8)));
+      const std::uint64_t seguinte = t + 12 + L;
+      bool crc_certo = false;
+      if (seguinte <= n()) {
+        crc_certo = crc_de(t_bloco, std::span<const Bytes>(&dados, 1)) == *ler_be32(d, t + 8 + L);
+        if (!crc_certo) ++crcs_errados;
+      }
+      if (t_bloco == IEND) {
+        achou_iend = true;
+        return;
+      }
+      if (t_bloco == IHDR) {
+        ihdr = dados;
+      } else if (t_bloco == IDAT) {
+        pixels.push_back(dados);
+        bytes_pixels += dados.size();
+        depois_do_idat = true;
+      } else if ((t_bloco[0] >= 'A' && t_bloco[0] <= 'Z') || crc_certo) {
+        (depois_do_idat ? depois : antes).push_back(BlocoPng{t_bloco, dados});
+      } else {
+        registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
+                  traduzir("png-bloco-opcional",
+                           {{"bloco", std::string(t_bloco.begin(), t_bloco.end())}}));
+      }
+      t = seguinte;
+    }
+  }
+};
+
+// The pixel data inflated again, cut or filled with zeros to `esperado` bytes, as a new zlib
+// stream. Nothing of the inflated data is held: it goes straight into the compressor.
+std::vector<std::uint8_t> recomprimir(std::span<const Bytes> pixels, bool zlib,
+                                      std::uint64_t esperado) {
+  CompressorZlib compressor;
+  std::uint64_t faltam = esperado;
+  if (faltam > 0) {
+    inflar_em_fluxo(pixels, zlib, [&](Bytes pedaco) {
+      const std::uint64_t k = std::min<std::uint64_t>(pedaco.size(), faltam);
+      compressor.adicionar(pedaco.first(static_cast<std::size_t>(k)));
+      faltam -= k;
+      return faltam > 0;
+    });
+  }
+  compressor.adicionar_zeros(faltam);
+  return compressor.terminar();
+}
+
+}  // namespace
+
+void escrever_bloco_png(std::vector<std::uint8_t>& destino, const TipoPng& t, Bytes dados) {
+  anexar_be32(destino, static_cast<std::uint32_t>(dados.size()));
+  destino.insert(destino.end(), t.begin(), t.end());
+  destino.insert(destino.end(), dados.begin(), dados.end());
+  anexar_be32(destino, crc_de(t, std::span<const Bytes>(&dados, 1)));
+}
+
+std::uint64_t tamanho_esperado_png(std::uint32_t largura, std::uint32_t altura,
+                                   std::uint8_t profundidade, std::uint8_t tipo_cor,
+                                   std::uint8_t entrelacamento) {
+  std::uint64_t canais = 1;
+  switch (tipo_cor) {
+    case 2: canais = 3; break;
+    case 4: canais = 2; break;
+    case 6: canais = 4; break;
+    default: break;
+  }
+  const std::uint64_t bits = profundidade * canais;
+  if (entrelacamento != 1) {
+    if (largura == 0) return 0;
+    return multiplicar_saturado(altura, bytes_linha(largura, bits));
+  }
+  struct Passada {
+    std::uint64_t x0, y0, dx, dy;
+  };
+  static constexpr Passada ADAM7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+  std::uint64_t total = 0;
+  for (const Passada& p : ADAM7) {
+    const std::uint64_t colunas = largura > p.x0 ? teto(largura - p.x0, p.dx) : 0;
+    const std::uint64_t linhas = altura > p.y0 ? teto(altura - p.y0, p.dy) : 0;
+    if (colunas == 0) continue;
+    total = somar_saturado(total, multiplicar_saturado(linhas, bytes_linha(colunas, bits)));
+  }
+  return total;
+}
+
+ResultadoMotor motor_png(Bytes d, Diario& diario) {
+  const std::uint64_t N = d.size();
+  Diagnostico diag = novo_diagnostico("png", N);
+  registrar_examinando(diario, "png-examinando", N);
+
+  Caminhada c{d, diag, diario};
+  std::uint64_t t = ASSINATURA.size();
+  if (comeca_com(d, 0, ASSINATURA)) {
+    c.limpo = true;
+  } else {
+    anotar_problema(
+        diag, diario,
+        traduzir(comeca_com(d, 0, ASSINATURA_TEXTO) ? "png-modo-texto" : "png-assinatura"));
+    static constexpr std::array<std::uint8_t, 4> LETRAS_IHDR = IHDR;
+    if (const auto p = buscar(d.first(std::min(N, LIMITE_BUSCA_IHDR)), LETRAS_IHDR))
+      t = *p < 4 ? 0 : *p - 4;
+  }
+  c.andar(t);
+
+  if (c.crcs_errados > 0) {
+    anotar_problema(diag, diario, traduzir("png-crc", {{"n", c.crcs_errados}}));
+    c.limpo = false;
+  }
+  if (!c.ihdr || c.ihdr->size() < TAMANHO_IHDR) {
+    anotar_problema(diag, diario, traduzir("png-sem-ihdr"));
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("png-concl-sem-ihdr"));
+    return {std::move(diag), {}};
+  }
+  const Bytes h = *c.ihdr;
+  const std::uint32_t largura = *ler_be32(h, 0);
+  const std::uint32_t altura = *ler_be32(h, 4);
+  const std::uint64_t W = tamanho_esperado_png(largura, altura, h[8], h[9], h[12]);
+
+  if (c.bytes_pixels == 0) {
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("png-sem-pixels"));
+    return {std::move(diag), {}};
+  }
+  // Only counted here: the inflated data is never held (a few bytes may inflate to gigabytes).
+  const auto contar = [](Bytes) { return true; };
+  bool zlib = true;
+  FluxoInflado fluxo = inflar_em_fluxo(c.pixels, zlib, contar);
+  if (fluxo.produzido == 0 && !fluxo.chegou_ao_fim) {
+    zlib = false;
+    fluxo = inflar_em_fluxo(c.pixels, zlib, contar);
+  }
+  const std::uint64_t out = fluxo.produzido;
+  // Pixel data without its zlib wrapper decodes nowhere: the file cannot stay as it is, and
+  // the data is written again as a zlib stream.
+  if (!zlib) c.limpo = false;
+
+  if (!c.achou_iend) {
+    anotar_problema(diag, diario, traduzir("png-sem-fim"));
+    c.limpo = false;
+  }
+
+  const std::string dims = texto_dimensoes(largura, altura);
+  Parte imagem{traduzir("parte-imagem", {{"dims", dims}}), EstadoParte::Integro, std::nullopt,
+               c.bytes_pixels, ""};
+  if (multiplicar_saturado(out, 100) < W) {
+    anotar_problema(diag, diario, traduzir("png-estragado-comeco"));
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("png-concl-nada"));
+    return {std::move(diag), {}};
+  }
+  const bool curta = out < W;
+  if (curta) {
+    __extension__ using U128 = unsigned __int128;
+    const auto linhas = static_cast<std::uint64_t>(U128{out} * altura / W);
+    const nucleo::Argumentos args{{"linhas", linhas}, {"total", altura}};
+    anotar_problema(diag, diario, traduzir("png-cortada", args));
+    c.limpo = false;
+    imagem.estado = EstadoParte::Parcial;
+    imagem.observacao = traduzir("obs-linhas", args);
+  } else if (!fluxo.chegou_ao_fim) {
+    registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("png-fim-comprimido"));
+  }
+  diag.partes.push_back(std::move(imagem));
+
+  // The rebuilt file: signature, header, the chunks before the pixels, the pixels, the chunks
+  // after them, the end.
+  Saida refeito;
+  std::vector<std::uint8_t> cabeca(ASSINATURA.begin(), ASSINATURA.end());
+  escrever_bloco_png(cabeca, IHDR, h.first(TAMANHO_IHDR));
+  refeito.anexar(std::move(cabeca));
+  for (const BlocoPng& b : c.antes)
+    anexar_bloco(refeito, b.tipo, std::span<const Bytes>(&b.dados, 1), b.dados.size());
+  if (c.crcs_errados == 0 && !curta && fluxo.chegou_ao_fim && zlib) {
+    anexar_idat(refeito, c.pixels);
+  } else {
+    anexar_idat_novo(refeito, recomprimir(c.pixels, zlib, W));
+  }
+  for (const BlocoPng& b : c.depois)
+    anexar_bloco(refeito, b.tipo, std::span<const Bytes>(&b.dados, 1), b.dados.size());
+  std::vector<std::uint8_t> fim;
+  escrever_bloco_png(fim, IEND, {});
+  refeito.anexar(std::move(fim));
+
+  Veredito veredito = Veredito::Reparavel;
+  std::string conclusao;
+  if (c.limpo) {
+    veredito = Veredito::Saudavel;
+    conclusao = traduzir("imagem-concl-saudavel", {{"dims", dims}});
+  } else if (curta) {
+    veredito = Veredito::ParcialmenteRecuperavel;
+    conclusao = traduzir("png-concl-parcial", {{"dims", dims}});
+  } else {
+    conclusao = traduzir("imagem-concl-reparavel", {{"dims", dims}});
+  }
+  diag.bytes_esperados = N;
+  diag.bytes_recuperados = refeito.tamanho();
+  concluir(diag, diario, veredito, std::move(conclusao));
+  if (!c.limpo) return {std::move(diag), std::move(refeito)};
+  // Nothing had to change: the original as it is, whatever follows its end.
+  Saida original;
+  original.anexar_trecho(d);
+  return {std::move(diag), std::move(original)};
+}
+
+}  // namespace tessel::formatos::imagem

@@ -1,0 +1,22 @@
+#include "formatos/imagem/validacao_imagem.hpp"
+
+#include "formatos/imagem/decodificadores.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::imagem {
+
+Validacao validar_imagem(Bytes bytes, FormatoImagem formato) {
+  Decodificada r;
+  switch (formato) {
+    case FormatoImagem::Jpeg: r = decodificar_jpeg(bytes); break;
+    case FormatoImagem::Png: r = decodificar_png(bytes); break;
+    case FormatoImagem::Gif:
+    case FormatoImagem::Bmp: r = std::unexpected(std::string("?")); break;
+  }
+  if (!r) return Validacao{false, 0, 0, std::move(r.error())};
+  if (r->largura == 0 || r->altura == 0)
+    return Validacao{false, 0, 0, nucleo::traduzir("val-imagem-sem-pixels")};
+  return Validacao{true, 1, 1, std::nullopt};
+}
+
+}  // namespace tessel::formatos::imagem

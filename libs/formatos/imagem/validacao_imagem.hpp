@@ -1,0 +1,16 @@
+// The independent re-reading of a repaired image: a full decode from memory by the format's own
+// library, told which format to expect.
+#pragma once
+
+#include "formatos/leitor_bytes.hpp"
+#include "formatos/validacao.hpp"
+
+namespace tessel::formatos::imagem {
+
+enum class FormatoImagem { Png, Jpeg, Gif, Bmp };
+
+// Decodes the whole image; one part, the image. The decoder's refusal becomes `erro` (its own
+// words), an image without pixels `val-imagem-sem-pixels`. Never fails.
+Validacao validar_imagem(Bytes bytes, FormatoImagem formato);
+
+}  // namespace tessel::formatos::imagem

@@ -1,0 +1,225 @@
+#include "formatos/midia/decodificacao.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formatos/registro_ffmpeg.hpp"
+#include "nucleo/idioma.hpp"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/mem.h>
+}
+
+namespace tessel::formatos::midia {
+namespace {
+
+constexpr int TAMANHO_BUFFER = 64 * 1024;
+
+// The result's pieces seen as one file: what FFmpeg reads through its custom I/O.
+class Fonte {
+ public:
+  explicit Fonte(const Saida& saida) : tamanho_(saida.tamanho()) {
+    std::uint64_t inicio = 0;
+    saida.percorrer([&](std::span<const std::uint8_t> peca) {
+      pecas_.push_back(peca);
+      inicios_.push_back(inicio);
+      inicio += peca.size();
+      return true;
+    });
+  }
+
+  int ler(std::uint8_t* destino, int quanto) {
+    if (posicao_ >= tamanho_) return AVERROR_EOF;
+    // The piece that holds the position: the last one starting at or before it.
+    auto i = static_cast<std::size_t>(std::upper_bound(inicios_.begin(), inicios_.end(), posicao_) -
+                                      inicios_.begin() - 1);
+    int lidos = 0;
+    while (lidos < quanto && i < pecas_.size()) {
+      const std::uint64_t dentro = posicao_ - inicios_[i];
+      const std::uint64_t n = std::min<std::uint64_t>(pecas_[i].size() - dentro,
+                                                      static_cast<std::uint64_t>(quanto - lidos));
+      std::memcpy(destino + lidos, pecas_[i].data() + dentro, static_cast<std::size_t>(n));
+      lidos += static_cast<int>(n);
+      posicao_ += n;
+      ++i;
+    }
+    return lidos;
+  }
+
+  std::int64_t buscar(std::int64_t deslocamento, int de_onde) {
+    de_onde &= ~AVSEEK_FORCE;
+    const auto tamanho = static_cast<std::int64_t>(tamanho_);
+    if (de_onde == AVSEEK_SIZE) return tamanho;
+    std::int64_t base = 0;
+    if (de_onde == SEEK_CUR)
+      base = static_cast<std::int64_t>(posicao_);
+    else if (de_onde == SEEK_END)
+      base = tamanho;
+    else if (de_onde != SEEK_SET)
+      return AVERROR(EINVAL);
+    if ((deslocamento > 0 && base > INT64_MAX - deslocamento)) return AVERROR(EINVAL);
+    const std::int64_t destino = base + deslocamento;
+    if (destino < 0) return AVERROR(EINVAL);
+    posicao_ = static_cast<std::uint64_t>(destino);
+    return destino;
+  }
+
+ private:
+  std::vector<std::span<const std::uint8_t>> pecas_;
+  std::vector<std::uint64_t> inicios_;
+  std::uint64_t tamanho_;
+  std::uint64_t posicao_ = 0;
+};
+
+int ler_fonte(void* fonte, std::uint8_t* destino, int quanto) {
+  return static_cast<Fonte*>(fonte)->ler(destino, quanto);
+}
+std::int64_t buscar_fonte(void* fonte, std::int64_t deslocamento, int de_onde) {
+  return static_cast<Fonte*>(fonte)->buscar(deslocamento, de_onde);
+}
+
+// RAII for the FFmpeg handles. A custom I/O context is never freed by FFmpeg: its buffer (which
+// FFmpeg may have replaced) and the context go here, after the format context is closed.
+struct FecharEntrada {
+  void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+struct LiberarIo {
+  void operator()(AVIOContext* io) const {
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+  }
+};
+struct LiberarCodec {
+  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct LiberarPacote {
+  void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct LiberarQuadro {
+  void operator()(AVFrame* q) const { av_frame_free(&q); }
+};
+using Entrada = std::unique_ptr<AVFormatContext, FecharEntrada>;
+using Io = std::unique_ptr<AVIOContext, LiberarIo>;
+using Codec = std::unique_ptr<AVCodecContext, LiberarCodec>;
+using Pacote = std::unique_ptr<AVPacket, LiberarPacote>;
+using Quadro = std::unique_ptr<AVFrame, LiberarQuadro>;
+
+std::string texto_do_erro(int codigo) {
+  char texto[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(codigo, texto, sizeof texto);
+  return texto;
+}
+
+Validacao falhou(std::string erro) { return Validacao{false, 0, 0, std::move(erro)}; }
+
+// The reader's end of the data: no further packet, or the input ran out.
+bool fim_dos_dados(int r) { return r == AVERROR_EOF || r == AVERROR(EIO); }
+
+// The default audio track: FFmpeg's choice, else the first track that says it is sound (a track
+// whose channels or rate the demuxer has not filled in yet is passed over by FFmpeg's choice).
+int trilha_de_audio(AVFormatContext* entrada) {
+  const int melhor = av_find_best_stream(entrada, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  if (melhor >= 0) return melhor;
+  for (unsigned i = 0; i < entrada->nb_streams; ++i)
+    if (entrada->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) return static_cast<int>(i);
+  return -1;
+}
+
+// A decoder for the track, or nothing when none can be made.
+Codec abrir_decodificador(const AVStream* trilha) {
+  const AVCodec* codec = avcodec_find_decoder(trilha->codecpar->codec_id);
+  if (codec == nullptr || codec->type != AVMEDIA_TYPE_AUDIO) return nullptr;
+  Codec contexto(avcodec_alloc_context3(codec));
+  if (!contexto) return nullptr;
+  if (avcodec_parameters_to_context(contexto.get(), trilha->codecpar) < 0) return nullptr;
+  contexto->thread_count = 1;  // its log lines must come on this thread
+  contexto->pkt_timebase = trilha->time_base;
+  if (avcodec_open2(contexto.get(), codec, nullptr) < 0) return nullptr;
+  return contexto;
+}
+
+// With no decoder: the container alone, every packet of every track.
+Validacao so_o_conteiner(AVFormatContext* entrada, AVPacket* pacote) {
+  std::uint64_t pacotes = 0;
+  while (av_read_frame(entrada, pacote) >= 0) {
+    ++pacotes;
+    av_packet_unref(pacote);
+  }
+  if (pacotes == 0) return falhou(nucleo::traduzir("val-audio-ilegivel"));
+  return Validacao{true, pacotes, pacotes, std::nullopt};
+}
+
+// One packet through the decoder; true when it decoded with no error, reported or logged.
+bool decodificar(AVCodecContext* codec, AVPacket* pacote, AVFrame* quadro,
+                 const CapturaFfmpeg& captura) {
+  const auto erros_antes = captura.erros();
+  bool ok = (pacote->flags & AV_PKT_FLAG_CORRUPT) == 0;
+  if (avcodec_send_packet(codec, pacote) < 0) return false;
+  int r;
+  while ((r = avcodec_receive_frame(codec, quadro)) >= 0) av_frame_unref(quadro);
+  if (r != AVERROR(EAGAIN) && r != AVERROR_EOF) ok = false;
+  return ok && captura.erros() == erros_antes;
+}
+
+}  // namespace
+
+Validacao validar_audio(const Saida& saida, std::string_view formato) {
+  CapturaFfmpeg captura;
+  Fonte fonte(saida);
+
+  auto* buffer = static_cast<unsigned char*>(av_malloc(TAMANHO_BUFFER));
+  if (buffer == nullptr) return falhou(texto_do_erro(AVERROR(ENOMEM)));
+  Io io(avio_alloc_context(buffer, TAMANHO_BUFFER, 0, &fonte, ler_fonte, nullptr, buscar_fonte));
+  if (!io) {
+    av_free(buffer);
+    return falhou(texto_do_erro(AVERROR(ENOMEM)));
+  }
+
+  AVFormatContext* bruto = avformat_alloc_context();
+  if (bruto == nullptr) return falhou(texto_do_erro(AVERROR(ENOMEM)));
+  bruto->pb = io.get();
+  // A hint FFmpeg does not know leaves the choice to its probe.
+  const std::string nome(formato);
+  const AVInputFormat* demuxador = av_find_input_format(nome.c_str());
+  // On failure FFmpeg frees the format context itself.
+  if (const int r = avformat_open_input(&bruto, nullptr, demuxador, nullptr); r < 0)
+    return falhou(captura.ultima_mensagem().value_or(texto_do_erro(r)));
+  Entrada entrada(bruto);
+
+  Pacote pacote(av_packet_alloc());
+  Quadro quadro(av_frame_alloc());
+  if (!pacote || !quadro) return falhou(texto_do_erro(AVERROR(ENOMEM)));
+
+  const int indice = trilha_de_audio(entrada.get());
+  if (indice < 0) return falhou(nucleo::traduzir("val-sem-trilha-audio"));
+  Codec codec = abrir_decodificador(entrada->streams[indice]);
+  if (!codec) return so_o_conteiner(entrada.get(), pacote.get());
+  for (unsigned i = 0; i < entrada->nb_streams; ++i)
+    if (static_cast<int>(i) != indice) entrada->streams[i]->discard = AVDISCARD_ALL;
+
+  std::uint64_t total = 0, ok = 0;
+  for (;;) {
+    const int r = av_read_frame(entrada.get(), pacote.get());
+    if (r < 0) {
+      if (!fim_dos_dados(r)) ++total;  // a reading error: one more packet, not decoded
+      break;
+    }
+    // Packets read before the other tracks were discarded still come: passed over.
+    if (pacote->stream_index == indice) {
+      ++total;
+      if (decodificar(codec.get(), pacote.get(), quadro.get(), captura)) ++ok;
+    }
+    av_packet_unref(pacote.get());
+  }
+  if (total == 0) return falhou(nucleo::traduzir("val-audio-ilegivel"));
+  return Validacao{true, total, ok, std::nullopt};
+}
+
+}  // namespace tessel::formatos::midia

@@ -1,0 +1,260 @@
+// The MP3 engine's diagnosis: tags at the end set aside, the ID3v2 tag checked, the runs of
+// frames collected, damaged stretches skipped, the duration header corrected, the verdict.
+#include "formatos/midia/mp3.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "formatos/diagnostico.hpp"
+#include "formatos/leitor_bytes.hpp"
+#include "formatos/midia/duracao.hpp"
+#include "formatos/midia/quadro_mp3.hpp"
+#include "formatos/midia/xing.hpp"
+#include "formatos/nomes.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::midia {
+namespace {
+
+using nucleo::traduzir;
+
+constexpr std::uint64_t TAMANHO_ID3V1 = 128;
+constexpr std::uint64_t TAMANHO_APE = 32;  // its footer, and its header when there is one
+constexpr std::uint64_t CABECALHO_ID3V2 = 10;
+constexpr std::uint8_t FLAG_RODAPE_ID3V2 = 0x10;
+constexpr std::uint64_t ZEROS_APOS_ETIQUETA = 65536;
+// A damaged stretch shorter than this at the end of the sound is a file cut inside a frame.
+constexpr std::uint64_t MENOR_ESTRAGO_FINAL = 2048;
+
+struct Estado {
+  std::uint64_t fim = 0;       // E: where the region that may hold sound ends
+  std::uint64_t etiqueta = 0;  // T: the ID3v2 tag kept
+  bool limpo = true;
+  QuadroMp3 referencia;
+  std::vector<TrechoMp3> trechos;
+  std::uint64_t pulados = 0;
+  bool cortado = false;
+};
+
+// The tags at the end (an APEv2 block, then an ID3v1 copy): where the sound region ends.
+std::uint64_t fim_sem_cauda(Bytes bytes) {
+  std::uint64_t fim = bytes.size();
+  if (fim >= TAMANHO_ID3V1 && comeca_com(bytes, fim - TAMANHO_ID3V1, bytes_de_texto("TAG")))
+    fim -= TAMANHO_ID3V1;
+  if (fim >= TAMANHO_APE && comeca_com(bytes, fim - TAMANHO_APE, bytes_de_texto("APETAGEX"))) {
+    const std::uint64_t s = *ler_le32(bytes, fim - 20);  // items and footer, not the header
+    if (s < fim) {
+      const std::uint64_t itens = fim - s;
+      const bool com_cabecalho = itens >= TAMANHO_APE &&
+                                 comeca_com(bytes, itens - TAMANHO_APE, bytes_de_texto("APETAGEX"));
+      fim = com_cabecalho ? itens - TAMANHO_APE : itens;
+    }
+  }
+  return fim;
+}
+
+// The first position from `desde` that is confirmed real sound, and its frame.
+std::optional<std::pair<std::uint64_t, QuadroMp3>> primeiro_quadro(Bytes bytes, std::uint64_t desde,
+                                                                   std::uint64_t fim) {
+  for (std::uint64_t p = desde; p < fim; ++p) {
+    if (bytes[p] != 0xFF) continue;
+    if (const auto q = confirmar_quadro_mp3(bytes, p, fim)) return std::pair{p, *q};
+  }
+  return std::nullopt;
+}
+
+// The ID3v2 tag at the start: kept when real sound follows it (after at most 64 KiB of zeros);
+// gives where the frame search starts.
+std::uint64_t ler_id3v2(Bytes bytes, Estado& e, Diagnostico& d, Diario& diario) {
+  if (bytes.size() < 11 || !comeca_com(bytes, 0, bytes_de_texto("ID3"))) return 0;
+  std::uint64_t tamanho = 0;
+  for (std::uint64_t i = 6; i < 10; ++i) tamanho = (tamanho << 7) | (bytes[i] & 0x7F);
+  std::uint64_t etiqueta = tamanho + CABECALHO_ID3V2;
+  if (bytes[5] & FLAG_RODAPE_ID3V2) etiqueta += CABECALHO_ID3V2;
+  if (etiqueta < e.fim) {
+    std::uint64_t q = etiqueta;
+    while (q < e.fim && bytes[q] == 0 && q - etiqueta < ZEROS_APOS_ETIQUETA) ++q;
+    if (q < e.fim && confirmar_quadro_mp3(bytes, q, e.fim)) {
+      e.etiqueta = etiqueta;
+      registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO,
+                traduzir("mp3-etiqueta-ok", {{"tamanho", formatar_tamanho(etiqueta)}}));
+      return q;
+    }
+  }
+  anotar_problema(d, diario, traduzir("mp3-etiqueta-ruim"));
+  e.limpo = false;
+  return CABECALHO_ID3V2;
+}
+
+// The next confirmed frame of the reference's kind after a damaged position, or nothing.
+std::optional<std::uint64_t> ressincronizar(Bytes bytes, std::uint64_t x, const Estado& e) {
+  for (std::uint64_t c = x + 1; c < e.fim && c + 4 <= bytes.size(); ++c) {
+    if (bytes[c] != 0xFF) continue;
+    const auto h = cabecalho_quadro_mp3(bytes, c);
+    if (!h || !concordam(*h, e.referencia)) continue;
+    if (confirmar_quadro_mp3(bytes, c, e.fim))
+      return c;  // followers agree with it, so with the reference
+  }
+  return std::nullopt;
+}
+
+// The runs of agreeing frames from the first frame to the end of the region.
+void percorrer_quadros(Bytes bytes, std::uint64_t p, Estado& e) {
+  TrechoMp3 trecho{p, p, 0, 0};
+  const auto fechar = [&](std::uint64_t fim) {
+    trecho.fim = fim;
+    if (trecho.quadros > 0) e.trechos.push_back(trecho);
+  };
+  std::uint64_t x = p;
+  for (;;) {
+    const auto h = cabecalho_quadro_mp3(bytes, x);
+    if (h && concordam(*h, e.referencia)) {
+      if (x + h->tamanho <= e.fim) {
+        ++trecho.quadros;
+        trecho.amostras += h->amostras;
+        x += h->tamanho;
+        if (x == e.fim) return fechar(x);
+        continue;
+      }
+      if (e.fim - x < MENOR_ESTRAGO_FINAL) {  // the last frame runs past the end: cut there
+        e.cortado = true;
+        return fechar(x);
+      }
+    }
+    fechar(x);
+    const auto c = ressincronizar(bytes, x, e);
+    if (!c) {
+      if (e.fim - x < MENOR_ESTRAGO_FINAL)
+        e.cortado = true;
+      else
+        e.pulados += e.fim - x;
+      return;
+    }
+    e.pulados += *c - x;
+    trecho = TrechoMp3{*c, *c, 0, 0};
+    x = *c;
+  }
+}
+
+std::string texto_versao(std::uint8_t versao) {
+  return versao == MPEG1 ? "1" : versao == MPEG2 ? "2" : "2.5";
+}
+
+// One part per run, named by where it sits in time; gives the total time.
+double partes_dos_trechos(const Estado& e, Diagnostico& d, Diario& diario) {
+  double t = 0;
+  for (std::size_t i = 0; i < e.trechos.size(); ++i) {
+    const TrechoMp3& trecho = e.trechos[i];
+    if (i > 0)
+      anotar_problema(d, diario, traduzir("mp3-trecho-estragado", {{"tempo", texto_duracao(t)}}));
+    const std::string inicio = texto_duracao(t);
+    t += static_cast<double>(trecho.amostras) / e.referencia.taxa;
+    Parte parte;
+    parte.nome = traduzir("parte-som-trecho", {{"inicio", inicio}, {"fim", texto_duracao(t)}});
+    parte.recuperado = trecho.fim - trecho.inicio;
+    parte.observacao = traduzir("obs-quadros", {{"n", trecho.quadros}});
+    d.partes.push_back(std::move(parte));
+  }
+  return t;
+}
+
+// The ID3v2 tag kept, the runs (their first bytes copied, so that the duration header can be
+// corrected there), the tags at the end.
+Saida montar_saida(Bytes bytes, Estado& e, std::uint64_t total, Diagnostico& d, Diario& diario) {
+  Saida saida;
+  saida.anexar_trecho(bytes.first(static_cast<std::size_t>(e.etiqueta)));
+  std::vector<std::uint8_t> comeco;
+  const std::uint64_t copiar = std::min(total, ALCANCE_XING);
+  for (const auto& t : e.trechos) {
+    const std::uint64_t n = std::min(t.fim - t.inicio, copiar - comeco.size());
+    const Bytes pedaco = *trecho_em(bytes, t.inicio, n);
+    comeco.insert(comeco.end(), pedaco.begin(), pedaco.end());
+    if (comeco.size() == copiar) break;
+  }
+  if (corrigir_xing(comeco, total, bytes, e.trechos)) {
+    anotar_problema(d, diario, traduzir("mp3-duracao-corrigida"));
+    e.limpo = false;
+  }
+  saida.anexar(std::move(comeco));
+  std::uint64_t ja = 0;  // bytes of the sound already in the output
+  for (const auto& t : e.trechos) {
+    const std::uint64_t tamanho = t.fim - t.inicio;
+    const std::uint64_t pular = std::min(tamanho, copiar - std::min(copiar, ja));
+    saida.anexar_trecho(*trecho_em(bytes, t.inicio + pular, tamanho - pular));
+    ja += tamanho;
+  }
+  saida.anexar_trecho(bytes.subspan(static_cast<std::size_t>(e.fim)));
+  return saida;
+}
+
+}  // namespace
+
+ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
+  const std::uint64_t n = bytes.size();
+  ResultadoMotor r{novo_diagnostico("mp3", n), {}};
+  Diagnostico& d = r.diagnostico;
+  registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
+            traduzir("mp3-examinando", {{"tamanho", formatar_tamanho(n)}}));
+
+  Estado e;
+  e.fim = fim_sem_cauda(bytes);
+  const std::uint64_t busca = ler_id3v2(bytes, e, d, diario);
+  const auto primeiro = primeiro_quadro(bytes, busca, e.fim);
+  if (!primeiro) {
+    concluir(d, diario, Veredito::Irrecuperavel, traduzir("mp3-nada"));
+    return r;
+  }
+  const auto [p, referencia] = *primeiro;
+  e.referencia = referencia;
+  if (e.etiqueta == 0 && p > 0 && !comeca_com(bytes, 0, bytes_de_texto("ID3"))) {
+    anotar_problema(d, diario, traduzir("mp3-lixo-antes", {{"tamanho", formatar_tamanho(p)}}));
+    e.limpo = false;
+  }
+  registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
+            traduzir("mp3-formato", {{"versao", texto_versao(referencia.versao)},
+                                     {"camada", referencia.camada},
+                                     {"taxa", referencia.taxa}}));
+
+  percorrer_quadros(bytes, p, e);
+  const double tempo_total = partes_dos_trechos(e, d, diario);
+  if (e.pulados > 0) {
+    registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
+              traduzir("mp3-lixo-fora", {{"tamanho", formatar_tamanho(e.pulados)}}));
+    Parte perdidos;
+    perdidos.nome = traduzir("mp3-parte-estragados");
+    perdidos.tamanho_esperado = e.pulados;
+    perdidos.estado = EstadoParte::Perdido;
+    perdidos.observacao = traduzir("mp3-obs-sem-som");
+    d.partes.push_back(std::move(perdidos));
+    e.limpo = false;
+  }
+  if (e.cortado) {
+    anotar_problema(d, diario, traduzir("mp3-cortado"));
+    e.limpo = false;
+  }
+
+  std::uint64_t total = 0;
+  for (const auto& t : e.trechos) total += t.fim - t.inicio;
+  r.saida = montar_saida(bytes, e, total, d, diario);
+  d.bytes_esperados = e.fim - p;
+  d.bytes_recuperados = total;
+
+  const nucleo::Argumentos tempo{{"tempo", texto_duracao(tempo_total)}};
+  if (e.pulados > 0) {
+    concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("mp3-concl-parcial-trechos", tempo));
+  } else if (e.limpo) {
+    concluir(d, diario, Veredito::Saudavel, traduzir("mp3-concl-saudavel", tempo));
+  } else if (e.cortado) {
+    concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("mp3-concl-parcial-final", tempo));
+  } else {
+    concluir(d, diario, Veredito::Reparavel, traduzir("mp3-concl-reparavel", tempo));
+  }
+  return r;
+}
+
+}  // namespace tessel::formatos::midia

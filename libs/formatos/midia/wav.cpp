@@ -1,0 +1,266 @@
+// The WAV engine's diagnosis: header, chunk walk, format, sound data, verdict.
+#include "formatos/midia/wav.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "formatos/diagnostico.hpp"
+#include "formatos/escritor_bytes.hpp"
+#include "formatos/leitor_bytes.hpp"
+#include "formatos/midia/busca.hpp"
+#include "formatos/midia/duracao.hpp"
+#include "formatos/nomes.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::midia {
+namespace {
+
+// How far the silence check, the header-less start search and each junk search look.
+constexpr std::uint64_t JANELA = 1024 * 1024;
+// Chunks this large are passed over rather than kept.
+constexpr std::uint64_t LIMITE_BLOCO = 16 * 1024 * 1024;
+constexpr std::uint32_t TAMANHO_AUSENTE = 0xFFFFFFFF;  // a size never written (interrupted)
+constexpr std::uint64_t CABECALHO_CANONICO = 44;
+constexpr std::uint64_t CORPO_MAXIMO = 64;
+constexpr std::uint16_t TAG_PCM = 1;
+constexpr std::uint16_t TAG_PCM_REAL = 3;
+constexpr std::uint32_t ALINHAMENTO_MAXIMO = 0xFFFF;
+
+using nucleo::traduzir;
+
+struct Estado {
+  bool cabecalho_ok = false;
+  bool limpo = false;
+  bool presumido = false;
+  std::optional<FormatoWav> formato;
+  bool achou_data = false;
+  std::uint64_t declarado = 0;  // the data chunk's size as declared
+  std::uint64_t inicio_som = 0;
+  std::uint64_t disponivel = 0;  // sound bytes present
+  std::vector<BlocoWav> blocos;
+};
+
+bool todo_zerado(Bytes bytes) {
+  const Bytes comeco =
+      bytes.first(static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), JANELA)));
+  return std::all_of(comeco.begin(), comeco.end(), [](std::uint8_t b) { return b == 0; });
+}
+
+bool imprimivel(Bytes id) {
+  return std::all_of(id.begin(), id.end(), [](std::uint8_t b) { return b >= 0x20 && b <= 0x7E; });
+}
+
+FormatoWav ler_formato(Bytes corpo) {
+  FormatoWav f;
+  f.corpo.assign(corpo.begin(), corpo.end());
+  f.tag = ler_le16(corpo, 0).value_or(0);
+  f.canais = ler_le16(corpo, 2).value_or(0);
+  f.taxa = ler_le32(corpo, 4).value_or(0);
+  f.alinhamento = ler_le16(corpo, 12).value_or(0);
+  f.bits = ler_le16(corpo, 14).value_or(0);
+  return f;
+}
+
+// The RIFF header; gives where the walk starts, or nothing when there is no walk.
+std::optional<std::uint64_t> ler_cabecalho(Bytes bytes, Estado& e, Diagnostico& d, Diario& diario) {
+  const std::uint64_t n = bytes.size();
+  if (comeca_com(bytes, 0, bytes_de_texto("RIFF")) &&
+      comeca_com(bytes, 8, bytes_de_texto("WAVE"))) {
+    e.cabecalho_ok = true;
+    const std::uint32_t s = *ler_le32(bytes, 4);
+    e.limpo = true;
+    if (s == 0 || s == TAMANHO_AUSENTE) {
+      anotar_problema(d, diario, traduzir("wav-tamanho-zerado"));
+      e.limpo = false;
+    } else if (std::uint64_t{s} + 8 != n) {
+      anotar_problema(
+          d, diario,
+          traduzir("wav-tamanho-diferente", {{"declarado", formatar_tamanho(std::uint64_t{s} + 8)},
+                                             {"real", formatar_tamanho(n)}}));
+      e.limpo = false;
+    }
+    return 12;
+  }
+  anotar_problema(d, diario, traduzir("wav-riff"));
+  e.limpo = false;
+  return buscar_primeiro(bytes.first(static_cast<std::size_t>(std::min(n, JANELA))),
+                         {bytes_de_texto("fmt "), bytes_de_texto("data")});
+}
+
+void percorrer_blocos(Bytes bytes, std::uint64_t p, Estado& e, Diagnostico& d, Diario& diario) {
+  const std::uint64_t n = bytes.size();
+  while (cabe(p, 8, n)) {
+    const Bytes id = *trecho_em(bytes, p, 4);
+    if (!imprimivel(id)) {
+      const Bytes janela = bytes.subspan(static_cast<std::size_t>(p),
+                                         static_cast<std::size_t>(std::min(JANELA, n - p)));
+      const auto achado = buscar_primeiro(
+          janela, {bytes_de_texto("data"), bytes_de_texto("fmt "), bytes_de_texto("LIST")});
+      e.limpo = false;
+      if (!achado) return;
+      anotar_problema(d, diario,
+                      traduzir("wav-lixo-entre-blocos", {{"tamanho", formatar_tamanho(*achado)}}));
+      p += *achado;
+      continue;
+    }
+    const std::uint32_t tamanho = *ler_le32(bytes, p + 4);
+    const std::uint64_t b = p + 8;
+    if (comeca_com(id, 0, bytes_de_texto("data"))) {
+      e.achou_data = true;
+      e.declarado = tamanho;
+      e.inicio_som = b;
+      if (tamanho == 0 || tamanho == TAMANHO_AUSENTE || !cabe(b, tamanho, n)) {
+        e.disponivel = n - b;
+        return;
+      }
+      e.disponivel = tamanho;
+    } else if (comeca_com(id, 0, bytes_de_texto("fmt "))) {
+      const std::uint64_t lido = std::min({std::uint64_t{tamanho}, CORPO_MAXIMO, n - b});
+      e.formato = ler_formato(*trecho_em(bytes, b, lido));
+    } else if (tamanho < LIMITE_BLOCO && cabe(b, tamanho, n)) {
+      e.blocos.push_back({std::string(id.begin(), id.end()), *trecho_em(bytes, b, tamanho)});
+    }
+    p = b + tamanho + (tamanho & 1u);
+  }
+}
+
+// The format in use after the checks: the file's own, corrected, or CD audio presumed.
+FormatoWav decidir_formato(Estado& e, Diagnostico& d, Diario& diario) {
+  const auto presumir = [&](const char* id) {
+    anotar_problema(d, diario, traduzir(id));
+    e.presumido = true;
+    return formato_cd_padrao();
+  };
+  if (!e.formato) return presumir("wav-sem-formato");
+  FormatoWav f = *e.formato;
+  if (f.canais == 0 || f.taxa == 0 || f.bits == 0) return presumir("wav-formato-zerado");
+  if (f.tag == TAG_PCM || f.tag == TAG_PCM_REAL) {
+    // In 32 bits: a frame wider than the 16-bit field can say is no usable format.
+    const std::uint32_t esperado = std::uint32_t{f.canais} * ((std::uint32_t{f.bits} + 7) / 8);
+    if (esperado == 0 || esperado > ALINHAMENTO_MAXIMO) return presumir("wav-formato-zerado");
+    if (f.alinhamento != esperado) {
+      anotar_problema(d, diario, traduzir("wav-amostra-corrigida"));
+      f.alinhamento = static_cast<std::uint16_t>(esperado);
+      e.limpo = false;
+    }
+  }
+  return f;
+}
+
+// The fmt body written: CD's when presumed; else the one read, its block align and byte rate
+// made to agree with the format in use (PCM only: other tags keep their own).
+std::vector<std::uint8_t> corpo_escrito(const FormatoWav& f, bool presumido) {
+  if (presumido) return formato_cd_padrao().corpo;
+  std::vector<std::uint8_t> corpo = f.corpo;
+  if (f.tag == TAG_PCM || f.tag == TAG_PCM_REAL) {
+    gravar_le32(corpo, 8, static_cast<std::uint32_t>(std::uint64_t{f.alinhamento} * f.taxa));
+    gravar_le16(corpo, 12, f.alinhamento);
+  }
+  return corpo;
+}
+
+}  // namespace
+
+FormatoWav formato_cd_padrao() {
+  FormatoWav f;
+  f.tag = TAG_PCM;
+  f.canais = 2;
+  f.taxa = 44100;
+  f.bits = 16;
+  f.alinhamento = 4;
+  por_le16(f.corpo, f.tag);
+  por_le16(f.corpo, f.canais);
+  por_le32(f.corpo, f.taxa);
+  por_le32(f.corpo, f.taxa * f.alinhamento);
+  por_le16(f.corpo, f.alinhamento);
+  por_le16(f.corpo, f.bits);
+  return f;
+}
+
+ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
+  const std::uint64_t n = bytes.size();
+  ResultadoMotor r{novo_diagnostico("wav", n), {}};
+  Diagnostico& d = r.diagnostico;
+  registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
+            traduzir("wav-examinando", {{"tamanho", formatar_tamanho(n)}}));
+
+  if (n == 0 || todo_zerado(bytes)) {
+    concluir(d, diario, Veredito::Irrecuperavel, traduzir("wav-zerado"));
+    return r;
+  }
+
+  Estado e;
+  if (const auto inicio = ler_cabecalho(bytes, e, d, diario))
+    percorrer_blocos(bytes, *inicio, e, d, diario);
+
+  const FormatoWav f = decidir_formato(e, d, diario);
+  registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
+            traduzir("wav-formato", {{"taxa", f.taxa},
+                                     {"bits", f.bits},
+                                     {"canais", f.canais},
+                                     {"pcm", f.tag == TAG_PCM ? ", PCM" : ""}}));
+
+  if (!e.achou_data) {
+    anotar_problema(d, diario, traduzir("wav-sem-data"));
+    e.limpo = false;
+    e.inicio_som = e.cabecalho_ok ? std::min(n, CABECALHO_CANONICO) : 0;
+    e.disponivel = n - e.inicio_som;
+    e.declarado = 0;
+  }
+  const std::uint64_t a = std::max<std::uint64_t>(f.alinhamento, 1);
+  const std::uint64_t w = e.disponivel - e.disponivel % a;
+  if (e.achou_data && e.declarado != w) {
+    if (e.declarado == 0 || e.declarado == TAMANHO_AUSENTE) {
+      anotar_problema(d, diario, traduzir("wav-data-zerado"));
+    } else if (w < e.declarado) {
+      anotar_problema(d, diario,
+                      traduzir("wav-cortado", {{"prometido", formatar_tamanho(e.declarado)},
+                                               {"real", formatar_tamanho(w)}}));
+    }
+    e.limpo = false;
+  }
+  if (w == 0) {
+    concluir(d, diario, Veredito::Irrecuperavel, traduzir("wav-sem-som"));
+    return r;
+  }
+
+  const double por_segundo = std::max(static_cast<double>(a) * f.taxa, 1.0);
+  const std::string tempo = texto_duracao(static_cast<double>(w) / por_segundo);
+  const bool faltam = e.declarado != TAMANHO_AUSENTE && w + a < e.declarado;
+
+  Parte som;
+  som.nome = traduzir("parte-som", {{"fim", tempo}});
+  som.recuperado = w;
+  if (faltam) som.tamanho_esperado = e.declarado;
+  som.estado = e.presumido ? EstadoParte::ComErros
+               : faltam    ? EstadoParte::Parcial
+                           : EstadoParte::Integro;
+  if (faltam) {
+    som.observacao =
+        traduzir("wav-obs-faltam",
+                 {{"tempo", texto_duracao(static_cast<double>(e.declarado - w) / por_segundo)}});
+  } else if (e.presumido) {
+    som.observacao = traduzir("wav-obs-presumido");
+  }
+  d.partes.push_back(std::move(som));
+  d.bytes_esperados = std::max(e.declarado, w);
+  d.bytes_recuperados = w;
+
+  std::vector<BlocoWav> guardados;
+  for (const auto& b : e.blocos)
+    if (b.id == "LIST" || b.id == "fact") guardados.push_back(b);
+  r.saida = montar_wav(corpo_escrito(f, e.presumido), guardados, *trecho_em(bytes, e.inicio_som, w),
+                       f.alinhamento);
+
+  if (e.presumido || faltam) {
+    concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("audio-concl-parcial", {{"tempo", tempo}}));
+  } else if (e.limpo) {
+    concluir(d, diario, Veredito::Saudavel, traduzir("wav-concl-saudavel", {{"tempo", tempo}}));
+  } else {
+    concluir(d, diario, Veredito::Reparavel, traduzir("wav-concl-reparavel", {{"tempo", tempo}}));
+  }
+  return r;
+}
+
+}  // namespace tessel::formatos::midia

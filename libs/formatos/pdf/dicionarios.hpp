@@ -1,0 +1,45 @@
+// Queries and edits on objects already read: an object's /Type, a catalog's page-tree root, the
+// walk of the page tree, every indirect reference in a text, and a dictionary rewritten with keys
+// replaced, removed or added.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "formatos/pdf/objetos.hpp"
+
+namespace tessel::formatos::pdf {
+
+// The dictionary of an object (its plain body or its stream's dictionary), when it reads.
+std::optional<DicionarioPdf> dicionario_do_objeto(const ObjetoPdf& objeto);
+
+// The name after /Type, without its `/`, as written.
+std::optional<std::string_view> tipo_do_objeto(const ObjetoPdf& objeto);
+
+// The page-tree root named by the catalog's /Pages, when it is in the map and is a /Pages node.
+std::optional<std::uint64_t> ref_paginas(const MapaObjetos& mapa, std::uint64_t catalogo);
+
+struct PaginasPercorridas {
+  std::vector<std::uint64_t> paginas;  // in document order, each once
+  std::uint64_t quebrados = 0;         // nodes missing, or neither /Page nor /Pages
+};
+// Depth first from the root, kids in array order, each node visited once.
+PaginasPercorridas percorrer_paginas(const MapaObjetos& mapa, std::uint64_t raiz);
+
+// Every "N G R" in the text, in order, repeats kept.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> coletar_referencias(Bytes texto);
+
+// One key edit: the new value text, or nothing to remove the key.
+struct Troca {
+  std::string_view chave;
+  std::optional<std::string> valor;
+};
+// The dictionary's text from `<<` to `>>` with the edits made: a key's first occurrence replaced
+// in place, later ones removed, missing keys added before `>>`; every other byte kept.
+std::vector<std::uint8_t> trocar_valores(Bytes texto, const DicionarioPdf& dic,
+                                         const std::vector<Troca>& trocas);
+
+}  // namespace tessel::formatos::pdf

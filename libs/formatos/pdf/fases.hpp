@@ -1,0 +1,85 @@
+// The phases of one run of the PDF engine, in the order `motor_pdf` calls them, on the state it
+// keeps (ExamePdf, the object list and map, the trailer values).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "formatos/diagnostico.hpp"
+#include "formatos/diario.hpp"
+#include "formatos/motores.hpp"
+#include "formatos/pdf/objetos.hpp"
+
+namespace tessel::formatos::pdf {
+
+// --- Structure checks (diagnosis only: nothing here reaches the output) ---
+
+// "%PDF-" in the first MiB: the version, and whether it is at offset 0.
+void conferir_cabecalho(Bytes dados, ExamePdf& exame, Diagnostico& diag, Diario& diario);
+
+// The last "startxref" of the last 2048 bytes, the "%%EOF" after it, and the number it gives.
+std::optional<std::uint64_t> conferir_final(Bytes dados, Diagnostico& diag, Diario& diario);
+
+// One cross-reference section: the in-use entries it lists (number, offset) and its /Prev.
+struct SecaoXref {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> entradas;
+  std::optional<std::uint64_t> prev;
+};
+// A classic table read just after its "xref", or a cross-reference stream at `pos`.
+std::optional<SecaoXref> ler_tabela_classica(Bytes dados, std::uint64_t pos);
+std::optional<SecaoXref> ler_fluxo_xref(Bytes dados, std::uint64_t pos);
+
+// Whether object `num` stands at `pos` exactly ("num gen obj").
+bool entrada_certa(Bytes dados, std::uint64_t num, std::uint64_t pos);
+
+// Walks the chain from `startxref` through /Prev and checks every entry against the bytes.
+void conferir_xref(Bytes dados, std::uint64_t startxref, ExamePdf& exame, Diagnostico& diag,
+                   Diario& diario);
+
+// --- Object inventory ---
+
+// Every object header of the file read, in file order; stream data is not searched again.
+std::vector<ObjetoPdf> varrer_objetos(Bytes dados);
+
+// Opens the object streams among `lista` and appends the objects they hold.
+void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& diario);
+
+// One object per number (the last in the file wins; an unreadable one never beats a readable
+// one), then the objects the new file must not carry left out.
+MapaObjetos montar_mapa(std::vector<ObjetoPdf> lista, bool criptografado);
+
+// --- Document rebuild ---
+
+TrailerPdf achar_trailer(Bytes dados);
+
+// A made object: plain body, generation 0, state Gerado.
+ObjetoPdf objeto_gerado(std::uint64_t num, std::string corpo, std::string obs);
+
+struct Documento {
+  std::optional<std::uint64_t> catalogo;
+  std::vector<std::uint64_t> paginas;
+};
+// Catalog and page tree, rebuilt when broken; nothing when there is no page at all.
+std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& trailer,
+                                          ExamePdf& exame, Diagnostico& diag, Diario& diario);
+
+// Referenced objects that are missing become "null" objects.
+void tapar_buracos(MapaObjetos& mapa, Diagnostico& diag, Diario& diario);
+
+// One part per page, and the byte totals.
+void descrever_paginas(const MapaObjetos& mapa, const Documento& doc, Diagnostico& diag);
+void somar_bytes(const MapaObjetos& mapa, Diagnostico& diag);
+
+// Verdict and conclusion.
+void concluir_pdf(const ExamePdf& exame, const Documento& doc, Diagnostico& diag, Diario& diario);
+
+// --- Writer ---
+
+// The new file: header, every object once in ascending number, one cross-reference table and
+// the trailer. Unchanged bodies are ranges of `dados`' view.
+Saida escrever_pdf(const MapaObjetos& mapa, const ExamePdf& exame,
+                   std::optional<std::uint64_t> catalogo, const TrailerPdf& trailer);
+
+}  // namespace tessel::formatos::pdf

@@ -1,0 +1,135 @@
+// The object inventory: every object physically present, the objects inside compressed object
+// streams, and one object per number in the map the rebuild works on.
+#include <algorithm>
+
+#include "formatos/pdf/dicionarios.hpp"
+#include "formatos/pdf/fases.hpp"
+#include "formatos/pdf/filtros.hpp"
+#include "formatos/pdf/lexico.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::pdf {
+namespace {
+
+Bytes aparar_espacos(Bytes b) {
+  while (!b.empty() && e_espaco(b.front())) b = b.subspan(1);
+  while (!b.empty() && e_espaco(b.back())) b = b.first(b.size() - 1);
+  return b;
+}
+
+// The objects of one decoded object stream, cut ones included.
+void ler_pacote(const ObjetoPdf& pacote, std::shared_ptr<const std::vector<std::uint8_t>> dados,
+                std::uint64_t n, std::uint64_t primeiro, std::vector<ObjetoPdf>& saida) {
+  using nucleo::traduzir;
+  const Bytes decodificado(*dados);
+  const auto numeros =
+      ler_inteiros(decodificado.first(std::min<std::uint64_t>(decodificado.size(), primeiro)));
+  const std::uint64_t pares = std::min<std::uint64_t>(n, numeros.size() / 2);
+  for (std::uint64_t i = 0; i < pares; ++i) {
+    const std::uint64_t num = numeros[2 * i];
+    if (num > MAIOR_NUMERO_OBJETO) continue;  // not an object number
+    ObjetoPdf obj;
+    obj.num = num;
+    obj.inicio = pacote.inicio;
+    const auto comeco = somar(primeiro, numeros[2 * i + 1]);
+    const auto fim = i + 1 < pares ? somar(primeiro, numeros[2 * i + 3])
+                                   : std::optional<std::uint64_t>(decodificado.size());
+    if (comeco && fim && *comeco < decodificado.size() && *fim <= decodificado.size() &&
+        *comeco < *fim) {
+      const Bytes valor = aparar_espacos(decodificado.subspan(*comeco, *fim - *comeco));
+      obj.corpo = CorpoSimples{Texto{valor, dados}};
+      obj.comprimento = valor.size();
+      if (valor.empty() || !pular_valor(valor, 0)) {
+        obj.estado = EstadoParte::Perdido;
+        obj.obs = traduzir("pdf-obs-valor-cortado");
+      }
+    } else {
+      obj.corpo = CorpoSimples{Texto{decodificado.first(0), dados}};
+      obj.estado = EstadoParte::Perdido;
+      obj.obs = traduzir("pdf-obs-pacote-cortado");
+    }
+    saida.push_back(std::move(obj));
+  }
+}
+
+// Whether the object the map holds stays when `novo` comes with the same number.
+bool fica_o_antigo(const ObjetoPdf& antigo, const ObjetoPdf& novo) {
+  const bool novo_perdido = novo.estado == EstadoParte::Perdido;
+  const bool antigo_perdido = antigo.estado == EstadoParte::Perdido;
+  if (novo_perdido && !antigo_perdido) return true;
+  if (novo_perdido == antigo_perdido) return novo.inicio < antigo.inicio;
+  return false;
+}
+
+bool linearizado(const ObjetoPdf& o) {
+  const auto dic = dicionario_do_objeto(o);
+  return dic && entrada_da_chave(*dic, "Linearized");
+}
+
+}  // namespace
+
+std::vector<ObjetoPdf> varrer_objetos(Bytes dados) {
+  std::vector<ObjetoPdf> lista;
+  std::uint64_t c = 0;
+  while (const auto h = buscar(dados, bytes_de_texto("obj"), c)) {
+    c = *h + 3;
+    const auto inicio = achar_inicio_objeto(dados, *h);
+    if (!inicio) continue;
+    auto obj = ler_objeto(dados, *inicio);
+    if (!obj) continue;
+    c = std::max(c, obj->inicio + obj->comprimento);
+    lista.push_back(std::move(*obj));
+  }
+  return lista;
+}
+
+void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& diario) {
+  using nucleo::traduzir;
+  std::vector<ObjetoPdf> novos;
+  std::uint64_t abertos = 0;
+  std::uint64_t orcamento = LIMITE_PACOTES;  // decoded bytes all streams may still hold
+  for (const auto& obj : lista) {
+    if (tipo_do_objeto(obj) != "ObjStm") continue;
+    const auto* fluxo = std::get_if<CorpoFluxo>(&obj.corpo);
+    if (!fluxo) continue;
+    const Bytes texto = fluxo->dicionario.bytes;
+    const auto dic = ler_dicionario_do_texto(texto);
+    if (!dic) continue;
+    const std::uint64_t n = inteiro_da_chave(*dic, texto, "N").value_or(0);
+    const std::uint64_t primeiro = inteiro_da_chave(*dic, texto, "First").value_or(0);
+    auto dados = decodificar_fluxo(texto, *dic, fluxo->dados.bytes,
+                                   std::min(orcamento, LIMITE_DECODIFICADO));
+    if (!dados) {
+      anotar_problema(diag, diario, traduzir("pdf-pacote-nao-suportado", {{"num", obj.num}}));
+      continue;
+    }
+    ++abertos;
+    orcamento -= std::min<std::uint64_t>(orcamento, dados->size());
+    ler_pacote(obj, std::make_shared<const std::vector<std::uint8_t>>(std::move(*dados)), n,
+               primeiro, novos);
+  }
+  if (abertos > 0) {
+    registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
+              traduzir("pdf-pacotes", {{"pacotes", abertos}, {"n", novos.size()}}));
+  }
+  for (auto& o : novos) lista.push_back(std::move(o));
+}
+
+MapaObjetos montar_mapa(std::vector<ObjetoPdf> lista, bool criptografado) {
+  MapaObjetos mapa;
+  for (auto& obj : lista) {
+    auto [it, novo] = mapa.try_emplace(obj.num);
+    if (novo || !fica_o_antigo(it->second, obj)) it->second = std::move(obj);
+  }
+  std::erase_if(mapa, [&](const auto& par) {
+    const ObjetoPdf& o = par.second;
+    const auto tipo = tipo_do_objeto(o);
+    if (tipo == "XRef") return true;
+    if (tipo == "ObjStm" && !criptografado) return true;
+    if (linearizado(o)) return true;
+    return o.estado == EstadoParte::Perdido;
+  });
+  return mapa;
+}
+
+}  // namespace tessel::formatos::pdf

@@ -1,0 +1,63 @@
+// The lowest layer of the PDF engine: white space and comments, tokens, numbers, references,
+// skipping and reading values and dictionaries, and finding an object header backwards from its
+// `obj` keyword. Everything works on a byte range and positions in it; nothing reads outside it
+// and nothing fails with an error: what cannot be read is simply absent.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "formatos/pdf/objetos.hpp"
+
+namespace tessel::formatos::pdf {
+
+// NUL, TAB, LF, FF, CR and SP.
+bool e_espaco(std::uint8_t b);
+// The white space plus % ( ) / < > [ ] { }.
+bool e_delimitador(std::uint8_t b);
+inline bool e_digito(std::uint8_t b) { return b >= '0' && b <= '9'; }
+
+// First position at or after `pos` that is neither white space nor inside a comment.
+std::uint64_t pular_espacos(Bytes d, std::uint64_t pos);
+// First position at or after `pos` holding a delimiter; the length when there is none.
+std::uint64_t fim_do_token(Bytes d, std::uint64_t pos);
+
+// 1 to 19 digits at `pos`: (value, position after them).
+std::optional<std::pair<std::uint64_t, std::uint64_t>> ler_decimal(Bytes d, std::uint64_t pos);
+// The value of a text made only of 1 to 19 digits.
+std::optional<std::uint64_t> inteiro_puro(Bytes d);
+
+// "N G R" at the first byte: (N, G). A number past PDF's limit is no object, so no reference.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> ler_referencia(Bytes d);
+
+// Position just after one value or token starting at `pos`. Nesting is followed with a stack of
+// our own, so no depth of arrays or dictionaries can exhaust the call stack.
+std::optional<std::uint64_t> pular_valor(Bytes d, std::uint64_t pos);
+// Position just after the `>>` that closes the `<<` at `pos`.
+std::optional<std::uint64_t> pular_dicionario(Bytes d, std::uint64_t pos);
+// The dictionary whose `<<` is at `pos`, or nothing when any value of it cannot be skipped.
+std::optional<DicionarioPdf> ler_dicionario(Bytes d, std::uint64_t pos);
+// The dictionary that starts after any white space and comments at the start of `d`.
+std::optional<DicionarioPdf> ler_dicionario_do_texto(Bytes d);
+
+// The last entry with this key, or nothing.
+const EntradaDicionario* entrada_da_chave(const DicionarioPdf& dic, std::string_view chave);
+// The value bytes of the last entry with this key (earlier ones are not consulted).
+std::optional<Bytes> valor_da_chave(const DicionarioPdf& dic, Bytes d, std::string_view chave);
+// The last entry's value when it is made only of 1 to 19 digits.
+std::optional<std::uint64_t> inteiro_da_chave(const DicionarioPdf& dic, Bytes d,
+                                              std::string_view chave);
+
+// Every run of digits as a number; a run longer than 19 digits gives its last 19.
+std::vector<std::uint64_t> ler_inteiros(Bytes d);
+
+// The first digit of the header "N G obj" whose `obj` is at `pos_obj`.
+std::optional<std::uint64_t> achar_inicio_objeto(Bytes d, std::uint64_t pos_obj);
+
+// The indirect object whose header starts at `inicio`, with its state and observation.
+std::optional<ObjetoPdf> ler_objeto(Bytes arquivo, std::uint64_t inicio);
+
+}  // namespace tessel::formatos::pdf

@@ -1,0 +1,67 @@
+// The order of the engine's phases over one file.
+#include "formatos/pdf/motor.hpp"
+
+#include "formatos/nomes.hpp"
+#include "formatos/pdf/fases.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::pdf {
+namespace {
+
+// At most this many objects with problems are journalled one by one.
+constexpr std::uint64_t OBJETOS_NO_DIARIO = 20;
+
+}  // namespace
+
+ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
+  using nucleo::traduzir;
+  ResultadoMotor r;
+  Diagnostico& diag = r.diagnostico;
+  diag = novo_diagnostico("pdf", dados.size());
+  ExamePdf exame;
+  registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
+            traduzir("pdf-examinando", {{"tamanho", formatar_tamanho(dados.size())}}));
+
+  conferir_cabecalho(dados, exame, diag, diario);
+  if (const auto startxref = conferir_final(dados, diag, diario)) {
+    conferir_xref(dados, *startxref, exame, diag, diario);
+  }
+
+  auto lista = varrer_objetos(dados);
+  for (const auto& o : lista) {
+    if (o.estado != EstadoParte::Integro) ++exame.problemas_varredura;
+  }
+  registrar(
+      diario, Nivel::info, ETAPA_DIAGNOSTICO,
+      traduzir("pdf-varredura", {{"n", lista.size()}, {"problemas", exame.problemas_varredura}}));
+  exame.criptografado = buscar(dados, bytes_de_texto("/Encrypt")).has_value();
+  if (exame.criptografado) {
+    registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("pdf-criptografado"));
+  } else {
+    abrir_pacotes(lista, diag, diario);
+  }
+  std::uint64_t no_diario = 0;
+  for (const auto& o : lista) {
+    if (o.estado == EstadoParte::Integro) continue;
+    if (no_diario++ == OBJETOS_NO_DIARIO) break;
+    registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
+              traduzir("pdf-objeto-problema", {{"num", o.num}, {"obs", o.obs}}));
+  }
+
+  MapaObjetos mapa = montar_mapa(std::move(lista), exame.criptografado);
+  if (mapa.empty()) {
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("pdf-nada"));
+    return r;
+  }
+  const TrailerPdf trailer = achar_trailer(dados);
+  const auto doc = montar_documento(mapa, trailer, exame, diag, diario);
+  if (!doc) return r;
+  tapar_buracos(mapa, diag, diario);
+  descrever_paginas(mapa, *doc, diag);
+  somar_bytes(mapa, diag);
+  r.saida = escrever_pdf(mapa, exame, doc->catalogo, trailer);
+  concluir_pdf(exame, *doc, diag, diario);
+  return r;
+}
+
+}  // namespace tessel::formatos::pdf

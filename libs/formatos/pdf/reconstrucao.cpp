@@ -1,0 +1,345 @@
+// The document made whole again: trailer values found anywhere in the file, the catalog, the page
+// tree checked or rebuilt from the pages found, and an empty object for every missing one.
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <unordered_set>
+
+#include "formatos/pdf/dicionarios.hpp"
+#include "formatos/pdf/fases.hpp"
+#include "formatos/pdf/lexico.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::pdf {
+namespace {
+
+// Keys a page takes from its ancestors when it does not have them itself.
+constexpr std::string_view HERDADAS[] = {"MediaBox", "Resources", "CropBox", "Rotate"};
+
+std::string referencia(std::uint64_t num, std::uint64_t geracao) {
+  return std::to_string(num) + " " + std::to_string(geracao) + " R";
+}
+
+// Every start of `agulha` in the file, in order.
+std::vector<std::uint64_t> ocorrencias(Bytes d, std::string_view agulha) {
+  std::vector<std::uint64_t> r;
+  std::uint64_t desde = 0;
+  while (const auto p = buscar(d, bytes_de_texto(agulha), desde)) {
+    r.push_back(*p);
+    desde = *p + 1;
+  }
+  return r;
+}
+
+std::vector<std::uint64_t> candidatos_trailer(Bytes d) {
+  std::vector<std::uint64_t> candidatos;
+  for (const std::uint64_t t : ocorrencias(d, "trailer")) {
+    const std::uint64_t p = pular_espacos(d, t + 7);
+    if (comeca_com(d, p, bytes_de_texto("<<"))) candidatos.push_back(p);
+  }
+  // The nearest `<` before each "/XRef", found in one forward pass over the file.
+  std::optional<std::uint64_t> ultimo_menor;
+  std::uint64_t varrido = 0;
+  for (const std::uint64_t x : ocorrencias(d, "/XRef")) {
+    if (x > varrido) {
+      const void* achado = ::memrchr(d.data() + varrido, '<', x - varrido);
+      if (achado) ultimo_menor = static_cast<const std::uint8_t*>(achado) - d.data();
+      varrido = x;
+    }
+    if (ultimo_menor && *ultimo_menor > 0 && d[*ultimo_menor - 1] == '<') {
+      candidatos.push_back(*ultimo_menor - 1);
+    }
+  }
+  std::sort(candidatos.begin(), candidatos.end());
+  return candidatos;
+}
+
+std::optional<std::uint64_t> numero_referido(Bytes valor) {
+  const auto ref = ler_referencia(valor);
+  if (!ref) return std::nullopt;
+  return ref->first;
+}
+
+// A dictionary text with its edits made, put back into the object.
+void trocar_no_objeto(ObjetoPdf& o, const DicionarioPdf& dic, const std::vector<Troca>& trocas) {
+  Texto novo = Texto::proprio(trocar_valores(texto_dicionario(o).bytes, dic, trocas));
+  if (auto* f = std::get_if<CorpoFluxo>(&o.corpo)) {
+    f->dicionario = std::move(novo);
+  } else {
+    std::get<CorpoSimples>(o.corpo).bytes = std::move(novo);
+  }
+}
+
+// The value of an inheritable key from the nearest ancestor that has it.
+std::optional<std::string> herdado(const MapaObjetos& mapa, const ObjetoPdf& pagina,
+                                   std::string_view chave) {
+  std::unordered_set<std::uint64_t> visitados{pagina.num};
+  const ObjetoPdf* atual = &pagina;
+  while (true) {
+    const Bytes texto = texto_dicionario(*atual).bytes;
+    const auto dic = ler_dicionario_do_texto(texto);
+    if (!dic) return std::nullopt;
+    const auto pai = valor_da_chave(*dic, texto, "Parent");
+    const auto num = pai ? numero_referido(*pai) : std::nullopt;
+    if (!num || !visitados.insert(*num).second) return std::nullopt;
+    const auto it = mapa.find(*num);
+    if (it == mapa.end()) return std::nullopt;
+    atual = &it->second;
+    const Bytes texto_pai = texto_dicionario(*atual).bytes;
+    if (const auto dic_pai = ler_dicionario_do_texto(texto_pai)) {
+      if (const auto v = valor_da_chave(*dic_pai, texto_pai, chave); v && !v->empty()) {
+        return std::string(como_texto(*v));
+      }
+    }
+  }
+}
+
+std::uint64_t geracao_de(const MapaObjetos& mapa, std::uint64_t num) {
+  const auto it = mapa.find(num);
+  return it == mapa.end() ? 0 : it->second.geracao;
+}
+
+// Whether the map holds the number as something other than a stand-in for a lost object.
+bool presente(const MapaObjetos& mapa, std::uint64_t num) {
+  const auto it = mapa.find(num);
+  if (it == mapa.end()) return false;
+  const auto* s = std::get_if<CorpoSimples>(&it->second.corpo);
+  return !(it->second.estado == EstadoParte::Gerado && s && como_texto(s->bytes.bytes) == "null");
+}
+
+}  // namespace
+
+TrailerPdf achar_trailer(Bytes d) {
+  TrailerPdf t;
+  for (const std::uint64_t c : candidatos_trailer(d)) {
+    const auto dic = ler_dicionario(d, c);
+    if (!dic) continue;
+    if (const auto v = valor_da_chave(*dic, d, "Root")) {
+      if (const auto n = numero_referido(*v)) t.raiz = n;
+    }
+    if (const auto v = valor_da_chave(*dic, d, "Info")) {
+      if (const auto n = numero_referido(*v)) t.info = n;
+    }
+    if (const auto v = valor_da_chave(*dic, d, "ID")) t.id = Texto::da_vista(*v);
+    if (const auto v = valor_da_chave(*dic, d, "Encrypt")) t.encrypt = Texto::da_vista(*v);
+  }
+  return t;
+}
+
+ObjetoPdf objeto_gerado(std::uint64_t num, std::string corpo, std::string obs) {
+  ObjetoPdf o;
+  o.num = num;
+  o.comprimento = corpo.size();
+  o.corpo = CorpoSimples{Texto::proprio(corpo)};
+  o.inicio = UINT64_MAX;
+  o.estado = EstadoParte::Gerado;
+  o.obs = std::move(obs);
+  return o;
+}
+
+std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& trailer,
+                                          ExamePdf& exame, Diagnostico& diag, Diario& diario) {
+  using nucleo::traduzir;
+  Documento doc;
+  if (trailer.raiz) {
+    const auto it = mapa.find(*trailer.raiz);
+    if (it != mapa.end() && tipo_do_objeto(it->second) == "Catalog") doc.catalogo = it->first;
+  }
+  if (!doc.catalogo) {
+    const ObjetoPdf* melhor = nullptr;
+    for (const auto& [num, o] : mapa) {
+      if (tipo_do_objeto(o) != "Catalog") continue;
+      if (!melhor || o.inicio > melhor->inicio ||
+          (o.inicio == melhor->inicio && o.num > melhor->num)) {
+        melhor = &o;
+      }
+    }
+    if (melhor) {
+      doc.catalogo = melhor->num;
+      registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO, traduzir("pdf-catalogo-varredura"));
+    }
+  }
+  std::vector<std::uint64_t> achadas;
+  for (const auto& [num, o] : mapa) {
+    if (tipo_do_objeto(o) == "Page") achadas.push_back(num);
+  }
+
+  const auto raiz = doc.catalogo ? ref_paginas(mapa, *doc.catalogo) : std::nullopt;
+  PaginasPercorridas percorridas;
+  if (raiz) percorridas = percorrer_paginas(mapa, *raiz);
+  const bool sadia = raiz && percorridas.quebrados == 0 && !percorridas.paginas.empty();
+  if (!sadia) {
+    if (achadas.empty()) {
+      concluir(diag, diario, Veredito::Irrecuperavel, traduzir("pdf-sem-paginas"));
+      return std::nullopt;
+    }
+    std::vector<std::uint64_t> ordem = percorridas.paginas;
+    std::unordered_set<std::uint64_t> na_ordem(ordem.begin(), ordem.end());
+    for (const std::uint64_t p : achadas) {
+      if (na_ordem.insert(p).second) ordem.push_back(p);
+    }
+    const std::uint64_t nova_raiz = mapa.rbegin()->first + 1;
+    for (const std::uint64_t p : ordem) {
+      const auto it = mapa.find(p);
+      if (it == mapa.end()) continue;
+      const auto dic = dicionario_do_objeto(it->second);
+      if (!dic) continue;
+      // What the page took from its old ancestors is written into it before it changes parent.
+      std::vector<Troca> trocas{{"Parent", referencia(nova_raiz, 0)}};
+      for (const std::string_view chave : HERDADAS) {
+        if (entrada_da_chave(*dic, chave)) continue;
+        if (auto v = herdado(mapa, it->second, chave)) trocas.push_back({chave, std::move(v)});
+      }
+      trocar_no_objeto(it->second, *dic, trocas);
+    }
+    std::string kids;
+    for (const std::uint64_t p : ordem) {
+      if (!kids.empty()) kids += ' ';
+      kids += referencia(p, geracao_de(mapa, p));
+    }
+    mapa.emplace(nova_raiz, objeto_gerado(nova_raiz,
+                                          "<< /Type /Pages /Kids [" + kids + "] /Count " +
+                                              std::to_string(ordem.size()) + " >>",
+                                          traduzir("estado-refeito")));
+    if (doc.catalogo) {
+      ObjetoPdf& cat = mapa.at(*doc.catalogo);
+      if (const auto dic = dicionario_do_objeto(cat)) {
+        trocar_no_objeto(cat, *dic, {{"Pages", referencia(nova_raiz, 0)}});
+      }
+    } else {
+      const std::uint64_t num = nova_raiz + 1;
+      mapa.emplace(
+          num, objeto_gerado(num, "<< /Type /Catalog /Pages " + referencia(nova_raiz, 0) + " >>",
+                             traduzir("estado-refeito")));
+      doc.catalogo = num;
+      anotar_problema(diag, diario, traduzir("pdf-catalogo-refeito"));
+    }
+    anotar_problema(diag, diario, traduzir("pdf-arvore-refeita", {{"n", ordem.size()}}));
+    exame.arvore_refeita = true;
+  }
+  if (const auto r = ref_paginas(mapa, *doc.catalogo)) {
+    doc.paginas = percorrer_paginas(mapa, *r).paginas;
+  }
+  return doc;
+}
+
+void tapar_buracos(MapaObjetos& mapa, Diagnostico& diag, Diario& diario) {
+  using nucleo::traduzir;
+  std::set<std::uint64_t> buracos;
+  for (const auto& [num, o] : mapa) {
+    for (const auto& [ref, ger] : coletar_referencias(texto_dicionario(o).bytes)) {
+      if (!mapa.contains(ref)) buracos.insert(ref);
+    }
+  }
+  for (const std::uint64_t b : buracos) {
+    mapa.emplace(b, objeto_gerado(b, "null", traduzir("pdf-obs-trocado-vazio")));
+  }
+  if (!buracos.empty()) {
+    anotar_problema(diag, diario, traduzir("pdf-buracos", {{"n", buracos.size()}}));
+  }
+}
+
+void descrever_paginas(const MapaObjetos& mapa, const Documento& doc, Diagnostico& diag) {
+  using nucleo::traduzir;
+  std::uint64_t i = 0;
+  for (const std::uint64_t p : doc.paginas) {
+    Parte parte;
+    parte.nome = traduzir("pdf-pagina", {{"n", ++i}});
+    const auto it = mapa.find(p);
+    if (it == mapa.end()) {
+      parte.estado = EstadoParte::Perdido;
+      parte.observacao = traduzir("pdf-obs-pagina-sumiu");
+      diag.partes.push_back(std::move(parte));
+      continue;
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> conteudo;
+    const Bytes texto = texto_dicionario(it->second).bytes;
+    if (const auto dic = ler_dicionario_do_texto(texto)) {
+      if (const auto valor = valor_da_chave(*dic, texto, "Contents")) {
+        if (const auto ref = ler_referencia(*valor)) {
+          const auto alvo = mapa.find(ref->first);
+          const auto* simples =
+              alvo != mapa.end() ? std::get_if<CorpoSimples>(&alvo->second.corpo) : nullptr;
+          if (simples && !simples->bytes.bytes.empty() && simples->bytes.bytes[0] == '[') {
+            conteudo = coletar_referencias(simples->bytes.bytes);
+          } else {
+            conteudo.push_back(*ref);
+          }
+        } else {
+          conteudo = coletar_referencias(*valor);
+        }
+      }
+    }
+    std::uint64_t perdidos = 0, parciais = 0, salvos = 0;
+    for (const auto& [num, ger] : conteudo) {
+      const auto alvo = mapa.find(num);
+      if (!presente(mapa, num)) {
+        ++perdidos;
+      } else if (alvo->second.estado == EstadoParte::Parcial) {
+        ++parciais;
+      }
+      if (alvo != mapa.end()) {
+        if (const auto* f = std::get_if<CorpoFluxo>(&alvo->second.corpo)) {
+          salvos = somar_saturado(salvos, f->dados.tamanho());
+        }
+      }
+    }
+    if (perdidos == 0 && parciais == 0) {
+      parte.recuperado = salvos;
+    } else if (perdidos < conteudo.size()) {
+      parte.estado = EstadoParte::Parcial;
+      parte.observacao = traduzir("pdf-obs-conteudo-parcial");
+      parte.recuperado = salvos;
+    } else {
+      parte.estado = EstadoParte::Perdido;
+      parte.observacao = traduzir("pdf-obs-conteudo-sumiu");
+    }
+    diag.partes.push_back(std::move(parte));
+  }
+}
+
+void somar_bytes(const MapaObjetos& mapa, Diagnostico& diag) {
+  for (const auto& [num, o] : mapa) {
+    diag.bytes_esperados = somar_saturado(diag.bytes_esperados, o.comprimento);
+    std::uint64_t salvo = 0;
+    switch (o.estado) {
+      case EstadoParte::ComErros:
+      case EstadoParte::Parcial:
+        if (const auto* f = std::get_if<CorpoFluxo>(&o.corpo)) {
+          salvo = f->dados.tamanho();
+        } else {
+          salvo = std::get<CorpoSimples>(o.corpo).bytes.tamanho();
+        }
+        break;
+      case EstadoParte::Integro:
+      case EstadoParte::Gerado: salvo = o.comprimento; break;
+      default: break;
+    }
+    diag.bytes_recuperados = somar_saturado(diag.bytes_recuperados, salvo);
+  }
+}
+
+void concluir_pdf(const ExamePdf& exame, const Documento& doc, Diagnostico& diag, Diario& diario) {
+  using nucleo::traduzir;
+  const Contagem c = contar_partes(diag.partes);
+  const std::uint64_t paginas = doc.paginas.size();
+  if (paginas == 0) {
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("pdf-concl-nenhuma"));
+  } else if (c.com_erros + c.parciais + c.perdidos > 0) {
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("pdf-concl-parcial", {{"integras", c.integros},
+                                            {"total", paginas},
+                                            {"parciais", c.parciais},
+                                            {"perdidas", c.perdidos}}));
+  } else if (exame.cabecalho_achado && exame.cabecalho_no_inicio && exame.xref_conferida &&
+             exame.problemas_varredura == 0 && !exame.arvore_refeita) {
+    concluir(diag, diario, Veredito::Saudavel,
+             traduzir("pdf-concl-saudavel", {{"total", paginas}}));
+  } else {
+    concluir(diag, diario, Veredito::Reparavel,
+             traduzir("pdf-concl-reparavel", {{"total", paginas}}));
+  }
+}
+
+}  // namespace tessel::formatos::pdf

@@ -1,0 +1,254 @@
+#include "formatos/relatorio/relatorio.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <utility>
+
+#include "formatos/arquivo_novo.hpp"
+#include "formatos/motores.hpp"
+#include "formatos/nomes.hpp"
+#include "formatos/relatorio/json.hpp"
+#include "formatos/validacao.hpp"
+#include "nucleo/idioma.hpp"
+#include "nucleo/utf8.hpp"
+
+namespace tessel::formatos {
+namespace fs = std::filesystem;
+namespace {
+
+// Every text that did not come from the catalog (names of files and parts, the engines' lines,
+// the journal's messages, which quote such names) goes in through `texto_visivel`: a name holding
+// a line break, an escape sequence or a bidirectional override cannot write a line that passes
+// for one of ours. The journal file keeps them exact, as JSON escapes.
+using nucleo::texto_visivel;
+
+std::string caminho_visivel(const fs::path& caminho) { return texto_visivel(caminho.native()); }
+using nucleo::traduzir;
+
+constexpr std::size_t LARGURA_ESTADO = 13;
+constexpr std::size_t LARGURA_TAMANHO = 10;
+constexpr std::size_t LARGURA_ETAPA = 14;
+constexpr double QUASE_TUDO = 99.5;
+
+// Unicode scalar values in valid UTF-8: every byte that does not continue a sequence.
+std::size_t caracteres(std::string_view texto) {
+  return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+void linha(std::string& destino, std::string_view texto) {
+  destino += texto;
+  destino += '\n';
+}
+
+// A heading and a line of `traco` as long as it.
+void titulo(std::string& destino, std::string_view texto, char traco) {
+  linha(destino, texto);
+  linha(destino, std::string(caracteres(texto), traco));
+}
+
+std::string recuperado(const Diagnostico& diagnostico) {
+  const auto pct = percentual_recuperado(diagnostico);
+  if (!pct) return traduzir("rel-recuperado-desconhecido");
+  if (*pct >= QUASE_TUDO) return traduzir("rel-recuperado-tudo");
+  return traduzir("rel-recuperado-cerca", {{"pct", texto_pct(*pct)}});
+}
+
+std::string situacao(Veredito veredito) {
+  return rotulo_veredito(veredito) + " (" +
+         traduzir("rel-sinal", {{"cor", sinal_veredito(veredito)}}) + ")";
+}
+
+std::string contagem(const Contagem& c) {
+  return traduzir("rel-contagem", {{"integros", c.integros},
+                                   {"com_erros", c.com_erros},
+                                   {"parciais", c.parciais},
+                                   {"perdidos", c.perdidos},
+                                   {"nao_conferidos", c.nao_conferidos},
+                                   {"refeitos", c.refeitos}});
+}
+
+std::string linha_parte(const Parte& parte) {
+  std::string s = "[";
+  s += alinhar_esquerda(rotulo_estado(parte.estado), LARGURA_ESTADO);
+  s += "] ";
+  s += alinhar_direita(parte.recuperado == 0 ? std::string() : formatar_tamanho(parte.recuperado),
+                       LARGURA_TAMANHO);
+  s += "  ";
+  s += texto_visivel(parte.nome);
+  if (!parte.observacao.empty()) {
+    s += "  (";
+    s += texto_visivel(parte.observacao);
+    s += ')';
+  }
+  return s;
+}
+
+std::string rotulo_etapa(std::string_view etapa) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> ROTULOS = {{
+      {ETAPA_INICIO, "etapa-inicio"},
+      {ETAPA_DIAGNOSTICO, "etapa-diagnostico"},
+      {ETAPA_REPARO, "etapa-reparo"},
+      {ETAPA_VALIDACAO, "etapa-validacao"},
+      {ETAPA_FIM, "etapa-fim"},
+      {ETAPA_EXTRACAO, "etapa-extracao"},
+  }};
+  for (const auto& [palavra, id] : ROTULOS) {
+    if (palavra == etapa) return traduzir(id);
+  }
+  return texto_visivel(etapa);
+}
+
+std::string_view marca(Nivel nivel) {
+  switch (nivel) {
+    case Nivel::info: return "    ";
+    case Nivel::ok: return "[OK]";
+    case Nivel::aviso: return "[!] ";
+    case Nivel::erro: return "[X] ";
+  }
+  return "    ";
+}
+
+std::span<const std::uint8_t> como_bytes(std::string_view texto) {
+  return {reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()};
+}
+
+// Publishes the text under exactly `caminho` (EEXIST when the name is taken). The report's files
+// complete a copy already written: a program that is closing still writes them.
+std::expected<void, nucleo::ErroES> publicar_texto(const fs::path& caminho,
+                                                   std::string_view texto) {
+  auto r =
+      gravar_arquivo_novo(caminho, como_bytes(texto), NomeOcupado::Falha, Cancelamento::Ignora);
+  if (!r) return std::unexpected(erro_no_caminho("erro-no-arquivo", caminho, r.error()));
+  return {};
+}
+
+// Taken when anything is there, a dangling link included (it would block the exclusive
+// creation). A name whose metadata cannot be read counts as free: the creation then tells.
+bool livre(const fs::path& caminho) {
+  struct stat st {};
+  return ::lstat(caminho.c_str(), &st) != 0;
+}
+
+}  // namespace
+
+std::string alinhar_esquerda(std::string_view texto, std::size_t largura) {
+  std::string s(texto);
+  const std::size_t n = caracteres(texto);
+  if (n < largura) s.append(largura - n, ' ');
+  return s;
+}
+
+std::string alinhar_direita(std::string_view texto, std::size_t largura) {
+  const std::size_t n = caracteres(texto);
+  std::string s(n < largura ? largura - n : 0, ' ');
+  s += texto;
+  return s;
+}
+
+CaminhosRelatorio caminhos_do_relatorio(const fs::path& relatorio) {
+  CaminhosRelatorio c{relatorio, relatorio};
+  c.diario.replace_extension("jsonl");
+  return c;
+}
+
+CaminhosRelatorio escolher_relatorio(const fs::path& pasta, std::string_view base) {
+  for (std::uint64_t numero = 1;; ++numero) {
+    std::string nome(base);
+    if (numero > 1) nome += " (" + std::to_string(numero) + ")";
+    nome += ".txt";
+    auto c = caminhos_do_relatorio(pasta / nome);
+    if (livre(c.relatorio) && livre(c.diario)) return c;
+  }
+}
+
+std::string texto_relatorio(const fs::path& original, const ArquivoOriginal& arquivo,
+                            const fs::path& saida, const Diagnostico& diagnostico) {
+  std::string t;
+  titulo(t, traduzir("rel-titulo"), '=');
+  linha(t, "");
+
+  const std::array<std::pair<std::string, std::string>, 7> fatos = {{
+      {traduzir("rel-original"), caminho_visivel(original)},
+      {traduzir("rel-tamanho"), formatar_tamanho(arquivo.tamanho)},
+      {"SHA-256", arquivo.sha256},
+      {traduzir("rel-resultado"), caminho_visivel(saida)},
+      {traduzir("rel-situacao"), situacao(diagnostico.veredito)},
+      {traduzir("rel-partes"), contagem(diagnostico.contagem)},
+      {traduzir("rel-recuperado"), recuperado(diagnostico)},
+  }};
+  std::size_t largura = 0;
+  for (const auto& [rotulo, valor] : fatos) largura = std::max(largura, caracteres(rotulo));
+  largura += 2;
+  for (const auto& [rotulo, valor] : fatos)
+    linha(t, alinhar_esquerda(rotulo + ":", largura) + valor);
+  linha(t, "");
+
+  if (!diagnostico.achados.empty()) {
+    titulo(t, traduzir("rel-errado"), '-');
+    for (const auto& achado : diagnostico.achados) linha(t, "- " + texto_visivel(achado));
+    linha(t, "");
+  }
+  titulo(t, traduzir("rel-partes-titulo"), '-');
+  for (const auto& parte : diagnostico.partes) linha(t, linha_parte(parte));
+  linha(t, "");
+  titulo(t, traduzir("rel-passos"), '-');
+  return t;
+}
+
+std::string linhas_entrada(const EntradaDiario& entrada) {
+  std::string s;
+  const std::string etapa = alinhar_esquerda(rotulo_etapa(entrada.etapa), LARGURA_ETAPA);
+  if (!entrada.mensagem.empty()) {
+    s += entrada.hora + " " + std::string(marca(entrada.nivel)) + " " + etapa + " " +
+         texto_visivel(entrada.mensagem) + "\n";
+  }
+  if (entrada.tecnico) {
+    s += entrada.hora + "      " + etapa + " > " + texto_visivel(*entrada.tecnico) + "\n";
+  }
+  return s;
+}
+
+std::string linha_json(const EntradaDiario& entrada) {
+  return serializar(para_json(entrada)) + "\n";
+}
+
+std::string texto_diario(const std::vector<EntradaDiario>& entradas) {
+  std::string json;
+  for (const auto& e : entradas) json += linha_json(e);
+  return json;
+}
+
+std::expected<CaminhosRelatorio, nucleo::ErroES> gravar_relatorio(
+    const CaminhosRelatorio& escolhidos, const fs::path& original, const ArquivoOriginal& arquivo,
+    const fs::path& saida, const Diagnostico& diagnostico,
+    const std::vector<EntradaDiario>& entradas) {
+  // Both files are made whole in memory and each appears only finished, under its final name; a
+  // failure leaves neither, so no empty or cut report can pass for the repair's.
+  std::string relatorio = texto_relatorio(original, arquivo, saida, diagnostico);
+  for (const auto& e : entradas) relatorio += linhas_entrada(e);
+  const std::string diario = texto_diario(entradas);
+
+  // The two names share their number: a name taken since it was chosen (another repair's report
+  // of the same copy name) moves both to the next number.
+  CaminhosRelatorio c = escolhidos;
+  for (;; c = caminhos_do_relatorio(nome_seguinte(c.relatorio))) {
+    if (auto r = publicar_texto(c.relatorio, relatorio); !r) {
+      if (r.error().codigo == EEXIST) continue;
+      return std::unexpected(r.error());
+    }
+    auto r = publicar_texto(c.diario, diario);
+    if (r) return c;
+    // The report was published by this call a moment ago: ours to take back.
+    ::unlink(c.relatorio.c_str());
+    if (r.error().codigo != EEXIST) return std::unexpected(r.error());
+  }
+}
+
+}  // namespace tessel::formatos

@@ -1,0 +1,61 @@
+// The report of a repair, for people, and its journal in JSON lines, for programs, both written
+// beside the repaired copy.
+//
+// The report and its journal file are both created new, each whole under a temporary name and
+// then published: neither ever replaces a file, and neither is left behind, empty or cut, when
+// writing fails. `escolher_relatorio` picks a number for which both names are free.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formatos/diagnostico.hpp"
+#include "formatos/diario.hpp"
+#include "formatos/original.hpp"
+#include "nucleo/erro_es.hpp"
+
+namespace tessel::formatos {
+
+// The two files of one report.
+struct CaminhosRelatorio {
+  std::filesystem::path relatorio;  // "<base>.txt", "<base> (2).txt"...
+  std::filesystem::path diario;     // the same with the extension "jsonl"
+};
+
+// The two names derived from one report path.
+CaminhosRelatorio caminhos_do_relatorio(const std::filesystem::path& relatorio);
+
+// The first of "<base>.txt", "<base> (2).txt"... in `pasta` for which the report and its journal
+// file are both free (nothing under the name, a dangling link included).
+CaminhosRelatorio escolher_relatorio(const std::filesystem::path& pasta, std::string_view base);
+
+// Writes the report (the text below and the journal's text lines) and its journal file (the JSON
+// lines) at `escolhidos`, or under the next number should a name be taken meanwhile. Gives the
+// names written. On failure nothing of either is left, and the error is the first met.
+std::expected<CaminhosRelatorio, nucleo::ErroES> gravar_relatorio(
+    const CaminhosRelatorio& escolhidos, const std::filesystem::path& original,
+    const ArquivoOriginal& arquivo, const std::filesystem::path& saida,
+    const Diagnostico& diagnostico, const std::vector<EntradaDiario>& entradas);
+
+// The journal file's text: the JSON line of every entry.
+std::string texto_diario(const std::vector<EntradaDiario>& entradas);
+
+// The report's text up to and including the steps heading and its underline, in the current
+// language.
+std::string texto_relatorio(const std::filesystem::path& original, const ArquivoOriginal& arquivo,
+                            const std::filesystem::path& saida, const Diagnostico& diagnostico);
+
+// The text lines of one journal entry (none, one or two, each ending in LF).
+std::string linhas_entrada(const EntradaDiario& entrada);
+
+// The JSON line of one journal entry, ending in LF.
+std::string linha_json(const EntradaDiario& entrada);
+
+// Text padded with blanks to `largura` characters (Unicode scalar values); never cut.
+std::string alinhar_esquerda(std::string_view texto, std::size_t largura);
+std::string alinhar_direita(std::string_view texto, std::size_t largura);
+
+}  // namespace tessel::formatos

@@ -1,0 +1,216 @@
+// Identification of real files: remarks, extension, detected type, and refusals.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "formatos/identificacao/deteccao.hpp"
+#include "formatos/identificacao/identificacao.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos {
+namespace {
+
+using namespace std::string_literals;
+using namespace std::string_view_literals;
+namespace fs = std::filesystem;
+
+class IdentificarArquivo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    idioma_anterior_ = nucleo::idioma_atual();
+    nucleo::fixar_idioma("pt-BR");
+    const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+    pasta_ = fs::temp_directory_path() /
+             ("tessel-ident-" + std::to_string(::getpid()) + "-" + teste->name());
+    fs::remove_all(pasta_);
+    fs::create_directories(pasta_);
+  }
+  void TearDown() override {
+    fs::remove_all(pasta_);
+    nucleo::fixar_idioma(idioma_anterior_);
+  }
+
+  fs::path criar(std::string_view nome, std::string_view conteudo) {
+    const fs::path caminho = pasta_ / nome;
+    std::ofstream saida(caminho, std::ios::binary);
+    saida.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+    return caminho;
+  }
+
+  fs::path pasta_;
+  std::string idioma_anterior_;
+};
+
+std::string outro_tipo(std::string_view tipo, std::string_view ext) {
+  return nucleo::traduzir("ident-outro-tipo", {{"tipo", tipo}, {"ext", ext}});
+}
+
+std::string ole2_com(std::string_view nome) {
+  std::string bytes = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"s;
+  bytes.resize(1024, '\0');
+  std::string utf16;
+  for (char c : nome) utf16 += {c, '\0'};
+  bytes.replace(512, utf16.size(), utf16);
+  return bytes;
+}
+
+std::string zip_com(std::string_view nomes) {
+  return "PK\x03\x04"s + std::string(26, '\0') + std::string(nomes);
+}
+
+constexpr std::string_view JPEG = "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00"sv;
+constexpr std::string_view PNG = "\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR"sv;
+
+TEST_F(IdentificarArquivo, EmptyFileIsOnlyNotedEmpty) {
+  auto id = identificar_arquivo(criar("vazio.txt", ""));
+  ASSERT_TRUE(id.has_value()) << id.error().texto();
+  EXPECT_EQ(id->observacoes, std::vector<std::string>{nucleo::traduzir("ident-vazio")});
+  EXPECT_EQ(id->extensao, "txt");
+  EXPECT_EQ(id->detectado, nullptr);
+  EXPECT_EQ(linha_do_tipo(*id), buscar_extensao("txt"));
+}
+
+TEST_F(IdentificarArquivo, OnlyTheFirstMebibyteIsLookedAt) {
+  std::string conteudo(TAMANHO_CABECA, '\0');
+  conteudo += std::string(4 * TAMANHO_CABECA, 'x');
+  auto id = identificar_arquivo(criar("grande.bin", conteudo));
+  ASSERT_TRUE(id.has_value()) << id.error().texto();
+  EXPECT_EQ(id->observacoes, std::vector<std::string>{nucleo::traduzir("ident-zerado")});
+  EXPECT_EQ(id->detectado, nullptr);
+  EXPECT_EQ(linha_do_tipo(*id), nullptr);
+}
+
+struct CasoArquivo {
+  std::string nome;
+  std::string conteudo;
+  std::optional<std::string> extensao;
+  std::optional<std::string_view> detectado;
+  std::optional<std::string> observacao;  // the one remark expected, if any
+};
+
+TEST_F(IdentificarArquivo, ContentAgainstName) {
+  const std::vector<CasoArquivo> casos = {
+      {"photo.JPEG", std::string(JPEG), "jpeg", "jpg", std::nullopt},
+      {"photo.jpg", std::string(PNG), "jpg", "png", outro_tipo("Imagem PNG", "png")},
+      {"README", "Leia-me\n", std::nullopt, "txt", outro_tipo("Texto simples", "txt")},
+      {"dados.xyz", "1,2,3\n", "xyz", "txt", outro_tipo("Texto simples", "txt")},
+      {"report.dot", ole2_com("WordDocument"), "dot", "doc", std::nullopt},
+      {"notes.txt", "<html><body>oi</body></html>", "txt", "html",
+       outro_tipo("Página web", "html")},
+      {"index.htm", "<html></html>", "htm", "htm", std::nullopt},
+      {"drawing.svg", "<?xml version=\"1.0\"?><g/>", "svg", "xml", std::nullopt},
+      {"book.docx", zip_com("[Content_Types].xml word/vbaProject.bin"), "docx", "docm",
+       outro_tipo("Documento do Word com macros", "docm")},
+      {"book.dotm", zip_com("[Content_Types].xml word/document.xml"), "dotm", "docx", std::nullopt},
+      {"comics.cbz", zip_com("page1.png"), "cbz", "cbz", std::nullopt},
+      {"arquivo.jar", zip_com("x.class"), "jar", "jar", std::nullopt},
+      {"arquivo.zip", zip_com("classes.dex"), "zip", "apk",
+       outro_tipo("Aplicativo Android", "apk")},
+      {"clip.MP4", "\x00\x00\x00\x08moov"s, "mp4", "mp4", std::nullopt},
+      {"clip.m4v",
+       "\x00\x00\x00\x14"
+       "ftypqt  "s,
+       "m4v", "mov", outro_tipo("Vídeo QuickTime (iPhone)", "mov")},
+      {".profile", "PATH=x\n", std::nullopt, "txt", outro_tipo("Texto simples", "txt")},
+      {"nome.", "abc", "", "txt", outro_tipo("Texto simples", "txt")},
+      {"zeros.bin", std::string(100, '\0'), "bin", std::nullopt, nucleo::traduzir("ident-zerado")},
+  };
+  for (const CasoArquivo& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    auto id = identificar_arquivo(criar(caso.nome, caso.conteudo));
+    ASSERT_TRUE(id.has_value()) << id.error().texto();
+    EXPECT_EQ(id->extensao, caso.extensao);
+    if (caso.detectado) {
+      ASSERT_NE(id->detectado, nullptr);
+      EXPECT_EQ(id->detectado->extensao, *caso.detectado);
+      EXPECT_EQ(linha_do_tipo(*id), id->detectado);
+    } else {
+      EXPECT_EQ(id->detectado, nullptr);
+    }
+    std::vector<std::string> esperadas;
+    if (caso.observacao) esperadas.push_back(*caso.observacao);
+    EXPECT_EQ(id->observacoes, esperadas);
+  }
+}
+
+TEST_F(IdentificarArquivo, RemarkNamesTheRealTypeInTheCurrentLanguage) {
+  const fs::path caminho = criar("photo.jpg", PNG);
+  auto id = identificar_arquivo(caminho);
+  ASSERT_TRUE(id.has_value());
+  ASSERT_EQ(id->observacoes.size(), 1u);
+  EXPECT_EQ(id->observacoes[0],
+            "Pelo conteúdo, este arquivo é Imagem PNG (.png), não o que a extensão diz.");
+
+  nucleo::fixar_idioma("en");
+  auto em_ingles = identificar_arquivo(caminho);
+  ASSERT_TRUE(em_ingles.has_value());
+  ASSERT_EQ(em_ingles->observacoes.size(), 1u);
+  EXPECT_EQ(em_ingles->observacoes[0], outro_tipo(descricao_tipo(*buscar_extensao("png")), "png"));
+  EXPECT_NE(em_ingles->observacoes[0], id->observacoes[0]);
+}
+
+TEST_F(IdentificarArquivo, MissingPathAndFolderAreErrors) {
+  auto ausente = identificar_arquivo(pasta_ / "nao-existe.pdf");
+  ASSERT_FALSE(ausente.has_value());
+  EXPECT_EQ(ausente.error().tipo, ErroOriginal::Tipo::NaoEncontrado);
+
+  fs::create_directory(pasta_ / "pasta.zip");
+  auto pasta = identificar_arquivo(pasta_ / "pasta.zip");
+  ASSERT_FALSE(pasta.has_value());
+  EXPECT_EQ(pasta.error().tipo, ErroOriginal::Tipo::NaoEArquivo);
+  EXPECT_FALSE(pasta.error().texto().empty());
+}
+
+TEST_F(IdentificarArquivo, FifoIsRefusedWithoutWaitingForAWriter) {
+  const fs::path fifo = pasta_ / "cano.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto futuro = std::async(std::launch::async, [&fifo] { return identificar_arquivo(fifo); });
+  if (futuro.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    // Let the stuck open go so the test can end, then fail.
+    const int escrita = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (escrita >= 0) ::close(escrita);
+    futuro.wait();
+    FAIL() << "identification waited on a FIFO";
+  }
+  auto id = futuro.get();
+  ASSERT_FALSE(id.has_value());
+  EXPECT_EQ(id.error().tipo, ErroOriginal::Tipo::NaoEArquivo);
+}
+
+TEST(ExtensaoDoNome, LastDotOfTheLastComponent) {
+  struct Caso {
+    std::string caminho;
+    std::optional<std::string> extensao;
+  };
+  const Caso casos[] = {
+      {"a/photo.JPEG", "jpeg"},
+      {"arquivo.tar.gz", "gz"},
+      {"README", std::nullopt},
+      {".profile", std::nullopt},
+      {"..x", "x"},
+      {"nome.", ""},
+      {"pasta.d/arquivo", std::nullopt},
+      {"a/..", std::nullopt},
+      {"a/", std::nullopt},
+      {"a/b.TXT/", "txt"},
+      {"", std::nullopt},
+      {"foto.JP\xC3\x89G", "jp\xC3\x89g"},
+      {"foto.j\xFFg", "j\xEF\xBF\xBDg"},
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(extensao_do_nome(caso.caminho), caso.extensao) << caso.caminho;
+  }
+}
+
+}  // namespace
+}  // namespace tessel::formatos

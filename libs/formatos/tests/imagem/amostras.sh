@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Makes the small sound images the image tests damage, with real producers: ffmpeg's test
+# pattern as a baseline JPEG, ImageMagick for the progressive JPEG and the PNGs, exiftool for an
+# EXIF thumbnail inside a photo. Usage: amostras.sh FOLDER
+set -euo pipefail
+pasta=$1
+mkdir -p "$pasta"
+cd "$pasta"
+
+ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=1 -frames:v 1 -q:v 3 foto.jpg
+convert foto.jpg -interlace Plane progressiva.jpg
+convert foto.jpg -resize 80x60 mini.jpg
+cp foto.jpg miniatura.jpg
+exiftool -q -overwrite_original "-ThumbnailImage<=mini.jpg" miniatura.jpg
+rm mini.jpg
+
+# A little noise so the pixel data is not almost all one colour.
+convert foto.jpg -strip -seed 7 -attenuate 0.3 +noise Uniform rgb.png
+convert rgb.png -strip -alpha set -channel A -evaluate set 60% +channel rgba.png
+convert rgb.png -strip -interlace PNG entrelacada.png

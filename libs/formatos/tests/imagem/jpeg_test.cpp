@@ -1,0 +1,209 @@
+// The JPEG engine over sound photos from two producers and the damage its rules name; results
+// read back by libjpeg-turbo's djpeg.
+#include "formatos/imagem/jpeg.hpp"
+
+#include <gtest/gtest.h>
+
+#include "apoio_imagem.hpp"
+#include "formatos/imagem/validacao_imagem.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::imagem {
+namespace {
+
+using namespace teste;
+using nucleo::traduzir;
+
+// Offset of the first segment with this marker code, walking the segments before the scan.
+std::size_t segmento(const Amostra& a, std::uint8_t codigo) {
+  std::size_t p = 2;
+  while (p + 4 <= a.size() && a[p] == 0xFF) {
+    if (a[p + 1] == codigo) return p;
+    if (a[p + 1] == 0xDA) break;
+    p += 2 + (a[p + 2] << 8 | a[p + 3]);
+  }
+  ADD_FAILURE() << "no segment " << int(codigo);
+  return 0;
+}
+
+Amostra sem_segmentos(Amostra a, std::uint8_t codigo) {
+  for (;;) {
+    std::size_t p = 2;
+    bool achou = false;
+    while (p + 4 <= a.size() && a[p] == 0xFF && a[p + 1] != 0xDA) {
+      const std::size_t tamanho = 2 + (a[p + 2] << 8 | a[p + 3]);
+      if (a[p + 1] == codigo) {
+        a.erase(a.begin() + p, a.begin() + p + tamanho);
+        achou = true;
+        break;
+      }
+      p += tamanho;
+    }
+    if (!achou) return a;
+  }
+}
+
+Amostra inserir(Amostra a, std::size_t pos, const Amostra& b) {
+  a.insert(a.begin() + pos, b.begin(), b.end());
+  return a;
+}
+
+// djpeg writes a PPM: "P6\n<w> <h>\n255\n". Warnings (exit 2) are no failure for a cut photo.
+std::string dimensoes_djpeg(const Amostra& jpeg) {
+  PastaTemporaria pasta;
+  const auto arquivo = pasta.gravar("x.jpg", jpeg);
+  std::string saida;
+  const int status =
+      rodar("djpeg -pnm " + aspas(arquivo) + " | head -c 20 | head -2 | tail -1", &saida);
+  EXPECT_EQ(status, 0) << saida;
+  while (!saida.empty() && saida.back() == '\n') saida.pop_back();
+  return saida;
+}
+
+TEST(MotorJpeg, FotosSaudaveisSaemIguais) {
+  for (const char* nome : {"foto.jpg", "progressiva.jpg", "miniatura.jpg"}) {
+    SCOPED_TRACE(nome);
+    const Amostra a = amostra(nome);
+    Diario diario;
+    const auto r = motor_jpeg(a, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
+    EXPECT_EQ(bytes_da_saida(r), a);
+    EXPECT_TRUE(r.diagnostico.achados.empty());
+    ASSERT_EQ(r.diagnostico.partes.size(), 1u);
+    EXPECT_EQ(r.diagnostico.partes[0].nome, traduzir("parte-foto", {{"dims", "320 x 240 pixels"}}));
+    const Validacao v = validar_imagem(a, FormatoImagem::Jpeg);
+    EXPECT_TRUE(v.abriu) << v.erro.value_or("");
+    EXPECT_EQ(v.arquivos_ok, 1u);
+  }
+}
+
+struct CasoJpeg {
+  const char* nome;
+  Amostra entrada;
+  Veredito veredito;
+  Amostra saida;          // empty: nothing saved
+  std::string no_diario;  // an entry expected in the journal, when not empty
+};
+
+TEST(MotorJpeg, CasosDasRegras) {
+  const Amostra foto = amostra("foto.jpg");
+  const std::size_t dqt = segmento(foto, 0xDB);
+  // Stray bytes after a COM or APPn block would make that block damaged: put them after the
+  // tables, before the frame header.
+  const std::size_t sof = segmento(foto, 0xC0);
+  Amostra zeros_depois = foto;
+  zeros_depois.resize(foto.size() + 4096, 0);
+  Amostra lixo_depois = foto;
+  lixo_depois.insert(lixo_depois.end(), {1, 2, 3});
+  Amostra longe(1048574, 0);
+  Amostra perto(1048573, 0);
+  const std::vector<CasoJpeg> casos = {
+      {"dois bytes", {0xFF, 0xD8}, Veredito::Irrecuperavel, {}, traduzir("jpeg-concl-sem-comeco")},
+      {"comeco longe demais", inserir(foto, 0, longe), Veredito::Irrecuperavel, {}, ""},
+      {"comeco no limite", inserir(foto, 0, perto), Veredito::Reparavel, foto, ""},
+      {"lixo antes", inserir(foto, 0, Amostra(100, 0x11)), Veredito::Reparavel, foto,
+       traduzir("jpeg-lixo-antes", {{"tamanho", "100 B"}})},
+      {"preenchimento", inserir(foto, dqt, {0xFF, 0xFF}), Veredito::Saudavel, foto, ""},
+      {"lixo entre segmentos", inserir(foto, sof, {0x12, 0x34}), Veredito::Reparavel, foto,
+       traduzir("jpeg-lixo-pulado", {{"tamanho", "2 B"}})},
+      {"sem quadro",
+       sem_segmentos(foto, 0xC0),
+       Veredito::Irrecuperavel,
+       {},
+       traduzir("jpeg-concl-sem-tabelas")},
+      {"sem quantizacao",
+       sem_segmentos(foto, 0xDB),
+       Veredito::Irrecuperavel,
+       {},
+       traduzir("jpeg-sem-tabelas")},
+      {"zeros depois do fim", zeros_depois, Veredito::Saudavel, foto,
+       traduzir("jpeg-zeros-fim", {{"tamanho", "4,0 KB"}})},
+      {"dados depois do fim", lixo_depois, Veredito::Saudavel, lixo_depois, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Diario diario;
+    const auto r = motor_jpeg(c.entrada, diario);
+    EXPECT_EQ(r.diagnostico.veredito, c.veredito);
+    EXPECT_EQ(bytes_da_saida(r), c.saida);
+    if (!c.no_diario.empty()) {
+      EXPECT_TRUE(no_diario(diario, c.no_diario));
+    }
+    EXPECT_EQ(r.diagnostico.bytes_recuperados, r.saida.tamanho());
+  }
+}
+
+TEST(MotorJpeg, SemHuffmanAvisaEConserta) {
+  const Amostra sem = sem_segmentos(amostra("foto.jpg"), 0xC4);
+  Diario diario;
+  const auto r = motor_jpeg(sem, diario);
+  EXPECT_TRUE(no_diario(diario, traduzir("jpeg-sem-huffman")));
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
+  EXPECT_EQ(bytes_da_saida(r), sem);
+}
+
+TEST(MotorJpeg, CortadaAoMeioFechaEDecodifica) {
+  for (const char* nome : {"foto.jpg", "progressiva.jpg"}) {
+    SCOPED_TRACE(nome);
+    Amostra a = amostra(nome);
+    a.resize(a.size() / 2);
+    Diario diario;
+    const auto r = motor_jpeg(a, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("jpeg-cortada")));
+    ASSERT_EQ(r.diagnostico.partes.size(), 1u);
+    EXPECT_EQ(r.diagnostico.partes[0].estado, EstadoParte::Parcial);
+    EXPECT_FALSE(r.diagnostico.partes[0].tamanho_esperado.has_value());
+    const Amostra s = bytes_da_saida(r);
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_EQ(s[s.size() - 2], 0xFF);
+    EXPECT_EQ(s.back(), 0xD9);
+    EXPECT_NE(s[s.size() - 3], 0xFF);
+    EXPECT_EQ(dimensoes_djpeg(s), "320 240");
+    EXPECT_TRUE(validar_imagem(s, FormatoImagem::Jpeg).abriu);
+  }
+}
+
+TEST(MotorJpeg, App1EstragadoERetiradoSemTrocarAFotoPelaMiniatura) {
+  Amostra a = amostra("miniatura.jpg");
+  const std::size_t app1 = segmento(a, 0xE1);
+  // A length that ends the block inside its EXIF data, on a byte that is not FF.
+  a[app1 + 2] = 0x00;
+  a[app1 + 3] = 0x20;
+  ASSERT_NE(a[app1 + 2 + 0x20], 0xFF);
+  Diario diario;
+  const auto r = motor_jpeg(a, diario);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
+  EXPECT_TRUE(tem_problema(
+      r.diagnostico, traduzir("jpeg-bloco-estragado", {{"bloco", traduzir("jpeg-bloco-exif")}})));
+  ASSERT_EQ(r.diagnostico.partes.size(), 2u);
+  EXPECT_EQ(r.diagnostico.partes[0].nome, traduzir("parte-foto", {{"dims", "320 x 240 pixels"}}));
+  EXPECT_EQ(r.diagnostico.partes[1].estado, EstadoParte::Perdido);
+  EXPECT_EQ(r.diagnostico.partes[1].tamanho_esperado, 0x20u);
+  EXPECT_EQ(r.diagnostico.partes[1].recuperado, 0u);
+  const Amostra s = bytes_da_saida(r);
+  EXPECT_EQ(dimensoes_djpeg(s), "320 240");
+  // The photo itself, whole: its scan data is all there.
+  EXPECT_GT(s.size(), amostra("foto.jpg").size() - 100);
+}
+
+TEST(MotorJpeg, NomesDosBlocos) {
+  EXPECT_EQ(nome_bloco_jpeg(0xE0), traduzir("jpeg-bloco-jfif"));
+  EXPECT_EQ(nome_bloco_jpeg(0xED), traduzir("jpeg-bloco-photoshop"));
+  EXPECT_EQ(nome_bloco_jpeg(0xFE), traduzir("jpeg-bloco-comentario"));
+  EXPECT_EQ(nome_bloco_jpeg(0xE3), traduzir("jpeg-bloco-app", {{"n", 3}}));
+  EXPECT_EQ(nome_bloco_jpeg(0xC4), traduzir("jpeg-bloco-outro", {{"codigo", "C4"}}));
+}
+
+TEST(ValidarJpeg, LixoNaoAbreEDizPorque) {
+  const Amostra lixo(5000, 0x5A);
+  const Validacao v = validar_imagem(lixo, FormatoImagem::Jpeg);
+  EXPECT_FALSE(v.abriu);
+  EXPECT_EQ(v.arquivos_total, 0u);
+  ASSERT_TRUE(v.erro.has_value());
+  EXPECT_NE(v.erro->find("Not a JPEG file"), std::string::npos) << *v.erro;
+  EXPECT_FALSE(validar_imagem({}, FormatoImagem::Jpeg).abriu);
+}
+
+}  // namespace
+}  // namespace tessel::formatos::imagem

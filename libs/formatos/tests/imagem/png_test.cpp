@@ -1,0 +1,232 @@
+// The PNG engine over sound images from ImageMagick and the damage its rules name; results read
+// back by pngcheck and ImageMagick.
+#include "formatos/imagem/png.hpp"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "apoio_imagem.hpp"
+#include "formatos/compressao.hpp"
+#include "formatos/imagem/validacao_imagem.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::imagem {
+namespace {
+
+using namespace teste;
+using nucleo::traduzir;
+
+constexpr std::size_t FIM_IHDR = 8 + 12 + 13;  // signature and the header chunk
+
+bool pngcheck_aceita(const Amostra& png) {
+  PastaTemporaria pasta;
+  std::string saida;
+  const int status = rodar("pngcheck -q " + aspas(pasta.gravar("x.png", png)), &saida);
+  EXPECT_EQ(status, 0) << saida;
+  return status == 0;
+}
+
+// The pixels as 8-bit RGB(A) rows, decoded by ImageMagick.
+std::string pixels(const Amostra& png) {
+  PastaTemporaria pasta;
+  std::string saida;
+  rodar("{ convert " + aspas(pasta.gravar("x.png", png)) + " -depth 8 rgb:- 2>/dev/null; }",
+        &saida);
+  return saida;
+}
+
+Amostra bloco(const char* tipo, const Amostra& dados) {
+  Amostra b;
+  escrever_bloco_png(
+      b,
+      {std::uint8_t(tipo[0]), std::uint8_t(tipo[1]), std::uint8_t(tipo[2]), std::uint8_t(tipo[3])},
+      dados);
+  return b;
+}
+
+Amostra inserir(Amostra a, std::size_t pos, const Amostra& b) {
+  a.insert(a.begin() + pos, b.begin(), b.end());
+  return a;
+}
+
+Amostra assinatura() { return {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A}; }
+
+Amostra ihdr(std::uint32_t largura, std::uint32_t altura, std::uint8_t tipo_cor) {
+  Amostra d;
+  for (const std::uint32_t v : {largura, altura})
+    for (int s = 24; s >= 0; s -= 8) d.push_back(std::uint8_t(v >> s));
+  d.insert(d.end(), {8, tipo_cor, 0, 0, 0});
+  return bloco("IHDR", d);
+}
+
+TEST(MotorPng, ImagensSaudaveisSaemIguais) {
+  for (const char* nome : {"rgb.png", "rgba.png", "entrelacada.png"}) {
+    SCOPED_TRACE(nome);
+    const Amostra a = amostra(nome);
+    Diario diario;
+    const auto r = motor_png(a, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
+    EXPECT_TRUE(r.diagnostico.achados.empty());
+    EXPECT_EQ(bytes_da_saida(r), a);
+    ASSERT_EQ(r.diagnostico.partes.size(), 1u);
+    EXPECT_EQ(r.diagnostico.partes[0].nome,
+              traduzir("parte-imagem", {{"dims", "320 x 240 pixels"}}));
+    const Validacao v = validar_imagem(a, FormatoImagem::Png);
+    EXPECT_TRUE(v.abriu) << v.erro.value_or("");
+    EXPECT_EQ(v.arquivos_total, 1u);
+  }
+}
+
+TEST(MotorPng, CortadaAoMeioGuardaAsLinhasDeCima) {
+  for (const char* nome : {"rgb.png", "rgba.png"}) {
+    SCOPED_TRACE(nome);
+    const Amostra a = amostra(nome);
+    Amostra cortada = a;
+    cortada.resize(a.size() / 2);
+    Diario diario;
+    const auto r = motor_png(cortada, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("png-sem-fim")));
+    ASSERT_EQ(r.diagnostico.partes.size(), 1u);
+    EXPECT_EQ(r.diagnostico.partes[0].estado, EstadoParte::Parcial);
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_TRUE(pngcheck_aceita(s));
+    EXPECT_TRUE(validar_imagem(s, FormatoImagem::Png).abriu);
+    // The rows the cut file still holds come out as in the original.
+    const std::string antes = pixels(a), depois = pixels(s);
+    ASSERT_EQ(antes.size(), 320u * 240 * 3) << depois.substr(0, 200);
+    ASSERT_EQ(antes.size(), depois.size()) << depois.substr(0, 200);
+    const std::size_t linha = antes.size() / 240;
+    const std::size_t inteiras = 240 / 4;  // a cut at half the file keeps well over a quarter
+    EXPECT_TRUE(antes.substr(0, inteiras * linha) == depois.substr(0, inteiras * linha));
+    EXPECT_FALSE(antes == depois);
+  }
+}
+
+struct CasoPng {
+  const char* nome;
+  Amostra entrada;
+  Veredito veredito;
+  std::string problema;  // a problem line expected, when not empty
+};
+
+TEST(MotorPng, CasosDasRegras) {
+  const Amostra rgb = amostra("rgb.png");
+  Amostra texto = rgb;  // CR LF became LF
+  texto.erase(texto.begin() + 4);
+  Amostra ihdr_curto = assinatura();
+  const Amostra curto = bloco("IHDR", Amostra(12, 1));
+  ihdr_curto.insert(ihdr_curto.end(), curto.begin(), curto.end());
+  Amostra crc_errado = inserir(rgb, FIM_IHDR, bloco("tEXt", {'a', 0, 'b'}));
+  crc_errado[FIM_IHDR + 12 + 3 - 1] ^= 0xFF;
+  Amostra sem_pixels = assinatura();
+  for (const Amostra& b : {ihdr(4, 4, 0), bloco("IEND", {})})
+    sem_pixels.insert(sem_pixels.end(), b.begin(), b.end());
+  const std::vector<CasoPng> casos = {
+      {"modo texto", texto, Veredito::Reparavel, traduzir("png-modo-texto")},
+      {"lixo entre blocos", inserir(rgb, FIM_IHDR, Amostra(10, 0x01)), Veredito::Reparavel,
+       traduzir("png-lixo", {{"tamanho", "10 B"}})},
+      {"crc de bloco opcional", crc_errado, Veredito::Reparavel, traduzir("png-crc", {{"n", 1}})},
+      {"cabecalho curto", ihdr_curto, Veredito::Irrecuperavel, traduzir("png-sem-ihdr")},
+      {"sem pixels", sem_pixels, Veredito::Irrecuperavel, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Diario diario;
+    const auto r = motor_png(c.entrada, diario);
+    EXPECT_EQ(r.diagnostico.veredito, c.veredito);
+    if (!c.problema.empty()) {
+      EXPECT_TRUE(tem_problema(r.diagnostico, c.problema));
+    }
+    if (c.veredito == Veredito::Irrecuperavel) {
+      EXPECT_TRUE(r.saida.vazia());
+      continue;
+    }
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_TRUE(pngcheck_aceita(s));
+    EXPECT_TRUE(pixels(s) == pixels(rgb));
+  }
+}
+
+TEST(MotorPng, PixelsSemCabecalhoZlibSaoReescritos) {
+  // 4 x 4 grey: 4 rows of a filter byte and 4 pixels, stored as raw deflate.
+  const Amostra linhas(20, 0);
+  Amostra cru = comprimir_zlib(linhas);
+  cru.erase(cru.begin(), cru.begin() + 2);
+  cru.resize(cru.size() - 4);
+  Amostra png = assinatura();
+  for (const Amostra& b : {ihdr(4, 4, 0), bloco("IDAT", cru), bloco("IEND", {})})
+    png.insert(png.end(), b.begin(), b.end());
+  EXPECT_FALSE(validar_imagem(png, FormatoImagem::Png).abriu);
+  Diario diario;
+  const auto r = motor_png(png, diario);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
+  const Amostra s = bytes_da_saida(r);
+  EXPECT_TRUE(pngcheck_aceita(s));
+  EXPECT_TRUE(validar_imagem(s, FormatoImagem::Png).abriu);
+}
+
+TEST(MotorPng, TamanhoEsperado) {
+  EXPECT_EQ(tamanho_esperado_png(10, 10, 8, 2, 0), 310u);
+  EXPECT_EQ(tamanho_esperado_png(10, 10, 8, 2, 1), 320u);
+  EXPECT_EQ(tamanho_esperado_png(1, 1, 8, 0, 1), 2u);
+  EXPECT_EQ(tamanho_esperado_png(0, 10, 8, 2, 0), 0u);
+  // Sizes a 64-bit product cannot hold saturate instead of wrapping to a small promise.
+  constexpr auto MAXIMO = std::numeric_limits<std::uint64_t>::max();
+  EXPECT_EQ(tamanho_esperado_png(0xFFFFFFFF, 0xFFFFFFFF, 255, 6, 0), MAXIMO);
+  EXPECT_EQ(tamanho_esperado_png(0xFFFFFFFF, 0xFFFFFFFF, 255, 6, 1), MAXIMO);
+}
+
+// Peak memory of a child process that runs `f`, in KiB.
+template <typename F>
+long pico_de_memoria(F f) {
+  const pid_t filho = ::fork();
+  if (filho == 0) {
+    f();
+    ::_exit(0);
+  }
+  int status = 0;
+  rusage uso{};
+  ::wait4(filho, &status, 0, &uso);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return uso.ru_maxrss;
+}
+
+TEST(MotorPng, BombaDeZerosNaoEncheAMemoria) {
+  // 32768 x 32768 grey: a gigabyte of zero rows in about a megabyte of zlib data, cut in half
+  // (no end), so the engine inflates it all, fills the missing half and compresses it again.
+  const std::uint64_t W = tamanho_esperado_png(32768, 32768, 8, 0, 0);
+  CompressorZlib compressor;
+  compressor.adicionar_zeros(W);
+  Amostra dados = compressor.terminar();
+  dados.resize(dados.size() / 2);
+  Amostra png = assinatura();
+  for (const Amostra& b : {ihdr(32768, 32768, 0), bloco("IDAT", dados)})
+    png.insert(png.end(), b.begin(), b.end());
+  ASSERT_LT(png.size(), 2u << 20);
+
+  const long kib = pico_de_memoria([&] {
+    Diario diario;
+    const auto r = motor_png(png, diario);
+    if (r.diagnostico.veredito != Veredito::ParcialmenteRecuperavel) ::_exit(1);
+    if (r.saida.tamanho() > 8u << 20) ::_exit(2);
+  });
+  EXPECT_LT(kib, 300L * 1024) << kib << " KiB";
+}
+
+TEST(ValidarPng, LixoNaoAbreEDizPorque) {
+  const Amostra lixo(5000, 0x5A);
+  const Validacao v = validar_imagem(lixo, FormatoImagem::Png);
+  EXPECT_FALSE(v.abriu);
+  ASSERT_TRUE(v.erro.has_value());
+  EXPECT_FALSE(v.erro->empty());
+  EXPECT_FALSE(validar_imagem({}, FormatoImagem::Png).abriu);
+}
+
+}  // namespace
+}  // namespace tessel::formatos::imagem

@@ -1,0 +1,200 @@
+// The MP3 engine over real encoder output damaged in the ways files get damaged.
+#include "formatos/midia/mp3.hpp"
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "formatos/midia/quadro_mp3.hpp"
+#include "formatos/nomes.hpp"
+#include "formatos/tests/midia/apoio_midia.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::midia {
+namespace {
+
+using teste::amostra;
+using teste::Sequencia;
+using teste::t;
+
+teste::Rodada rodar(const Sequencia& bytes) { return teste::rodar(motor_mp3, bytes); }
+
+Sequencia lixo(std::size_t n, unsigned semente) {
+  std::mt19937 g(semente);
+  Sequencia s(n);
+  for (auto& b : s) b = static_cast<std::uint8_t>(g());
+  return s;
+}
+
+constexpr std::uint64_t ID3_CBR = 37;  // the tag of cbr.mp3 (a title)
+
+// Offsets of the frames of a fixture, from `desde`.
+std::vector<std::uint64_t> quadros(const Sequencia& s, std::uint64_t desde) {
+  std::vector<std::uint64_t> r;
+  std::uint64_t p = desde;
+  while (const auto q = cabecalho_quadro_mp3(s, p)) {
+    r.push_back(p);
+    p += q->tamanho;
+  }
+  return r;
+}
+
+TEST(Mp3, SaudavelSaiIgual) {
+  for (const char* nome : {"cbr.mp3", "vbr.mp3"}) {
+    SCOPED_TRACE(nome);
+    const auto x = rodar(amostra(nome));
+    EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Saudavel);
+    EXPECT_TRUE(x.r.diagnostico.achados.empty());
+    EXPECT_EQ(x.saida, amostra(nome));
+    ASSERT_EQ(x.r.diagnostico.partes.size(), 1u);
+    EXPECT_EQ(x.r.diagnostico.partes[0].nome,
+              t("parte-som-trecho", {{"inicio", "0:00"}, {"fim", "0:05"}}));
+    EXPECT_EQ(x.r.diagnostico.resumo, t("mp3-concl-saudavel", {{"tempo", "0:05"}}));
+  }
+}
+
+TEST(Mp3, LixoNoMeioFicaDeForaEOSomPula) {
+  const Sequencia& cbr = amostra("cbr.mp3");
+  const auto q = quadros(cbr, ID3_CBR);
+  Sequencia b = cbr;
+  const Sequencia sujeira = lixo(5000, 7);
+  b.insert(b.begin() + static_cast<std::ptrdiff_t>(q[100]), sujeira.begin(), sujeira.end());
+  const auto x = rodar(b);
+  const Diagnostico& d = x.r.diagnostico;
+  EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
+  // 100 frames of 1,152 samples at 44.1 kHz: the second run starts at 2.6 s.
+  EXPECT_EQ(d.achados, std::vector<std::string>{t("mp3-trecho-estragado", {{"tempo", "0:03"}})});
+  ASSERT_EQ(d.partes.size(), 3u);
+  EXPECT_EQ(d.partes[0].observacao, t("obs-quadros", {{"n", 100}}));
+  EXPECT_EQ(d.partes[2].nome, t("mp3-parte-estragados"));
+  EXPECT_EQ(d.partes[2].estado, EstadoParte::Perdido);
+  EXPECT_EQ(d.partes[2].tamanho_esperado, 5000u);
+  EXPECT_EQ(d.resumo, t("mp3-concl-parcial-trechos", {{"tempo", "0:05"}}));
+  EXPECT_EQ(x.saida, cbr);  // the garbage out, the rest as it was
+}
+
+TEST(Mp3, FimCortadoNoMeioDeUmQuadro) {
+  const Sequencia& cbr = amostra("cbr.mp3");
+  const auto q = quadros(cbr, ID3_CBR);
+  Sequencia b(cbr.begin(), cbr.begin() + static_cast<std::ptrdiff_t>(q.back() + 100));
+  const auto x = rodar(b);
+  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  // The Info header counted the lost frame too.
+  EXPECT_EQ(x.r.diagnostico.achados,
+            (std::vector<std::string>{t("mp3-cortado"), t("mp3-duracao-corrigida")}));
+  EXPECT_EQ(x.r.diagnostico.resumo, t("mp3-concl-parcial-final", {{"tempo", "0:05"}}));
+  EXPECT_EQ(x.r.diagnostico.bytes_recuperados, q.back() - ID3_CBR);
+}
+
+TEST(Mp3, LixoDepoisDoUltimoQuadro) {
+  const Sequencia& cbr = amostra("cbr.mp3");
+  for (const auto& [n, pulados] : {std::pair{1500u, false}, {3000u, true}}) {
+    Sequencia b = cbr;
+    const Sequencia sujeira = lixo(n, 3);
+    b.insert(b.end(), sujeira.begin(), sujeira.end());
+    const auto x = rodar(b);
+    const Diagnostico& d = x.r.diagnostico;
+    EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel) << n;
+    EXPECT_EQ(d.partes.size(), pulados ? 2u : 1u) << n;
+    EXPECT_EQ(d.achados,
+              pulados ? std::vector<std::string>{} : std::vector<std::string>{t("mp3-cortado")});
+    EXPECT_EQ(x.saida, cbr);
+  }
+}
+
+TEST(Mp3, EtiquetasDoFimVoltamDepoisDoSom) {
+  const Sequencia& cbr = amostra("cbr.mp3");
+  Sequencia ape;
+  const auto cab_ape = [&](bool cabecalho) {
+    const std::string s = "APETAGEX";
+    ape.insert(ape.end(), s.begin(), s.end());
+    const std::uint8_t resto[24] = {
+        0xD0, 0x07, 0, 0, 40, 0, 0, 0,
+        1,    0,    0, 0, 0,  0, 0, static_cast<std::uint8_t>(cabecalho ? 0xA0 : 0x80)};
+    ape.insert(ape.end(), resto, resto + 24);
+  };
+  cab_ape(true);
+  ape.insert(ape.end(), 8, 'i');  // one item of 8 bytes: tag size 8 + 32 = 40
+  cab_ape(false);
+  Sequencia id3v1(128, ' ');
+  id3v1[0] = 'T', id3v1[1] = 'A', id3v1[2] = 'G';
+  Sequencia b = cbr;
+  b.insert(b.end(), ape.begin(), ape.end());
+  b.insert(b.end(), id3v1.begin(), id3v1.end());
+  const auto x = rodar(b);
+  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Saudavel);
+  EXPECT_TRUE(x.r.diagnostico.achados.empty());
+  EXPECT_EQ(x.saida, b);
+}
+
+TEST(Mp3, EtiquetaDoComecoEZerosDepoisDela) {
+  const Sequencia& cbr = amostra("cbr.mp3");
+  Sequencia b = cbr;
+  b.insert(b.begin() + ID3_CBR, 1000, 0);
+  auto x = rodar(b);
+  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Saudavel);
+  EXPECT_EQ(x.saida, cbr);  // the zeros are not copied
+
+  b = cbr;
+  b.insert(b.begin() + ID3_CBR, 70000, 0);
+  Diario diario;
+  const auto r = motor_mp3(b, diario);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
+  EXPECT_EQ(r.diagnostico.achados, std::vector<std::string>{t("mp3-etiqueta-ruim")});
+  const Sequencia saida = r.saida.contigua();
+  EXPECT_EQ(saida, Sequencia(cbr.begin() + ID3_CBR, cbr.end()));  // the tag is dropped
+}
+
+TEST(Mp3, LixoAntesDoPrimeiroQuadro) {
+  const Sequencia& cbr = amostra("cbr.mp3");
+  const Sequencia sem_etiqueta(cbr.begin() + ID3_CBR, cbr.end());
+  Sequencia b = lixo(300, 11);
+  b[0] = 'X';  // not "ID3"
+  b.insert(b.end(), sem_etiqueta.begin(), sem_etiqueta.end());
+  const auto x = rodar(b);
+  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Reparavel);
+  EXPECT_EQ(x.r.diagnostico.achados,
+            std::vector<std::string>{t("mp3-lixo-antes", {{"tamanho", formatar_tamanho(300)}})});
+  EXPECT_EQ(x.saida, sem_etiqueta);
+}
+
+TEST(Mp3, CorteDoVbrReescreveContagemEIndice) {
+  const Sequencia& vbr = amostra("vbr.mp3");
+  const std::uint64_t id3 = 20;
+  const auto q = quadros(vbr, id3);
+  // Cut at a frame boundary near 80 %: nothing cut inside a frame, only the header lies.
+  const std::size_t k = q.size() * 8 / 10;
+  const Sequencia b(vbr.begin(), vbr.begin() + static_cast<std::ptrdiff_t>(q[k]));
+  const auto x = rodar(b);
+  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Reparavel);
+  EXPECT_EQ(x.r.diagnostico.achados, std::vector<std::string>{t("mp3-duracao-corrigida")});
+  const std::uint64_t xing = id3 + 4 + 32;  // MPEG-1 stereo
+  ASSERT_TRUE(comeca_com(x.saida, xing, bytes_de_texto("Xing")));
+  EXPECT_EQ(*ler_be32(x.saida, xing + 8), k - 1);        // frames after the header's own
+  EXPECT_EQ(*ler_be32(x.saida, xing + 12), q[k] - id3);  // bytes of the sound
+  // The table: entry j points at frame j·k/100.
+  for (std::size_t j : {0u, 1u, 50u, 99u}) {
+    const std::uint64_t quadro = std::min<std::uint64_t>(k - 1, j * k / 100);
+    EXPECT_EQ(x.saida[xing + 16 + j],
+              std::min<std::uint64_t>(255, (q[quadro] - id3) * 256 / (q[k] - id3)))
+        << j;
+  }
+  // Everything else as it was.
+  Sequencia igual = x.saida;
+  std::copy(b.begin() + static_cast<std::ptrdiff_t>(xing + 8),
+            b.begin() + static_cast<std::ptrdiff_t>(xing + 116),
+            igual.begin() + static_cast<std::ptrdiff_t>(xing + 8));
+  EXPECT_EQ(igual, b);
+}
+
+TEST(Mp3, SoZerosNaoTemSom) {
+  const auto x = rodar(Sequencia(5000, 0));
+  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Irrecuperavel);
+  EXPECT_EQ(x.r.diagnostico.resumo, t("mp3-nada"));
+  EXPECT_TRUE(x.r.saida.vazia());
+}
+
+}  // namespace
+}  // namespace tessel::formatos::midia

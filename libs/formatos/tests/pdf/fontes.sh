@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Makes the sound PDFs the tests damage, with real producers: Ghostscript writes a three-page
+# document (text and a small picture), qpdf rewrites it with object streams, in its QDF form and
+# encrypted with an empty user password, and an incremental update is appended to it.
+# Usage: fontes.sh FOLDER
+set -euo pipefail
+pasta="$1"
+mkdir -p "$pasta"
+cd "$pasta"
+
+cat > doc.ps <<'PS'
+%!PS
+/Helvetica findfont 20 scalefont setfont
+1 1 3 {
+  /i exch def
+  72 720 moveto (Tessel: pagina ) show i 3 string cvs show
+  72 690 moveto (Linha de texto para conferir o desenho da pagina.) show
+  gsave 300 400 translate 120 120 scale
+  8 8 8 [8 0 0 8 0 0]
+  {<00ff00ff00ff00ffff00ff00ff00ff0000ff00ff00ff00ffff00ff00ff00ff0000ff00ff00ff00ffff00ff00ff00ff0000ff00ff00ff00ffff00ff00ff00ff00>}
+  image grestore
+  showpage
+} for
+PS
+gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -o gs.pdf doc.ps
+qpdf --object-streams=generate gs.pdf objstm.pdf
+qpdf --qdf --object-streams=disable gs.pdf qdf.pdf
+qpdf --encrypt "" dono 256 -- gs.pdf cripto.pdf
+qpdf --encrypt "" dono 256 -- objstm.pdf cripto-objstm.pdf
+
+# An incremental update: a new /Info object appended with its own table and trailer.
+/usr/bin/python3 - gs.pdf incremental.pdf <<'PY'
+import re, sys
+dados = open(sys.argv[1], 'rb').read()
+anterior = int(re.findall(rb'startxref\s+(\d+)', dados)[-1])
+trailer = dados[dados.rfind(b'trailer'):]
+tamanho = int(re.search(rb'/Size\s+(\d+)', trailer).group(1))
+raiz = re.search(rb'/Root\s+(\d+ \d+ R)', trailer).group(1)
+num = tamanho
+saida = bytearray(dados)
+if not saida.endswith(b'\n'):
+    saida += b'\n'
+posicao = len(saida)
+saida += b'%d 0 obj\n<< /Title (Atualizado) /Producer (tessel) >>\nendobj\n' % num
+xref = len(saida)
+saida += b'xref\n%d 1\n%010d 00000 n \n' % (num, posicao)
+saida += b'trailer\n<< /Size %d /Root %s /Info %d 0 R /Prev %d >>\n' % (num + 1, raiz, num, anterior)
+saida += b'startxref\n%d\n%%%%EOF\n' % xref
+open(sys.argv[2], 'wb').write(saida)
+PY
+rm -f doc.ps

@@ -1,0 +1,289 @@
+// The text engine over small texts: one row per case, what it must find and what it must write.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apoio_texto.hpp"
+#include "formatos/nomes.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::texto {
+namespace {
+
+using nucleo::traduzir;
+using teste::rodar;
+
+std::string linhas(std::uint64_t n) { return traduzir("texto-linhas", {{"n", n}}); }
+
+struct Caso {
+  const char* nome;
+  std::string original;
+  const char* extensao;
+  Veredito veredito;
+  std::optional<std::string> saida;  // none: the original unchanged
+  std::vector<std::string> achados;
+  std::uint64_t linhas = 1;
+};
+
+std::string zeros(std::size_t n) { return std::string(n, '\0'); }
+
+class MotorTexto : public testing::TestWithParam<Caso> {};
+
+TEST_P(MotorTexto, Caso) {
+  const Caso& c = GetParam();
+  const auto r = rodar(c.original, c.extensao);
+  EXPECT_EQ(r.d.motor, "texto");
+  EXPECT_EQ(r.d.tamanho, c.original.size());
+  EXPECT_EQ(r.d.veredito, c.veredito);
+  EXPECT_EQ(r.d.achados, c.achados);
+  EXPECT_EQ(r.saida, c.saida.value_or(c.original));
+  ASSERT_EQ(r.d.partes.size(), 1u);
+  const Parte& p = r.d.partes[0];
+  EXPECT_EQ(p.nome, traduzir("texto-parte", {{"linhas", linhas(c.linhas)}}));
+  EXPECT_FALSE(p.tamanho_esperado.has_value());
+  const bool cortado = c.veredito == Veredito::ParcialmenteRecuperavel;
+  EXPECT_EQ(p.estado, cortado ? EstadoParte::Parcial : EstadoParte::Integro);
+  EXPECT_EQ(p.observacao, cortado ? traduzir("texto-obs-final") : "");
+}
+
+const std::string ONZE_UTF16 = teste::utf16le("abcdefghijk", false);
+const std::string BOM = "\xEF\xBB\xBF";
+
+std::string zeros_e_acentos() { return "nome;cidade\nJo\xC3\xA3o;S\xC3\xA3o Paulo\n" + zeros(3); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MotorTexto,
+    testing::Values(
+        Caso{"vazio", "", "txt", Veredito::Irrecuperavel, "", {}, 0},
+        Caso{"so_marca", BOM, "txt", Veredito::Irrecuperavel, "", {}, 0},
+        Caso{"so_brancos", " \n\t\xC2\xA0\n", "txt", Veredito::Irrecuperavel, "", {}, 2},
+        Caso{"utf16_sem_marca", ONZE_UTF16, "txt", Veredito::Reparavel, BOM + "abcdefghijk", {}},
+        Caso{"curto_demais_para_utf16",
+             teste::utf16le("abcdefghij", false),
+             "txt",
+             Veredito::Reparavel,
+             "abcdefghij",
+             {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(10)}})}},
+        Caso{"utf16_com_marca",
+             teste::utf16le("ol\xC3\xA1", true),
+             "txt",
+             Veredito::Reparavel,
+             BOM + "ol\xC3\xA1",
+             {}},
+        Caso{"utf16_grande_endian",
+             std::string("\xFE\xFF\0a\xD8\x3D\xDE\x00\xDC\x00", 10),
+             "txt",
+             Veredito::Reparavel,
+             BOM + "a\xF0\x9F\x98\x80\xEF\xBF\xBD",
+             {}},
+        // Past the first 2000 bytes, where the zeros cannot make it look like UTF-16.
+        Caso{"trechos_zerados",
+             std::string(2000, 'a') + zeros(4096) + "meio" + zeros(3) + "fim" + zeros(3),
+             "txt",
+             Veredito::Reparavel,
+             std::string(2000, 'a') + "meiofim",
+             {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(4102)}})}},
+        Caso{"dois_trechos_longos",
+             std::string(30, 'a') + zeros(16) + "b" + zeros(20),
+             "txt",
+             Veredito::Reparavel,
+             std::string(30, 'a') + "b",
+             {traduzir("texto-zeros", {{"n", 2}, {"tamanho", formatar_tamanho(36)}})}},
+        Caso{"latin1_no_meio_do_utf8",
+             "a\xC3\xA7\xC3\xA3o \xE9 boa",
+             "txt",
+             Veredito::Reparavel,
+             "a\xC3\xA7\xC3\xA3o \xC3\xA9 boa",
+             {traduzir("texto-latin1-misturado", {{"n", 1}})}},
+        Caso{"windows_1252_puro",
+             "caf\xE9 custa \x80 5\n",
+             "txt",
+             Veredito::Saudavel,
+             std::nullopt,
+             {}},
+        Caso{"marca_utf8_mantida",
+             BOM + "ol\xC3\xA1\n",
+             "txt",
+             Veredito::Saudavel,
+             std::nullopt,
+             {}},
+        Caso{"linhas_sem_fim", "a\nb", "txt", Veredito::Saudavel, std::nullopt, {}, 2},
+        Caso{"linhas_com_fim", "a\nb\n", "txt", Veredito::Saudavel, std::nullopt, {}, 2},
+        Caso{"csv_com_zeros_e_acentos",
+             zeros_e_acentos(),
+             "csv",
+             Veredito::Reparavel,
+             BOM + "nome;cidade\nJo\xC3\xA3o;S\xC3\xA3o Paulo\n",
+             {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(3)}})},
+             2},
+        Caso{"csv_utf8_inteiro",
+             "nome\nJo\xC3\xA3o\n",
+             "csv",
+             Veredito::Saudavel,
+             std::nullopt,
+             {},
+             2},
+        // JSON
+        Caso{"json_lista_cortada_apos_virgula",
+             "[1, 22,",
+             "json",
+             Veredito::ParcialmenteRecuperavel,
+             "[1, 22]",
+             {traduzir("texto-json-fechado")}},
+        Caso{"json_chave_sem_valor",
+             "{\"a\": 1, \"b\"",
+             "json",
+             Veredito::ParcialmenteRecuperavel,
+             "{\"a\": 1}",
+             {traduzir("texto-json-fechado")}},
+        Caso{"json_cortado_no_valor",
+             "{\"a\": [1, {\"b\": \"x\"}], \"c\": \"meio do te",
+             "json",
+             Veredito::ParcialmenteRecuperavel,
+             "{\"a\": [1, {\"b\": \"x\"}]}",
+             {traduzir("texto-json-fechado")}},
+        Caso{"json_primeira_chave_sem_valor",
+             "{\"a\":",
+             "json",
+             Veredito::ParcialmenteRecuperavel,
+             "{}",
+             {traduzir("texto-json-fechado")}},
+        Caso{"json_chave_com_aspas_escapadas",
+             "{\"x\\\"y\": 1, \"c\\\"d\"",
+             "json",
+             Veredito::ParcialmenteRecuperavel,
+             "{\"x\\\"y\": 1}",
+             {traduzir("texto-json-fechado")}},
+        Caso{"json_sem_virgula_equilibrado",
+             "{\"a\": 1 \"b\": 2}",
+             "json",
+             Veredito::Saudavel,
+             std::nullopt,
+             {}},
+        Caso{"json_cortado_sem_conserto",
+             "{\"a\": tru",
+             "json",
+             Veredito::Saudavel,
+             std::nullopt,
+             {traduzir("texto-json-erros")}},
+        Caso{"json_inteiro",
+             "{\"a\": [1, 2.5, null, true]}\n",
+             "json",
+             Veredito::Saudavel,
+             std::nullopt,
+             {}},
+        // XML and SVG
+        Caso{"xml_com_fim_de_linha",
+             "<?xml version=\"1.0\"?>\n<a><b/></a>\n",
+             "xml",
+             Veredito::Saudavel,
+             std::nullopt,
+             {},
+             2},
+        Caso{"xml_cortado_no_texto",
+             "<a x=\"1>2\"><b>um</b><c>meio do te",
+             "xml",
+             Veredito::ParcialmenteRecuperavel,
+             "<a x=\"1>2\"><b>um</b><c></c></a>",
+             {traduzir("texto-xml-fechado")}},
+        Caso{"svg_cortado",
+             "<svg><g><path d=\"M0 0\"/><circle r=",
+             "svg",
+             Veredito::ParcialmenteRecuperavel,
+             "<svg><g><path d=\"M0 0\"/></g></svg>",
+             {traduzir("texto-xml-fechado")}},
+        // HTML
+        Caso{"html_saudavel_com_vazios",
+             "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>a < b</title>"
+             "<link rel=stylesheet href=x.css></head>\n<body><p>um<br>dois<p>tr\xC3\xAAs "
+             "<img src=a.png alt='>'><ul><li>a<li>b</ul><input type=text>"
+             "<script>if (a<b && c>\"d\") f('</div>');</script>\n</body></html>\n",
+             "html",
+             Veredito::Saudavel,
+             std::nullopt,
+             {},
+             4},
+        Caso{"html_sem_fins_opcionais",
+             "<html><body><p>um<p>dois",
+             "htm",
+             Veredito::Saudavel,
+             std::nullopt,
+             {}},
+        Caso{"html_cortado",
+             "<html><body><div class=\"a\"><p>Ol\xC3\xA1 <b>mun",
+             "html",
+             Veredito::ParcialmenteRecuperavel,
+             "<html><body><div class=\"a\"><p>Ol\xC3\xA1 <b></b></p></div></body></html>",
+             {traduzir("texto-xml-fechado")}},
+        Caso{"html_cortado_na_marca",
+             "<div><span>x</span><a href=\"y",
+             "html",
+             Veredito::ParcialmenteRecuperavel,
+             "<div><span>x</span></div>",
+             {traduzir("texto-xml-fechado")}},
+        Caso{"html_cortado_no_script",
+             "<div>a</div><script>var s = '<b>';",
+             "html",
+             Veredito::ParcialmenteRecuperavel,
+             "<div>a</div>",
+             {traduzir("texto-xml-fechado")}},
+        // RTF
+        Caso{"rtf_faltando_duas_chaves",
+             "{\\rtf1 {\\b negrito",
+             "rtf",
+             Veredito::ParcialmenteRecuperavel,
+             "{\\rtf1 {\\b negrito}}",
+             {traduzir("texto-rtf-fechado")}},
+        Caso{"rtf_chave_escapada",
+             "{\\rtf1 {\\b \\{ x} \\\\}",
+             "rtf",
+             Veredito::Saudavel,
+             std::nullopt,
+             {}},
+        // Its own code page stays: only the braces are added.
+        Caso{"rtf_1252_cortado",
+             "{\\rtf1\\ansi\\ansicpg1252 caf\xE9 {\\b x",
+             "rtf",
+             Veredito::ParcialmenteRecuperavel,
+             "{\\rtf1\\ansi\\ansicpg1252 caf\xE9 {\\b x}}",
+             {traduzir("texto-rtf-fechado")}}),
+    [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+TEST(MotorTextoDiario, ExaminaConvertidoEConclusao) {
+  const auto r = rodar(ONZE_UTF16, "txt");
+  ASSERT_GE(r.diario.entradas.size(), 3u);
+  EXPECT_EQ(r.diario.entradas[0].mensagem,
+            traduzir("texto-examinando", {{"tamanho", formatar_tamanho(22)}}));
+  EXPECT_EQ(r.diario.entradas[1].mensagem, traduzir("texto-utf16"));
+  EXPECT_EQ(r.diario.entradas[1].nivel, Nivel::info);
+  EXPECT_EQ(r.d.resumo, traduzir("texto-concl-reparavel", {{"linhas", linhas(1)}}));
+  EXPECT_EQ(r.diario.entradas.back().mensagem, r.d.resumo);
+}
+
+TEST(MotorTextoDiario, Windows1252MedidoPelaLeituraUtf8) {
+  // A sound Windows-1252 text is written back as it was, but measured as UTF-8: é takes two
+  // bytes and the euro sign three.
+  const std::string original = "caf\xE9 custa \x80 5\n";
+  const auto r = rodar(original, "txt");
+  EXPECT_TRUE(r.no_diario(traduzir("texto-latin1")));
+  EXPECT_EQ(r.d.bytes_esperados, original.size());
+  EXPECT_EQ(r.d.bytes_recuperados, original.size() + 1 + 2);
+  EXPECT_EQ(r.d.partes[0].recuperado, original.size() + 1 + 2);
+  // Built (XML kind), the same reading gives the same size.
+  const auto x = rodar("<a>caf\xE9 \x80</a>", "xml");
+  EXPECT_EQ(x.d.veredito, Veredito::Saudavel);
+  EXPECT_EQ(x.d.bytes_recuperados, std::string("<a>caf\xE9 \x80</a>").size() + 3);
+}
+
+TEST(MotorTextoDiario, TabelaWindows1252) {
+  // The five bytes the code leaves undefined become the control characters of the same number.
+  const auto r = rodar("x\xC3\xA9 \x80\x81\x8D\x8F\x90\x9D\x9F\xA0\xFF", "txt");
+  EXPECT_EQ(r.saida,
+            "x\xC3\xA9 \xE2\x82\xAC\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\xC5\xB8\xC2\xA0\xC3"
+            "\xBF");
+}
+
+}  // namespace
+}  // namespace tessel::formatos::texto

@@ -1,0 +1,278 @@
+#include "formatos/texto/codificacao.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace tessel::formatos::texto {
+namespace {
+
+// How a sequence that starts with `c` goes on: its length (0 when `c` starts none) and the range
+// of its second byte, which rules out overlong forms, surrogates and values past U+10FFFF.
+struct Inicio {
+  int tamanho = 0;
+  std::uint8_t menor = 0x80, maior = 0xBF;
+};
+
+constexpr Inicio inicio_utf8(std::uint8_t c) {
+  if (c < 0x80) return {1};
+  if (c >= 0xC2 && c <= 0xDF) return {2};
+  if (c == 0xE0) return {3, 0xA0, 0xBF};
+  if (c == 0xED) return {3, 0x80, 0x9F};
+  if (c >= 0xE1 && c <= 0xEF) return {3};
+  if (c == 0xF0) return {4, 0x90, 0xBF};
+  if (c == 0xF4) return {4, 0x80, 0x8F};
+  if (c >= 0xF1 && c <= 0xF3) return {4};
+  return {};
+}
+
+// Bytes 0x80 to 0x9F of Windows-1252.
+constexpr std::array<char16_t, 32> TABELA_1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr std::size_t tamanho_utf8_de(char32_t c) {
+  return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+void anexar_utf8(std::vector<std::uint8_t>& s, char32_t c) {
+  if (c < 0x80) {
+    s.push_back(static_cast<std::uint8_t>(c));
+  } else if (c < 0x800) {
+    s.push_back(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    s.push_back(static_cast<std::uint8_t>(0xE0 | (c >> 12)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+  } else {
+    s.push_back(static_cast<std::uint8_t>(0xF0 | (c >> 18)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+  }
+}
+
+// Whether the eight bytes at `p` are all ASCII.
+bool oito_ascii(const std::uint8_t* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return (v & 0x8080808080808080ull) == 0;
+}
+
+// The code point of the well-formed sequence of `n` bytes at `p`.
+char32_t decodificar(const std::uint8_t* p, std::size_t n) {
+  if (n == 1) return p[0];
+  char32_t c = p[0] & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (p[k] & 0x3F);
+  return c;
+}
+
+// Walks the UTF-16 units of `b` and hands each character to `f`.
+template <typename F>
+void percorrer_utf16(Bytes b, F&& f) {
+  const bool grande = b.size() >= 2 && b[0] == 0xFE && b[1] == 0xFF;
+  const bool marca = grande || (b.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE);
+  LeitorBytes l(b, marca ? 2 : 0);
+  const auto unidade = [&]() { return grande ? l.be16() : l.le16(); };
+  std::optional<std::uint16_t> pendente;  // a unit read ahead after a lone high surrogate
+  while (true) {
+    const auto u = pendente ? pendente : unidade();
+    pendente.reset();
+    if (!u) return;
+    if (*u >= 0xD800 && *u <= 0xDBFF) {
+      const auto baixa = unidade();
+      if (baixa && *baixa >= 0xDC00 && *baixa <= 0xDFFF) {
+        f(0x10000 + ((static_cast<char32_t>(*u) - 0xD800) << 10) + (*baixa - 0xDC00));
+      } else {
+        f(0xFFFD);
+        pendente = baixa;
+      }
+    } else if (*u >= 0xDC00 && *u <= 0xDFFF) {
+      f(0xFFFD);
+    } else {
+      f(*u);
+    }
+  }
+}
+
+// Walks `t` as UTF-8 where it is well-formed: `valido(i, n)` for each well-formed sequence past
+// ASCII and `ascii(i, n)` for runs of ASCII, `invalido(i)` for every other byte.
+template <typename Ascii, typename Valido, typename Invalido>
+void percorrer_misto(Bytes t, Ascii&& ascii, Valido&& valido, Invalido&& invalido) {
+  std::size_t i = 0;
+  while (i < t.size()) {
+    std::size_t j = i;
+    while (j + 8 <= t.size() && oito_ascii(t.data() + j)) j += 8;
+    while (j < t.size() && t[j] < 0x80) ++j;
+    if (j > i) ascii(i, j - i);
+    if (j == t.size()) return;
+    const std::size_t n = sequencia_utf8(t, j);
+    if (n > 0) {
+      valido(j, n);
+      i = j + n;
+    } else {
+      invalido(j);
+      i = j + 1;
+    }
+  }
+}
+
+}  // namespace
+
+std::size_t sequencia_utf8(Bytes t, std::size_t i) {
+  if (i >= t.size()) return 0;
+  const Inicio s = inicio_utf8(t[i]);
+  if (s.tamanho == 0 || !cabe(i, static_cast<std::uint64_t>(s.tamanho), t.size())) return 0;
+  for (int k = 1; k < s.tamanho; ++k) {
+    const std::uint8_t d = t[i + static_cast<std::size_t>(k)];
+    if (d < (k == 1 ? s.menor : 0x80) || d > (k == 1 ? s.maior : 0xBF)) return 0;
+  }
+  return static_cast<std::size_t>(s.tamanho);
+}
+
+void ValidadorUtf8::alimentar(Bytes b) {
+  std::size_t i = 0;
+  while (ok_ && i < b.size()) {
+    if (faltam_ == 0) {
+      while (i + 8 <= b.size() && oito_ascii(b.data() + i)) i += 8;
+      if (i == b.size()) return;
+      const Inicio s = inicio_utf8(b[i++]);
+      if (s.tamanho == 0) {
+        ok_ = false;
+      } else {
+        faltam_ = s.tamanho - 1;
+        menor_ = s.menor;
+        maior_ = s.maior;
+      }
+    } else {
+      const std::uint8_t d = b[i++];
+      if (d < menor_ || d > maior_) ok_ = false;
+      --faltam_;
+      menor_ = 0x80;
+      maior_ = 0xBF;
+    }
+  }
+}
+
+bool utf8_valido(Bytes t) {
+  ValidadorUtf8 v;
+  v.alimentar(t);
+  return v.valido();
+}
+
+bool utf8_valido(const Pedacos& t) {
+  ValidadorUtf8 v;
+  for (Bytes b : t.pedacos()) v.alimentar(b);
+  return v.valido();
+}
+
+bool parece_utf16(Bytes b) {
+  if (b.size() >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF)))
+    return true;
+  if (b.size() <= 20) return false;
+  const std::size_t janela = std::min<std::size_t>(b.size(), 2000);
+  std::size_t zeros = 0;
+  for (std::size_t i = 1; i < janela; i += 2) zeros += b[i] == 0;
+  return 10 * zeros > 9 * (janela / 2);
+}
+
+std::vector<std::uint8_t> utf16_para_utf8(Bytes b) {
+  std::size_t tamanho = 0;
+  percorrer_utf16(b, [&](char32_t c) { tamanho += tamanho_utf8_de(c); });
+  std::vector<std::uint8_t> s;
+  s.reserve(tamanho);  // measured on the bytes themselves, not read from the file
+  percorrer_utf16(b, [&](char32_t c) { anexar_utf8(s, c); });
+  return s;
+}
+
+Zeros contar_zeros(Bytes t) {
+  constexpr std::size_t LONGO = 16;
+  Zeros z;
+  const auto* p = t.data();
+  const auto* fim = p + t.size();
+  while (true) {
+    p = static_cast<const std::uint8_t*>(std::memchr(p, 0, static_cast<std::size_t>(fim - p)));
+    if (p == nullptr) return z;
+    const auto* q = p;
+    while (q < fim && *q == 0) ++q;
+    const auto n = static_cast<std::uint64_t>(q - p);
+    z.total += n;
+    if (n >= LONGO) ++z.trechos_longos;
+    p = q;
+  }
+}
+
+std::vector<std::uint8_t> sem_zeros(Bytes t, std::uint64_t total) {
+  std::vector<std::uint8_t> s;
+  s.reserve(static_cast<std::size_t>(t.size() - std::min<std::uint64_t>(total, t.size())));
+  std::copy_if(t.begin(), t.end(), std::back_inserter(s), [](std::uint8_t b) { return b != 0; });
+  return s;
+}
+
+char32_t de_1252(std::uint8_t b) {
+  if (b >= 0x80 && b <= 0x9F) return TABELA_1252[b - 0x80];
+  return b;
+}
+
+LeituraLatin1 medir_latin1(Bytes t) {
+  LeituraLatin1 m;
+  percorrer_misto(
+      t, [&](std::size_t, std::size_t n) { m.tamanho_utf8 += n; },
+      [&](std::size_t, std::size_t n) {
+        m.tamanho_utf8 += n;
+        ++m.nao_ascii_validos;
+      },
+      [&](std::size_t i) {
+        m.tamanho_utf8 += tamanho_utf8_de(de_1252(t[i]));
+        ++m.convertidos;
+      });
+  return m;
+}
+
+std::vector<std::uint8_t> converter_latin1(Bytes t, const LeituraLatin1& medida) {
+  std::vector<std::uint8_t> s;
+  s.reserve(static_cast<std::size_t>(medida.tamanho_utf8));
+  const auto copiar = [&](std::size_t i, std::size_t n) {
+    s.insert(s.end(), t.begin() + static_cast<std::ptrdiff_t>(i),
+             t.begin() + static_cast<std::ptrdiff_t>(i + n));
+  };
+  percorrer_misto(t, copiar, copiar, [&](std::size_t i) { anexar_utf8(s, de_1252(t[i])); });
+  return s;
+}
+
+bool espaco_unicode(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+bool so_espacos(Bytes t) {
+  std::size_t i = 0;
+  while (i < t.size()) {
+    const std::size_t n = sequencia_utf8(t, i);
+    if (n == 0 || !espaco_unicode(decodificar(t.data() + i, n))) return false;
+    i += n;
+  }
+  return true;
+}
+
+bool so_espacos_1252(Bytes t) {
+  return std::all_of(t.begin(), t.end(), [](std::uint8_t b) { return espaco_unicode(de_1252(b)); });
+}
+
+std::size_t sem_espacos_no_fim(Bytes t) {
+  std::size_t fim = t.size();
+  while (fim > 0) {
+    // The start of the last character: back over at most three continuation bytes.
+    std::size_t inicio = fim - 1;
+    while (inicio > 0 && fim - inicio < 4 && (t[inicio] & 0xC0) == 0x80) --inicio;
+    const std::size_t n = sequencia_utf8(t, inicio);
+    if (n != fim - inicio || !espaco_unicode(decodificar(t.data() + inicio, n))) return fim;
+    fim = inicio;
+  }
+  return 0;
+}
+
+}  // namespace tessel::formatos::texto

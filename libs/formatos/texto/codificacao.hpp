@@ -1,0 +1,75 @@
+// Encodings of a text file: UTF-8 checked, UTF-16 and Windows-1252 turned into UTF-8, zero bytes
+// counted and taken out, Unicode white space told apart.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "formatos/leitor_bytes.hpp"
+#include "formatos/texto/pedacos.hpp"
+
+namespace tessel::formatos::texto {
+
+inline constexpr std::uint8_t MARCA_UTF8[] = {0xEF, 0xBB, 0xBF};
+
+// Length of the well-formed UTF-8 sequence at `i` (1 to 4), or 0 when the bytes there do not
+// make one (overlong forms, surrogates, values past U+10FFFF and cut sequences included).
+std::size_t sequencia_utf8(Bytes t, std::size_t i);
+
+// UTF-8 checked piece by piece: a sequence may straddle two pieces.
+class ValidadorUtf8 {
+ public:
+  void alimentar(Bytes b);
+  bool valido() const { return ok_ && faltam_ == 0; }
+
+ private:
+  bool ok_ = true;
+  int faltam_ = 0;  // continuation bytes still due
+  std::uint8_t menor_ = 0x80, maior_ = 0xBF;
+};
+
+bool utf8_valido(Bytes t);
+bool utf8_valido(const Pedacos& t);
+
+// Whether the bytes read as UTF-16: a byte-order mark, or (past 20 bytes) more than nine in ten
+// zero bytes at the odd offsets of the first 2000 bytes.
+bool parece_utf16(Bytes b);
+// UTF-16 (big-endian only after FE FF, else little-endian; the mark skipped, an odd last byte
+// dropped) as UTF-8, broken surrogates as U+FFFD.
+std::vector<std::uint8_t> utf16_para_utf8(Bytes b);
+
+struct Zeros {
+  std::uint64_t total = 0;
+  std::uint64_t trechos_longos = 0;  // runs of 16 or more
+};
+Zeros contar_zeros(Bytes t);
+// The bytes of `t` without its zero bytes (`total` of them, as counted).
+std::vector<std::uint8_t> sem_zeros(Bytes t, std::uint64_t total);
+
+// The character a Windows-1252 byte stands for; the five bytes that code leaves undefined stand
+// for the control characters of the same number.
+char32_t de_1252(std::uint8_t b);
+
+// What reading a text that is not UTF-8 as Windows-1252 where it is not UTF-8 would give.
+struct LeituraLatin1 {
+  std::uint64_t convertidos = 0;        // bytes outside well-formed UTF-8
+  std::uint64_t nao_ascii_validos = 0;  // characters past ASCII inside well-formed stretches
+  std::uint64_t tamanho_utf8 = 0;       // length of the converted text
+  bool misto() const { return nao_ascii_validos > 0; }
+};
+LeituraLatin1 medir_latin1(Bytes t);
+// The converted text: well-formed UTF-8 stretches kept, every other byte read on its own as
+// Windows-1252. `medida` is `medir_latin1(t)`.
+std::vector<std::uint8_t> converter_latin1(Bytes t, const LeituraLatin1& medida);
+
+// White space as Unicode defines it (the White_Space property).
+bool espaco_unicode(char32_t c);
+// Whether the UTF-8 text holds nothing but white space; bytes outside UTF-8 are not white space.
+bool so_espacos(Bytes t);
+// The same for the text read as Windows-1252.
+bool so_espacos_1252(Bytes t);
+// Length of the UTF-8 text once white space at its end is taken off.
+std::size_t sem_espacos_no_fim(Bytes t);
+
+}  // namespace tessel::formatos::texto

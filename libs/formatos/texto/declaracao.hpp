@@ -1,0 +1,17 @@
+// The encoding a text declares about itself, set to UTF-8 once the text has been converted: an
+// XML declaration's `encoding`, an HTML page's <meta charset> or http-equiv content type. Left
+// as it was, a page turned into UTF-8 would still tell readers to decode it as Windows-1252 or
+// UTF-16.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "formatos/texto/texto.hpp"
+
+namespace tessel::formatos::texto {
+
+// Edits `texto` in place; kinds other than XML and HTML are left alone. True when it changed.
+bool declarar_utf8(std::vector<std::uint8_t>& texto, TipoTexto tipo);
+
+}  // namespace tessel::formatos::texto

@@ -1,0 +1,233 @@
+// The text engine's run: encoding, zeros, Windows-1252, closing by kind, lines, part, output
+// bytes, verdict.
+#include <algorithm>
+#include <utility>
+
+#include "formatos/nomes.hpp"
+#include "formatos/texto/codificacao.hpp"
+#include "formatos/texto/declaracao.hpp"
+#include "formatos/texto/html.hpp"
+#include "formatos/texto/json.hpp"
+#include "formatos/texto/texto.hpp"
+#include "formatos/xml/fechar_xml.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::texto {
+namespace {
+
+using nucleo::traduzir;
+
+// The text as the run goes. It stays a range of the original for as long as nothing has to
+// change it (a sound text, however large, is never copied); a conversion or the removal of zeros
+// gives it bytes of its own; closers that only append keep their few bytes apart.
+struct Trabalho {
+  TipoTexto tipo = TipoTexto::Outro;
+  Bytes vista;
+  std::vector<std::uint8_t> proprio;
+  bool e_proprio = false;
+  std::vector<std::uint8_t> fecho;  // appended after the text by a closer
+
+  bool limpo = true;
+  bool cortado = false;
+  bool marca_utf8 = false;
+  bool de_utf16 = false;
+  bool convertido = false;  // its bytes are no longer in the encoding the original declared
+  // A sound Windows-1252 text of no particular kind is written back as it is: its UTF-8 reading
+  // is only measured, never built.
+  bool latin1_medido = false;
+  std::uint64_t tamanho_latin1 = 0;
+
+  Bytes corpo() const { return e_proprio ? Bytes(proprio) : vista; }
+  void tomar(std::vector<std::uint8_t> novo) {
+    proprio = std::move(novo);
+    e_proprio = true;
+  }
+  void cortar(std::size_t n) {
+    if (e_proprio) {
+      proprio.resize(n);
+    } else {
+      vista = vista.first(n);
+    }
+  }
+};
+
+void anotar(Diagnostico& d, Diario& diario, std::string_view id, const nucleo::Argumentos& a = {}) {
+  anotar_problema(d, diario, traduzir(id, a));
+}
+
+void informar(Diario& diario, std::string_view id) {
+  registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO, traduzir(id));
+}
+
+void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
+  // RTF keeps its own bytes: its 8-bit characters belong to the code page its header names, and
+  // a reader of RTF would misread them once turned into UTF-8.
+  const bool rtf = w.tipo == TipoTexto::Rtf;
+  if (!rtf && parece_utf16(bytes)) {
+    w.tomar(utf16_para_utf8(bytes));
+    w.de_utf16 = true;
+    w.convertido = true;
+    w.limpo = false;
+    informar(diario, "texto-utf16");
+    return;  // zero units of UTF-16 are characters like any other
+  }
+  w.vista = bytes;
+  if (comeca_com(bytes, 0, Bytes(MARCA_UTF8))) {
+    w.vista = bytes.subspan(3);
+    w.marca_utf8 = true;
+  }
+
+  const Zeros z = contar_zeros(w.corpo());
+  if (z.total > 0) {
+    anotar(d, diario, "texto-zeros",
+           {{"n", std::max<std::uint64_t>(z.trechos_longos, 1)},
+            {"tamanho", formatar_tamanho(z.total)}});
+    w.tomar(sem_zeros(w.corpo(), z.total));
+    w.limpo = false;
+  }
+
+  if (rtf || utf8_valido(w.corpo())) return;
+  const LeituraLatin1 m = medir_latin1(w.corpo());
+  if (m.misto()) {
+    w.tomar(converter_latin1(w.corpo(), m));
+    w.convertido = true;
+    w.limpo = false;
+    anotar(d, diario, "texto-latin1-misturado", {{"n", m.convertidos}});
+    return;
+  }
+  informar(diario, "texto-latin1");
+  if (w.tipo == TipoTexto::Outro && w.limpo) {
+    w.latin1_medido = true;
+    w.tamanho_latin1 = m.tamanho_utf8;
+    return;
+  }
+  w.tomar(converter_latin1(w.corpo(), m));
+  w.convertido = true;
+}
+
+// Whether `fechado` is `t` with only blanks after its last ">" dropped.
+bool so_brancos_a_menos(Bytes t, Bytes fechado) {
+  if (fechado.size() > t.size() || !std::equal(fechado.begin(), fechado.end(), t.begin()))
+    return false;
+  return std::all_of(
+      t.begin() + static_cast<std::ptrdiff_t>(fechado.size()), t.end(),
+      [](std::uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
+void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
+  const Bytes t = w.corpo();
+  const auto cortou = [&](std::string_view id) {
+    anotar(d, diario, id);
+    w.limpo = false;
+    w.cortado = true;
+  };
+  switch (w.tipo) {
+    case TipoTexto::Json: {
+      FechoJson f = fechar_json(t);
+      if (f.resultado == FechoJson::Resultado::Erros) anotar(d, diario, "texto-json-erros");
+      if (f.resultado != FechoJson::Resultado::Fechado) return;
+      w.cortar(f.corte);
+      w.fecho = std::move(f.fecho);
+      cortou("texto-json-fechado");
+      return;
+    }
+    case TipoTexto::Xml: {
+      auto r = fechar_xml(t);
+      if (!r || so_brancos_a_menos(t, Bytes(*r))) return;
+      w.tomar(std::move(*r));
+      cortou("texto-xml-fechado");
+      return;
+    }
+    case TipoTexto::Html: {
+      FechoHtml f = fechar_html(t);
+      if (!f.cortado || (f.fecho.empty() && so_brancos_a_menos(t, t.first(f.corte)))) return;
+      if (f.corte == 0 && f.fecho.empty()) return;
+      w.cortar(f.corte);
+      w.fecho = std::move(f.fecho);
+      cortou("texto-xml-fechado");
+      return;
+    }
+    case TipoTexto::Rtf: {
+      const std::uint64_t p = profundidade_rtf(t);
+      if (p == 0) return;
+      w.fecho.assign(static_cast<std::size_t>(p), '}');  // no more than the braces in the text
+      cortou("texto-rtf-fechado");
+      return;
+    }
+    case TipoTexto::Outro: return;
+  }
+}
+
+std::uint64_t contar_linhas(const Trabalho& w) {
+  const Bytes t = w.corpo();
+  auto n = static_cast<std::uint64_t>(std::count(t.begin(), t.end(), std::uint8_t{'\n'}));
+  if (!w.fecho.empty() || (!t.empty() && t.back() != '\n')) ++n;
+  return n;
+}
+
+bool tem_nao_ascii(Bytes t) {
+  return std::any_of(t.begin(), t.end(), [](std::uint8_t c) { return c >= 0x80; });
+}
+
+Saida montar_saida(Trabalho& w, std::string_view extensao) {
+  if (w.convertido && w.e_proprio) declarar_utf8(w.proprio, w.tipo);
+  const bool marca =
+      w.marca_utf8 || (w.tipo == TipoTexto::Outro && w.de_utf16) ||
+      (extensao == "csv" && !w.limpo && (tem_nao_ascii(w.corpo()) || tem_nao_ascii(w.fecho)));
+  Saida s;
+  if (marca) s.anexar({std::begin(MARCA_UTF8), std::end(MARCA_UTF8)});
+  if (w.e_proprio) {
+    s.anexar(std::move(w.proprio));
+  } else {
+    s.anexar_trecho(w.vista);
+  }
+  s.anexar(std::move(w.fecho));
+  return s;
+}
+
+}  // namespace
+
+ResultadoMotor motor_texto(std::span<const std::uint8_t> bytes, std::string_view extensao,
+                           Diario& diario) {
+  ResultadoMotor r;
+  Diagnostico& d = r.diagnostico;
+  d = novo_diagnostico("texto", bytes.size());
+  registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
+            traduzir("texto-examinando", {{"tamanho", formatar_tamanho(bytes.size())}}));
+
+  Trabalho w;
+  w.tipo = tipo_texto(extensao);
+  ler_codificacao(w, bytes, d, diario);
+  if (!w.latin1_medido) fechar(w, d, diario);
+
+  const std::string linhas = traduzir("texto-linhas", {{"n", contar_linhas(w)}});
+  const std::uint64_t comprimento =
+      w.latin1_medido ? w.tamanho_latin1 : w.corpo().size() + w.fecho.size();
+  d.partes.push_back(Parte{traduzir("texto-parte", {{"linhas", linhas}}),
+                           w.cortado ? EstadoParte::Parcial : EstadoParte::Integro, std::nullopt,
+                           comprimento, w.cortado ? traduzir("texto-obs-final") : std::string()});
+
+  const bool vazio =
+      w.fecho.empty() && (w.latin1_medido ? so_espacos_1252(w.corpo()) : so_espacos(w.corpo()));
+  if (vazio) {
+    concluir(d, diario, Veredito::Irrecuperavel, traduzir("texto-concl-nada"));
+    return r;
+  }
+  d.bytes_esperados = bytes.size();
+  d.bytes_recuperados = comprimento;
+  if (w.limpo) {
+    r.saida.anexar_trecho(bytes);
+    concluir(d, diario, Veredito::Saudavel, traduzir("texto-concl-saudavel", {{"linhas", linhas}}));
+  } else if (w.cortado) {
+    r.saida = montar_saida(w, extensao);
+    concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("texto-concl-parcial", {{"linhas", linhas}}));
+  } else {
+    r.saida = montar_saida(w, extensao);
+    concluir(d, diario, Veredito::Reparavel,
+             traduzir("texto-concl-reparavel", {{"linhas", linhas}}));
+  }
+  return r;
+}
+
+}  // namespace tessel::formatos::texto
