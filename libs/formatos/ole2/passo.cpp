@@ -41,9 +41,9 @@ std::expected<ResultadoPasso, ErroPasso> passo_ole2(Bytes dados, const fs::path&
     if (c->dados.empty() || irrecuperavel) return std::unexpected(erro_nada_aproveitavel());
     Validacao validacao = validar_conteiner(c->dados);
     anotar_validacao(validacao, diario);
-    if (auto gravado = gravar_saida(caminho, Saida(std::move(c->dados))); !gravado)
-      return std::unexpected(gravado.error());
-    return ResultadoPasso{caminho, std::move(r.diagnostico), std::move(validacao)};
+    auto gravado = gravar_saida(caminho, Saida(std::move(c->dados)));
+    if (!gravado) return std::unexpected(gravado.error());
+    return ResultadoPasso{std::move(*gravado), std::move(r.diagnostico), std::move(validacao)};
   }
   auto* resgate = std::get_if<SaidaResgate>(&r.saida);
   if (!resgate) return std::unexpected(erro_nada_aproveitavel());
@@ -53,9 +53,9 @@ std::expected<ResultadoPasso, ErroPasso> passo_ole2(Bytes dados, const fs::path&
                             ? Validacao{true, 1, 1, std::nullopt}
                             : validar_pacote(resgate->dados, resgate->partes_esperadas);
   anotar_validacao(validacao, diario);
-  if (auto gravado = gravar_saida(destino, Saida(std::move(resgate->dados))); !gravado)
-    return std::unexpected(gravado.error());
-  return ResultadoPasso{destino, std::move(r.diagnostico), std::move(validacao)};
+  auto gravado = gravar_saida(destino, Saida(std::move(resgate->dados)));
+  if (!gravado) return std::unexpected(gravado.error());
+  return ResultadoPasso{std::move(*gravado), std::move(r.diagnostico), std::move(validacao)};
 }
 
 }  // namespace tessel::formatos::ole2

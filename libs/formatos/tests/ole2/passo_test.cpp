@@ -67,14 +67,15 @@ TEST(Ole2Passo, NadaAproveitavelNaoCriaNada) {
   for (const auto& e : diario.entradas) EXPECT_NE(e.etapa, ETAPA_VALIDACAO);
 }
 
+// A file created under the chosen name meanwhile is left alone: the copy takes the next number.
 TEST(Ole2Passo, UmArquivoJaExistenteNaoESubstituido) {
   nucleo::fixar_idioma("pt-BR");
   PastaTemporaria pasta;
   const fs::path saida = pasta.gravar("x (reparado).doc", "ocupado");
   Diario diario;
   const auto r = passo_ole2(bytes_de(amostra("texto.doc")), saida, diario);
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().codigo, EEXIST);
+  ASSERT_TRUE(r) << r.error().texto;
+  EXPECT_EQ(r->saida, pasta / "x (reparado) (2).doc");
   EXPECT_EQ(formatos::teste::ler(saida), "ocupado");
 }
 
