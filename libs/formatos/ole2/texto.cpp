@@ -1,6 +1,6 @@
 #include "formatos/ole2/texto.hpp"
 
-#include "formatos/zip/nomes.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "nucleo/utf8.hpp"
 
 namespace tessel::formatos::ole2 {

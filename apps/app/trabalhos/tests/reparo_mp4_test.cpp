@@ -21,8 +21,8 @@ TEST(ReparoMp4, VideoCortadoPelaLinhaDeComando) {
   const fs::path original = pasta.gravar("Férias na praia.mp4", video);
 
   int status = 0;
-  const std::string diagnostico =
-      teste::rodar_comando("diagnosticar", nlohmann::json{{"caminho", original.string()}}.dump(), status);
+  const std::string diagnostico = teste::rodar_comando(
+      "diagnosticar", nlohmann::json{{"caminho", original.string()}}.dump(), status);
   ASSERT_EQ(status, 0) << diagnostico;
   const auto d = nlohmann::json::parse(diagnostico);
   EXPECT_EQ(d["diagnostico"]["motor"], "mp4");
