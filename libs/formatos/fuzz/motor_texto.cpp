@@ -1,5 +1,6 @@
 // The text engine over any byte string, with the kind chosen by the first byte: it never fails,
 // a healthy verdict writes the original back unchanged, and what the closers give checks out.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "formatos/texto/html.hpp"
 #include "formatos/texto/json.hpp"
 #include "formatos/texto/texto.hpp"
+#include "nucleo/idioma.hpp"
 
 namespace {
 
@@ -45,9 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
 
   const texto::TipoTexto tipo = texto::tipo_texto(extensao);
   const Validacao v = texto::conferir_texto(r.saida, tipo);
-  // Whatever the engine closed, the check accepts: RTF braces always, JSON whenever it closed it.
-  if (d.veredito == Veredito::ParcialmenteRecuperavel &&
-      (tipo == texto::TipoTexto::Rtf || tipo == texto::TipoTexto::Json) && !v.abriu) {
+  // Whatever the engine closed, the check accepts: RTF braces always, JSON whenever it closed it
+  // (a JSON may also be cut only inside its last character and still not close).
+  const bool json_fechado =
+      std::find(d.achados.begin(), d.achados.end(),
+                tessel::nucleo::traduzir("texto-json-fechado")) != d.achados.end();
+  if (d.veredito == Veredito::ParcialmenteRecuperavel && !v.abriu &&
+      (tipo == texto::TipoTexto::Rtf || (tipo == texto::TipoTexto::Json && json_fechado))) {
     __builtin_trap();
   }
   // A closed page closes again to itself.

@@ -87,6 +87,8 @@ TEST(Declaracao, DizUtf8DepoisDeConvertido) {
       {TipoTexto::Html, "<meta http-equiv=content-type content='text/html;charset=cp1252'>",
        "<meta http-equiv=content-type content='text/html;charset=UTF-8'>"},
       {TipoTexto::Html, "<metadata charset=x>", "<metadata charset=x>"},
+      // Only the plain name is replaced: the quote after it stays where it was.
+      {TipoTexto::Html, "<meta charset=latin1=\"x\">", "<meta charset=UTF-8=\"x\">"},
       // A tag left without its ">" ends where the next one starts.
       {TipoTexto::Html, "<meta charset=a <meta charset=b>",
        "<meta charset=UTF-8 <meta charset=UTF-8>"},
