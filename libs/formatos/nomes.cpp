@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "formatos/identificacao/identificacao.hpp"
 #include "nucleo/idioma.hpp"
+#include "nucleo/utf8.hpp"
 
 namespace tessel::formatos {
 namespace {
@@ -29,18 +31,42 @@ bool usa_ponto(std::string_view idioma) {
 
 }  // namespace
 
+std::size_t corte_em_caractere(std::string_view texto, std::size_t maximo) {
+  if (texto.size() <= maximo) return texto.size();
+  std::size_t fim = maximo;
+  // A byte 10xxxxxx continues a sequence: the cut goes before the byte that started it.
+  while (fim > 0 && (static_cast<unsigned char>(texto[fim]) & 0xC0) == 0x80) --fim;
+  return fim;
+}
+
+NomeCurto nome_que_cabe(std::string_view inicio, std::string_view resto, std::uint64_t numero,
+                        std::string_view extensao, std::size_t folga) {
+  std::string fim(resto);
+  if (numero > 1) fim += " (" + std::to_string(numero) + ")";
+  if (!extensao.empty()) {
+    fim += '.';
+    fim += extensao;
+  }
+  const std::size_t limite = LIMITE_NOME > folga ? LIMITE_NOME - folga : 0;
+  // When even the fixed part does not fit, nothing of `inicio` is kept and the system will refuse
+  // the name with its own error.
+  const std::size_t espaco = limite > fim.size() ? limite - fim.size() : 0;
+  const std::size_t corte = corte_em_caractere(inicio, espaco);
+  return {std::string(inicio.substr(0, corte)) + fim, corte < inicio.size()};
+}
+
+NomeLivre caminho_livre_curto(const std::filesystem::path& pasta, std::string_view inicio,
+                              std::string_view resto, std::string_view extensao) {
+  for (std::uint64_t numero = 1;; ++numero) {
+    NomeCurto nome = nome_que_cabe(inicio, resto, numero, extensao);
+    std::filesystem::path candidato = pasta / nome.nome;
+    if (!ocupado(candidato)) return {std::move(candidato), nome.encurtado};
+  }
+}
+
 std::filesystem::path caminho_livre(const std::filesystem::path& pasta, std::string_view base,
                                     std::string_view extensao) {
-  for (std::uint64_t numero = 1;; ++numero) {
-    std::string nome(base);
-    if (numero > 1) nome += " (" + std::to_string(numero) + ")";
-    if (!extensao.empty()) {
-      nome += '.';
-      nome += extensao;
-    }
-    std::filesystem::path candidato = pasta / nome;
-    if (!ocupado(candidato)) return candidato;
-  }
+  return caminho_livre_curto(pasta, base, "", extensao).caminho;
 }
 
 std::filesystem::path nome_seguinte(const std::filesystem::path& caminho) {
@@ -67,13 +93,19 @@ std::filesystem::path nome_seguinte(const std::filesystem::path& caminho) {
   return caminho.parent_path() / (base + extensao);
 }
 
-std::filesystem::path caminho_saida(const std::filesystem::path& pasta, std::string_view stem,
-                                    std::string_view sufixo, std::string_view extensao) {
-  std::string base(stem);
-  base += " (";
-  base += sufixo;
-  base += ')';
-  return caminho_livre(pasta, base, extensao);
+NomeLivre caminho_saida(const std::filesystem::path& pasta, std::string_view stem,
+                        std::string_view sufixo, std::string_view extensao) {
+  std::string marca = " (";
+  marca += sufixo;
+  marca += ')';
+  return caminho_livre_curto(pasta, stem, marca, extensao);
+}
+
+void anotar_nome_encurtado(Diario& diario, std::string_view etapa,
+                           const std::filesystem::path& caminho) {
+  registrar(
+      diario, Nivel::aviso, etapa,
+      nucleo::traduzir("nome-encurtado", {{"nome", nucleo::texto_caminho(caminho.filename())}}));
 }
 
 std::string extensao_minuscula(const std::filesystem::path& caminho) {

@@ -1,16 +1,48 @@
 // Output names, size and percentage text: what the user sees on disk and on screen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "formatos/diario.hpp"
+
 namespace tessel::formatos {
 
+// The longest file name, in bytes, that the file systems in use take for one component.
+inline constexpr std::size_t LIMITE_NOME = 255;
+
+// The length of the longest start of `texto` that takes at most `maximo` bytes and ends on a
+// character boundary (never inside a UTF-8 sequence).
+std::size_t corte_em_caractere(std::string_view texto, std::size_t maximo);
+
+// A file name made to fit: "<inicio><resto>", " (N)" from the second number on, then ".ext" when
+// the extension is not empty. When the whole would pass LIMITE_NOME bytes less `folga`, `inicio`
+// alone is cut (on a character boundary) just enough, so the marker in `resto`, the number and
+// the extension stay whole. `encurtado` says whether `inicio` lost anything.
+struct NomeCurto {
+  std::string nome;
+  bool encurtado = false;
+};
+NomeCurto nome_que_cabe(std::string_view inicio, std::string_view resto, std::uint64_t numero,
+                        std::string_view extensao, std::size_t folga = 0);
+
+// A path chosen free, and whether its name had to be shortened to fit.
+struct NomeLivre {
+  std::filesystem::path caminho;
+  bool encurtado = false;
+};
+
+// The first free path in `pasta` among the names `nome_que_cabe` gives for the numbers 1, 2, 3...
+// A name is taken when anything exists under it, a dangling link included; any failure to read
+// its metadata counts as free. Creates nothing.
+NomeLivre caminho_livre_curto(const std::filesystem::path& pasta, std::string_view inicio,
+                              std::string_view resto, std::string_view extensao);
+
 // The first free path in `pasta`: "base.ext", then "base (2).ext", "base (3).ext"... (no dot
-// when `extensao` is empty). A name is taken when anything exists under it, a dangling link
-// included; any failure to read its metadata counts as free. Creates nothing.
+// when `extensao` is empty), the base shortened when the name would not fit.
 std::filesystem::path caminho_livre(const std::filesystem::path& pasta, std::string_view base,
                                     std::string_view extensao);
 
@@ -20,9 +52,15 @@ std::filesystem::path caminho_livre(const std::filesystem::path& pasta, std::str
 // taken between choosing it and creating it.
 std::filesystem::path nome_seguinte(const std::filesystem::path& caminho);
 
-// The name of a repaired copy: `caminho_livre` of "stem (sufixo)" and the extension.
-std::filesystem::path caminho_saida(const std::filesystem::path& pasta, std::string_view stem,
-                                    std::string_view sufixo, std::string_view extensao);
+// The name of a repaired copy: the first free "stem (sufixo).ext", "stem (sufixo) (2).ext"...;
+// a stem too long for the file system is shortened, the marker and the extension kept.
+NomeLivre caminho_saida(const std::filesystem::path& pasta, std::string_view stem,
+                        std::string_view sufixo, std::string_view extensao);
+
+// Journals (level aviso, at `etapa`) that the name of `caminho` was shortened to fit the file
+// system, naming what it became.
+void anotar_nome_encurtado(Diario& diario, std::string_view etapa,
+                           const std::filesystem::path& caminho);
 
 // Lower-case extension of the last component ("IMG.JPG" → "jpg"; ".gitignore", "x", "x." →
 // ""); only ASCII letters are lowered; bytes that are not UTF-8 become U+FFFD.

@@ -162,4 +162,31 @@ void escrever_texto_json(std::string& saida, std::string_view bytes) {
   saida.push_back('"');
 }
 
+std::size_t profundidade_json(std::string_view texto) {
+  std::size_t atual = 0;
+  std::size_t maxima = 0;
+  bool em_texto = false;
+  bool escapado = false;
+  for (const char c : texto) {
+    if (em_texto) {
+      if (escapado) {
+        escapado = false;
+      } else if (c == '\\') {
+        escapado = true;
+      } else if (c == '"') {
+        em_texto = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      em_texto = true;
+    } else if (c == '[' || c == '{') {
+      maxima = std::max(maxima, ++atual);
+    } else if ((c == ']' || c == '}') && atual > 0) {
+      --atual;
+    }
+  }
+  return maxima;
+}
+
 }  // namespace tessel::nucleo

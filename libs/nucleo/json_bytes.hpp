@@ -9,6 +9,7 @@
 // part of a path, so the pair names nothing else.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,10 @@ std::string bytes_de_texto(std::string_view texto);
 // Appends `bytes` as one JSON string: quote, backslash and controls escaped (\b \t \n \f \r, else
 // \u00xx), well-formed UTF-8 as it is, each byte of an ill-formed sequence as \udcXX.
 void escrever_texto_json(std::string& saida, std::string_view bytes);
+
+// How deep arrays and objects nest in a JSON text (0 when there are none), brackets inside strings
+// not counted. One pass without recursion, whatever the text: for refusing a text that nests too
+// deep before anything parses or writes it recursively.
+std::size_t profundidade_json(std::string_view texto);
 
 }  // namespace tessel::nucleo

@@ -12,7 +12,7 @@
 // that the chosen language and theme were kept.
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, relative } from "node:path";
+import { basename, dirname, join, relative } from "node:path";
 import { setTimeout as esperar } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
 
@@ -228,6 +228,50 @@ async function telaRelatorio(pagina, lancamentos, esperado) {
   igual(caminhoDoUri(abrir, "abrir"), esperado.relatorio, "o que o link do relatório abre");
 }
 
+// Posts one message to the program as the page's bridge does, from whatever the view shows; the
+// envelope that comes back, or the rejection as an error envelope.
+function postar(sessao, comando, args) {
+  return sessao.scriptAssincrono(
+    "const fim = arguments[arguments.length - 1];" +
+      "const canal = window.webkit?.messageHandlers?.tessel;" +
+      "if (!canal) return fim({ ok: false, erro: 'sem canal' });" +
+      "canal.postMessage({ comando: arguments[0], args: arguments[1] })" +
+      "  .then(fim, (e) => fim({ ok: false, erro: 'rejeitada: ' + String(e) }));",
+    comando,
+    args,
+  );
+}
+
+// A page that misbehaves reaches no file of the machine through the file manager: only what this
+// run examined or wrote, and only while it is there.
+async function caminhosDeFora(sessao, lancamentos, original) {
+  const pasta = dirname(original);
+  passo("abrir e mostrar recusam caminhos que este uso não viu");
+  const casos = [
+    ["abrir", "/etc/passwd"],
+    ["mostrar", "/etc/passwd"],
+    ["abrir", "Reparados"],
+    ["abrir", `${pasta}/Reparados/../${basename(original)}`],
+    ["mostrar", join(pasta, "não existe.docx")],
+  ];
+  for (const [comando, caminho] of casos) {
+    const r = await postar(sessao, comando, { caminho });
+    igual(r.ok, false, `${comando} ${caminho}`);
+    verificar(String(r.erro).startsWith(`The command "${comando}"`), `${comando} ${caminho}: ${r.erro}`);
+  }
+  igual((await linhasLancador(lancamentos, 2)).length, 2, "pedidos ao gerenciador de arquivos");
+}
+
+// Under automation the view may be sent to a blank page; the bridge does not answer it there.
+async function paginaVazia(sessao) {
+  passo("a ponte não responde fora da página do programa");
+  igual((await postar(sessao, "sobre", {})).ok, true, "sobre na página do programa");
+  await sessao.pedir("POST", "/url", { url: "about:blank" });
+  igual(await sessao.script("return location.href"), "about:blank", "página vazia");
+  const r = await postar(sessao, "sobre", {});
+  igual([r.ok, r.erro], [false, "mensagem recusada: a janela não mostra a página do programa"], "sobre na página vazia");
+}
+
 async function primeiraExecucao(driver, amostras, lancamentos, esperado) {
   const sessao = await driver.sessao(programa, ARGUMENTOS_PROGRAMA);
   const pagina = new Pagina(sessao, artefatos);
@@ -237,6 +281,7 @@ async function primeiraExecucao(driver, amostras, lancamentos, esperado) {
     await telaDiagnostico(pagina);
     const eventos = await telaReparo(pagina, amostras);
     await telaRelatorio(pagina, lancamentos, esperado);
+    await caminhosDeFora(sessao, lancamentos, amostras.docx);
 
     passo("idioma e tema guardados");
     await pagina.escolherIdioma("de");
@@ -263,6 +308,7 @@ async function reinicio(driver, guardada) {
     igual(await pagina.aparencia(), guardada, "idioma e tema depois de reiniciar");
     igual(guardada.lang, "de", "idioma guardado");
     await pagina.fotografar("5-reinicio-de");
+    await paginaVazia(sessao);
     await fecharEsperandoFim(driver, sessao);
   } catch (erro) {
     await pagina.fotografar("falha-reinicio").catch(() => {});

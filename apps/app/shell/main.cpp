@@ -41,9 +41,10 @@ int main(int argc, char** argv) {
                                        : nativo::lancador_gio());
   Comandos comandos(explorador);
   Ponte ponte(
-      [&comandos](std::string_view nome, std::string_view args, OuvinteEventos ouvinte,
+      [&comandos](std::string_view nome, nlohmann::json args, OuvinteEventos ouvinte,
                   Responder responder) {
-        comandos.despachar_comando(nome, args, std::move(ouvinte), std::move(responder));
+        comandos.despachar_comando_json(nome, std::move(args), std::move(ouvinte),
+                                        std::move(responder));
       },
       ler_ambiente);
   const Ativos ativos(ativos_embutidos());

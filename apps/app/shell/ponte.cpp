@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nucleo/json_bytes.hpp"
+#include "trabalhos/argumentos.hpp"
 
 namespace tessel::app {
 
@@ -178,20 +179,31 @@ void Ponte::arraste(const EventoArraste& evento) {
 }
 
 void Ponte::mensagem(const std::string& json, std::function<void(std::string)> responder) {
+  // Refused before anything parses it: a message too big or nested too deep for what the page
+  // ever sends (a deep one would strain every recursive walk of it after the parse).
+  if (json.size() > LIMITE_ARGUMENTOS) {
+    responder(envelope_erro("mensagem inválida da página: maior que o limite de " +
+                            std::to_string(LIMITE_ARGUMENTOS >> 20) + " MiB"));
+    return;
+  }
+  if (nucleo::profundidade_json(json) > LIMITE_PROFUNDIDADE) {
+    responder(envelope_erro("mensagem inválida da página: aninhada além de " +
+                            std::to_string(LIMITE_PROFUNDIDADE) + " níveis"));
+    return;
+  }
   // Names that are not UTF-8 come back as lone surrogates, which the parser would refuse.
-  const Json mensagem = Json::parse(nucleo::json_com_bytes(json), nullptr, false);
+  nlohmann::json mensagem = nlohmann::json::parse(nucleo::json_com_bytes(json), nullptr, false);
   if (mensagem.is_discarded() || !mensagem.is_object() || !mensagem.contains("comando") ||
       !mensagem["comando"].is_string()) {
     responder(envelope_erro("mensagem inválida da página: falta o nome do comando"));
     return;
   }
   const std::string nome = mensagem["comando"].get<std::string>();
-  const auto args = mensagem.find("args");
-  const std::string args_json =
-      (args == mensagem.end() || args->is_null()) ? "{}" : texto_json(*args);
+  const auto achado = mensagem.find("args");
+  nlohmann::json args = achado == mensagem.end() ? nlohmann::json() : std::move(*achado);
 
   if (nome.starts_with("janela_") || nome == CMD_DIALOGO) {
-    comando_janela(nome, args_json, std::move(responder));
+    comando_janela(nome, args, std::move(responder));
     return;
   }
 
@@ -206,10 +218,10 @@ void Ponte::mensagem(const std::string& json, std::function<void(std::string)> r
       fila->postar({{}, [responder, texto = envelope(r)] { responder(texto); }});
     }
   };
-  despachar_(nome, args_json, std::move(ouvinte), std::move(resposta));
+  despachar_(nome, std::move(args), std::move(ouvinte), std::move(resposta));
 }
 
-void Ponte::comando_janela(std::string_view nome, const std::string& args_json,
+void Ponte::comando_janela(std::string_view nome, const nlohmann::json& args,
                            std::function<void(std::string)> responder) {
   Janela* janela = nullptr;
   {
@@ -230,7 +242,6 @@ void Ponte::comando_janela(std::string_view nome, const std::string& args_json,
   } else if (nome == CMD_ARRASTAR) {
     janela->iniciar_arraste();
   } else if (nome == CMD_DIALOGO) {
-    const Json args = Json::parse(args_json, nullptr, false);
     const auto pasta = args.is_object() ? args.find("pasta") : args.end();
     if (!args.is_object() || pasta == args.end() || !pasta->is_boolean()) {
       responder(envelope_erro(

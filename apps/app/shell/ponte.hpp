@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,8 @@
 
 namespace tessel::app {
 
-using Despachante = std::function<void(std::string_view nome, std::string_view args_json,
+// The command's arguments as the page's message carried them, parsed once (null when absent).
+using Despachante = std::function<void(std::string_view nome, nlohmann::json args,
                                        OuvinteEventos ouvinte, Responder responder)>;
 using LeitorAmbiente = std::function<const char*(const char*)>;
 
@@ -50,7 +52,7 @@ class Ponte : public ReceptorJanela {
 
  private:
   struct Fila;
-  void comando_janela(std::string_view nome, const std::string& args_json,
+  void comando_janela(std::string_view nome, const nlohmann::json& args,
                       std::function<void(std::string)> responder);
 
   Despachante despachar_;

@@ -1,6 +1,7 @@
 #include "trabalhos/argumentos.hpp"
 
 #include <cstddef>
+#include <utility>
 
 #include "nucleo/json_bytes.hpp"
 
@@ -54,10 +55,14 @@ std::string longo_demais(std::string_view comando, std::string_view chave, std::
          tamanho(bytes) + ".";
 }
 
+std::string nao_objeto(std::string_view comando) {
+  return "The command " + citar(comando) +
+         " needs its arguments as one JSON object, which it did not get.";
+}
+
 }  // namespace
 
-std::expected<nlohmann::json, std::string> ler_argumentos(std::string_view comando,
-                                                          std::string_view args_json) {
+Argumentos ler_argumentos(std::string_view comando, std::string_view args_json) {
   if (args_json.size() > LIMITE_ARGUMENTOS) {
     return std::unexpected("The command " + citar(comando) + " takes its arguments up to " +
                            tamanho(LIMITE_ARGUMENTOS) + ", but they have " +
@@ -66,13 +71,20 @@ std::expected<nlohmann::json, std::string> ler_argumentos(std::string_view coman
   if (args_json.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     return nlohmann::json::object();
   }
+  if (nucleo::profundidade_json(args_json) > LIMITE_PROFUNDIDADE) {
+    return std::unexpected("The command " + citar(comando) + " takes arguments nested at most " +
+                           std::to_string(LIMITE_PROFUNDIDADE) + " levels deep.");
+  }
   // Names that are not UTF-8 arrive as lone surrogates (or raw bytes from a command line).
   auto args = nlohmann::json::parse(nucleo::json_com_bytes(args_json), nullptr,
                                     /*allow_exceptions=*/false);
-  if (args.is_discarded() || !args.is_object()) {
-    return std::unexpected("The command " + citar(comando) +
-                           " needs its arguments as one JSON object, which it did not get.");
-  }
+  if (args.is_discarded()) return std::unexpected(nao_objeto(comando));
+  return conferir_argumentos(comando, std::move(args));
+}
+
+Argumentos conferir_argumentos(std::string_view comando, nlohmann::json args) {
+  if (args.is_null()) return nlohmann::json::object();
+  if (!args.is_object()) return std::unexpected(nao_objeto(comando));
   return args;
 }
 
@@ -126,10 +138,9 @@ std::expected<std::vector<std::string>, std::string> argumento_lista_textos(
 }
 
 std::expected<std::vector<std::string>, std::string> textos_do_comando(
-    std::string_view comando, std::string_view args_json,
+    std::string_view comando, const Argumentos& args,
     std::initializer_list<std::string_view> chaves) {
-  auto args = ler_argumentos(comando, args_json);
-  if (!args) return std::unexpected(std::move(args.error()));
+  if (!args) return std::unexpected(args.error());
   std::vector<std::string> textos;
   for (const auto chave : chaves) {
     auto texto = argumento_texto(*args, comando, chave);

@@ -23,10 +23,21 @@ inline constexpr std::size_t LIMITE_ARGUMENTOS = 8u << 20;
 // system opens, so that a path too long still reaches the system and is told as such.
 inline constexpr std::size_t LIMITE_TEXTO = 64u << 10;
 
-// Parses the arguments text. An empty text counts as `{}`; anything but a JSON object, or a text
-// over LIMITE_ARGUMENTOS, is refused.
-std::expected<nlohmann::json, std::string> ler_argumentos(std::string_view comando,
-                                                          std::string_view args_json);
+// How deep arrays and objects may nest in a command's arguments (or in a message of the page that
+// carries them): far above what any command takes, far below what would strain a recursive walk.
+inline constexpr std::size_t LIMITE_PROFUNDIDADE = 32;
+
+// A command's arguments, or why they were refused (the sentence the call is rejected with, once a
+// command that takes arguments looks at them).
+using Argumentos = std::expected<nlohmann::json, std::string>;
+
+// Parses the arguments text. An empty text counts as `{}`; anything but a JSON object, a text
+// over LIMITE_ARGUMENTOS, or one nesting deeper than LIMITE_PROFUNDIDADE, is refused.
+Argumentos ler_argumentos(std::string_view comando, std::string_view args_json);
+
+// Arguments parsed already (by the page's bridge): null counts as `{}`; anything else but an
+// object is refused.
+Argumentos conferir_argumentos(std::string_view comando, nlohmann::json args);
 
 // The string under `chave` (at most LIMITE_TEXTO bytes).
 std::expected<std::string, std::string> argumento_texto(const nlohmann::json& args,
@@ -37,10 +48,10 @@ std::expected<std::string, std::string> argumento_texto(const nlohmann::json& ar
 std::expected<std::vector<std::string>, std::string> argumento_lista_textos(
     const nlohmann::json& args, std::string_view comando, std::string_view chave);
 
-// Parses the arguments and takes the strings under `chaves`, in that order, so that the first
-// missing or ill-typed one is the one reported.
+// Takes the strings under `chaves`, in that order, so that the first missing or ill-typed one is
+// the one reported (after the arguments' own refusal, when they were refused).
 std::expected<std::vector<std::string>, std::string> textos_do_comando(
-    std::string_view comando, std::string_view args_json,
+    std::string_view comando, const Argumentos& args,
     std::initializer_list<std::string_view> chaves);
 
 }  // namespace tessel::app

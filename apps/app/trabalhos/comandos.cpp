@@ -1,21 +1,27 @@
 #include "trabalhos/comandos.hpp"
 
 #include <exception>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 #include "formatos/identificacao/extensoes.hpp"
 #include "formatos/relatorio/json.hpp"
+#include "formatos/relatorio/relatorio.hpp"
 #include "nucleo/idioma.hpp"
 #include "trabalhos/argumentos.hpp"
+#include "trabalhos/conhecidos.hpp"
 #include "trabalhos/diagnosticar.hpp"
 #include "trabalhos/eventos.hpp"
 #include "trabalhos/examinar.hpp"
+#include "trabalhos/executaveis.hpp"
 #include "trabalhos/pool.hpp"
 #include "trabalhos/reparar.hpp"
 
 namespace tessel::app {
 namespace {
 
+namespace fs = std::filesystem;
 using Resposta = std::expected<std::string, std::string>;
 using formatos::serializar;
 
@@ -69,6 +75,37 @@ void em_segundo_plano(PoolTrabalho& pool, Responder responder, std::function<Res
   });
 }
 
+// What a repair wrote: the page may open or show any of it.
+void anotar_reparo(const ResultadoReparo& r, CaminhosConhecidos& conhecidos) {
+  conhecidos.anotar(r.saida);
+  conhecidos.anotar(r.pasta);
+  if (!r.relatorio.empty()) {
+    conhecidos.anotar(r.relatorio);
+    conhecidos.anotar(formatos::caminhos_do_relatorio(r.relatorio).diario);
+  }
+}
+
+// Why the file manager is not asked to open or show `caminho`, if it is not: only what this run
+// handed to the page, and only while it is there.
+std::optional<std::string> recusa_do_explorador(std::string_view comando, const fs::path& caminho,
+                                                const CaminhosConhecidos& conhecidos) {
+  const std::string inicio = "The command \"" + std::string(comando) + "\" ";
+  if (!conhecidos.conhece(caminho)) {
+    return inicio + "only takes the files and folders that this run examined or wrote.";
+  }
+  std::error_code erro;
+  if (!fs::exists(caminho, erro)) {
+    return inicio + "found nothing at the path it was given any more.";
+  }
+  // The desktop would hand such a file to the program that runs it.
+  if (comando == "abrir" && executa_ao_abrir(caminho)) {
+    return inicio +
+           "does not open files that run programs (archives of programs, scripts, launchers, "
+           "executables); \"mostrar\" shows them in their folder.";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 struct Comandos::Estado {
@@ -76,6 +113,7 @@ struct Comandos::Estado {
       : explorador(e), seletor(std::move(s)), pool(trabalhadores) {}
   ExploradorArquivos& explorador;
   const formatos::SeletorMotor seletor;
+  CaminhosConhecidos conhecidos;
   PoolTrabalho pool;  // last: its destructor finishes the queued jobs before anything else goes
 };
 
@@ -90,8 +128,19 @@ Comandos::~Comandos() = default;
 
 void Comandos::despachar_comando(std::string_view nome, std::string_view args_json,
                                  OuvinteEventos ouvinte, Responder responder) {
+  despachar(nome, ler_argumentos(nome, args_json), std::move(ouvinte), std::move(responder));
+}
+
+void Comandos::despachar_comando_json(std::string_view nome, nlohmann::json args,
+                                      OuvinteEventos ouvinte, Responder responder) {
+  despachar(nome, conferir_argumentos(nome, std::move(args)), std::move(ouvinte),
+            std::move(responder));
+}
+
+void Comandos::despachar(std::string_view nome, const Argumentos& args, OuvinteEventos ouvinte,
+                         Responder responder) {
   const auto textos = [&](std::initializer_list<std::string_view> chaves) {
-    return textos_do_comando(nome, args_json, chaves);
+    return textos_do_comando(nome, args, chaves);
   };
   const formatos::SeletorMotor& seletor = estado_->seletor;
 
@@ -106,22 +155,29 @@ void Comandos::despachar_comando(std::string_view nome, std::string_view args_js
   if (nome == "abrir" || nome == "mostrar") {
     auto a = textos({"caminho"});
     if (!a) return responder(std::unexpected(std::move(a.error())));
+    const fs::path caminho = std::move((*a)[0]);
+    if (auto recusa = recusa_do_explorador(nome, caminho, estado_->conhecidos)) {
+      return responder(std::unexpected(std::move(*recusa)));
+    }
     auto& explorador = estado_->explorador;
-    auto r = nome == "abrir" ? explorador.abrir((*a)[0]) : explorador.mostrar((*a)[0]);
+    auto r = nome == "abrir" ? explorador.abrir(caminho) : explorador.mostrar(caminho);
     if (!r) return responder(std::unexpected(std::move(r.error())));
     return responder(std::string("null"));
   }
 
   if (nome == "examinar") {
-    auto args = ler_argumentos(nome, args_json);
-    if (!args) return responder(std::unexpected(std::move(args.error())));
+    if (!args) return responder(std::unexpected(args.error()));
     auto caminhos = argumento_lista_textos(*args, nome, "caminhos");
     if (!caminhos) return responder(std::unexpected(std::move(caminhos.error())));
     return em_segundo_plano(
         estado_->pool, std::move(responder),
-        [caminhos = std::move(*caminhos)]() -> Resposta {
+        [caminhos = std::move(*caminhos), &conhecidos = estado_->conhecidos]() -> Resposta {
           auto lista = nlohmann::ordered_json::array();
-          for (const auto& a : tarefa_examinar(caminhos)) lista.push_back(para_json(a));
+          for (const auto& c : caminhos) conhecidos.anotar(c);
+          for (const auto& a : tarefa_examinar(caminhos)) {
+            conhecidos.anotar(a.caminho);
+            lista.push_back(para_json(a));
+          }
           return serializar(lista);
         },
         // The page waits for a list: a job that broke down still answers one, empty.
@@ -145,7 +201,7 @@ void Comandos::despachar_comando(std::string_view nome, std::string_view args_js
     return em_segundo_plano(
         estado_->pool, std::move(responder),
         [id = std::move((*a)[0]), caminho = std::move((*a)[1]), ouvinte = std::move(ouvinte),
-         &seletor] {
+         &seletor, &conhecidos = estado_->conhecidos] {
           // Each entry goes to the page before it is stored; a failed emission is no failure
           // of the repair.
           auto emitir_diario = [&id, &ouvinte](const formatos::EntradaDiario& entrada) {
@@ -155,7 +211,9 @@ void Comandos::despachar_comando(std::string_view nome, std::string_view args_js
             } catch (...) {
             }
           };
-          return responder_com(tarefa_reparar(caminho, emitir_diario, seletor));
+          auto r = tarefa_reparar(caminho, emitir_diario, seletor);
+          if (r) anotar_reparo(*r, conhecidos);
+          return responder_com(std::move(r));
         },
         [](std::exception_ptr e) { return falha_do_trabalho("reparar", e); });
   }

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "formatos/motores.hpp"
 
 namespace tessel::app {
@@ -41,11 +43,18 @@ class Comandos {
   Comandos(const Comandos&) = delete;
   Comandos& operator=(const Comandos&) = delete;
 
+  // The arguments as JSON text (the command line).
   void despachar_comando(std::string_view nome, std::string_view args_json, OuvinteEventos ouvinte,
                          Responder responder);
+  // The arguments parsed already (the page's bridge parses each message once, depth-limited).
+  void despachar_comando_json(std::string_view nome, nlohmann::json args, OuvinteEventos ouvinte,
+                              Responder responder);
 
  private:
   struct Estado;
+  // `args` is refused (the error) when it could not be read; commands without arguments ignore it.
+  void despachar(std::string_view nome, const std::expected<nlohmann::json, std::string>& args,
+                 OuvinteEventos ouvinte, Responder responder);
   std::unique_ptr<Estado> estado_;
 };
 

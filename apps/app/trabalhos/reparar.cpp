@@ -43,6 +43,18 @@ std::string stem_do_original(const fs::path& original) {
   return original.filename().stem().native();
 }
 
+// The report's names: "<copy's name> - relatório.txt" and ".jsonl". Too long for the file system,
+// the copy's name gives up characters from before its marker " (reparado)", so that what tells
+// which copy it speaks of (the marker and the copy's extension) stays.
+formatos::CaminhosRelatorio escolher_relatorio(const fs::path& pasta, const fs::path& saida) {
+  const std::string nome = saida.filename().native();
+  const std::string marca = " (" + traduzir("sufixo-reparado") + ")";
+  const std::size_t corte = nome.rfind(marca);
+  const std::size_t fim_inicio = corte == std::string::npos ? nome.size() : corte;
+  return formatos::escolher_relatorio(pasta, std::string_view(nome).substr(0, fim_inicio),
+                                      nome.substr(fim_inicio) + " - " + traduzir("nome-relatorio"));
+}
+
 std::string falhou(std::string_view erro) {
   return traduzir("nao-foi-possivel-reparar", {{"erro", std::string(erro)}});
 }
@@ -56,10 +68,12 @@ std::expected<formatos::ResultadoPasso, std::string> reparar_mapeado(
   if (!vista) return std::unexpected(texto_da_falha(vista.error()));
   const std::string extensao = formatos::extensao_minuscula(caminho);
   // The step creates the folder only once there is something to write into it.
-  const fs::path saida =
+  const formatos::NomeLivre saida =
       formatos::caminho_saida(pasta, stem_do_original(caminho), traduzir("sufixo-reparado"),
                               extensao_saida(motor, caminho));
-  auto passo = funcoes.reparar(vista->bytes(), extensao, saida, diario);
+  if (saida.encurtado)
+    formatos::anotar_nome_encurtado(diario, formatos::ETAPA_REPARO, saida.caminho);
+  auto passo = funcoes.reparar(vista->bytes(), extensao, saida.caminho, diario);
   if (!passo) {
     // A write that failed because the original was cut under it ("Bad address" from a mapped
     // page past the new end) is told as what happened to the original.
@@ -125,8 +139,10 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
     registrar(diario, Nivel::erro, formatos::ETAPA_FIM, conferido.error().texto());
   }
 
-  const auto escolhidos = formatos::escolher_relatorio(
-      pasta, passo->saida.filename().native() + " - " + traduzir("nome-relatorio"));
+  const auto escolhidos = escolher_relatorio(pasta, passo->saida);
+  if (escolhidos.encurtado) {
+    formatos::anotar_nome_encurtado(diario, formatos::ETAPA_FIM, escolhidos.relatorio);
+  }
   auto gravado = formatos::gravar_relatorio(escolhidos, caminho, *original, passo->saida,
                                             passo->diagnostico, diario.entradas);
   if (gravado) {

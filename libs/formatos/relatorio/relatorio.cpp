@@ -30,6 +30,8 @@ using nucleo::texto_visivel;
 std::string caminho_visivel(const fs::path& caminho) { return texto_visivel(caminho.native()); }
 using nucleo::traduzir;
 
+constexpr std::string_view TEXTO = "txt";
+constexpr std::string_view JSON_LINHAS = "jsonl";
 constexpr std::size_t LARGURA_ESTADO = 13;
 constexpr std::size_t LARGURA_TAMANHO = 10;
 constexpr std::size_t LARGURA_ETAPA = 14;
@@ -154,16 +156,18 @@ std::string alinhar_direita(std::string_view texto, std::size_t largura) {
 
 CaminhosRelatorio caminhos_do_relatorio(const fs::path& relatorio) {
   CaminhosRelatorio c{relatorio, relatorio};
-  c.diario.replace_extension("jsonl");
+  c.diario.replace_extension(JSON_LINHAS);
   return c;
 }
 
-CaminhosRelatorio escolher_relatorio(const fs::path& pasta, std::string_view base) {
+CaminhosRelatorio escolher_relatorio(const fs::path& pasta, std::string_view inicio,
+                                     std::string_view resto) {
+  // The journal file's extension is the longer one: the two names fit when its name does.
   for (std::uint64_t numero = 1;; ++numero) {
-    std::string nome(base);
-    if (numero > 1) nome += " (" + std::to_string(numero) + ")";
-    nome += ".txt";
-    auto c = caminhos_do_relatorio(pasta / nome);
+    const NomeCurto nome =
+        nome_que_cabe(inicio, resto, numero, TEXTO, JSON_LINHAS.size() - TEXTO.size());
+    auto c = caminhos_do_relatorio(pasta / nome.nome);
+    c.encurtado = nome.encurtado;
     if (livre(c.relatorio) && livre(c.diario)) return c;
   }
 }

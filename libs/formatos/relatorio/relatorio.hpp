@@ -23,14 +23,18 @@ namespace tessel::formatos {
 struct CaminhosRelatorio {
   std::filesystem::path relatorio;  // "<base>.txt", "<base> (2).txt"...
   std::filesystem::path diario;     // the same with the extension "jsonl"
+  bool encurtado = false;           // the names were shortened to fit the file system
 };
 
 // The two names derived from one report path.
 CaminhosRelatorio caminhos_do_relatorio(const std::filesystem::path& relatorio);
 
 // The first of "<base>.txt", "<base> (2).txt"... in `pasta` for which the report and its journal
-// file are both free (nothing under the name, a dangling link included).
-CaminhosRelatorio escolher_relatorio(const std::filesystem::path& pasta, std::string_view base);
+// file are both free (nothing under the name, a dangling link included). The base is
+// "<inicio><resto>"; when the journal file's name would pass the file system's limit, `inicio`
+// alone is shortened (see `nome_que_cabe`).
+CaminhosRelatorio escolher_relatorio(const std::filesystem::path& pasta, std::string_view inicio,
+                                     std::string_view resto = {});
 
 // Writes the report (the text below and the journal's text lines) and its journal file (the JSON
 // lines) at `escolhidos`, or under the next number should a name be taken meanwhile. Gives the

@@ -113,14 +113,65 @@ TEST(NomeSeguinte, ContinuaANumeracaoDeCaminhoLivre) {
 
 TEST(CaminhoSaida, SufixoEntreParenteses) {
   PastaTemporaria pasta;
-  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"),
+  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg").caminho,
             pasta / "foto (reparado).jpg");
   pasta.gravar("foto (reparado).jpg", std::string());
-  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"),
+  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg").caminho,
             pasta / "foto (reparado) (2).jpg");
   pasta.gravar("foto (reparado) (2).jpg", std::string());
-  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg"),
+  EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg").caminho,
             pasta / "foto (reparado) (3).jpg");
+}
+
+TEST(CorteEmCaractere, NuncaCortaDentroDeUmCaractere) {
+  const struct {
+    std::string_view texto;
+    std::size_t maximo;
+    std::size_t esperado;
+  } casos[] = {
+      {"abc", 5, 3},
+      {"abc", 2, 2},
+      {"ação", 2, 1},
+      {"ação", 3, 3},
+      {"日本", 5, 3},
+      {"日本", 2, 0},
+      {"a😀b", 4, 1},
+      {"a😀b", 5, 5},
+      {"\xff\xfe", 1, 1},
+      {"a\x80\x80"
+       "b",
+       2, 0},
+      {"", 0, 0},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(corte_em_caractere(c.texto, c.maximo), c.esperado) << c.texto << " " << c.maximo;
+  }
+}
+
+TEST(CaminhoSaida, NomeLongoDemaisEncurtaOStemEGuardaMarcaEExtensao) {
+  PastaTemporaria pasta;
+  // 255 bytes of stem: 85 three-byte characters.
+  std::string stem;
+  for (int i = 0; i < 85; ++i) stem += "日";
+  const auto primeiro = caminho_saida(pasta.caminho(), stem, "reparado", "jpg");
+  EXPECT_TRUE(primeiro.encurtado);
+  const std::string nome = primeiro.caminho.filename().native();
+  EXPECT_LE(nome.size(), LIMITE_NOME);
+  EXPECT_GT(nome.size(), LIMITE_NOME - 3);  // as much as fits, whole characters only
+  EXPECT_TRUE(nome.ends_with("日 (reparado).jpg")) << nome;
+  pasta.gravar(nome, std::string());
+  const auto segundo = caminho_saida(pasta.caminho(), stem, "reparado", "jpg");
+  const std::string nome2 = segundo.caminho.filename().native();
+  EXPECT_LE(nome2.size(), LIMITE_NOME);
+  EXPECT_TRUE(nome2.ends_with("日 (reparado) (2).jpg")) << nome2;
+
+  // A name that fits stays whole.
+  const auto curto = caminho_saida(pasta.caminho(), "foto", "reparado", "jpg");
+  EXPECT_FALSE(curto.encurtado);
+  EXPECT_EQ(curto.caminho, pasta / "foto (reparado).jpg");
+  // Exactly at the limit: 243 + " (reparado).jpg" (15) = 258 > 255; 240 + 15 = 255 fits.
+  EXPECT_FALSE(caminho_saida(pasta.caminho(), std::string(240, 'a'), "reparado", "jpg").encurtado);
+  EXPECT_TRUE(caminho_saida(pasta.caminho(), std::string(241, 'a'), "reparado", "jpg").encurtado);
 }
 
 TEST(ExtensaoMinuscula, Tabela) {

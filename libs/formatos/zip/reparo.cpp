@@ -223,8 +223,9 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
   if (auto r = criar_pasta(pasta); !r) return std::unexpected(r.error());
 
   const auto [stem, extensao] = nome_e_extensao(caminho);
-  const std::filesystem::path escolhido =
-      caminho_livre(pasta, stem + " (" + traduzir("sufixo-reparado") + ")", extensao);
+  const NomeLivre nome = caminho_saida(pasta, stem, traduzir("sufixo-reparado"), extensao);
+  const std::filesystem::path& escolhido = nome.caminho;
+  if (nome.encurtado) anotar_nome_encurtado(diario, ETAPA_REPARO, escolhido);
   registrar(diario, Nivel::info, ETAPA_REPARO,
             traduzir("zip-gravando", {{"caminho", nucleo::texto_caminho(escolhido)}}));
   // Another repair may have taken the name meanwhile: the package then has the next one.

@@ -40,5 +40,23 @@ TEST(JsonBytes, OutrasFormasDeMandarOsMesmosBytes) {
   EXPECT_EQ(ida_e_volta(R"("a\u0000b")"), std::string("a\0b", 3));
 }
 
+TEST(JsonBytes, ProfundidadeContaSoOsColchetesForaDosTextos) {
+  const struct {
+    std::string texto;
+    std::size_t profundidade;
+  } casos[] = {
+      {"", 0},
+      {"3", 0},
+      {"{}", 1},
+      {R"({"a":[1,{"b":[]}]})", 4},
+      {R"({"a":"[[[{{{"})", 1},
+      {R"({"a":"\"[[","b":[]})", 2},
+      {R"(["\\",[]])", 2},
+      {"]]]][", 1},
+      {std::string(40000, '[') + std::string(40000, ']'), 40000},
+  };
+  for (const auto& c : casos) EXPECT_EQ(profundidade_json(c.texto), c.profundidade) << c.texto;
+}
+
 }  // namespace
 }  // namespace tessel::nucleo

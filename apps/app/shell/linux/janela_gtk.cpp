@@ -29,6 +29,11 @@ constexpr std::string_view ORIGEM = "tessel://app";
 constexpr const char* PAGINA = "tessel://app/index.html";
 constexpr const char* CANAL = "tessel";
 constexpr const char* ALVO_URIS = "text/uri-list";
+constexpr std::string_view PAGINA_VAZIA = "about:blank";
+// The answer to a message that did not come from our own page; written here, the bridge never
+// sees the message.
+constexpr const char* RECUSA_FORA_DA_PAGINA =
+    R"({"ok":false,"erro":"mensagem recusada: a janela não mostra a página do programa"})";
 
 bool da_origem(std::string_view uri) {
   return uri == ORIGEM ||
@@ -87,7 +92,7 @@ class JanelaGtk final : public Janela {
   static gboolean ao_receber_mensagem(WebKitUserContentManager*, JSCValue* valor,
                                       WebKitScriptMessageReply* resposta, gpointer eu);
   static gboolean ao_decidir(WebKitWebView*, WebKitPolicyDecision* decisao,
-                             WebKitPolicyDecisionType tipo, gpointer);
+                             WebKitPolicyDecisionType tipo, gpointer eu);
   static gboolean ao_menu_contexto(WebKitWebView*, WebKitContextMenu*, GdkEvent*,
                                    WebKitHitTestResult*, gpointer);
   static void ao_fechar_vista(WebKitWebView*, gpointer eu);
@@ -111,11 +116,13 @@ class JanelaGtk final : public Janela {
   WebKitWebView* vista_ = nullptr;
   bool arrastando_ = false;
   bool soltando_ = false;
+  // A WebDriver session opens its windows on about:blank: only then may the view show it.
+  bool automacao_ = false;
 };
 
 JanelaGtk::JanelaGtk(const ConfiguracaoJanela& configuracao, const Ativos& ativos,
                      ReceptorJanela& receptor)
-    : ativos_(ativos), receptor_(receptor) {
+    : ativos_(ativos), receptor_(receptor), automacao_(configuracao.automacao) {
   // Local storage (the page's language and theme) lives in the user's data folder and survives
   // runs.
   GTexto dados(
@@ -351,8 +358,16 @@ void JanelaGtk::ao_pedir_ativo(WebKitURISchemeRequest* pedido, gpointer eu) {
 gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* valor,
                                         WebKitScriptMessageReply* resposta, gpointer eu) {
   auto& self = *static_cast<JanelaGtk*>(eu);
-  GTexto json(jsc_value_to_json(valor, 0));
   auto pendente = std::make_shared<RespostaPendente>(resposta, jsc_value_get_context(valor));
+  // The handler stays registered whatever the view shows: a message from anything but our own
+  // page (a blank page the view was sent to, under automation) reaches nothing of ours.
+  const char* uri = self.vista_ != nullptr ? webkit_web_view_get_uri(self.vista_) : nullptr;
+  if (uri == nullptr || !da_origem(uri)) {
+    GObj<JSCValue> v(jsc_value_new_from_json(pendente->contexto.get(), RECUSA_FORA_DA_PAGINA));
+    webkit_script_message_reply_return_value(pendente->resposta, v.get());
+    return TRUE;
+  }
+  GTexto json(jsc_value_to_json(valor, 0));
   self.receptor_.mensagem(json ? json.get() : "null", [pendente](std::string envelope) {
     GObj<JSCValue> v(jsc_value_new_from_json(pendente->contexto.get(), envelope.c_str()));
     webkit_script_message_reply_return_value(pendente->resposta, v.get());
@@ -361,7 +376,8 @@ gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* val
 }
 
 gboolean JanelaGtk::ao_decidir(WebKitWebView*, WebKitPolicyDecision* decisao,
-                               WebKitPolicyDecisionType tipo, gpointer) {
+                               WebKitPolicyDecisionType tipo, gpointer eu) {
+  const auto& self = *static_cast<JanelaGtk*>(eu);
   if (tipo == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     webkit_policy_decision_ignore(decisao);
     return TRUE;
@@ -371,7 +387,7 @@ gboolean JanelaGtk::ao_decidir(WebKitWebView*, WebKitPolicyDecision* decisao,
       WEBKIT_NAVIGATION_POLICY_DECISION(decisao));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(acao));
   const std::string_view alvo = uri != nullptr ? uri : "";
-  if (da_origem(alvo) || alvo == "about:blank") {
+  if (da_origem(alvo) || (self.automacao_ && alvo == PAGINA_VAZIA)) {
     webkit_policy_decision_use(decisao);
   } else {
     webkit_policy_decision_ignore(decisao);

@@ -63,12 +63,24 @@ async function principal() {
   try { eval("1"); r.eval = true; } catch { r.eval = false; }
   try { await fetch("https://example.com/"); r.remoto = true; } catch { r.remoto = false; }
   r.nova_janela = window.open("https://example.com/") !== null;
+  // Messages nested far deeper than any command takes are answered with an error.
+  const fundo = (n) => { let v = []; for (let i = 1; i < n; i++) v = [v]; return v; };
+  for (const n of [20000]) {
+    r["fundo_" + n] = await Promise.race([
+      chamar("examinar", { caminhos: fundo(n) }).then(() => "aceito", (e) => "recusado: " + e),
+      new Promise((fim) => setTimeout(() => fim("sem resposta"), 10000)),
+    ]);
+  }
   r.guardado = localStorage.getItem("tema");
   localStorage.setItem("tema", "escuro");
   await chamar("resultado", r);
-  // Leaving our origin must not happen: the page is still here to report afterwards.
+  // Leaving our origin must not happen, for a blank page neither (only a WebDriver session may
+  // show one): the page is still here to report afterwards.
   location.href = "https://example.com/";
-  setTimeout(() => chamar("ainda_aqui", { href: location.href }), 1000);
+  setTimeout(() => {
+    location.href = "about:blank";
+    setTimeout(() => chamar("ainda_aqui", { href: location.href }), 1000);
+  }, 300);
 }
 principal().catch((e) => chamar("ainda_aqui", { falha: String(e) }));
 )";
@@ -133,7 +145,7 @@ class PonteWebKit : public ::testing::Test {
     trabalhos_.clear();
   }
 
-  void despachar(std::string_view nome, std::string_view args, OuvinteEventos ouvinte,
+  void despachar(std::string_view nome, const Json& args, OuvinteEventos ouvinte,
                  Responder responder) {
     if (nome == "modo") {
       responder(Json(modo_).dump());
@@ -150,10 +162,10 @@ class PonteWebKit : public ::testing::Test {
     } else if (nome == "falhar") {
       responder(std::unexpected(std::string("texto \"simples\" do erro")));
     } else if (nome == "resultado") {
-      resultado_ = Json::parse(args);
+      resultado_ = args;
       responder(std::string("null"));
     } else if (nome == "ainda_aqui") {
-      ainda_aqui_ = Json::parse(args);
+      ainda_aqui_ = args;
       responder(std::string("null"));
       janela_->fechar();
     } else {
@@ -188,8 +200,8 @@ class PonteWebKit : public ::testing::Test {
   Janela* janela_ = nullptr;
   Json resultado_;
   Json ainda_aqui_;
-  Ponte ponte_{[this](std::string_view n, std::string_view a, OuvinteEventos o, Responder r) {
-                 despachar(n, a, std::move(o), std::move(r));
+  Ponte ponte_{[this](std::string_view n, nlohmann::json a, OuvinteEventos o, Responder r) {
+                 despachar(n, Json(std::move(a)), std::move(o), std::move(r));
                },
                [](const char*) -> const char* { return nullptr; }};
 };
@@ -220,6 +232,8 @@ TEST_F(PonteWebKit, PaginaConversaComOPrograma) {
   EXPECT_EQ(resultado_["remoto"], false);
   EXPECT_EQ(resultado_["nova_janela"], false);
   EXPECT_TRUE(resultado_["guardado"].is_null());
+  EXPECT_EQ(resultado_["fundo_20000"],
+            "recusado: mensagem inválida da página: aninhada além de 32 níveis");
   EXPECT_EQ(ainda_aqui_, (Json{{"href", "tessel://app/index.html"}}));
 }
 

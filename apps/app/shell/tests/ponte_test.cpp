@@ -43,14 +43,13 @@ class PonteTest : public ::testing::Test {
   std::vector<std::thread> trabalhos_;
   std::map<std::string, std::string> variaveis_;
   JanelaFalsa janela_;
-  Ponte ponte_{
-      [this](std::string_view nome, std::string_view args, OuvinteEventos o, Responder r) {
-        chamadas_.push_back({std::string(nome), std::string(args), std::move(o), std::move(r)});
-      },
-      [this](const char* nome) -> const char* {
-        const auto v = variaveis_.find(nome);
-        return v == variaveis_.end() ? nullptr : v->second.c_str();
-      }};
+  Ponte ponte_{[this](std::string_view nome, nlohmann::json args, OuvinteEventos o, Responder r) {
+                 chamadas_.push_back({std::string(nome), args.dump(), std::move(o), std::move(r)});
+               },
+               [this](const char* nome) -> const char* {
+                 const auto v = variaveis_.find(nome);
+                 return v == variaveis_.end() ? nullptr : v->second.c_str();
+               }};
 };
 
 TEST_F(PonteTest, EventosDoDiarioChegamEmOrdemAntesDaResposta) {
@@ -59,7 +58,8 @@ TEST_F(PonteTest, EventosDoDiarioChegamEmOrdemAntesDaResposta) {
       enviar({{"comando", "reparar"}, {"args", {{"id", "/a/b.docx"}, {"caminho", "/a/b.docx"}}}});
   ASSERT_EQ(chamadas_.size(), 1u);
   EXPECT_EQ(chamadas_[0].nome, "reparar");
-  EXPECT_EQ(Json::parse(chamadas_[0].args), (Json{{"id", "/a/b.docx"}, {"caminho", "/a/b.docx"}}));
+  EXPECT_EQ(nlohmann::json::parse(chamadas_[0].args),
+            (nlohmann::json{{"id", "/a/b.docx"}, {"caminho", "/a/b.docx"}}));
 
   // The job emits from its own thread and answers from there, while the main loop keeps running.
   trabalhos_.emplace_back([c = chamadas_[0]] {
@@ -105,7 +105,7 @@ TEST_F(PonteTest, EnvelopesDeValorEDeErro) {
   auto sobre = enviar({{"comando", "sobre"}});
   auto falha = enviar({{"comando", "diagnosticar"}, {"args", {{"caminho", "/x"}}}});
   ASSERT_EQ(chamadas_.size(), 2u);
-  EXPECT_EQ(chamadas_[0].args, "{}");
+  EXPECT_EQ(chamadas_[0].args, "null");  // no arguments: the commands take that as {}
   chamadas_[0].responder(std::string(R"({"versao":"0.2.0","prontas":75,"total":136})"));
   chamadas_[1].responder(std::unexpected(std::string("arquivo \"x\" não encontrado\nlinha 2")));
   EXPECT_TRUE(sobre->empty());  // answers wait for the main loop
@@ -127,6 +127,32 @@ TEST_F(PonteTest, MensagemInvalidaEhRecusada) {
     EXPECT_TRUE(e["erro"].is_string()) << texto;
   }
   EXPECT_TRUE(chamadas_.empty());
+}
+
+// A page that misbehaves: a message nested far deeper than anything the page sends is answered
+// with an error, before anything parses or writes it; the dispatcher never sees it.
+TEST_F(PonteTest, MensagemFundaDemaisEhRecusadaComErro) {
+  for (const std::size_t n : {std::size_t{33}, std::size_t{20000}, std::size_t{40000}}) {
+    const std::string fundo = R"({"comando":"examinar","args":{"caminhos":)" + std::string(n, '[') +
+                              std::string(n, ']') + "}}";
+    std::vector<std::string> respostas;
+    ponte_.mensagem(fundo, [&](std::string e) { respostas.push_back(e); });
+    ASSERT_EQ(respostas.size(), 1u) << n;
+    const Json e = Json::parse(respostas[0]);
+    EXPECT_EQ(e["ok"], false);
+    EXPECT_NE(e["erro"].get<std::string>().find("32"), std::string::npos) << e;
+  }
+  std::vector<std::string> respostas;
+  ponte_.mensagem(R"({"comando":"x","args":")" + std::string(9u << 20, 'a') + R"("})",
+                  [&](std::string e) { respostas.push_back(e); });
+  ASSERT_EQ(respostas.size(), 1u);
+  EXPECT_LT(respostas[0].size(), 200u);
+  EXPECT_TRUE(chamadas_.empty());
+  // Within the limit, the parsed arguments reach the dispatcher as they came.
+  const Json raso = {{"caminhos", Json::array({Json::array({Json::array()})})}};
+  enviar({{"comando", "examinar"}, {"args", raso}});
+  ASSERT_EQ(chamadas_.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(chamadas_[0].args), nlohmann::json(raso));
 }
 
 TEST_F(PonteTest, ComandosDaJanela) {
@@ -180,6 +206,7 @@ TEST_F(PonteTest, DialogoDeTestePelaVariavel) {
 TEST_F(PonteTest, ArrasteViraEvento) {
   ponte_.arraste({EventoArraste::Tipo::Entrar, {}, 10, 20});
   ponte_.arraste({EventoArraste::Tipo::Sair, {}, 0, 0});
+  // A name that is not UTF-8 keeps its byte, as a lone surrogate the page hands back unchanged.
   ponte_.arraste(
       {EventoArraste::Tipo::Soltar, {"/home/ana/a \"b\".pdf", "/home/ana/\xff.txt"}, 5, 6});
   janela_.rodar_laco();

@@ -113,6 +113,29 @@ TEST_F(ComandosTeste, ArgumentosEnormesSaoRecusadosSemSeremLidosNemCitados) {
   EXPECT_LT(r.error().size(), 200u);
 }
 
+TEST_F(ComandosTeste, ArgumentosFundosDemaisSaoRecusadosAntesDeLidos) {
+  Comandos comandos(explorador, 1);
+  for (const std::size_t n : {std::size_t{40}, std::size_t{20000}}) {
+    const std::string fundo = R"({"caminhos":)" + std::string(n, '[') + std::string(n, ']') + "}";
+    const auto r = chamar(comandos, "examinar", fundo);
+    ASSERT_FALSE(r.has_value());
+    EXPECT_NE(r.error().find("nested at most 32 levels"), std::string::npos) << r.error();
+  }
+  // Parsed already (the bridge's way): the same checks on the value.
+  const auto por_valor = [&](std::string_view nome, nlohmann::json args) {
+    auto promessa = std::make_shared<std::promise<Resposta>>();
+    auto futuro = promessa->get_future();
+    comandos.despachar_comando_json(nome, std::move(args), {},
+                                    [promessa](Resposta r) { promessa->set_value(std::move(r)); });
+    return futuro.get();
+  };
+  EXPECT_EQ(por_valor("examinar", nlohmann::json{{"caminhos", nlohmann::json::array()}}), "[]");
+  EXPECT_EQ(por_valor("sobre", nlohmann::json()), R"({"versao":"0.2.0","prontas":75,"total":136})");
+  const auto lista = por_valor("examinar", nlohmann::json::array());
+  ASSERT_FALSE(lista.has_value());
+  EXPECT_NE(lista.error().find("one JSON object"), std::string::npos) << lista.error();
+}
+
 TEST_F(ComandosTeste, NomeQueNaoEhUtf8EhExaminadoDiagnosticadoEReparado) {
   PastaTemporaria pasta;
   pasta.gravar("caf\xE9.txt", std::string_view("texto\n"));
@@ -169,15 +192,86 @@ TEST_F(ComandosTeste, SobreDefinirIdiomaEComandoDesconhecido) {
   EXPECT_NE(r.error().find("examinr"), std::string::npos);
 }
 
-TEST_F(ComandosTeste, AbrirEMostrarUsamOExplorador) {
-  Comandos comandos(explorador);
-  EXPECT_EQ(chamar(comandos, "abrir", R"({"caminho":"/não/existe"})"), "null");
-  EXPECT_EQ(chamar(comandos, "mostrar", R"({"caminho":"/a b/c.txt"})"), "null");
+TEST_F(ComandosTeste, AbrirEMostrarSoLevamAoExploradorOQueEsteUsoViuOuGravou) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("a b.txt", std::string_view("texto\n"));
+  Comandos comandos(explorador, 1, teste::seletor_falso());
+  const auto args = [](const fs::path& p) {
+    return nlohmann::json{{"caminho", p.string()}}.dump();
+  };
+  const auto recusado = [&](std::string_view comando, const fs::path& p) {
+    const auto r = chamar(comandos, comando, args(p));
+    return !r.has_value() && r.error().starts_with("The command \"" + std::string(comando) + "\"");
+  };
+
+  // Nothing examined yet: the page cannot reach any file through the file manager.
+  for (const fs::path& p : {fs::path("/etc/passwd"), fs::path("a b.txt"), doc, pasta.caminho()}) {
+    EXPECT_TRUE(recusado("abrir", p)) << p;
+    EXPECT_TRUE(recusado("mostrar", p)) << p;
+  }
+  ASSERT_TRUE(
+      chamar(comandos, "examinar", nlohmann::json{{"caminhos", {pasta.caminho().string()}}}.dump())
+          .has_value());
+  const auto reparo =
+      chamar(comandos, "reparar", nlohmann::json{{"id", "x"}, {"caminho", doc.string()}}.dump());
+  ASSERT_TRUE(reparo.has_value()) << reparo.error();
+  const auto r = nlohmann::json::parse(*reparo);
+  const fs::path saida = r["saida"].get<std::string>();
+  const fs::path relatorio = r["relatorio"].get<std::string>();
+  const fs::path diario = fs::path(relatorio).replace_extension("jsonl");
+  const fs::path reparados = r["pasta"].get<std::string>();
+
+  explorador.chamadas.clear();
+  for (const fs::path& p : {doc, pasta.caminho(), saida, relatorio, diario, reparados}) {
+    EXPECT_EQ(chamar(comandos, "abrir", args(p)), "null") << p;
+    EXPECT_EQ(chamar(comandos, "mostrar", args(p)), "null") << p;
+  }
+  EXPECT_EQ(explorador.chamadas.size(), 12u);
+  // The same file by another spelling, another file in the same folder, a known file gone.
+  pasta.gravar("outro.txt", std::string_view("x"));
+  for (const fs::path& p : {reparados / ".." / "a b.txt", pasta / "outro.txt",
+                            fs::path("/etc/passwd"), fs::path("Reparados")}) {
+    EXPECT_TRUE(recusado("abrir", p)) << p;
+  }
+  fs::remove(diario);
+  EXPECT_TRUE(recusado("abrir", diario));
+  EXPECT_EQ(explorador.chamadas.size(), 12u);
+
   explorador.falha = "No such file or directory (os error 2)";
-  EXPECT_EQ(chamar(comandos, "abrir", R"({"caminho":"/x"})"),
+  EXPECT_EQ(chamar(comandos, "abrir", args(saida)),
             Resposta(std::unexpect, "No such file or directory (os error 2)"));
-  EXPECT_EQ(explorador.chamadas,
-            (std::vector<std::string>{"abrir /não/existe", "mostrar /a b/c.txt", "abrir /x"}));
+}
+
+// A repaired copy that would run code when opened (a Java archive, a script, a launcher, an
+// executable) is only ever shown in its folder.
+TEST_F(ComandosTeste, AbrirRecusaOQueRodaProgramasEMostrarNao) {
+  PastaTemporaria pasta;
+  const std::vector<std::string> nomes = {"app.jar",        "App.APK",   "site.war", "x.sh",
+                                          "atalho.desktop", "setup.exe", "y.py",     "z.bat"};
+  for (const auto& n : nomes) pasta.gravar(n, std::string_view("x"));
+  const fs::path pasta_jar = pasta / "pasta.jar";
+  fs::create_directories(pasta_jar);
+  const auto texto = pasta.gravar("nota.txt", std::string_view("x"));
+  Comandos comandos(explorador, 1);
+  ASSERT_TRUE(
+      chamar(comandos, "examinar",
+             nlohmann::json{{"caminhos", {pasta.caminho().string(), pasta_jar.string()}}}.dump())
+          .has_value());
+  const auto args = [](const fs::path& p) {
+    return nlohmann::json{{"caminho", p.string()}}.dump();
+  };
+  for (const auto& n : nomes) {
+    const auto r = chamar(comandos, "abrir", args(pasta / n));
+    ASSERT_FALSE(r.has_value()) << n;
+    EXPECT_NE(r.error().find("run programs"), std::string::npos) << r.error();
+    EXPECT_EQ(chamar(comandos, "mostrar", args(pasta / n)), "null") << n;
+  }
+  // A folder is a folder whatever its name; other files open.
+  EXPECT_EQ(chamar(comandos, "abrir", args(pasta_jar)), "null");
+  EXPECT_EQ(chamar(comandos, "abrir", args(texto)), "null");
+  EXPECT_EQ(std::ranges::count_if(explorador.chamadas,
+                                  [](const std::string& c) { return c.starts_with("abrir "); }),
+            2);
 }
 
 TEST_F(ComandosTeste, ExaminarListaVaziaEPasta) {

@@ -12,9 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "formatos/nomes.hpp"
 #include "formatos/relatorio/json.hpp"
 #include "nucleo/hash.hpp"
 #include "nucleo/idioma.hpp"
+#include "nucleo/utf8.hpp"
 #include "trabalhos/tests/apoio.hpp"
 #include "trabalhos/tests/motor_falso.hpp"
 
@@ -101,6 +103,49 @@ TEST_F(Reparar, SegundoReparoGanhaNumero) {
   EXPECT_EQ(r->relatorio,
             (pasta / "Reparados" / "doc (reparado) (2).txt - relatório.txt").string());
   EXPECT_TRUE(fs::exists(pasta / "Reparados" / "doc (reparado) (2).txt - relatório.jsonl"));
+}
+
+// A name near the file system's limit: the copy and the report are shortened to fit, on a
+// character boundary, with their marker and extension, and the journal says so.
+TEST_F(Reparar, NomeLongoDemaisEhEncurtadoEAnotado) {
+  PastaTemporaria pasta;
+  // 250 bytes of stem, in two-byte characters: "ç" 125 times.
+  std::string stem;
+  for (int i = 0; i < 125; ++i) stem += "ç";
+  const auto doc = pasta.gravar(stem + ".txt", TEXTO);
+  for (int vez = 1; vez <= 2; ++vez) {
+    const auto r = reparar(doc);
+    ASSERT_TRUE(r.has_value()) << r.error();
+    const fs::path saida = r->saida;
+    const fs::path relatorio = r->relatorio;
+    const std::string numero = vez == 1 ? "" : " (2)";
+    EXPECT_TRUE(saida.filename().native().ends_with(" (reparado)" + numero + ".txt")) << saida;
+    EXPECT_TRUE(
+        relatorio.filename().native().ends_with(" (reparado)" + numero + ".txt - relatório.txt"))
+        << relatorio;
+    const fs::path diario = fs::path(relatorio).replace_extension("jsonl");
+    for (const fs::path& p : {saida, relatorio, diario}) {
+      const std::string nome = p.filename().native();
+      EXPECT_LE(nome.size(), formatos::LIMITE_NOME) << nome;
+      EXPECT_TRUE(nome.starts_with("çç")) << nome;
+      EXPECT_TRUE(nucleo::texto_utf8(nome) == nome) << "cut inside a character: " << nome;
+      EXPECT_TRUE(fs::exists(p)) << p;
+    }
+    // The diary file's name takes the whole room.
+    EXPECT_GE(diario.filename().native().size(), formatos::LIMITE_NOME - 1);
+    EXPECT_EQ(teste::ler(saida), std::string(TEXTO) + "!");
+
+    std::vector<std::string> avisos;
+    for (const auto& e : r->eventos) {
+      if (e.mensagem.find("foi encurtado") != std::string::npos) avisos.push_back(e.mensagem);
+    }
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_TRUE(avisos[0].ends_with(saida.filename().native())) << avisos[0];
+    EXPECT_TRUE(avisos[1].ends_with(relatorio.filename().native())) << avisos[1];
+    // Both are in the report's files, and went to the page live.
+    EXPECT_NE(teste::ler(relatorio).find(avisos[1]), std::string::npos);
+    EXPECT_EQ(json_de(ao_vivo), json_de(r->eventos));
+  }
 }
 
 TEST_F(Reparar, OutroReparoQueTomaONomeNaoDesfazOTrabalho) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "formatos/nomes.hpp"
 #include "formatos/tests/apoio_arquivos.hpp"
 #include "formatos/tests/apoio_leitura.hpp"
 #include "nucleo/idioma.hpp"
@@ -222,6 +223,18 @@ TEST_F(Relatorio, NumeroEscolhidoDeixaOsDoisNomesLivres) {
   // is not free any more, because writing would have to replace it.
   pasta.gravar("r.jsonl", std::string_view("do usuario"));
   EXPECT_EQ(escolher_relatorio(pasta.caminho(), "r").relatorio, pasta / "r (2).txt");
+}
+
+TEST_F(Relatorio, NomeLongoDemaisCabeComAExtensaoMaisLonga) {
+  PastaTemporaria pasta;
+  const std::string inicio(250, 'x');
+  const auto nomes = escolher_relatorio(pasta.caminho(), inicio, " (reparado).txt - relatório");
+  EXPECT_TRUE(nomes.encurtado);
+  EXPECT_EQ(nomes.diario.filename().native().size(), LIMITE_NOME);
+  EXPECT_TRUE(nomes.relatorio.filename().native().ends_with("x (reparado).txt - relatório.txt"));
+  const auto gravados = gravar_relatorio(nomes, "/o", ARQUIVO, "/s", diagnostico_exemplo(), {});
+  ASSERT_TRUE(gravados.has_value()) << gravados.error().texto;
+  EXPECT_FALSE(escolher_relatorio(pasta.caminho(), "r").encurtado);
 }
 
 TEST_F(Relatorio, NomesTomadosDepoisDeEscolhidosPassamAoNumeroSeguinte) {

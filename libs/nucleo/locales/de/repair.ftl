@@ -668,6 +668,7 @@ erro-gravar-copia = die reparierte Kopie { $caminho } konnte nicht gespeichert w
 erro-no-arquivo = { $caminho } ({ $erro })
 # Der Bericht liegt neben der reparierten Kopie, zum Beispiel: Foto (repariert).jpg - Bericht.txt
 nome-relatorio = Bericht
+nome-encurtado = Der Name überschritt die Grenze des Dateisystems von 255 Byte und wurde gekürzt: { $nome }
 
 ## Protokollschritte (Bericht)
 

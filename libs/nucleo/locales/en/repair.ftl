@@ -671,6 +671,7 @@ erro-gravar-copia = the repaired copy { $caminho } could not be written ({ $erro
 erro-no-arquivo = { $caminho } ({ $erro })
 # The report sits next to the repaired copy, for example: photo (repaired).jpg - report.txt
 nome-relatorio = report
+nome-encurtado = The name was longer than the file system's limit of 255 bytes and was shortened: { $nome }
 
 ## Journal stages (report)
 

@@ -671,6 +671,7 @@ erro-gravar-copia = no se pudo guardar la copia reparada { $caminho } ({ $erro }
 erro-no-arquivo = { $caminho } ({ $erro })
 # El informe queda junto a la copia reparada, por ejemplo: foto (reparado).jpg - informe.txt
 nome-relatorio = informe
+nome-encurtado = El nombre superaba el límite de 255 bytes del sistema de archivos y se acortó: { $nome }
 
 ## Etapas del diario (informe)
 

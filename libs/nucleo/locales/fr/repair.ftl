@@ -665,6 +665,7 @@ erro-gravar-copia = la copie réparée { $caminho } n’a pas pu être enregistr
 erro-no-arquivo = { $caminho } ({ $erro })
 # Le rapport se trouve à côté de la copie réparée, par exemple : photo (réparé).jpg - rapport.txt
 nome-relatorio = rapport
+nome-encurtado = Le nom dépassait la limite de 255 octets du système de fichiers et a été raccourci : { $nome }
 
 ## Étapes du journal (rapport)
 

@@ -659,6 +659,7 @@ erro-gravar-copia = impossibile salvare la copia riparata { $caminho } ({ $erro 
 erro-no-arquivo = { $caminho } ({ $erro })
 # Il rapporto si trova accanto alla copia riparata, per esempio: foto (riparato).jpg - rapporto.txt
 nome-relatorio = rapporto
+nome-encurtado = Il nome superava il limite di 255 byte del file system ed è stato accorciato: { $nome }
 
 ## Fasi del registro (rapporto)
 

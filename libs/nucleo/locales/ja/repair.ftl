@@ -579,6 +579,7 @@ erro-gravar-copia = 修復したコピー { $caminho } を保存できません�
 erro-no-arquivo = { $caminho } ({ $erro })
 # レポートは修復したコピーの隣に置かれます。例：写真 (修復済み).jpg - レポート.txt
 nome-relatorio = レポート
+nome-encurtado = 名前がファイルシステムの上限（255 バイト）を超えたため、短くしました：{ $nome }
 
 ## 作業記録の段階 (レポート)
 

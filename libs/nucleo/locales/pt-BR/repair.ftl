@@ -671,6 +671,7 @@ erro-gravar-copia = a cópia reparada { $caminho } não pôde ser gravada ({ $er
 erro-no-arquivo = { $caminho } ({ $erro })
 # O relatório fica ao lado da cópia reparada, por exemplo: foto (reparado).jpg - relatório.txt
 nome-relatorio = relatório
+nome-encurtado = O nome passava do limite de 255 bytes do sistema de arquivos e foi encurtado: { $nome }
 
 ## Etapas do diário (relatório)
 

@@ -671,6 +671,7 @@ erro-gravar-copia = não foi possível guardar a cópia reparada { $caminho } ({
 erro-no-arquivo = { $caminho } ({ $erro })
 # O relatório fica ao lado da cópia reparada, por exemplo: fotografia (reparado).jpg - relatório.txt
 nome-relatorio = relatório
+nome-encurtado = O nome ultrapassava o limite de 255 bytes do sistema de ficheiros e foi encurtado: { $nome }
 
 ## Etapas do diário (relatório)
 
