@@ -14,14 +14,17 @@ function sistemaEscuro(): boolean {
   return typeof matchMedia === "function" && matchMedia("(prefers-color-scheme: dark)").matches;
 }
 
-/** Language and theme live on the document element, technical mode on the body. */
+/** Language and theme live on the document element, technical mode on the body. Each is written
+ * only when it differs: any write there makes the browser restyle the whole page, which at a
+ * thousand listed files costs more than the answer that caused the draw. */
 export function aplicarNoDocumento(estado: Estado, escuro: boolean): void {
   const raiz = document.documentElement;
-  raiz.lang = estado.idioma;
-  raiz.dir = estado.idioma === "ar" ? "rtl" : "ltr";
-  raiz.classList.toggle("dark", escuro);
-  raiz.classList.toggle("light", !escuro);
-  document.body.classList.toggle("tech", estado.tecnico);
+  const dir = estado.idioma === "ar" ? "rtl" : "ltr";
+  if (raiz.lang !== estado.idioma) raiz.lang = estado.idioma;
+  if (raiz.dir !== dir) raiz.dir = dir;
+  if (raiz.classList.contains("dark") !== escuro) raiz.classList.toggle("dark", escuro);
+  if (raiz.classList.contains("light") === escuro) raiz.classList.toggle("light", !escuro);
+  if (document.body.classList.contains("tech") !== estado.tecnico) document.body.classList.toggle("tech", estado.tecnico);
 }
 
 function useEstado(contexto: Contexto): Estado {

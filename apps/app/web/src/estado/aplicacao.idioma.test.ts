@@ -141,3 +141,20 @@ describe("arrastar", () => {
     expect(ponte.pendentes("examinar")).toHaveLength(0);
   });
 });
+
+describe("troca de idioma pelas setas", () => {
+  it("passando por três línguas seguidas examina a lista uma vez, na última", async () => {
+    const ponte = new PonteFalsa();
+    const app = new Aplicacao(ponte, estadoInicial("pt-BR", null), null, 30);
+    await comArquivos(app, ponte, ["/a/1.docx", "/a/2.docx"]);
+    const trocas = (["en", "es", "fr"] as const).map((i) => app.trocarIdioma(i));
+    for (const codigo of ["en", "es", "fr"]) await ponte.proxima("definir_idioma").responder(codigo);
+    await new Promise((ok) => setTimeout(ok, 60));
+    const exames = ponte.pendentes("examinar");
+    expect(exames).toHaveLength(1);
+    await ponte.proxima("examinar").responder([arquivo("/a/1.docx", { descricao: "Document" }), arquivo("/a/2.docx")]);
+    await Promise.all(trocas);
+    expect(app.estado.idioma).toBe("fr");
+    expect(app.estado.itens[0].descricao).toBe("Document");
+  });
+});

@@ -29,10 +29,16 @@ export class Aplicacao {
   // Bumped by `recomecar`: answers of examinations asked before it add nothing to the new list.
   private geracao = 0;
 
+  /**
+   * `pausaReexameMs`: how long the language must stay unchanged before the list is examined again.
+   * Arrow keys on the closed language select change the language once per key; only the language
+   * the user stops at is worth a round trip over every listed file.
+   */
   constructor(
     private readonly ponte: Ponte,
     inicial: Estado,
     private readonly armazenamento: Armazenamento | null = null,
+    private readonly pausaReexameMs = 0,
   ) {
     this.loja = new Loja(inicial);
     definirIdiomaTela(inicial.idioma);
@@ -161,6 +167,7 @@ export class Aplicacao {
     } catch {
       // The native side keeps its language; the list is still examined again.
     }
+    if (this.pausaReexameMs > 0) await new Promise((ok) => setTimeout(ok, this.pausaReexameMs));
     if (rodada !== this.rodadaReexame) return;
     const caminhos = caminhosUnicos(this.estado.itens);
     if (caminhos.length === 0) return;

@@ -1,4 +1,6 @@
 // Step 1: bring files in, see what each one is, and go on to the diagnosis.
+import { memo } from "preact/compat";
+import type { Idioma } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { Chip } from "../componentes/Chip";
 import { useApp } from "../componentes/contexto";
@@ -23,7 +25,9 @@ import { contagemArquivos, tiposAlem } from "../estado/figuras";
 import { textoTamanho } from "../formatar";
 import type { ArquivoExaminado } from "../ponte/registros";
 
-function LinhaArquivo({ arquivo }: { arquivo: ArquivoExaminado }) {
+// Drawn again only when its own record or the language changes: an answer about one file must
+// not redraw the other thousand rows.
+const LinhaArquivo = memo(function LinhaArquivo({ arquivo }: { arquivo: ArquivoExaminado; idioma: Idioma }) {
   const { app } = useApp();
   const ok = examinavel(arquivo);
   const sub = arquivo.erro
@@ -62,7 +66,7 @@ function LinhaArquivo({ arquivo }: { arquivo: ArquivoExaminado }) {
       </button>
     </li>
   );
-}
+});
 
 const PROMESSAS = [
   { icone: ShieldCheck, titulo: "promessa-original", texto: "promessa-original-d" },
@@ -118,7 +122,7 @@ export function TelaArquivos({ estado }: { estado: Estado }) {
           ) : (
             <ul class="lista-arquivos">
               {estado.itens.map((a) => (
-                <LinhaArquivo key={a.caminho} arquivo={a} />
+                <LinhaArquivo key={a.caminho} arquivo={a} idioma={estado.idioma} />
               ))}
             </ul>
           )}

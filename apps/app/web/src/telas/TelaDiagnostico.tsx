@@ -1,5 +1,7 @@
 // Step 2: each examinable file diagnosed in turn; the list, the panel of the selected file, and the
 // way on to the repair.
+import { memo } from "preact/compat";
+import type { Idioma } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { Chip } from "../componentes/Chip";
 import { useApp } from "../componentes/contexto";
@@ -47,6 +49,38 @@ function ChipExame({ arquivo, exame }: { arquivo: ArquivoExaminado; exame: Estad
   }
 }
 
+// Drawn again only when its own diagnosis, its selection or the language changes.
+const LinhaExame = memo(function LinhaExame({
+  arquivo,
+  exame,
+  selecionado,
+}: {
+  arquivo: ArquivoExaminado;
+  exame: EstadoExame | undefined;
+  selecionado: boolean;
+  idioma: Idioma;
+}) {
+  const { app } = useApp();
+  return (
+    <button
+      type="button"
+      role="option"
+      aria-selected={selecionado}
+      class={selecionado ? "linha-exame selecionada" : "linha-exame"}
+      onClick={() => app.selecionar(arquivo.caminho)}
+    >
+      <IconeTipo extensao={arquivo.extensao} />
+      <span class="linha-exame-textos">
+        <span class="linha-nome" dir="auto" title={arquivo.caminho}>
+          {arquivo.nome}
+        </span>
+        <ChipExame arquivo={arquivo} exame={exame} />
+      </span>
+      <Icone icone={ChevronRight} espelhar classe="seta-linha" />
+    </button>
+  );
+});
+
 export function TelaDiagnostico({ estado }: { estado: Estado }) {
   const { app } = useApp();
   const cabecalho = cabecalhoDiagnostico(estado);
@@ -61,28 +95,15 @@ export function TelaDiagnostico({ estado }: { estado: Estado }) {
           <p class="lead">{t("diag-lead")}</p>
           <div class="colunas-diagnostico">
             <div class="lista-exames" role="listbox" aria-label={t("tela-arquivos")}>
-              {estado.itens.map((a) => {
-                const selecionado = a.caminho === estado.selecionado;
-                return (
-                  <button
-                    type="button"
-                    role="option"
-                    aria-selected={selecionado}
-                    key={a.caminho}
-                    class={selecionado ? "linha-exame selecionada" : "linha-exame"}
-                    onClick={() => app.selecionar(a.caminho)}
-                  >
-                    <IconeTipo extensao={a.extensao} />
-                    <span class="linha-exame-textos">
-                      <span class="linha-nome" dir="auto" title={a.caminho}>
-                        {a.nome}
-                      </span>
-                      <ChipExame arquivo={a} exame={estado.exames.get(a.caminho)} />
-                    </span>
-                    <Icone icone={ChevronRight} espelhar classe="seta-linha" />
-                  </button>
-                );
-              })}
+              {estado.itens.map((a) => (
+                <LinhaExame
+                  key={a.caminho}
+                  arquivo={a}
+                  exame={estado.exames.get(a.caminho)}
+                  selecionado={a.caminho === estado.selecionado}
+                  idioma={estado.idioma}
+                />
+              ))}
             </div>
             <PainelExame estado={estado} />
           </div>

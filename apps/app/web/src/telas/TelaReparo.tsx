@@ -1,5 +1,7 @@
 // Step 3: the repairable files repaired in turn, followed live through the journal.
+import { memo } from "preact/compat";
 import { useEffect, useRef } from "preact/hooks";
+import type { Idioma } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { useApp } from "../componentes/contexto";
 import { DiarioTecnico } from "../componentes/DiarioTecnico";
@@ -34,7 +36,17 @@ function situacaoFila(r: EstadoReparo): string {
   }
 }
 
-function LinhaFila({ arquivo, reparo, atual }: { arquivo: ArquivoExaminado; reparo: EstadoReparo; atual: boolean }) {
+// Drawn again only when its own repair, its being current or the language changes.
+const LinhaFila = memo(function LinhaFila({
+  arquivo,
+  reparo,
+  atual,
+}: {
+  arquivo: ArquivoExaminado;
+  reparo: EstadoReparo;
+  atual: boolean;
+  idioma: Idioma;
+}) {
   const linha = useRef<HTMLLIElement>(null);
   useEffect(() => {
     if (atual) linha.current?.scrollIntoView?.({ block: "nearest" });
@@ -53,7 +65,7 @@ function LinhaFila({ arquivo, reparo, atual }: { arquivo: ArquivoExaminado; repa
       </span>
     </li>
   );
-}
+});
 
 export function TelaReparo({ estado }: { estado: Estado }) {
   const { app } = useApp();
@@ -124,7 +136,13 @@ export function TelaReparo({ estado }: { estado: Estado }) {
           </div>
           <ul class="cartao fila">
             {f.listados.map((a) => (
-              <LinhaFila key={a.caminho} arquivo={a} reparo={estado.reparos.get(a.caminho)!} atual={a === f.atual && estado.reparos.get(a.caminho)?.estado === "reparando"} />
+              <LinhaFila
+                key={a.caminho}
+                arquivo={a}
+                reparo={estado.reparos.get(a.caminho)!}
+                atual={a === f.atual && estado.reparos.get(a.caminho)?.estado === "reparando"}
+                idioma={estado.idioma}
+              />
             ))}
           </ul>
         </div>
