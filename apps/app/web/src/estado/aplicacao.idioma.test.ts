@@ -158,3 +158,23 @@ describe("troca de idioma pelas setas", () => {
     expect(app.estado.itens[0].descricao).toBe("Document");
   });
 });
+
+describe("exame que não traz nada", () => {
+  it("uma falha diz a razão, uma resposta vazia diz que nada foi achado, e o próximo lote limpa o aviso", async () => {
+    const { ponte, app } = montar();
+    const primeiro = app.adicionarCaminhos(["/sem-permissao"]);
+    await ponte.proxima("examinar").falhar("Permission denied (os error 13)");
+    await primeiro;
+    expect(app.estado.avisoExame).toEqual({ id: "arq-erro-exame", args: { erro: "Permission denied (os error 13)" } });
+    expect(app.estado.itens).toEqual([]);
+
+    const segundo = app.adicionarCaminhos(["/vazia"]);
+    expect(app.estado.avisoExame).toBeNull();
+    await ponte.proxima("examinar").responder([]);
+    await segundo;
+    expect(app.estado.avisoExame).toEqual({ id: "arq-nada-encontrado" });
+
+    await comArquivos(app, ponte, ["/a/1.docx"]);
+    expect(app.estado.avisoExame).toBeNull();
+  });
+});

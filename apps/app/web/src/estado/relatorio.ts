@@ -8,11 +8,20 @@ export interface Salvo {
   parcial: boolean;
 }
 
+export interface Falhado {
+  arquivo: ArquivoExaminado;
+  erro: string;
+}
+
 export interface ConjuntosRelatorio {
   salvos: Salvo[];
   completos: Salvo[];
   parciais: Salvo[];
+  /** Files found beyond repair: diagnosis failed or found nothing to save. */
   naoSalvos: ArquivoExaminado[];
+  /** Files whose repair was tried and failed, with the reason: not the same news as "beyond
+   * repair", since the diagnosis said they could be saved. */
+  falhados: Falhado[];
   originaisIntactos: boolean;
   pastas: string[];
 }
@@ -20,6 +29,7 @@ export interface ConjuntosRelatorio {
 export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
   const salvos: Salvo[] = [];
   const naoSalvos: ArquivoExaminado[] = [];
+  const falhados: Falhado[] = [];
   const vistos = new Set<string>();
   for (const arquivo of e.itens) {
     if (vistos.has(arquivo.caminho)) continue;
@@ -28,8 +38,9 @@ export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
     const x = e.exames.get(arquivo.caminho);
     if (r?.estado === "ok") {
       salvos.push({ arquivo, feito: r.feito, parcial: r.feito.diagnostico?.veredito === "ParcialmenteRecuperavel" });
+    } else if (r?.estado === "erro") {
+      falhados.push({ arquivo, erro: r.erro });
     } else if (
-      r?.estado === "erro" ||
       x?.estado === "erro" ||
       (x?.estado === "ok" && x.exame.diagnostico?.veredito === "Irrecuperavel")
     ) {
@@ -43,6 +54,7 @@ export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
     completos: salvos.filter((s) => !s.parcial),
     parciais: salvos.filter((s) => s.parcial),
     naoSalvos,
+    falhados,
     originaisIntactos: salvos.every((s) => s.feito.original_intacto === true),
     pastas,
   };

@@ -14,6 +14,7 @@ import {
   Info,
   LoaderCircle,
   Lock,
+  OctagonAlert,
   ShieldCheck,
   Upload,
   WifiOff,
@@ -95,6 +96,12 @@ export function TelaArquivos({ estado }: { estado: Estado }) {
             <div class="zona-textos">
               <div class="zona-titulo">{t(ocupado ? "arq-identificando" : "arq-arraste")}</div>
               <div class="zona-tipos">{t("arq-tipos", { n: tiposAlem(estado) })}</div>
+              {estado.avisoExame && (
+                <div class="zona-aviso" role="alert">
+                  <Icone icone={OctagonAlert} tamanho={14} />
+                  <span>{t(estado.avisoExame.id, estado.avisoExame.args)}</span>
+                </div>
+              )}
             </div>
             <div class="zona-botoes">
               <button type="button" class="botao contorno" onClick={() => void app.escolher(false)}>

@@ -30,7 +30,8 @@ function situacaoFila(r: EstadoReparo): string {
     case "reparando":
       return t("fila-reparando");
     case "erro":
-      return t("rep-falhou");
+      // The reason travels with the failure; the bare heading only when the native side gave none.
+      return r.erro || t("rep-falhou");
     case "ok":
       return t("fila-concluido", { quanto: textoQuanto(r.feito?.percentual) });
   }
@@ -58,7 +59,9 @@ const LinhaFila = memo(function LinhaFila({
         <div class="linha-nome" dir="auto" title={arquivo.caminho}>
           {arquivo.nome}
         </div>
-        <div class={reparo.estado === "erro" ? "linha-sub perigo" : "linha-sub"}>{situacaoFila(reparo)}</div>
+        <div class={reparo.estado === "erro" ? "linha-sub perigo" : "linha-sub"} title={reparo.estado === "erro" ? reparo.erro : undefined}>
+          {situacaoFila(reparo)}
+        </div>
       </div>
       <span class={reparo.estado === "erro" ? "barra-fila perigo" : "barra-fila"}>
         <span style={{ width: `${barraFila(reparo)}%` }} />
