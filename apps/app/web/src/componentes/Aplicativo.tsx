@@ -1,6 +1,8 @@
 // The root of the page: title bar, step rail and the current screen, over the state of `Aplicacao`.
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
+import { traduzirTela as t } from "../catalogo/telas";
 import type { Estado } from "../estado/estado";
+import { textoStatus } from "../estado/figuras";
 import { temaEscuro } from "../estado/preferencias";
 import { TelaArquivos } from "../telas/TelaArquivos";
 import { TelaDiagnostico } from "../telas/TelaDiagnostico";
@@ -52,6 +54,17 @@ export function Aplicativo({ contexto }: { contexto: Contexto }) {
   const escuro = temaEscuro(estado.tema, sistemaEscuro());
   aplicarNoDocumento(estado, escuro);
   useEffect(() => contexto.app.iniciar(), [contexto]);
+  // At each change of step the keyboard and the screen reader start at the new screen's heading,
+  // not at the top of the document.
+  const telaAnterior = useRef(estado.tela);
+  useEffect(() => {
+    if (telaAnterior.current === estado.tela) return;
+    telaAnterior.current = estado.tela;
+    document.querySelector<HTMLElement>(".palco .tela h1")?.focus();
+  }, [estado.tela]);
+  const status = textoStatus(estado)
+    .map((x) => t(x.id, x.args))
+    .join(" ");
   return (
     <ContextoApp.Provider value={contexto}>
       <div class="app">
@@ -61,6 +74,9 @@ export function Aplicativo({ contexto }: { contexto: Contexto }) {
           <main class="palco">
             <Tela key={estado.tela} estado={estado} />
           </main>
+        </div>
+        <div class="so-leitor" role="status" aria-live="polite">
+          {status}
         </div>
       </div>
     </ContextoApp.Provider>

@@ -1,6 +1,6 @@
 // The sets of the report screen, worked out from the state in list order.
 import type { ArquivoExaminado, ResultadoReparo } from "../ponte/registros";
-import type { Estado } from "./estado";
+import type { Aviso, Estado } from "./estado";
 
 export interface Salvo {
   arquivo: ArquivoExaminado;
@@ -65,4 +65,11 @@ export function acaoAbrirPasta(c: ConjuntosRelatorio): { comando: "mostrar" | "a
   if (c.pastas.length === 0) return null;
   if (c.salvos.length === 1) return { comando: "mostrar", caminho: c.salvos[0].feito.saida };
   return { comando: "abrir", caminho: c.pastas[0] };
+}
+
+/** The report's heading: never the success sentence over a repair that failed. */
+export function tituloRelatorio(c: ConjuntosRelatorio): Aviso {
+  if (c.salvos.length === 0) return { id: "rel-nada-salvo" };
+  if (c.falhados.length > 0) return { id: "rel-com-falhas" };
+  return { id: "rel-pronto", args: { n: c.salvos.length } };
 }

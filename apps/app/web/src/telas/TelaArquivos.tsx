@@ -87,7 +87,7 @@ export function TelaArquivos({ estado }: { estado: Estado }) {
         <div class="conteudo">
           <div class="brilho" aria-hidden="true" />
           <div class="passo-linha">{t("passo", { n: 1 })}</div>
-          <h1>{t("arq-titulo")}</h1>
+          <h1 tabIndex={-1}>{t("arq-titulo")}</h1>
           <p class="lead">{t("arq-lead")}</p>
           <div class={zona}>
             <span class="zona-tile">

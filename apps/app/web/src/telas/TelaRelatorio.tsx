@@ -17,7 +17,7 @@ import {
   TriangleAlert,
 } from "../componentes/icones";
 import type { Aviso, Estado } from "../estado/estado";
-import { acaoAbrirPasta, conjuntosRelatorio } from "../estado/relatorio";
+import { acaoAbrirPasta, conjuntosRelatorio, tituloRelatorio } from "../estado/relatorio";
 import { finalDoCaminho, textoPorcento, textoQuanto } from "../formatar";
 import type { Ponte } from "../ponte/ponte";
 import logo from "../imagens/logo.svg";
@@ -34,10 +34,10 @@ function Cartao(props: {
 }) {
   return (
     <div class={`cartao resultado ${props.classe}`}>
-      <div class="resultado-rotulo">
+      <h2 class="resultado-rotulo">
         <Icone icone={props.icone} classe="resultado-icone" />
         {t(props.rotulo)}
-      </div>
+      </h2>
       <div class={props.perigo ? "resultado-valor perigo" : "resultado-valor"}>{props.valor}</div>
       <div class="resultado-dica" dir="auto" title={props.titulo}>
         {props.dica}
@@ -72,6 +72,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
   const algo = c.salvos.length > 0;
   const falhou = c.falhados.length > 0;
   const [falha, marcarFalha] = useState<FalhaAbrir | null>(null);
+  const titulo = tituloRelatorio(c);
   const agora = useMemo(
     () =>
       new Intl.DateTimeFormat(localeTela(estado.idioma), { dateStyle: "short", timeStyle: "short" }).format(new Date()),
@@ -103,10 +104,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               <Icone icone={algo && !falhou ? Check : Info} tamanho={26} />
             </span>
             <div>
-              <h1>
-                {/* No success heading over a repair that failed. */}
-                {!algo ? t("rel-nada-salvo") : falhou ? t("rel-com-falhas") : t("rel-pronto", { n: c.salvos.length })}
-              </h1>
+              <h1 tabIndex={-1}>{t(titulo.id, titulo.args)}</h1>
               <p class="faixa-linha">{algo ? t("rel-onde", { pasta }) : t("rel-originais-iguais")}</p>
             </div>
           </div>
@@ -155,13 +153,13 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
           <div class="cartao relatorio">
             <div class="relatorio-cabeca">
               <Icone icone={FileText} />
-              <span class="relatorio-titulo">{t("rel-titulo")}</span>
+              <h2 class="relatorio-titulo">{t("rel-titulo")}</h2>
               <Chip tipo="neutro">{agora}</Chip>
             </div>
             <div class="relatorio-arquivos">
-              {c.salvos.map((s) => (
+              {c.salvos.map((s, i) => (
                 <div class="relatorio-linha" key={s.arquivo.caminho}>
-                  <span class="relatorio-nome" dir="auto" title={s.arquivo.caminho}>
+                  <span class="relatorio-nome" id={`rel-nome-${i}`} dir="auto" title={s.arquivo.caminho}>
                     {s.arquivo.nome}
                   </span>
                   {s.parcial ? (
@@ -176,9 +174,13 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                     </span>
                   )}
                   <span class="relatorio-links">
+                    {/* Each link is named with its file too: a list of "Abrir" read out of context
+                        says nothing about which file it opens. */}
                     <button
                       type="button"
                       class="link"
+                      id={`rel-abrir-${i}`}
+                      aria-labelledby={`rel-abrir-${i} rel-nome-${i}`}
                       onClick={() => pedir(s.arquivo.caminho, "abrir", s.feito.saida, nomeDoCaminho(s.feito.saida))}
                     >
                       {t("abrir")}
@@ -189,6 +191,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                         <button
                           type="button"
                           class="link"
+                          id={`rel-relatorio-${i}`}
+                          aria-labelledby={`rel-relatorio-${i} rel-nome-${i}`}
                           onClick={() =>
                             pedir(s.arquivo.caminho, "abrir", s.feito.relatorio, nomeDoCaminho(s.feito.relatorio))
                           }

@@ -85,7 +85,7 @@ export function TelaReparo({ estado }: { estado: Estado }) {
           <div class="passo-linha">{t("passo-nome", { n: 3, nome: t("tela-reparo") })}</div>
           <div class="reparo-cabeca">
             <div>
-              <h1>{f.todosFeitos ? t("rep-concluido") : t("rep-reparando", { nome: f.atual?.nome ?? "" })}</h1>
+              <h1 tabIndex={-1}>{f.todosFeitos ? t("rep-concluido") : t("rep-reparando", { nome: f.atual?.nome ?? "" })}</h1>
               <p class="lead">{t("rep-lead")}</p>
             </div>
             <div class="porcento-grande">
@@ -96,6 +96,7 @@ export function TelaReparo({ estado }: { estado: Estado }) {
           <div
             class="progresso"
             role="progressbar"
+            aria-label={t("tela-reparo")}
             aria-valuemin={0}
             aria-valuemax={100}
             aria-valuenow={Math.round(f.percentual)}
