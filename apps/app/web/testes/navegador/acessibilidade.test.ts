@@ -172,3 +172,66 @@ describe("acessibilidade de cada tela", () => {
     }, 240_000);
   }
 });
+
+// Contrast ratio of two "rgb(r, g, b)" colours, as WCAG defines it.
+function contraste(a: number[], b: number[]): number {
+  const luz = (c: number[]) => {
+    const [r, g, bl] = c.map((v) => {
+      const s = v / 255;
+      return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [x, y] = [luz(a), luz(b)].sort((m, n) => n - m);
+  return (x + 0.05) / (y + 0.05);
+}
+
+const cores = (css: string) => [...css.matchAll(/rgba?\(([\d.]+), ([\d.]+), ([\d.]+)(?:, ([\d.]+))?\)/g)].map((m) => [Number(m[1]), Number(m[2]), Number(m[3]), m[4] === undefined ? 1 : Number(m[4])]);
+
+describe("contraste", () => {
+  for (const esquema of ["light", "dark"] as const) {
+    it(`${esquema}: o anel de foco a 3:1 das superfícies e a linha da faixa do relatório a 4,5:1`, async () => {
+      const p = await novaPagina(sessao, { esquema, antes: SCRIPT_NATIVO_FALSO });
+      await carregar(p, sessao);
+      await roteiro(p);
+      const { pagina } = p;
+      // The file picker button, reached by the keyboard as a person would.
+      for (let i = 0; i < 20; i++) {
+        await pagina.keyboard.press("Tab");
+        if (await pagina.evaluate(() => document.activeElement?.matches(".zona-botoes .botao"))) break;
+      }
+      const anel = await pagina.evaluate(() => {
+        const e = document.activeElement as HTMLElement;
+        const fundo = (el: Element | null): string => {
+          for (; el; el = el.parentElement) {
+            const c = getComputedStyle(el).backgroundColor;
+            if (c !== "rgba(0, 0, 0, 0)") return c;
+          }
+          return getComputedStyle(document.body).backgroundColor;
+        };
+        return { sombra: getComputedStyle(e).boxShadow, fundo: fundo(e.parentElement) };
+      });
+      const [, externo] = cores(anel.sombra);
+      expect(externo[3]).toBe(1);
+      expect(contraste(externo, cores(anel.fundo)[0])).toBeGreaterThanOrEqual(3);
+      for (const superficie of [[255, 255, 255], [248, 248, 250], [243, 243, 246], [19, 19, 27], [10, 10, 15], [14, 14, 20]]) {
+        if ((esquema === "dark") === superficie[0] < 100) expect(contraste(externo, superficie)).toBeGreaterThanOrEqual(3);
+      }
+
+      await pagina.evaluate(() => window.__falso.evento("arraste", { tipo: "soltar", caminhos: ["/Documentos"], x: 0, y: 0 }));
+      await pagina.locator(".lista-arquivos .linha-arquivo").nth(3).waitFor();
+      await primario(p).click();
+      await primario(p).click();
+      await primario(p).click();
+      await pagina.locator(".tela-relatorio").waitFor();
+      const faixa = await pagina.evaluate(() => ({
+        fundo: getComputedStyle(document.querySelector(".faixa")!).backgroundImage,
+        texto: getComputedStyle(document.querySelector(".faixa-linha")!).color,
+      }));
+      const texto = cores(faixa.texto)[0];
+      expect(texto[3]).toBe(1);
+      for (const parada of cores(faixa.fundo)) expect(contraste(texto, parada)).toBeGreaterThanOrEqual(4.5);
+      await p.contexto.close();
+    });
+  }
+});
