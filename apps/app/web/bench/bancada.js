@@ -85,6 +85,12 @@
     }
   }
 
+  // The buttons are found by their Portuguese texts, whatever the engine's own language.
+  try {
+    localStorage.setItem("idioma", "pt-BR");
+  } catch {
+    // no storage: the page then follows the engine's language and the run stops at the first button
+  }
   window.__tesselNativo = { plataforma: "linux", separador: "/" };
   window.webkit = {
     messageHandlers: {

@@ -70,7 +70,6 @@ async function noChromium() {
   try {
     const contexto = await navegador.newContext({ viewport: { width: 1280, height: 800 }, locale: "pt-BR" });
     await contexto.addInitScript(BANCADA);
-    await contexto.addInitScript(() => localStorage.setItem("idioma", "pt-BR"));
     const pagina = await contexto.newPage();
     await pagina.goto(url);
     await pagina.waitForSelector(".app");
