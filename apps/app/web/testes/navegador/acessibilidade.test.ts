@@ -85,8 +85,14 @@ async function violacoes(p: Pagina, onde: string): Promise<string[]> {
   return achadas.map((v) => `${onde} · ${v}`);
 }
 
+// The focus moves once the new screen has been drawn: give it a moment rather than racing it.
 async function focoNoTitulo(p: Pagina): Promise<boolean> {
-  return p.pagina.evaluate(() => document.activeElement === document.querySelector(".palco .tela h1"));
+  return p.pagina
+    .waitForFunction(() => document.activeElement === document.querySelector(".palco .tela h1"), undefined, { timeout: 3000 })
+    .then(
+      () => true,
+      () => false,
+    );
 }
 
 async function status(p: Pagina): Promise<string> {
