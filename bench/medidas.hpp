@@ -1,15 +1,15 @@
-// What the benchmarks measure besides time: the heap of every C++ allocation of the program, the
-// anonymous resident memory, and the time of a reference command run beside ours. Included by
-// exactly one source of each benchmark program (it replaces operator new).
+// What the benchmarks measure besides time: the heap (every C++ allocation of the program,
+// counted by replacing operator new, so this header goes into one source file per benchmark
+// program), the anonymous resident memory, and the time of a reference command run beside ours.
 #pragma once
 
-#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -22,47 +22,19 @@
 
 extern char** environ;
 
-// Heap accounting of every C++ allocation of this program.
-namespace {
-std::atomic<std::size_t> heap_atual{0};
-std::atomic<std::size_t> heap_pico{0};
+#include "pico_heap.hpp"
 
-void* alocar(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (p == nullptr) throw std::bad_alloc();
-  const std::size_t agora = heap_atual.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
-  std::size_t pico = heap_pico.load();
-  while (agora > pico && !heap_pico.compare_exchange_weak(pico, agora)) {
-  }
-  return p;
-}
-void liberar(void* p) {
-  if (p == nullptr) return;
-  heap_atual.fetch_sub(malloc_usable_size(p));
-  std::free(p);
-}
-}  // namespace
+namespace tessel::bench {
 
-void* operator new(std::size_t n) { return alocar(n); }
-void* operator new[](std::size_t n) { return alocar(n); }
-void operator delete(void* p) noexcept { liberar(p); }
-void operator delete[](void* p) noexcept { liberar(p); }
-void operator delete(void* p, std::size_t) noexcept { liberar(p); }
-void operator delete[](void* p, std::size_t) noexcept { liberar(p); }
-
-namespace {
-
-namespace fs = std::filesystem;
-
-fs::path pasta_entradas() {
+inline std::filesystem::path pasta_entradas() {
   const char* pasta = std::getenv("TESSEL_ENTRADAS");
-  return fs::path(pasta != nullptr ? pasta : "/tmp/tessel-bench");
+  return std::filesystem::path(pasta != nullptr ? pasta : "/tmp/tessel-bench");
 }
 
-double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+inline double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 // Anonymous resident memory (heap and stacks of every library), in bytes.
-std::size_t anonima() {
+inline std::size_t anonima() {
   std::ifstream status("/proc/self/status");
   std::string linha;
   while (std::getline(status, linha)) {
@@ -93,7 +65,7 @@ class Amostrador {
   std::thread fio_;
 };
 
-double segundos_de(const std::vector<std::string>& comando) {
+inline double segundos_de(const std::vector<std::string>& comando) {
   posix_spawn_file_actions_t acoes;
   posix_spawn_file_actions_init(&acoes);
   posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -110,4 +82,4 @@ double segundos_de(const std::vector<std::string>& comando) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
-}  // namespace
+}  // namespace tessel::bench

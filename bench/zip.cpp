@@ -8,13 +8,22 @@
 // plus two `sha256sum` of it: `relacao` is our time over theirs (the goal: at most 2), and
 // `pico_anon_MiB` the growth of the anonymous resident memory (heap of every library included)
 // above the baseline (the goal: under 128 MiB).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
 #include "formatos/diario.hpp"
 #include "formatos/vista.hpp"
 #include "formatos/zip/estrutura.hpp"
 #include "formatos/zip/reparo.hpp"
 #include "medidas.hpp"
 
+namespace tessel::bench {
 namespace {
+
+namespace fs = std::filesystem;
 
 void BM_diagnosticar_zip_1gib(benchmark::State& estado) {
   const fs::path arquivo = pasta_entradas() / "zip-1gib.zip";
@@ -85,5 +94,6 @@ void BM_reparar_zip_1gib(benchmark::State& estado) {
 BENCHMARK(BM_reparar_zip_1gib)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+}  // namespace tessel::bench
 
 BENCHMARK_MAIN();

@@ -5,6 +5,11 @@ set(TESSEL_AVISOS -Wall -Wextra -Wpedantic -Werror)
 # (fixed in GCC 13); it would turn every optimised build red on correct code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND TESSEL_AVISOS -Wno-restrict)
+  # It also reports a string inside a std::optional as maybe uninitialized once ThreadSanitizer
+  # changes the inlining (a false positive of GCC 12's flow analysis).
+  if(TESSEL_SANITIZAR STREQUAL "thread")
+    list(APPEND TESSEL_AVISOS -Wno-maybe-uninitialized)
+  endif()
 endif()
 
 if(TESSEL_SANITIZAR STREQUAL "address")

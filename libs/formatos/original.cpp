@@ -164,6 +164,12 @@ std::expected<ArquivoOriginal, ErroOriginal> abrir_original(const std::filesyste
 }
 
 std::expected<void, ErroOriginal> conferir_original(const ArquivoOriginal& original) {
+  // A cut original is told as such, as when the cut is seen during the work.
+  struct stat info {};
+  if (::stat(original.caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uint64_t>(info.st_size) < original.tamanho) {
+    return std::unexpected(ErroOriginal::original_encurtado(original.caminho));
+  }
   // Whatever now stands at the path (nothing, a folder, a FIFO) cannot be read as the original
   // was: a read error with the system's own text.
   auto sha = nucleo::sha256_arquivo(original.caminho);

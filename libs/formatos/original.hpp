@@ -93,7 +93,9 @@ struct ArquivoOriginal {
 // Checks the original is a regular file and takes its size and SHA-256.
 std::expected<ArquivoOriginal, ErroOriginal> abrir_original(const std::filesystem::path& caminho);
 
-// Hashes the original again: unchanged, or OriginalMudou with both hashes (or Leitura).
+// Looks at the original again: unchanged (the same bytes, even written anew); OriginalEncurtado
+// when it is now shorter; OriginalMudou with both hashes when its content changed; Leitura when
+// it cannot be read.
 std::expected<void, ErroOriginal> conferir_original(const ArquivoOriginal& original);
 
 }  // namespace tessel::formatos

@@ -4,7 +4,10 @@
 #include "formatos/motores.hpp"
 
 #include "formatos/imagem/passos.hpp"
+#include "formatos/midia/mp4_passo.hpp"
 #include "formatos/midia/passos.hpp"
+#include "formatos/ole2/motor.hpp"
+#include "formatos/ole2/passo.hpp"
 #include "formatos/pdf/motor.hpp"
 #include "formatos/texto/texto.hpp"
 #include "formatos/zip/entrada.hpp"
@@ -31,18 +34,24 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
                      Diario& diario) { return pdf::passo_pdf(bytes, saida, diario); };
       return f;
     }
-    case Motor::Ole2:  // motor_ole2; passo_ole2
-      return std::nullopt;
+    case Motor::Ole2: {
+      FuncoesMotor f;
+      f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
+        return ole2::motor_ole2(bytes, diario).diagnostico;
+      };
+      // A rescue is written under a name of its own beside `saida`; the result names it.
+      f.reparar = [](std::span<const std::uint8_t> bytes, std::string_view,
+                     const std::filesystem::path& saida,
+                     Diario& diario) { return ole2::passo_ole2(bytes, saida, diario); };
+      return f;
+    }
     case Motor::Wav: return midia::funcoes_wav();
     case Motor::Mp3: return midia::funcoes_mp3();
-    case Motor::Mp4:  // motor_mp4; passo_mp4
-      return std::nullopt;
+    case Motor::Mp4: return midia::funcoes_mp4();
     case Motor::Jpeg: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Jpeg);
     case Motor::Png: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Png);
-    case Motor::Gif:  // motor_gif; passo_gif
-      return std::nullopt;
-    case Motor::Bmp:  // motor_bmp; passo_bmp
-      return std::nullopt;
+    case Motor::Gif: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Gif);
+    case Motor::Bmp: return imagem::funcoes_motor_imagem(imagem::FormatoImagem::Bmp);
     case Motor::Texto: {  // both also take the extension
       FuncoesMotor f;
       f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view extensao,

@@ -29,7 +29,12 @@ std::optional<double> percentual_recuperado(const Diagnostico& d) {
     if (parte.estado == EstadoParte::Parcial && parte.tamanho_esperado.value_or(0) == 0)
       return std::nullopt;
 
-  // The zip engine measures by its byte totals alone.
+  // The zip engine measures by its byte totals alone; an item it could not check (encrypted, of
+  // a method it does not decode) leaves the share saved unknown, never a whole.
+  if (d.motor == "zip" && std::any_of(d.partes.begin(), d.partes.end(), [](const Parte& p) {
+        return p.estado == EstadoParte::NaoConferido;
+      }))
+    return std::nullopt;
   if (d.motor == "zip" && d.bytes_esperados > 0)
     return com_teto(
         static_cast<double>(d.bytes_recuperados) * CHEIO / static_cast<double>(d.bytes_esperados),

@@ -23,4 +23,7 @@ std::string texto_caminho(const std::filesystem::path& caminho);
 // Latin fragments included.
 std::string texto_visivel(std::string_view bytes);
 
+// Appends the UTF-8 bytes of one code point.
+void anexar_utf8(std::string& s, char32_t c);
+
 }  // namespace tessel::nucleo

@@ -74,7 +74,13 @@ std::expected<formatos::ResultadoPasso, std::string> reparar_mapeado(
   if (saida.encurtado)
     formatos::anotar_nome_encurtado(diario, formatos::ETAPA_REPARO, saida.caminho);
   auto passo = funcoes.reparar(vista->bytes(), extensao, saida.caminho, diario);
-  if (!passo) return std::unexpected(passo.error().texto);
+  if (!passo) {
+    // A write that failed because the original was cut under it ("Bad address" from a mapped
+    // page past the new end) is told as what happened to the original.
+    if (auto intacta = vista->conferir(); !intacta)
+      return std::unexpected(texto_da_falha(intacta.error()));
+    return std::unexpected(passo.error().texto);
+  }
   // The engine read zeros where another program cut the file: what it wrote is no repair of
   // the original. The copy was created by this step a moment ago, so it is ours to remove.
   if (auto intacta = vista->conferir(); !intacta) {
@@ -122,6 +128,13 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
   if (auto conferido = formatos::conferir_original(*original); conferido) {
     registrar(diario, Nivel::ok, formatos::ETAPA_FIM, traduzir("original-intacto"));
     r.original_intacto = true;
+  } else if (conferido.error().tipo == formatos::ErroOriginal::Tipo::OriginalMudou ||
+             conferido.error().tipo == formatos::ErroOriginal::Tipo::OriginalEncurtado) {
+    // Another program changed the original while it was read: the copy may mix its old and new
+    // bytes, so it is no repair of either. The copy was created by this job: ours to remove.
+    std::error_code ignorado;
+    fs::remove(passo->saida, ignorado);
+    return std::unexpected(falhou(conferido.error().texto()));
   } else {
     registrar(diario, Nivel::erro, formatos::ETAPA_FIM, conferido.error().texto());
   }

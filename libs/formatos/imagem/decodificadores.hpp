@@ -20,5 +20,12 @@ using Decodificada = std::expected<Dimensoes, std::string>;
 
 Decodificada decodificar_jpeg(Bytes bytes);
 Decodificada decodificar_png(Bytes bytes);
+Decodificada decodificar_gif(Bytes bytes);
+Decodificada decodificar_bmp(Bytes bytes);
+
+// FFmpeg decodes no picture beyond about 2^28 pixels (a gigabyte of 32-bit pixels); a larger
+// bitmap is refused before it is copied into a packet, with this text.
+inline constexpr std::uint64_t MAXIMO_BMP = (1ull << 30) + (1ull << 20);
+std::string erro_bmp_grande();
 
 }  // namespace tessel::formatos::imagem

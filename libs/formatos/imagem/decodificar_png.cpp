@@ -43,6 +43,7 @@ void aviso_png(png_structp, png_const_charp) {}
 void ler_png(png_structp png, png_bytep destino, std::size_t n) {
   auto* s = static_cast<EstadoPng*>(png_get_io_ptr(png));
   if (n > s->dados.size() - s->lido) png_error(png, "Read Error");
+  if (n == 0) return;
   std::memcpy(destino, s->dados.data() + s->lido, n);
   s->lido += n;
 }

@@ -1,5 +1,7 @@
 #include "formatos/imagem/passos.hpp"
 
+#include "formatos/imagem/bmp.hpp"
+#include "formatos/imagem/gif.hpp"
 #include "formatos/imagem/jpeg.hpp"
 #include "formatos/imagem/png.hpp"
 
@@ -12,18 +14,15 @@ Motor motor_do_formato(FormatoImagem formato) {
   switch (formato) {
     case FormatoImagem::Jpeg: return motor_jpeg;
     case FormatoImagem::Png: return motor_png;
-    case FormatoImagem::Gif:
-    case FormatoImagem::Bmp: break;
+    case FormatoImagem::Gif: return motor_gif;
+    case FormatoImagem::Bmp: return motor_bmp;
   }
   return motor_png;
 }
 
 ResultadoPassoImagem passo(FormatoImagem formato, Bytes bytes, const std::filesystem::path& saida,
                            Diario& diario) {
-  const auto conferir = [formato](const Saida& s) {
-    const std::vector<std::uint8_t> tudo = s.contigua();
-    return validar_imagem(tudo, formato);
-  };
+  const auto conferir = [formato](const Saida& s) { return conferir_imagem(s, formato); };
   return passo_comum(bytes, motor_do_formato(formato), conferir, saida, diario);
 }
 
@@ -35,6 +34,14 @@ ResultadoPassoImagem passo_jpeg(Bytes bytes, const std::filesystem::path& saida,
 
 ResultadoPassoImagem passo_png(Bytes bytes, const std::filesystem::path& saida, Diario& diario) {
   return passo(FormatoImagem::Png, bytes, saida, diario);
+}
+
+ResultadoPassoImagem passo_gif(Bytes bytes, const std::filesystem::path& saida, Diario& diario) {
+  return passo(FormatoImagem::Gif, bytes, saida, diario);
+}
+
+ResultadoPassoImagem passo_bmp(Bytes bytes, const std::filesystem::path& saida, Diario& diario) {
+  return passo(FormatoImagem::Bmp, bytes, saida, diario);
 }
 
 FuncoesMotor funcoes_motor_imagem(FormatoImagem formato) {

@@ -14,6 +14,8 @@ using ResultadoPassoImagem = std::expected<ResultadoPasso, ErroPasso>;
 
 ResultadoPassoImagem passo_jpeg(Bytes bytes, const std::filesystem::path& saida, Diario& diario);
 ResultadoPassoImagem passo_png(Bytes bytes, const std::filesystem::path& saida, Diario& diario);
+ResultadoPassoImagem passo_gif(Bytes bytes, const std::filesystem::path& saida, Diario& diario);
+ResultadoPassoImagem passo_bmp(Bytes bytes, const std::filesystem::path& saida, Diario& diario);
 
 // What the jobs call for an image engine: its diagnosis and its step.
 FuncoesMotor funcoes_motor_imagem(FormatoImagem formato);

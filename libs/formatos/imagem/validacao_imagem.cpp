@@ -10,13 +10,20 @@ Validacao validar_imagem(Bytes bytes, FormatoImagem formato) {
   switch (formato) {
     case FormatoImagem::Jpeg: r = decodificar_jpeg(bytes); break;
     case FormatoImagem::Png: r = decodificar_png(bytes); break;
-    case FormatoImagem::Gif:
-    case FormatoImagem::Bmp: r = std::unexpected(std::string("?")); break;
+    case FormatoImagem::Gif: r = decodificar_gif(bytes); break;
+    case FormatoImagem::Bmp: r = decodificar_bmp(bytes); break;
   }
   if (!r) return Validacao{false, 0, 0, std::move(r.error())};
   if (r->largura == 0 || r->altura == 0)
     return Validacao{false, 0, 0, nucleo::traduzir("val-imagem-sem-pixels")};
   return Validacao{true, 1, 1, std::nullopt};
+}
+
+Validacao conferir_imagem(const Saida& saida, FormatoImagem formato) {
+  if (formato == FormatoImagem::Bmp && saida.tamanho() > MAXIMO_BMP)
+    return Validacao{false, 0, 0, erro_bmp_grande()};
+  const std::vector<std::uint8_t> bytes = saida.contigua();
+  return validar_imagem(bytes, formato);
 }
 
 }  // namespace tessel::formatos::imagem

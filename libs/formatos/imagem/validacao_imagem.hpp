@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formatos/leitor_bytes.hpp"
+#include "formatos/motores.hpp"
 #include "formatos/validacao.hpp"
 
 namespace tessel::formatos::imagem {
@@ -12,5 +13,9 @@ enum class FormatoImagem { Png, Jpeg, Gif, Bmp };
 // Decodes the whole image; one part, the image. The decoder's refusal becomes `erro` (its own
 // words), an image without pixels `val-imagem-sem-pixels`. Never fails.
 Validacao validar_imagem(Bytes bytes, FormatoImagem formato);
+
+// The same over a step's output: its bytes are brought together only when the decoder could
+// take them (a bitmap grown back to gigabytes is refused first).
+Validacao conferir_imagem(const Saida& saida, FormatoImagem formato);
 
 }  // namespace tessel::formatos::imagem

@@ -104,6 +104,17 @@ bool passo_de_layout(const std::vector<CaixaTopo>& caixas, std::uint64_t l, Caix
   return alargou;
 }
 
+Layout assentar_layout(const std::vector<CaixaTopo>& caixas, std::uint64_t l, Caixa& moov_novo,
+                       std::size_t indice, std::uint64_t limite_dados) {
+  // Every pass that widens turns at least one more `stco` into a `co64`, which is never examined
+  // again: the loop ends after at most one pass per table.
+  Layout layout;
+  do {
+    ++layout.passos;
+  } while (passo_de_layout(caixas, l, moov_novo, indice, limite_dados, layout.mapas));
+  return layout;
+}
+
 void deslocar_offsets(Caixa& moov_novo, const std::vector<MapaMdat>& mapas) {
   for (Caixa* tabela : tabelas_offsets(moov_novo)) {
     const bool largo = tabela->tipo == fourcc("co64");
@@ -129,12 +140,8 @@ void deslocar_offsets(Caixa& moov_novo, const std::vector<MapaMdat>& mapas) {
 Saida escrever_mp4(const std::vector<CaixaTopo>& caixas, Bytes original, Caixa& moov_novo,
                    std::size_t indice, std::uint64_t limite_dados) {
   const std::uint64_t l = original.size();
-  std::vector<MapaMdat> mapas;
-  // Every pass that widens turns at least one more `stco` into a `co64`, which is never examined
-  // again: the loop ends after at most one pass per table.
-  while (mp4::passo_de_layout(caixas, l, moov_novo, indice, limite_dados, mapas)) {
-  }
-  mp4::deslocar_offsets(moov_novo, mapas);
+  const auto layout = mp4::assentar_layout(caixas, l, moov_novo, indice, limite_dados);
+  mp4::deslocar_offsets(moov_novo, layout.mapas);
 
   Saida saida;
   for (std::size_t i = 0; i < caixas.size(); ++i) {

@@ -34,6 +34,14 @@ namespace mp4 {
 bool passo_de_layout(const std::vector<CaixaTopo>& caixas, std::uint64_t tamanho_original,
                      Caixa& moov_novo, std::size_t indice, std::uint64_t limite_dados,
                      std::vector<MapaMdat>& mapas);
+// The layout passes until one widens nothing: the maps of the settled layout, and how many passes
+// it took.
+struct Layout {
+  std::vector<MapaMdat> mapas;
+  int passos = 0;
+};
+Layout assentar_layout(const std::vector<CaixaTopo>& caixas, std::uint64_t tamanho_original,
+                       Caixa& moov_novo, std::size_t indice, std::uint64_t limite_dados);
 // Moves every chunk offset of the settled index.
 void deslocar_offsets(Caixa& moov_novo, const std::vector<MapaMdat>& mapas);
 }  // namespace mp4

@@ -133,6 +133,35 @@ std::string ref(const MapaObjetos& mapa, std::uint64_t num) {
          " R";
 }
 
+// Whether the object stays inside its object stream: only in a protected file, whose object
+// streams are written back as they were held, and while that stream is written too.
+bool fica_no_pacote(const MapaObjetos& mapa, const ObjetoPdf& o, bool criptografado) {
+  return criptografado && o.pacote && mapa.contains(o.pacote->first) &&
+         mapa.at(o.pacote->first).estado != EstadoParte::Gerado;
+}
+
+// One entry of a cross-reference stream: type, 8-byte field, 2-byte field.
+void linha_xref(std::vector<std::uint8_t>& d, std::uint8_t tipo, std::uint64_t a, std::uint64_t b) {
+  d.push_back(tipo);
+  for (int i = 7; i >= 0; --i) d.push_back(static_cast<std::uint8_t>(a >> (8 * i)));
+  d.push_back(static_cast<std::uint8_t>(b >> 8));
+  d.push_back(static_cast<std::uint8_t>(b));
+}
+
+void escrever_trailer(Construtor& c, const MapaObjetos& mapa, std::optional<std::uint64_t> catalogo,
+                      const TrailerPdf& trailer) {
+  if (catalogo) c.texto(" /Root " + ref(mapa, *catalogo));
+  if (trailer.info && mapa.contains(*trailer.info)) c.texto(" /Info " + ref(mapa, *trailer.info));
+  if (trailer.id) {
+    c.texto(" /ID ");
+    c.trecho(*trailer.id);
+  }
+  if (trailer.encrypt) {
+    c.texto(" /Encrypt ");
+    c.trecho(*trailer.encrypt);
+  }
+}
+
 }  // namespace
 
 Saida escrever_pdf(const MapaObjetos& mapa, const ExamePdf& exame,
@@ -141,10 +170,17 @@ Saida escrever_pdf(const MapaObjetos& mapa, const ExamePdf& exame,
   c.texto("%PDF-" + exame.versao + "\n%\xC3\xA2\xC3\xA3\xC3\x8F\xC3\x93\n");
   struct Posicao {
     std::uint64_t num, deslocamento, geracao;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> pacote;
   };
   std::vector<Posicao> posicoes;  // ascending, as the map
+  bool comprimidos = false;
   for (const auto& [num, o] : mapa) {
-    posicoes.push_back({num, c.posicao(), o.geracao});
+    if (fica_no_pacote(mapa, o, exame.criptografado)) {
+      posicoes.push_back({num, 0, 0, o.pacote});
+      comprimidos = true;
+      continue;
+    }
+    posicoes.push_back({num, c.posicao(), o.geracao, std::nullopt});
     c.texto(std::to_string(num) + " " + std::to_string(o.geracao) + " obj\n");
     if (const auto* f = std::get_if<CorpoFluxo>(&o.corpo)) {
       escrever_fluxo(c, *f, exame.criptografado);
@@ -155,6 +191,31 @@ Saida escrever_pdf(const MapaObjetos& mapa, const ExamePdf& exame,
   }
   const std::uint64_t s = mapa.empty() ? 1 : mapa.rbegin()->first + 1;
   const std::uint64_t xref = c.posicao();
+  if (comprimidos) {
+    // Objects kept inside their (encrypted) object streams can only be reached through a
+    // cross-reference stream; it is never encrypted itself.
+    std::vector<std::uint8_t> linhas;
+    linha_xref(linhas, 0, 0, 65535);
+    auto it = posicoes.begin();
+    for (std::uint64_t n = 1; n < s; ++n) {
+      while (it != posicoes.end() && it->num < n) ++it;
+      if (it == posicoes.end() || it->num != n) {
+        linha_xref(linhas, 0, 0, 65535);
+      } else if (it->pacote) {
+        linha_xref(linhas, 2, it->pacote->first, it->pacote->second);
+      } else {
+        linha_xref(linhas, 1, it->deslocamento, it->geracao);
+      }
+    }
+    linha_xref(linhas, 1, xref, 0);
+    c.texto(std::to_string(s) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(s + 1) +
+            " /W [1 8 2]");
+    escrever_trailer(c, mapa, catalogo, trailer);
+    c.texto(" /Length " + std::to_string(linhas.size()) + " >>\nstream\n");
+    c.bytes(linhas);
+    c.texto("\nendstream\nendobj\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n");
+    return c.terminar();
+  }
   c.texto("xref\n0 " + std::to_string(s) + "\n0000000000 65535 f \n");
   auto it = posicoes.begin();
   for (std::uint64_t n = 1; n < s; ++n) {
@@ -166,16 +227,7 @@ Saida escrever_pdf(const MapaObjetos& mapa, const ExamePdf& exame,
     }
   }
   c.texto("trailer\n<< /Size " + std::to_string(s));
-  if (catalogo) c.texto(" /Root " + ref(mapa, *catalogo));
-  if (trailer.info && mapa.contains(*trailer.info)) c.texto(" /Info " + ref(mapa, *trailer.info));
-  if (trailer.id) {
-    c.texto(" /ID ");
-    c.trecho(*trailer.id);
-  }
-  if (trailer.encrypt) {
-    c.texto(" /Encrypt ");
-    c.trecho(*trailer.encrypt);
-  }
+  escrever_trailer(c, mapa, catalogo, trailer);
   c.texto(" >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n");
   return c.terminar();
 }

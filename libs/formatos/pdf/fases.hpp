@@ -43,8 +43,11 @@ void conferir_xref(Bytes dados, std::uint64_t startxref, ExamePdf& exame, Diagno
 // Every object header of the file read, in file order; stream data is not searched again.
 std::vector<ObjetoPdf> varrer_objetos(Bytes dados);
 
-// Opens the object streams among `lista` and appends the objects they hold.
-void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& diario);
+struct ChaveArquivo;
+// Opens the object streams among `lista` and appends the objects they hold; the streams of a
+// protected file are decrypted with `chave` first.
+void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& diario,
+                   const ChaveArquivo* chave = nullptr);
 
 // One object per number (the last in the file wins; an unreadable one never beats a readable
 // one), then the objects the new file must not carry left out.

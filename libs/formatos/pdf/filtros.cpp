@@ -27,7 +27,9 @@ int valor_hex(std::uint8_t b) {
   return -1;
 }
 
-std::vector<std::uint8_t> hex(Bytes dados, std::uint64_t limite) {
+}  // namespace
+
+std::vector<std::uint8_t> decodificar_hex(Bytes dados, std::uint64_t limite) {
   std::vector<std::uint8_t> saida;
   std::uint64_t p = 0;
   while (p < dados.size() && valor_hex(dados[p]) < 0) {
@@ -48,6 +50,8 @@ std::vector<std::uint8_t> hex(Bytes dados, std::uint64_t limite) {
   if (alto >= 0 && saida.size() < limite) saida.push_back(static_cast<std::uint8_t>(alto << 4));
   return saida;
 }
+
+namespace {
 
 std::vector<std::uint8_t> a85(Bytes dados, std::uint64_t limite) {
   std::vector<std::uint8_t> saida;
@@ -101,8 +105,15 @@ std::vector<Bytes> ler_filtros(Bytes texto, const DicionarioPdf& dic) {
   return nomes;
 }
 
+std::uint64_t teto_decodificado(std::uint64_t tamanho) {
+  const std::uint64_t natural =
+      tamanho > LIMITE_DECODIFICADO / RAZAO_FLATE ? LIMITE_DECODIFICADO : tamanho * RAZAO_FLATE;
+  return std::min(LIMITE_DECODIFICADO, std::max<std::uint64_t>(natural, 1024 * 1024));
+}
+
 std::optional<std::vector<std::uint8_t>> aplicar_filtros(const std::vector<Bytes>& filtros,
                                                          Bytes dados, std::uint64_t limite) {
+  limite = std::min(limite, teto_decodificado(dados.size()));
   std::vector<std::uint8_t> atual(dados.begin(), dados.end());
   if (atual.size() > limite) atual.resize(limite);
   for (const Bytes f : filtros) {
@@ -110,7 +121,7 @@ std::optional<std::vector<std::uint8_t>> aplicar_filtros(const std::vector<Bytes
     if (nome == "FlateDecode" || nome == "Fl") {
       atual = inflar(atual, limite);
     } else if (nome == "ASCIIHexDecode" || nome == "AHx") {
-      atual = hex(atual, limite);
+      atual = decodificar_hex(atual, limite);
     } else if (nome == "ASCII85Decode" || nome == "A85") {
       atual = a85(atual, limite);
     } else {

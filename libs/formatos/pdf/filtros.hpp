@@ -11,6 +11,13 @@
 
 namespace tessel::formatos::pdf {
 
+// Deflate gives at most about 1,032 bytes per byte read; past that a stream is a bomb (layers of
+// Flate over Flate), not data.
+inline constexpr std::uint64_t RAZAO_FLATE = 1100;
+// The most a stream of `tamanho` bytes may decode to: what one Flate layer can give (at least
+// 1 MiB), never past LIMITE_DECODIFICADO.
+std::uint64_t teto_decodificado(std::uint64_t tamanho);
+
 // The filter names of the last /Filter entry, in order; empty without one.
 std::vector<Bytes> ler_filtros(Bytes texto, const DicionarioPdf& dic);
 
@@ -21,6 +28,10 @@ std::optional<std::vector<std::uint8_t>> aplicar_filtros(
 // The filters, then the PNG predictor of /DecodeParms when it names one.
 std::optional<std::vector<std::uint8_t>> decodificar_fluxo(
     Bytes texto, const DicionarioPdf& dic, Bytes dados, std::uint64_t limite = LIMITE_DECODIFICADO);
+
+// Hexadecimal text up to its `>`: digit pairs, high nibble first, other bytes skipped (also the
+// body of a `< >` string).
+std::vector<std::uint8_t> decodificar_hex(Bytes dados, std::uint64_t limite);
 
 // Undoes the PNG predictor over rows of `colunas` one-byte samples plus a type byte.
 std::vector<std::uint8_t> desfazer_preditor(const std::vector<std::uint8_t>& dados,

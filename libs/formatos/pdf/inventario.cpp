@@ -2,6 +2,7 @@
 // streams, and one object per number in the map the rebuild works on.
 #include <algorithm>
 
+#include "formatos/pdf/cripto.hpp"
 #include "formatos/pdf/dicionarios.hpp"
 #include "formatos/pdf/fases.hpp"
 #include "formatos/pdf/filtros.hpp"
@@ -31,6 +32,7 @@ void ler_pacote(const ObjetoPdf& pacote, std::shared_ptr<const std::vector<std::
     ObjetoPdf obj;
     obj.num = num;
     obj.inicio = pacote.inicio;
+    obj.pacote = std::pair{pacote.num, i};
     const auto comeco = somar(primeiro, numeros[2 * i + 1]);
     const auto fim = i + 1 < pares ? somar(primeiro, numeros[2 * i + 3])
                                    : std::optional<std::uint64_t>(decodificado.size());
@@ -83,7 +85,8 @@ std::vector<ObjetoPdf> varrer_objetos(Bytes dados) {
   return lista;
 }
 
-void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& diario) {
+void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& diario,
+                   const ChaveArquivo* chave) {
   using nucleo::traduzir;
   std::vector<ObjetoPdf> novos;
   std::uint64_t abertos = 0;
@@ -97,7 +100,9 @@ void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& dia
     if (!dic) continue;
     const std::uint64_t n = inteiro_da_chave(*dic, texto, "N").value_or(0);
     const std::uint64_t primeiro = inteiro_da_chave(*dic, texto, "First").value_or(0);
-    auto dados = decodificar_fluxo(texto, *dic, fluxo->dados.bytes,
+    std::vector<std::uint8_t> claro;
+    if (chave) claro = decifrar(*chave, obj.num, obj.geracao, fluxo->dados.bytes);
+    auto dados = decodificar_fluxo(texto, *dic, chave ? Bytes(claro) : fluxo->dados.bytes,
                                    std::min(orcamento, LIMITE_DECODIFICADO));
     if (!dados) {
       anotar_problema(diag, diario, traduzir("pdf-pacote-nao-suportado", {{"num", obj.num}}));

@@ -2,6 +2,7 @@
 #include "formatos/pdf/motor.hpp"
 
 #include "formatos/nomes.hpp"
+#include "formatos/pdf/cripto.hpp"
 #include "formatos/pdf/fases.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -34,9 +35,15 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
   registrar(
       diario, Nivel::info, ETAPA_DIAGNOSTICO,
       traduzir("pdf-varredura", {{"n", lista.size()}, {"problemas", exame.problemas_varredura}}));
+  const TrailerPdf trailer = achar_trailer(dados);
   exame.criptografado = buscar(dados, bytes_de_texto("/Encrypt")).has_value();
   if (exame.criptografado) {
     registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("pdf-criptografado"));
+    // With an empty user password the object streams can still be read; they are written back
+    // as they are, and the objects in them stay where they were.
+    if (const auto chave = chave_do_arquivo(trailer, lista)) {
+      abrir_pacotes(lista, diag, diario, &*chave);
+    }
   } else {
     abrir_pacotes(lista, diag, diario);
   }
@@ -53,7 +60,6 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("pdf-nada"));
     return r;
   }
-  const TrailerPdf trailer = achar_trailer(dados);
   const auto doc = montar_documento(mapa, trailer, exame, diag, diario);
   if (!doc) return r;
   tapar_buracos(mapa, diag, diario);

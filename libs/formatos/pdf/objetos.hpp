@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -81,6 +82,8 @@ struct ObjetoPdf {
   std::uint64_t inicio = 0;       // offset of the header's first digit
   std::uint64_t comprimento = 0;  // bytes it occupies in the original from `inicio`
   EstadoParte estado = EstadoParte::Integro;
+  // For an object taken out of an object stream: (that stream's number, its index there).
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> pacote;
 };
 
 // Object number to object, iterated in ascending number.

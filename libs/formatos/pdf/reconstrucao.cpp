@@ -64,6 +64,7 @@ std::optional<std::uint64_t> numero_referido(Bytes valor) {
 // A dictionary text with its edits made, put back into the object.
 void trocar_no_objeto(ObjetoPdf& o, const DicionarioPdf& dic, const std::vector<Troca>& trocas) {
   Texto novo = Texto::proprio(trocar_valores(texto_dicionario(o).bytes, dic, trocas));
+  o.pacote.reset();  // changed: it is written out on its own
   if (auto* f = std::get_if<CorpoFluxo>(&o.corpo)) {
     f->dicionario = std::move(novo);
   } else {

@@ -136,3 +136,38 @@ TEST(ComprimirZlib, IdaEVolta) {
     EXPECT_EQ(r.dados, dados);
   }
 }
+
+TEST(InflarEmFluxo, PedacosQuaisquerDaoOMesmoConteudo) {
+  const Bytes dados = texto(300000);
+  const Bytes fluxo = deflar(dados, true);
+  // The stream cut into uneven pieces, an empty one among them, as chunks of a file hold it.
+  const std::span<const std::uint8_t> tudo(fluxo);
+  const std::span<const std::uint8_t> partes[] = {tudo.first(1), tudo.subspan(1, 0),
+                                                  tudo.subspan(1, 999), tudo.subspan(1000)};
+  Bytes saida;
+  const FluxoInflado r = inflar_em_fluxo(partes, true, [&](std::span<const std::uint8_t> p) {
+    saida.insert(saida.end(), p.begin(), p.end());
+    return true;
+  });
+  EXPECT_TRUE(r.chegou_ao_fim);
+  EXPECT_EQ(r.produzido, dados.size());
+  EXPECT_EQ(saida, dados);
+  // A receiver that stops ends the inflation early, not at the stream's end.
+  const FluxoInflado parado =
+      inflar_em_fluxo(partes, true, [](std::span<const std::uint8_t>) { return false; });
+  EXPECT_FALSE(parado.chegou_ao_fim);
+  EXPECT_LT(parado.produzido, dados.size());
+}
+
+TEST(CompressorZlib, PedacosEZerosFormamUmFluxoSo) {
+  const Bytes dados = texto(100000);
+  CompressorZlib c;
+  c.adicionar(std::span<const std::uint8_t>(dados).first(40000));
+  c.adicionar(std::span<const std::uint8_t>(dados).subspan(40000));
+  c.adicionar_zeros(200000);
+  const auto r = inflar_resgate(c.terminar(), true);
+  EXPECT_TRUE(r.chegou_ao_fim);
+  Bytes esperado = dados;
+  esperado.resize(300000, 0);
+  EXPECT_EQ(r.dados, esperado);
+}

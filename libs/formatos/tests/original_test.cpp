@@ -89,6 +89,17 @@ TEST(Original, ArquivoSemPermissaoDaErroDeLeitura) {
   EXPECT_NE(original.error().erro.find("(os error 13)"), std::string::npos);
 }
 
+TEST(Original, ConferirDizQueFoiEncurtado) {
+  PastaTemporaria pasta;
+  const auto caminho = pasta.gravar("doc", std::string("antes e depois"));
+  const auto original = abrir_original(caminho);
+  ASSERT_TRUE(original.has_value());
+  std::filesystem::resize_file(caminho, 5);
+  const auto cortado = conferir_original(*original);
+  ASSERT_FALSE(cortado.has_value());
+  EXPECT_EQ(cortado.error().tipo, Tipo::OriginalEncurtado);
+}
+
 TEST(Original, ConferirDetectaMudanca) {
   PastaTemporaria pasta;
   const auto caminho = pasta.gravar("doc", std::string("antes"));

@@ -132,6 +132,22 @@ std::size_t sequencia_utf8(Bytes t, std::size_t i) {
   return static_cast<std::size_t>(s.tamanho);
 }
 
+std::size_t sequencia_cortada_no_fim(Bytes t) {
+  for (std::size_t k = 1; k <= 3 && k <= t.size(); ++k) {
+    const std::size_t i = t.size() - k;
+    const Inicio s = inicio_utf8(t[i]);
+    if (s.tamanho == 1) return 0;
+    if (s.tamanho == 0) continue;  // a continuation byte: the start lies further back
+    if (static_cast<std::size_t>(s.tamanho) <= k) return 0;
+    for (std::size_t j = 1; j < k; ++j) {
+      const std::uint8_t d = t[i + j];
+      if (d < (j == 1 ? s.menor : 0x80) || d > (j == 1 ? s.maior : 0xBF)) return 0;
+    }
+    return k;
+  }
+  return 0;
+}
+
 void ValidadorUtf8::alimentar(Bytes b) {
   std::size_t i = 0;
   while (ok_ && i < b.size()) {

@@ -18,6 +18,9 @@ inline constexpr std::uint8_t MARCA_UTF8[] = {0xEF, 0xBB, 0xBF};
 std::size_t sequencia_utf8(Bytes t, std::size_t i);
 
 // UTF-8 checked piece by piece: a sequence may straddle two pieces.
+// Length (1 to 3) of a sequence at the very end of `t` that starts well but is cut short, or 0.
+std::size_t sequencia_cortada_no_fim(Bytes t);
+
 class ValidadorUtf8 {
  public:
   void alimentar(Bytes b);

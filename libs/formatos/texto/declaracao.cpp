@@ -37,8 +37,13 @@ std::size_t achar_sem_caixa(Bytes t, std::size_t desde, std::size_t ate, std::st
 
 bool espaco(std::uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
+bool nome_de_codificacao(std::uint8_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_' || c == '.' || c == ':';
+}
+
 // The value after `nome` in [desde, ate): blanks, "=", blanks, then a quoted value (or, when
-// `sem_aspas` allows it, a bare one up to a blank, ";", quote or ">").
+// `sem_aspas` allows it, a bare one).
 std::optional<Trecho> valor_apos(Bytes t, std::size_t desde, std::size_t ate, std::string_view nome,
                                  bool sem_aspas) {
   for (std::size_t p = achar_sem_caixa(t, desde, ate, nome); p < ate;
@@ -57,9 +62,10 @@ std::optional<Trecho> valor_apos(Bytes t, std::size_t desde, std::size_t ate, st
       return Trecho{i + 1, f - i - 1};
     }
     if (!sem_aspas) return std::nullopt;
+    // An unquoted value is taken only as far as it is a plain name, so writing another plain
+    // name in its place never changes where the tag's quotes and its end fall.
     std::size_t f = i;
-    while (f < ate && !espaco(t[f]) && t[f] != ';' && t[f] != '"' && t[f] != '\'' && t[f] != '>')
-      ++f;
+    while (f < ate && nome_de_codificacao(t[f])) ++f;
     return Trecho{i, f - i};
   }
   return std::nullopt;
@@ -87,9 +93,11 @@ std::vector<Trecho> valores_html(Bytes t) {
     const std::size_t depois = p + 5;
     if (depois < t.size() && !espaco(t[depois]) && t[depois] != '/') continue;
     std::size_t fim = depois;
-    while (fim < cabeca && t[fim] != '>') ++fim;
+    while (fim < cabeca && t[fim] != '>' && t[fim] != '<') ++fim;
     // <meta charset="..."> and <meta http-equiv="Content-Type" content="text/html; charset=...">
-    if (auto v = valor_apos(t, depois, fim, "charset", true)) valores.push_back(*v);
+    const auto v = valor_apos(t, depois, fim, "charset", true);
+    if (v && (valores.empty() || v->pos >= valores.back().pos + valores.back().tamanho))
+      valores.push_back(*v);
   }
   return valores;
 }

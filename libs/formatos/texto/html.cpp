@@ -43,10 +43,17 @@ std::size_t achar(Bytes t, std::size_t pos, std::string_view agulha) {
   return r ? static_cast<std::size_t>(*r) : NADA;
 }
 
-// The ">" that ends a tag opened at `lt`; quotes count only around an attribute's value.
-std::size_t fim_da_marca(Bytes t, std::size_t lt) {
+// End of the name of a tag whose name starts at `pos`: its first blank, "/" or ">".
+std::size_t fim_do_nome(Bytes t, std::size_t pos) {
+  while (pos < t.size() && !fim_de_nome(t[pos])) ++pos;
+  return pos;
+}
+
+// The ">" that ends a tag whose name ends at `pos`; quotes count only around an attribute's
+// value.
+std::size_t fim_da_marca(Bytes t, std::size_t pos) {
   bool apos_igual = false;
-  for (std::size_t i = lt + 1; i < t.size(); ++i) {
+  for (std::size_t i = pos; i < t.size(); ++i) {
     const std::uint8_t c = t[i];
     if (c == '>') return i;
     if (apos_igual && (c == '"' || c == '\'')) {
@@ -176,17 +183,13 @@ FechoHtml fechar_html(Bytes t) {
       fim = achar(t, lt + 2, ">");
     } else if (prox == '/') {
       const std::uint8_t depois = lt + 2 < t.size() ? t[lt + 2] : 0;
-      fim = letra(depois) ? fim_da_marca(t, lt) : achar(t, lt + 2, ">");
-      if (fim != NADA && letra(depois)) {
-        std::size_t n = lt + 2;
-        while (n < fim && !fim_de_nome(t[n])) ++n;
-        abertos.fechar(minusculo(t.subspan(lt + 2, n - lt - 2)));
-      }
+      const std::size_t n = letra(depois) ? fim_do_nome(t, lt + 2) : lt + 2;
+      fim = letra(depois) ? fim_da_marca(t, n) : achar(t, lt + 2, ">");
+      if (fim != NADA && letra(depois)) abertos.fechar(minusculo(t.subspan(lt + 2, n - lt - 2)));
     } else if (letra(prox)) {
-      fim = fim_da_marca(t, lt);
+      const std::size_t n = fim_do_nome(t, lt + 1);
+      fim = fim_da_marca(t, n);
       if (fim != NADA) {
-        std::size_t n = lt + 1;
-        while (n < fim && !fim_de_nome(t[n])) ++n;
         const Bytes nome = t.subspan(lt + 1, n - lt - 1);
         std::string chave = minusculo(nome);
         const bool fecha_sozinha = t[fim - 1] == '/';

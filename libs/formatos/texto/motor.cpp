@@ -9,6 +9,7 @@
 #include "formatos/texto/html.hpp"
 #include "formatos/texto/json.hpp"
 #include "formatos/texto/texto.hpp"
+#include "formatos/texto/tipo.hpp"
 #include "formatos/xml/fechar_xml.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -88,6 +89,16 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
 
   if (rtf || utf8_valido(w.corpo())) return;
   const LeituraLatin1 m = medir_latin1(w.corpo());
+  // A UTF-8 text whose only flaw is a character cut short at its very end was cut there: the
+  // bytes of that character go, and the rest stays as it is (read as Windows-1252, they would
+  // add a character the text never had).
+  const std::size_t cortada = sequencia_cortada_no_fim(w.corpo());
+  if (m.misto() && cortada > 0 && m.convertidos == cortada) {
+    w.cortar(w.corpo().size() - cortada);
+    w.limpo = false;
+    w.cortado = true;
+    return;
+  }
   if (m.misto()) {
     w.tomar(converter_latin1(w.corpo(), m));
     w.convertido = true;
@@ -148,8 +159,12 @@ void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
       return;
     }
     case TipoTexto::Rtf: {
-      const std::uint64_t p = profundidade_rtf(t);
+      ContadorRtf chaves;
+      chaves.alimentar(t);
+      const std::uint64_t p = chaves.profundidade();
       if (p == 0) return;
+      // A text cut just after a backslash loses that backslash: the braces must close groups.
+      if (chaves.escape_pendente()) w.cortar(t.size() - 1);
       w.fecho.assign(static_cast<std::size_t>(p), '}');  // no more than the braces in the text
       cortou("texto-rtf-fechado");
       return;

@@ -18,6 +18,27 @@ using nucleo::traduzir;
 
 namespace {
 
+constexpr std::uint64_t FATOR_INFLADOS = 2064;
+constexpr std::uint64_t MARGEM_INFLADOS = 1u << 20;
+constexpr std::uint64_t FATOR_GRAVADOS = 2;
+constexpr std::uint64_t MARGEM_GRAVADOS = 16u << 20;
+
+std::uint64_t vezes_saturado(std::uint64_t a, std::uint64_t b) {
+  return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
+}
+
+}  // namespace
+
+std::uint64_t orcamento_inflados(std::uint64_t tamanho) {
+  return somar_saturado(vezes_saturado(tamanho, FATOR_INFLADOS), MARGEM_INFLADOS);
+}
+
+std::uint64_t orcamento_gravados(std::uint64_t tamanho) {
+  return somar_saturado(vezes_saturado(tamanho, FATOR_GRAVADOS), MARGEM_GRAVADOS);
+}
+
+namespace {
+
 constexpr std::size_t NOME_MAXIMO = 4095;
 // A header that lies inside the data of this many damaged items, all of whose reads ran past it,
 // is taken as part of that data: each byte is then decoded a bounded number of times, however
@@ -51,12 +72,26 @@ int posto(EstadoParte e) {
   return 0;
 }
 
+// Counts what an examination decoded; false once the package is past its budget.
+bool dentro_do_orcamento(DiagnosticoZip& diag, const ItemZip& item) {
+  diag.inflados = somar_saturado(diag.inflados, item.salvo);
+  if (diag.inflados > orcamento_inflados(diag.tamanho)) diag.estourou = true;
+  return !diag.estourou;
+}
+
+// The entries of the directory by the offset of the local header they give, in directory order.
+std::unordered_map<std::uint64_t, std::vector<std::size_t>> entradas_por_deslocamento(
+    const Indice& ix) {
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> por_deslocamento;
+  for (std::size_t i = 0; i < ix.entradas.size(); ++i)
+    por_deslocamento[ix.entradas[i].deslocamento_local].push_back(i);
+  return por_deslocamento;
+}
+
 // Phase 5: every local header in the data, in file order.
 void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, DiagnosticoZip& diag,
             Diario& diario) {
-  std::unordered_map<std::uint64_t, std::size_t> por_deslocamento;
-  for (std::size_t i = 0; i < ix.entradas.size(); ++i)
-    por_deslocamento[ix.entradas[i].deslocamento_local] = i;
+  const auto por_deslocamento = entradas_por_deslocamento(ix);
 
   static constexpr auto ASSINATURA = bytes_assinatura(ASSINATURA_LOCAL);
   const std::uint64_t L = dados.size();
@@ -76,12 +111,26 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
     const EntradaCentral* central = nullptr;
     std::optional<std::uint64_t> indice_central;
     if (const auto it = por_deslocamento.find(*X); it != por_deslocamento.end()) {
-      achadas[it->second] = true;
-      central = &ix.entradas[it->second];
-      indice_central = it->second;
+      // Of several entries on one header, the one it names; else the last listed.
+      indice_central = it->second.back();
+      for (const std::size_t i : it->second) {
+        if (ix.entradas[i].nome_bruto == cabecalho->nome_bruto) indice_central = i;
+      }
+      central = &ix.entradas[*indice_central];
     }
     ItemZip item = examinar_item(dados, *cabecalho, central, ORIGEM_VARREDURA);
     item.indice_central = indice_central;
+    // The header and the directory name the item differently: one of the two names is damaged.
+    // The directory's wins, since it is the one other parts of a document refer to. When the
+    // data does not read from here, the directory's entry is tried again from its own record.
+    const bool mesmo_nome = central == nullptr || central->nome_bruto == cabecalho->nome_bruto;
+    if (!mesmo_nome) {
+      dar_nome(item, central->nome_bruto, central->flags);
+      item.divergente = true;
+    }
+    if (central != nullptr && (mesmo_nome || (e_sao(item.estado) && item.dados_completos)))
+      achadas[*indice_central] = true;
+    if (!dentro_do_orcamento(diag, item)) return;
     ++diag.varridos;
 
     if (e_sao(item.estado) && item.dados_completos) {
@@ -162,8 +211,9 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
   limites.push_back(ix.inicio_diretorio);
   std::sort(limites.begin(), limites.end());
 
-  // Entries that differ only in their names (a directory listing one offset many times) read the
-  // same bytes: each such range is examined once.
+  const auto por_deslocamento = entradas_por_deslocamento(ix);
+  // Entries that differ only in their names (a header rebuilt from each) read the same bytes:
+  // each such range is examined once.
   using Chave = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::uint32_t,
                            std::uint16_t, std::uint16_t, std::uint16_t, std::size_t, bool>;
   std::map<Chave, ItemZip> examinados;
@@ -175,18 +225,33 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
     ++tratadas;
     const auto local = ler_cabecalho_local(dados, e.deslocamento_local, false);
     const bool pelo_local = local && local->nome_bruto == e.nome_bruto;
-    if (!pelo_local) ++diag.cabecalhos_refeitos;
+    const bool assinado = ler_le32(dados, e.deslocamento_local) == ASSINATURA_LOCAL;
+    if (assinado && !pelo_local && por_deslocamento.at(e.deslocamento_local).size() > 1) {
+      // A sound header of another entry: this one only shares its data (many names on one
+      // stream, a bomb). Not examined and not copied.
+      ItemZip item;
+      dar_nome(item, e.nome_bruto, e.flags);
+      item.inicio_dados = e.deslocamento_local;
+      item.origem = ORIGEM_INDICE;
+      item.indice_central = i;
+      item.observacao = traduzir("zip-obs-dados-de-outro");
+      ++diag.sobrepostos;
+      diag.itens.push_back(std::move(item));
+      continue;
+    }
+    // A header without its signature is rebuilt by the copy too: readers refuse it as it is.
+    if (!pelo_local || !assinado) ++diag.cabecalhos_refeitos;
     const Chave chave{
         e.deslocamento_local, e.comprimido,        e.descomprimido, e.crc, e.flags, e.metodo,
         e.tamanho_extra,      e.nome_bruto.size(), pelo_local};
     ItemZip item;
     if (const auto visto = examinados.find(chave); visto != examinados.end()) {
       item = visto->second;
-      item.nome = decodificar_nome(e.nome_bruto, e.flags);
-      item.nome_bruto = e.nome_bruto;
+      dar_nome(item, e.nome_bruto, e.flags);
     } else {
       if (pelo_local) {
         item = examinar_item(dados, *local, &e, ORIGEM_INDICE);
+        if (!dentro_do_orcamento(diag, item)) return;
       } else {
         const auto depois = std::upper_bound(limites.begin(), limites.end(), e.deslocamento_local);
         const std::uint64_t proximo = depois == limites.end() ? L : *depois;
@@ -194,6 +259,7 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
         for (const auto inicio : inicios_possiveis(e, proximo)) {
           ItemZip tentativa =
               examinar_item(dados, cabecalho_da_entrada(e, inicio), &e, ORIGEM_INDICE);
+          if (!dentro_do_orcamento(diag, tentativa)) return;
           const bool melhor =
               primeiro || posto(tentativa.estado) > posto(item.estado) ||
               (posto(tentativa.estado) == posto(item.estado) && tentativa.salvo > item.salvo);
@@ -212,6 +278,33 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
   }
   if (tratadas > 0)
     diario_diag(diario, Nivel::info, traduzir("zip-pelo-indice", {{"n", tratadas}}));
+}
+
+// The data range of an item whose data reads whole, or nothing.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> faixa_sa(const ItemZip& item) {
+  if (!e_sao(item.estado) || !item.dados_completos || item.comprimido == 0) return std::nullopt;
+  return std::pair{item.inicio_dados, somar_saturado(item.inicio_dados, item.comprimido)};
+}
+
+// Phase 7, second half: items whose data lie inside an earlier item's data (entries built to
+// overlap, or many entries on one stream) are not copied: copying each would multiply the
+// package, a bomb. Items in data order; the first of overlapping ones keeps the data.
+void separar_sobrepostos(DiagnosticoZip& diag, Diario& diario) {
+  std::optional<std::uint64_t> fim_anterior;
+  for (auto& item : diag.itens) {
+    const auto faixa = faixa_sa(item);
+    if (!faixa) continue;
+    if (fim_anterior && faixa->first < *fim_anterior) {
+      item.estado = EstadoParte::Perdido;
+      item.salvo = 0;
+      item.observacao = traduzir("zip-obs-dados-de-outro");
+      ++diag.sobrepostos;
+      continue;
+    }
+    fim_anterior = faixa->second;
+  }
+  if (diag.sobrepostos > 0)
+    diario_diag(diario, Nivel::aviso, traduzir("zip-sobrepostos", {{"n", diag.sobrepostos}}));
 }
 
 // Of two copies of one name: the better state; at the same state the one the central directory
@@ -303,13 +396,18 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
   // 5. Scan; 6. entries only the directory knows, then one item per name.
   std::vector<bool> achadas(ix.entradas.size(), false);
   varrer(dados, ix, achadas, diag, diario);
-  pelo_indice(dados, ix, achadas, diag, diario);
+  if (!diag.estourou) pelo_indice(dados, ix, achadas, diag, diario);
+  if (diag.estourou) {
+    concluir_zip(diag, diario);
+    return diag;
+  }
   um_por_nome(diag);
 
   // 7. Order by data offset.
   std::stable_sort(diag.itens.begin(), diag.itens.end(), [](const ItemZip& a, const ItemZip& b) {
     return a.inicio_dados < b.inicio_dados;
   });
+  separar_sobrepostos(diag, diario);
 
   // 8 to 10.
   fechar_xml_cortados(diag, dados, diario);

@@ -16,6 +16,15 @@ namespace tessel::formatos::zip {
 // A zeroed tail longer than this is told (a sound file may well end in a few zeros).
 inline constexpr std::uint64_t ZERADO_PARA_AVISAR = 4096;
 
+// Deflate gives at most about 1032 bytes for each byte it reads, so the items of a package whose
+// data do not overlap never decode to more than about 1032 times its size. Past twice that (and
+// a margin for tiny files) the examination stops: the package is a bomb, whatever its headers
+// say. An honest entry of 10 GiB of zeros stays well inside it.
+std::uint64_t orcamento_inflados(std::uint64_t tamanho);
+// A repaired package repeats at most the original's data once, with new headers and a few
+// rebuilt parts: its writing stops past twice the original's size and a margin.
+std::uint64_t orcamento_gravados(std::uint64_t tamanho);
+
 enum class EstadoIndice : std::uint8_t {
   Incompleto,  // an end record was found and fewer entries were read than declared
   Inteiro,     // as many entries read as declared, 0 included
@@ -38,6 +47,9 @@ struct DiagnosticoZip {
   // Items whose local header could not be read and was made from the central entry: the
   // container needs rebuilding even when every item reads.
   std::uint64_t cabecalhos_refeitos = 0;
+  std::uint64_t inflados = 0;     // bytes decoded by the examination, every attempt counted
+  bool estourou = false;          // stopped past `orcamento_inflados`: nothing is saved
+  std::uint64_t sobrepostos = 0;  // items whose data lie inside another item's, not copied
   Veredito veredito = Veredito::Irrecuperavel;
 };
 

@@ -58,27 +58,35 @@ std::vector<std::uint8_t> extra_sem_zip64(Bytes extra) {
   return saida;
 }
 
-// The fields an item takes from its central entry when it has one, else from its header.
+// The fields an item takes from its central entry when it has one, else from its header. A
+// central method this engine does not know, beside a known one in the header, is taken for damage
+// to the central entry: the header's is used.
 struct Fontes {
   std::uint16_t flags, metodo;
   std::uint64_t comprimido, descomprimido;
   std::uint32_t crc, atributos_externos;
   std::uint16_t versao_criador;
+  bool metodo_do_cabecalho = false;
 };
 
 Fontes fontes(const CabecalhoLocal& cabecalho, const EntradaCentral* central) {
-  if (central != nullptr) {
-    return Fontes{central->flags,         central->metodo, central->comprimido,
-                  central->descomprimido, central->crc,    central->atributos_externos,
-                  central->versao_criador};
+  if (central == nullptr) {
+    return Fontes{cabecalho.flags,
+                  cabecalho.metodo,
+                  cabecalho.comprimido,
+                  cabecalho.descomprimido,
+                  cabecalho.crc,
+                  0,
+                  20};
   }
-  return Fontes{cabecalho.flags,
-                cabecalho.metodo,
-                cabecalho.comprimido,
-                cabecalho.descomprimido,
-                cabecalho.crc,
-                0,
-                20};
+  Fontes f{central->flags,         central->metodo, central->comprimido,
+           central->descomprimido, central->crc,    central->atributos_externos,
+           central->versao_criador};
+  if (nome_do_metodo(central->metodo) == "?" && nome_do_metodo(cabecalho.metodo) != "?") {
+    f.metodo = cabecalho.metodo;
+    f.metodo_do_cabecalho = true;
+  }
+  return f;
 }
 
 // Where an item's data lies: its end, whether all of it is in the file, and how far the search
@@ -158,18 +166,28 @@ std::optional<std::uint32_t> crc_esperado(Bytes dados, const CabecalhoLocal& cab
 
 }  // namespace
 
+void dar_nome(ItemZip& item, std::span<const std::uint8_t> nome_bruto, std::uint16_t flags) {
+  item.flags = static_cast<std::uint16_t>((item.flags & ~FLAG_UTF8) | (flags & FLAG_UTF8));
+  if ((item.flags & FLAG_UTF8) != 0 && !utf8_valido(nome_bruto)) {
+    item.flags &= static_cast<std::uint16_t>(~FLAG_UTF8);
+    item.divergente = true;
+  }
+  item.nome = decodificar_nome(nome_bruto, item.flags);
+  item.nome_bruto.assign(nome_bruto.begin(), nome_bruto.end());
+}
+
 ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const EntradaCentral* central,
                       std::string_view origem) {
   const std::uint64_t L = dados.size();
   const Fontes f = fontes(cabecalho, central);
 
   ItemZip item;
-  item.nome = decodificar_nome(cabecalho.nome_bruto, f.flags);
-  item.nome_bruto = cabecalho.nome_bruto;
+  item.flags = f.flags;
+  dar_nome(item, cabecalho.nome_bruto, f.flags);
+  item.divergente = item.divergente || f.metodo_do_cabecalho;
   item.extra = extra_sem_zip64(cabecalho.extra);
   item.inicio_dados = cabecalho.inicio_dados;
   item.atributos_externos = f.atributos_externos;
-  item.flags = f.flags;
   item.metodo = f.metodo;
   item.hora_dos = cabecalho.hora_dos;
   item.data_dos = cabecalho.data_dos;
@@ -228,6 +246,12 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
   switch (r.parada) {
     case ParadaLeitura::Fim:
       item.salvo = r.gerados;
+      // Sizes the headers give that the data does not have (a zip64 size of 2^64 - 1, say):
+      // readers refuse the entry as it stands.
+      if ((faixa.tamanho_conhecido && item.fim_dados != faixa.fim) ||
+          (item.tamanho_esperado && *item.tamanho_esperado != r.gerados)) {
+        item.divergente = true;
+      }
       if (!esperado) {
         item.estado = EstadoParte::Integro;
         item.observacao = traduzir("zip-obs-sem-crc");

@@ -46,6 +46,10 @@ struct ItemZip {
   // Offset just past the last byte that the examination read or searched; the scan uses it to
   // keep the work on overlapping damaged items bounded.
   std::uint64_t fim_examinado = 0;
+  // The local header and the central entry disagreed (name, method) or a field breaks what
+  // readers accept (a UTF-8 flag on a name that is not UTF-8, sizes that do not match the data):
+  // the copy sets it right, so the package is never "healthy" as it stands.
+  bool divergente = false;
 };
 
 // "store", "deflate", "deflate64", "bzip2", "lzma", "zstd", "xz", "AES", or "?".
@@ -55,6 +59,11 @@ std::string_view nome_do_metodo(std::uint16_t metodo);
 // it. Never fails and never reads outside the data; the data is decoded in pieces and dropped.
 ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const EntradaCentral* central,
                       std::string_view origem);
+
+// Gives the item the name `nome_bruto` under `flags` (of which only the UTF-8 flag is taken):
+// a UTF-8 flag on bytes that are not UTF-8 is cleared, since readers refuse such a name, and the
+// item is marked `divergente`.
+void dar_nome(ItemZip& item, std::span<const std::uint8_t> nome_bruto, std::uint16_t flags);
 
 // A data descriptor found after the data of an item whose sizes the header does not give.
 struct DescritorDados {

@@ -24,24 +24,6 @@ constexpr std::array<char16_t, 128> CP437_ALTO = {
 
 }  // namespace
 
-void anexar_utf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    s.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 bool utf8_valido(std::span<const std::uint8_t> bytes) {
   const std::string_view texto(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return nucleo::texto_utf8(texto) == texto;
@@ -55,7 +37,7 @@ std::string utf8_com_substituicao(std::span<const std::uint8_t> bytes) {
 std::string de_cp437(std::span<const std::uint8_t> bytes) {
   std::string s;
   for (const std::uint8_t b : bytes) {
-    anexar_utf8(s, b < 0x80 ? char32_t{b} : char32_t{CP437_ALTO[b - 0x80]});
+    nucleo::anexar_utf8(s, b < 0x80 ? char32_t{b} : char32_t{CP437_ALTO[b - 0x80]});
   }
   return s;
 }

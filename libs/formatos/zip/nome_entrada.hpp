@@ -7,9 +7,6 @@
 
 namespace tessel::formatos::zip {
 
-// Appends code point `c` in UTF-8.
-void anexar_utf8(std::string& s, char32_t c);
-
 // True when the bytes are valid UTF-8 as a whole.
 bool utf8_valido(std::span<const std::uint8_t> bytes);
 

@@ -7,6 +7,7 @@
 #include "formatos/zip/nome_entrada.hpp"
 #include "formatos/zip/ooxml.hpp"
 #include "nucleo/percentual.hpp"
+#include "nucleo/utf8.hpp"
 
 namespace tessel::formatos::zip {
 namespace {
@@ -42,7 +43,7 @@ std::optional<std::string> decodificar_entidades(std::string_view t) {
       if (digitos.empty() || erro != std::errc{} || fim_num != digitos.data() + digitos.size())
         return std::nullopt;
       if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-      anexar_utf8(s, c);
+      nucleo::anexar_utf8(s, c);
     } else {
       return std::nullopt;
     }

@@ -184,9 +184,14 @@ std::expected<std::filesystem::path, ErroES> gravar_pacote(Bytes dados, const Di
                                                            Diario& diario) {
   auto escritor = EscritorZip::criar(destino);
   if (!escritor) return std::unexpected(escritor.error());
+  const std::uint64_t orcamento = orcamento_gravados(dados.size());
   for (const ItemZip* item : ordenar_para_gravar(diag.itens)) {
     if (auto r = gravar_item(*escritor, dados, *item, diario); !r)
       return std::unexpected(r.error());
+    // The copy outgrows anything the original's data can honestly give: stop, and the writer
+    // removes what it wrote.
+    if (escritor->deslocamento() > orcamento)
+      return std::unexpected(ErroES{0, traduzir("zip-bomba")});
   }
   if (auto r = escritor->finalizar(); !r) return std::unexpected(r.error());
   return escritor->destino();
@@ -213,6 +218,7 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
   auto vista = abrir_mapeado(caminho);
   if (!vista) return std::unexpected(nucleo::ErroES{0, vista.error().texto()});
   DiagnosticoZip diag = motor_zip(vista->bytes(), diario);
+  if (diag.estourou) return std::unexpected(nucleo::ErroES{0, traduzir("zip-bomba")});
   if (diag.veredito == Veredito::Irrecuperavel) return std::unexpected(erro_nada_aproveitavel());
   if (auto r = criar_pasta(pasta); !r) return std::unexpected(r.error());
 
@@ -224,8 +230,13 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
             traduzir("zip-gravando", {{"caminho", nucleo::texto_caminho(escolhido)}}));
   // Another repair may have taken the name meanwhile: the package then has the next one.
   auto gravado = gravar_pacote(vista->bytes(), diag, escolhido, diario);
-  if (!gravado)
-    return std::unexpected(erro_no_caminho("erro-gravar-copia", escolhido, gravado.error()));
+  if (!gravado) {
+    // A write from a mapped page past a new end of the original fails with "Bad address": the
+    // cut original is what the user must hear of.
+    if (auto intacta = vista->conferir(); !intacta)
+      return std::unexpected(nucleo::ErroES{0, intacta.error().texto()});
+    return std::unexpected(gravado.error());
+  }
   const std::filesystem::path& saida = *gravado;
 
   // Another program cut the original while it was read: the engine saw zeros there, so what was

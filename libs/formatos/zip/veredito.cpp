@@ -11,6 +11,15 @@ namespace tessel::formatos::zip {
 using nucleo::traduzir;
 
 void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
+  if (diag.estourou) {
+    // Whatever was examined before the budget ran out is part of the bomb: nothing is saved.
+    diag.itens.clear();
+    diag.contagem = {};
+    diag.bytes_esperados = diag.bytes_recuperados = 0;
+    diag.veredito = Veredito::Irrecuperavel;
+    registrar(diario, Nivel::erro, ETAPA_DIAGNOSTICO, traduzir("zip-bomba"));
+    return;
+  }
   Contagem c;
   std::uint64_t esperados = 0, recuperados = 0;
   for (const auto& item : diag.itens) {
@@ -62,7 +71,10 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
                                              {"perdidos", c.perdidos},
                                              {"pct", texto_pct(pct)}}));
   } else if (diag.indice == EstadoIndice::Inteiro && diag.assinatura && c.refeitos == 0 &&
-             diag.cabecalhos_refeitos == 0) {
+             diag.cabecalhos_refeitos == 0 && c.nao_conferidos == 0 &&
+             std::none_of(diag.itens.begin(), diag.itens.end(),
+                          [](const ItemZip& i) { return i.divergente; })) {
+    // Healthy only when every item was checked and the copy changes nothing readers look at.
     diag.veredito = Veredito::Saudavel;
     registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO,
               traduzir("zip-concl-saudavel", {{"total", total}}));
@@ -96,6 +108,9 @@ Diagnostico resumo_zip(DiagnosticoZip diag) {
   }
   if (diag.final_zerado > ZERADO_PARA_AVISAR)
     d.achados.push_back(traduzir("zip-final-zerado", {{"n", diag.final_zerado}}));
+  if (diag.sobrepostos > 0)
+    d.achados.push_back(traduzir("zip-sobrepostos", {{"n", diag.sobrepostos}}));
+  if (diag.estourou) d.achados.push_back(traduzir("zip-bomba"));
 
   switch (diag.veredito) {
     case Veredito::Saudavel: d.resumo = traduzir("zip-resumo-saudavel"); break;

@@ -1,9 +1,16 @@
 // Helpers shared by the job and command tests.
 #pragma once
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "formatos/tests/apoio_arquivos.hpp"
 #include "formatos/tests/apoio_leitura.hpp"
@@ -13,6 +20,7 @@ namespace tessel::app::teste {
 using formatos::teste::ler;
 using formatos::teste::nomes_em;
 using formatos::teste::PastaTemporaria;
+using formatos::teste::rodar;
 
 // Every local time stamp replaced by HORA.
 inline std::string mascarar_horas(const std::string& texto) {
@@ -37,10 +45,40 @@ inline std::string mascarar_horas(const std::string& texto) {
   return r;
 }
 
+#ifdef TESSEL_COMANDO
+// The headless driver's answer to `comando` with `pedido`; a discarded value (and a failed
+// expectation) when it exits with an error or answers no JSON.
+inline nlohmann::json pelo_comando(const std::string& comando, const nlohmann::json& pedido) {
+  int status = 0;
+  const std::string resposta =
+      rodar("'" TESSEL_COMANDO "' " + comando + " '" + pedido.dump() + "' 2>/dev/null", status);
+  EXPECT_EQ(status, 0) << resposta;
+  return nlohmann::json::parse(resposta, nullptr, false);
+}
+#endif
+
+// The stages a journal went through, in order, each run of entries of one stage once.
+inline std::vector<std::string> etapas_de(const nlohmann::json& eventos) {
+  std::vector<std::string> etapas;
+  for (const auto& e : eventos) {
+    if (etapas.empty() || etapas.back() != e["etapa"]) etapas.push_back(e["etapa"]);
+  }
+  return etapas;
+}
+
 inline void substituir(std::string& texto, const std::string& de, const std::string& para) {
   for (auto p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size())) {
     texto.replace(p, de.size(), para);
   }
 }
+
+using formatos::teste::rodar;
+
+#ifdef TESSEL_COMANDO
+// `tessel-comando NOME 'JSON'`: its answer, and its exit status in `status`.
+inline std::string rodar_comando(const std::string& nome, const std::string& json, int& status) {
+  return rodar("'" TESSEL_COMANDO "' " + nome + " '" + json + "' 2>/dev/null", status);
+}
+#endif
 
 }  // namespace tessel::app::teste

@@ -246,15 +246,16 @@ TEST_F(Reparar, OriginalMudadoDuranteOTrabalho) {
     ::close(fd);
   };
   const auto r = reparar(doc, c);
-  ASSERT_TRUE(r.has_value()) << r.error();
-  EXPECT_FALSE(r->original_intacto);
+  // The copy may mix the old bytes and the new: the repair fails as for a cut original, and what
+  // it wrote is gone.
+  ASSERT_FALSE(r.has_value());
   const std::string depois = *nucleo::sha256_arquivo(doc);
   ASSERT_NE(antes, depois);
-  const auto& ultima = r->eventos.back();
-  EXPECT_EQ(ultima.nivel, Nivel::erro);
-  EXPECT_EQ(ultima.etapa, formatos::ETAPA_FIM);
-  EXPECT_NE(ultima.mensagem.find(antes), std::string::npos);
-  EXPECT_NE(ultima.mensagem.find(depois), std::string::npos);
+  EXPECT_EQ(r.error(),
+            nucleo::traduzir("nao-foi-possivel-reparar",
+                             {{"erro", nucleo::traduzir("erro-original-mudou",
+                                                        {{"antes", antes}, {"depois", depois}})}}));
+  EXPECT_TRUE(teste::nomes_em(pasta / "Reparados").empty());
 }
 
 TEST_F(Reparar, EntradasRuinsTerminamNumaFraseSemPastaNemEvento) {

@@ -18,21 +18,13 @@ using formatos::teste::amostra;
 using formatos::teste::executar;
 using formatos::teste::Sequencia;
 
-nlohmann::json comando(const std::string& nome, const nlohmann::json& argumentos) {
-  int status = 0;
-  const std::string saida = executar(
-      "'" TESSEL_COMANDO "' " + nome + " '" + argumentos.dump() + "' 2>/dev/null", status, false);
-  EXPECT_EQ(status, 0) << saida;
-  return nlohmann::json::parse(saida);
-}
-
 // Diagnoses and repairs `original`; gives the repaired file after the common checks.
 fs::path reparar(const fs::path& original, const std::string& motor) {
-  const auto d = comando("diagnosticar", {{"caminho", original.string()}});
+  const auto d = teste::pelo_comando("diagnosticar", {{"caminho", original.string()}});
   EXPECT_EQ(d["diagnostico"]["motor"], motor);
   EXPECT_EQ(d["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
 
-  const auto r = comando("reparar", {{"id", "1"}, {"caminho", original.string()}});
+  const auto r = teste::pelo_comando("reparar", {{"id", "1"}, {"caminho", original.string()}});
   const fs::path saida = r["saida"].get<std::string>();
   EXPECT_EQ(saida.extension(), original.extension());
   EXPECT_TRUE(fs::is_regular_file(saida));

@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using formatos::teste::rodar;
-
 TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   teste::PastaTemporaria pasta;
   const std::string pacotes = (pasta / "pacotes").string();
@@ -33,22 +31,13 @@ TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   const fs::path original = pasta / "Relatório anual.docx";
   std::ofstream(original, std::ios::binary) << docx;
 
-  int status = 0;
-  const std::string diagnostico =
-      rodar("'" TESSEL_COMANDO "' diagnosticar '" +
-                nlohmann::json{{"caminho", original.string()}}.dump() + "' 2>/dev/null",
-            status);
-  ASSERT_EQ(status, 0) << diagnostico;
-  const auto d = nlohmann::json::parse(diagnostico);
+  const auto d = teste::pelo_comando("diagnosticar", {{"caminho", original.string()}});
+  ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["diagnostico"]["motor"], "zip");
   EXPECT_EQ(d["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
 
-  const std::string resposta = rodar(
-      "'" TESSEL_COMANDO "' reparar '" +
-          nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump() + "' 2>/dev/null",
-      status);
-  ASSERT_EQ(status, 0) << resposta;
-  const auto r = nlohmann::json::parse(resposta);
+  const auto r = teste::pelo_comando("reparar", {{"id", "1"}, {"caminho", original.string()}});
+  ASSERT_FALSE(r.is_discarded());
   const fs::path saida = r["saida"].get<std::string>();
   EXPECT_TRUE(saida.filename().string().starts_with("Relatório anual (")) << saida;
   EXPECT_EQ(saida.extension(), ".docx");
@@ -59,11 +48,7 @@ TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   EXPECT_EQ(r["validacao"]["arquivos_ok"], r["validacao"]["arquivos_total"]);
   EXPECT_EQ(std::system(("unzip -tq '" + saida.string() + "' >/dev/null").c_str()), 0);
   // The journal went through the repair's stages in order, the zip step's own entries included.
-  std::vector<std::string> etapas;
-  for (const auto& e : r["eventos"]) {
-    if (etapas.empty() || etapas.back() != e["etapa"]) etapas.push_back(e["etapa"]);
-  }
-  EXPECT_EQ(etapas,
+  EXPECT_EQ(teste::etapas_de(r["eventos"]),
             (std::vector<std::string>{"início", "diagnóstico", "reparo", "validação", "fim"}));
 }
 

@@ -20,12 +20,16 @@ function armazenamento(): Armazenamento | null {
   }
 }
 
+// A language held this long is the one the user chose, not one passed on the way with the arrows.
+const PAUSA_REEXAME_MS = 400;
+
 const guardado = armazenamento();
 const ponte = criarPonte();
 const app = new Aplicacao(
   ponte,
   estadoInicial(idiomaInicial(guardado, navigator.language), temaInicial(guardado)),
   guardado,
+  PAUSA_REEXAME_MS,
 );
 
 render(<Aplicativo contexto={{ app, ponte }} />, document.getElementById("root")!);

@@ -2,7 +2,9 @@
 // to ask independent tools about the results.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -21,19 +23,31 @@ namespace tessel::formatos::teste {
 
 using Amostra = std::vector<std::uint8_t>;
 
-// The folder of sound samples, made on first use.
+// The folder of sound samples. Each test runs in a process of its own, so the samples are made
+// once per build and version of the script: in a temporary folder first, then renamed into
+// place, so parallel tests never see a half-made folder.
 inline const std::filesystem::path& pasta_amostras() {
-  static PastaTemporaria pasta;
-  static const bool feitas = [] {
-    const std::string linha = "'" TESSEL_FONTE "/libs/formatos/tests/imagem/amostras.sh' '" +
-                              pasta.caminho().string() + "'";
-    return std::system(linha.c_str()) == 0;
+  namespace fs = std::filesystem;
+  static const fs::path pasta = [] {
+    const fs::path script = TESSEL_FONTE "/libs/formatos/tests/imagem/amostras.sh";
+    const auto versao = fs::last_write_time(script).time_since_epoch().count();
+    const fs::path destino = fs::path(TESSEL_BINARIOS) / "amostras-imagem" /
+                             (std::to_string(fs::file_size(script)) + "-" +
+                              std::to_string(static_cast<std::uint64_t>(versao)));
+    if (fs::is_directory(destino)) return destino;
+    const fs::path temporaria = destino.parent_path() / ("tmp-" + std::to_string(::getpid()));
+    fs::create_directories(temporaria);
+    const std::string linha = "'" + script.string() + "' '" + temporaria.string() + "'";
+    EXPECT_EQ(std::system(linha.c_str()), 0) << "amostras.sh failed";
+    std::error_code erro;
+    fs::rename(temporaria, destino, erro);  // another test may have got there first
+    fs::remove_all(temporaria, erro);
+    return destino;
   }();
-  EXPECT_TRUE(feitas) << "amostras.sh failed";
-  return pasta.caminho();
+  return pasta;
 }
 
-inline Amostra amostra(const std::string& nome) {
+inline Amostra amostra_imagem(const std::string& nome) {
   const std::string s = ler(pasta_amostras() / nome);
   EXPECT_FALSE(s.empty()) << nome;
   return {s.begin(), s.end()};
@@ -72,6 +86,21 @@ inline bool no_diario(const Diario& diario, const std::string& texto) {
   for (const auto& e : diario.entradas)
     if (e.mensagem == texto) return true;
   return false;
+}
+
+// Peak memory of a child process that runs `f`, in KiB.
+template <typename F>
+long pico_de_memoria(F f) {
+  const pid_t filho = ::fork();
+  if (filho == 0) {
+    f();
+    ::_exit(0);
+  }
+  int status = 0;
+  rusage uso{};
+  ::wait4(filho, &status, 0, &uso);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return uso.ru_maxrss;
 }
 
 }  // namespace tessel::formatos::teste

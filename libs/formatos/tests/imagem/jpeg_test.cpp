@@ -63,7 +63,7 @@ std::string dimensoes_djpeg(const Amostra& jpeg) {
 TEST(MotorJpeg, FotosSaudaveisSaemIguais) {
   for (const char* nome : {"foto.jpg", "progressiva.jpg", "miniatura.jpg"}) {
     SCOPED_TRACE(nome);
-    const Amostra a = amostra(nome);
+    const Amostra a = amostra_imagem(nome);
     Diario diario;
     const auto r = motor_jpeg(a, diario);
     EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
@@ -86,7 +86,7 @@ struct CasoJpeg {
 };
 
 TEST(MotorJpeg, CasosDasRegras) {
-  const Amostra foto = amostra("foto.jpg");
+  const Amostra foto = amostra_imagem("foto.jpg");
   const std::size_t dqt = segmento(foto, 0xDB);
   // Stray bytes after a COM or APPn block would make that block damaged: put them after the
   // tables, before the frame header.
@@ -134,7 +134,7 @@ TEST(MotorJpeg, CasosDasRegras) {
 }
 
 TEST(MotorJpeg, SemHuffmanAvisaEConserta) {
-  const Amostra sem = sem_segmentos(amostra("foto.jpg"), 0xC4);
+  const Amostra sem = sem_segmentos(amostra_imagem("foto.jpg"), 0xC4);
   Diario diario;
   const auto r = motor_jpeg(sem, diario);
   EXPECT_TRUE(no_diario(diario, traduzir("jpeg-sem-huffman")));
@@ -145,7 +145,7 @@ TEST(MotorJpeg, SemHuffmanAvisaEConserta) {
 TEST(MotorJpeg, CortadaAoMeioFechaEDecodifica) {
   for (const char* nome : {"foto.jpg", "progressiva.jpg"}) {
     SCOPED_TRACE(nome);
-    Amostra a = amostra(nome);
+    Amostra a = amostra_imagem(nome);
     a.resize(a.size() / 2);
     Diario diario;
     const auto r = motor_jpeg(a, diario);
@@ -165,7 +165,7 @@ TEST(MotorJpeg, CortadaAoMeioFechaEDecodifica) {
 }
 
 TEST(MotorJpeg, App1EstragadoERetiradoSemTrocarAFotoPelaMiniatura) {
-  Amostra a = amostra("miniatura.jpg");
+  Amostra a = amostra_imagem("miniatura.jpg");
   const std::size_t app1 = segmento(a, 0xE1);
   // A length that ends the block inside its EXIF data, on a byte that is not FF.
   a[app1 + 2] = 0x00;
@@ -184,7 +184,7 @@ TEST(MotorJpeg, App1EstragadoERetiradoSemTrocarAFotoPelaMiniatura) {
   const Amostra s = bytes_da_saida(r);
   EXPECT_EQ(dimensoes_djpeg(s), "320 240");
   // The photo itself, whole: its scan data is all there.
-  EXPECT_GT(s.size(), amostra("foto.jpg").size() - 100);
+  EXPECT_GT(s.size(), amostra_imagem("foto.jpg").size() - 100);
 }
 
 TEST(MotorJpeg, NomesDosBlocos) {

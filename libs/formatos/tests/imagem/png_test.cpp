@@ -2,10 +2,6 @@
 // back by pngcheck and ImageMagick.
 #include "formatos/imagem/png.hpp"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -67,7 +63,7 @@ Amostra ihdr(std::uint32_t largura, std::uint32_t altura, std::uint8_t tipo_cor)
 TEST(MotorPng, ImagensSaudaveisSaemIguais) {
   for (const char* nome : {"rgb.png", "rgba.png", "entrelacada.png"}) {
     SCOPED_TRACE(nome);
-    const Amostra a = amostra(nome);
+    const Amostra a = amostra_imagem(nome);
     Diario diario;
     const auto r = motor_png(a, diario);
     EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
@@ -85,7 +81,7 @@ TEST(MotorPng, ImagensSaudaveisSaemIguais) {
 TEST(MotorPng, CortadaAoMeioGuardaAsLinhasDeCima) {
   for (const char* nome : {"rgb.png", "rgba.png"}) {
     SCOPED_TRACE(nome);
-    const Amostra a = amostra(nome);
+    const Amostra a = amostra_imagem(nome);
     Amostra cortada = a;
     cortada.resize(a.size() / 2);
     Diario diario;
@@ -116,7 +112,7 @@ struct CasoPng {
 };
 
 TEST(MotorPng, CasosDasRegras) {
-  const Amostra rgb = amostra("rgb.png");
+  const Amostra rgb = amostra_imagem("rgb.png");
   Amostra texto = rgb;  // CR LF became LF
   texto.erase(texto.begin() + 4);
   Amostra ihdr_curto = assinatura();
@@ -180,21 +176,6 @@ TEST(MotorPng, TamanhoEsperado) {
   constexpr auto MAXIMO = std::numeric_limits<std::uint64_t>::max();
   EXPECT_EQ(tamanho_esperado_png(0xFFFFFFFF, 0xFFFFFFFF, 255, 6, 0), MAXIMO);
   EXPECT_EQ(tamanho_esperado_png(0xFFFFFFFF, 0xFFFFFFFF, 255, 6, 1), MAXIMO);
-}
-
-// Peak memory of a child process that runs `f`, in KiB.
-template <typename F>
-long pico_de_memoria(F f) {
-  const pid_t filho = ::fork();
-  if (filho == 0) {
-    f();
-    ::_exit(0);
-  }
-  int status = 0;
-  rusage uso{};
-  ::wait4(filho, &status, 0, &uso);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return uso.ru_maxrss;
 }
 
 TEST(MotorPng, BombaDeZerosNaoEncheAMemoria) {

@@ -33,6 +33,7 @@ inline Dados ler_dados(const std::filesystem::path& caminho) {
 //   rapido.mp4   moov first (faststart)
 //   frag.mp4     fragmented (frag_keyframe+empty_moov)
 //   normal.mov   QuickTime, moov after mdat
+//   rapido.mov   QuickTime, moov first
 inline const std::filesystem::path& pasta_videos() {
   static PastaTemporaria pasta;
   static const bool feito = [] {
@@ -43,7 +44,8 @@ inline const std::filesystem::path& pasta_videos() {
     const auto em = [&](std::string_view nome) { return "'" + (pasta / nome).string() + "'"; };
     for (const std::string& extra :
          {std::string(em("normal.mp4")), "-movflags +faststart " + em("rapido.mp4"),
-          "-movflags frag_keyframe+empty_moov " + em("frag.mp4"), em("normal.mov")}) {
+          "-movflags frag_keyframe+empty_moov " + em("frag.mp4"), em("normal.mov"),
+          "-movflags +faststart " + em("rapido.mov")}) {
       if (std::system((base + extra).c_str()) != 0) return false;
     }
     return true;
@@ -113,6 +115,19 @@ inline Lugar achar_topo(const Dados& d, std::string_view tipo) {
   }
   ADD_FAILURE() << "no top-level " << tipo;
   return {};
+}
+
+// The number of packets of each stream as ffprobe counts them ("video,audio").
+inline std::string quadros_ffprobe(const std::filesystem::path& arquivo) {
+  int status = 0;
+  std::string s = rodar("ffprobe -v error -show_entries stream=nb_frames -of csv=p=0 '" +
+                            arquivo.string() + "' 2>/dev/null",
+                        status);
+  while (!s.empty() && (s.back() == '\n' || s.back() == ',')) s.pop_back();
+  for (auto& c : s) {
+    if (c == '\n') c = ',';
+  }
+  return s;
 }
 
 // ffprobe's duration of a file in seconds (-1 when it cannot read it).

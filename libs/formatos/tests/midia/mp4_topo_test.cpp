@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formatos/midia/mp4_fonte.hpp"
 #include "formatos/nomes.hpp"
 #include "mp4_apoio.hpp"
 #include "nucleo/idioma.hpp"
@@ -149,6 +150,37 @@ TEST(Mp4Topo, MuitosMdatSemMoovTerminam) {
     d.insert(d.end(), m.begin(), m.end());
   }
   EXPECT_EQ(varrer(d).caixas.size(), 10'001u);
+}
+
+}  // namespace
+}  // namespace tessel::formatos::midia
+
+namespace tessel::formatos::midia {
+namespace {
+
+// A result read in place from pieces walks exactly like the same bytes in one block, whatever
+// the cuts between pieces (a cut inside "moov" included).
+TEST(Mp4Topo, PedacosComoUmBloco) {
+  Dados mdat = caixa_com_tamanho(1'000'000, "mdat", Dados(5'000, 7));
+  const Dados d =
+      juntar({caixa("ftyp", Dados(16, 0)), mdat, moov_minimo(), Dados{1, 2, 3}, moov_minimo()});
+  const Varrida inteira = varrer(d);
+  for (std::size_t passo : {1u, 3u, 7u, 1000u}) {
+    Saida s;
+    for (std::size_t i = 0; i < d.size(); i += passo) {
+      s.anexar(Dados(d.begin() + static_cast<long>(i),
+                     d.begin() + static_cast<long>(std::min(d.size(), i + passo))));
+    }
+    Diagnostico diag;
+    Diario diario;
+    const auto caixas = mp4::varrer_fonte(mp4::FonteMp4(s), diag, diario);
+    ASSERT_EQ(caixas.size(), inteira.caixas.size()) << passo;
+    for (std::size_t i = 0; i < caixas.size(); ++i) {
+      EXPECT_EQ(caixas[i].pos, inteira.caixas[i].pos);
+      EXPECT_EQ(caixas[i].fim, inteira.caixas[i].fim);
+    }
+    EXPECT_EQ(diag.achados, inteira.achados);
+  }
 }
 
 }  // namespace

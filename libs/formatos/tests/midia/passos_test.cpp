@@ -99,14 +99,15 @@ TEST(PassoWav, NadaAproveitavelNaoGravaNada) {
   EXPECT_TRUE(teste::nomes_em(pasta.caminho()).empty());
 }
 
-TEST(PassoWav, NomeJaTomadoFalhaDepoisDaConferencia) {
+TEST(PassoWav, NomeJaTomadoPassaAoSeguinte) {
   PastaTemporaria pasta;
   pasta.gravar("a.wav", "outro");
   Diario diario;
   const auto r = passo_wav(amostra("estereo.wav"), pasta / "a.wav", diario);
-  ASSERT_FALSE(r.has_value());
+  ASSERT_TRUE(r.has_value());
   EXPECT_EQ(ler(pasta / "a.wav"), "outro");
-  EXPECT_EQ(diario.entradas.back().etapa, ETAPA_VALIDACAO);
+  EXPECT_NE(r->saida, pasta / "a.wav");
+  EXPECT_TRUE(std::filesystem::exists(r->saida));
 }
 
 TEST(PassoMp3, LixoNoMeioDecodificaLimpo) {

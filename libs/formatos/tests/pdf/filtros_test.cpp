@@ -5,6 +5,7 @@
 
 #include "apoio_pdf.hpp"
 #include "formatos/compressao.hpp"
+#include "formatos/pdf/cripto.hpp"
 #include "formatos/pdf/lexico.hpp"
 
 namespace tessel::formatos::pdf {
@@ -86,6 +87,23 @@ TEST(PdfFiltros, BombaParaNoLimite) {
   const auto r = decodificar("<< /Filter [/FlateDecode /FlateDecode] >>", bomba, 1'000'000);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->size(), 1'000'000u);
+  // Without a cap of the caller's, no more than one Flate layer could give.
+  const auto sem = decodificar("<< /Filter [/FlateDecode /FlateDecode] >>", bomba);
+  ASSERT_TRUE(sem);
+  EXPECT_EQ(sem->size(), teto_decodificado(bomba.size()));
+  EXPECT_LT(sem->size(), 50'000'000u);
+}
+
+TEST(PdfFiltros, Strings) {
+  const auto s = [](std::string_view t) {
+    const auto v = ler_string(bytes(t));
+    return v ? std::string(v->begin(), v->end()) : "<nenhum>";
+  };
+  EXPECT_EQ(s("(a(b)c\\)d)"), "a(b)c)d");
+  EXPECT_EQ(s("(\\101\\n\\\nx)"), "A\nx");
+  EXPECT_EQ(s("(linha\r\nfim)"), "linha\nfim");
+  EXPECT_EQ(s("<4A6 0>"), "\x4A\x60");
+  EXPECT_EQ(s("5 0 R"), "<nenhum>");
 }
 
 }  // namespace

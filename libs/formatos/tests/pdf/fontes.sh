@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the sound PDFs the tests damage, with real producers: Ghostscript writes a three-page
+# Makes the sound PDFs the tests damage, with real producers: Ghostscript writes a six-page
 # document (text and a small picture), qpdf rewrites it with object streams, in its QDF form and
 # encrypted with an empty user password, and an incremental update is appended to it.
 # Usage: fontes.sh FOLDER
@@ -11,10 +11,14 @@ cd "$pasta"
 cat > doc.ps <<'PS'
 %!PS
 /Helvetica findfont 20 scalefont setfont
-1 1 3 {
+1 1 6 {
   /i exch def
   72 720 moveto (Tessel: pagina ) show i 3 string cvs show
-  72 690 moveto (Linha de texto para conferir o desenho da pagina.) show
+  0 1 20 {
+    /j exch def
+    72 690 j 24 mul sub moveto (Linha ) show j 3 string cvs show
+    ( de texto para conferir o desenho da pagina.) show
+  } for
   gsave 300 400 translate 120 120 scale
   8 8 8 [8 0 0 8 0 0]
   {<00ff00ff00ff00ffff00ff00ff00ff0000ff00ff00ff00ffff00ff00ff00ff0000ff00ff00ff00ffff00ff00ff00ff0000ff00ff00ff00ffff00ff00ff00ff00>}
@@ -27,6 +31,8 @@ qpdf --object-streams=generate gs.pdf objstm.pdf
 qpdf --qdf --object-streams=disable gs.pdf qdf.pdf
 qpdf --encrypt "" dono 256 -- gs.pdf cripto.pdf
 qpdf --encrypt "" dono 256 -- objstm.pdf cripto-objstm.pdf
+qpdf --encrypt "" dono 128 --use-aes=y -- objstm.pdf cripto-aes128-objstm.pdf
+qpdf --allow-weak-crypto --encrypt "" dono 128 --use-aes=n -- objstm.pdf cripto-rc4-objstm.pdf
 
 # An incremental update: a new /Info object appended with its own table and trailer.
 /usr/bin/python3 - gs.pdf incremental.pdf <<'PY'

@@ -163,6 +163,12 @@ class ConstrutorZip {
     std::optional<std::uint32_t> comprimido;     // declared compressed size
     std::optional<std::uint32_t> descomprimido;  // declared uncompressed size
     Dados dados_brutos;  // when not empty, written instead of the encoded content
+    // Hostile packages: the central entry differing from the local header, or no local header.
+    std::optional<std::string> nome_local;        // name in the local header instead of `nome`
+    std::optional<std::uint16_t> metodo_central;  // method in the central entry
+    Dados extra_central;
+    bool so_no_diretorio = false;  // no local header or data: the central entry only
+    std::optional<std::uint32_t> deslocamento_central;  // local header offset it gives
   };
 
   ConstrutorZip& com(Entrada e) {
@@ -194,6 +200,8 @@ class ConstrutorZip {
           e.descomprimido.value_or(static_cast<std::uint32_t>(e.conteudo.size()));
       const std::uint16_t flags = static_cast<std::uint16_t>(e.flags | (e.descritor ? 8 : 0));
       feitos.push_back({z.size(), crc, c, u});
+      if (e.so_no_diretorio) continue;
+      const std::string& nome_local = e.nome_local ? *e.nome_local : e.nome;
       put32(z, 0x04034B50);
       put16(z, 20);
       put16(z, flags);
@@ -203,9 +211,9 @@ class ConstrutorZip {
       put32(z, e.descritor ? 0 : crc);
       put32(z, e.descritor ? 0 : c);
       put32(z, e.descritor ? 0 : u);
-      put16(z, static_cast<std::uint16_t>(e.nome.size()));
+      put16(z, static_cast<std::uint16_t>(nome_local.size()));
       put16(z, static_cast<std::uint16_t>(e.extra_local.size()));
-      z.insert(z.end(), e.nome.begin(), e.nome.end());
+      z.insert(z.end(), nome_local.begin(), nome_local.end());
       z.insert(z.end(), e.extra_local.begin(), e.extra_local.end());
       z.insert(z.end(), dados.begin(), dados.end());
       if (e.descritor) {
@@ -227,20 +235,21 @@ class ConstrutorZip {
       put16(z, 20);
       put16(z, 20);
       put16(z, static_cast<std::uint16_t>(e.flags | (e.descritor ? 8 : 0)));
-      put16(z, e.metodo);
+      put16(z, e.metodo_central.value_or(e.metodo));
       put16(z, 0);
       put16(z, 0x21);
       put32(z, f.crc);
       put32(z, f.c);
       put32(z, f.u);
       put16(z, static_cast<std::uint16_t>(e.nome.size()));
-      put16(z, 0);
+      put16(z, static_cast<std::uint16_t>(e.extra_central.size()));
       put16(z, 0);
       put16(z, 0);
       put16(z, 0);
       put32(z, 0);
-      put32(z, static_cast<std::uint32_t>(f.local));
+      put32(z, e.deslocamento_central.value_or(static_cast<std::uint32_t>(f.local)));
       z.insert(z.end(), e.nome.begin(), e.nome.end());
+      z.insert(z.end(), e.extra_central.begin(), e.extra_central.end());
     }
     const std::size_t tamanho = z.size() - inicio;
     put32(z, 0x06054B50);

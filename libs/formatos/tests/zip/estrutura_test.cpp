@@ -186,7 +186,8 @@ TEST(MotorZipEstrutura, CabecalhosFalsosEmCadeiaNaoMultiplicamOTrabalho) {
 }
 
 TEST(MotorZipEstrutura, CentraisRepetidasSaoExaminadasUmaVez) {
-  // Many directory entries naming one offset: all become items, the data is read once per range.
+  // Many directory entries naming one offset: all become items, the data is read and kept once;
+  // the others are told to be another's data (copying each would be a bomb).
   std::size_t inicio = 0;
   ConstrutorZip c;
   c.com("base.txt", std::string(3000, 'b'));
@@ -211,7 +212,16 @@ TEST(MotorZipEstrutura, CentraisRepetidasSaoExaminadasUmaVez) {
   const DiagnosticoZip d = diagnosticar(novo);
   EXPECT_EQ(d.indice, EstadoIndice::Inteiro);
   EXPECT_EQ(d.itens.size(), 200u);
-  for (const auto& item : d.itens) EXPECT_EQ(item.estado, EstadoParte::Integro) << item.nome;
+  std::size_t integros = 0;
+  for (const auto& item : d.itens) {
+    if (item.estado == EstadoParte::Integro) {
+      ++integros;
+    } else {
+      EXPECT_EQ(item.observacao, traduzir("zip-obs-dados-de-outro")) << item.nome;
+    }
+  }
+  EXPECT_EQ(integros, 1u);
+  EXPECT_EQ(d.sobrepostos, 199u);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ using namespace teste;
 namespace fs = std::filesystem;
 
 constexpr std::uint64_t GRANDE = (4ull << 30) + (3ull << 20);  // 4 GiB and 3 MiB
+constexpr std::uint64_t DEZ_GIB = 10ull << 30;
 
 bool lentos_pedidos() {
   const char* v = std::getenv("TESSEL_LENTOS");
@@ -31,12 +32,12 @@ bool lentos_pedidos() {
 #define SO_LENTOS() \
   if (!lentos_pedidos()) GTEST_SKIP() << "set TESSEL_LENTOS=1 (ctest -L slow)"
 
-// A file of GRANDE zero bytes that takes no disk space.
-fs::path esparso(const PastaTemporaria& pasta) {
+// A file of `tamanho` zero bytes that takes no disk space.
+fs::path esparso(const PastaTemporaria& pasta, std::uint64_t tamanho = GRANDE) {
   const fs::path p = pasta / "zeros.bin";
   const int fd = ::open(p.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
   EXPECT_GE(fd, 0);
-  EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(GRANDE)), 0);
+  EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(tamanho)), 0);
   ::close(fd);
   return p;
 }
@@ -48,6 +49,29 @@ std::uint32_t crc_de_zeros(std::uint64_t n) {
     c = crc32(c, zeros.data(), static_cast<uInt>(std::min<std::uint64_t>(zeros.size(), n - feito)));
   }
   return static_cast<std::uint32_t>(c);
+}
+
+// "grande.zip" in `pasta`: one deflated entry of `tamanho` zeros, fed to the encoder in a single
+// call.
+void pacote_de_zeros(const PastaTemporaria& pasta, std::uint64_t tamanho, std::uint32_t crc) {
+  auto vista = abrir_mapeado(esparso(pasta, tamanho));
+  ASSERT_TRUE(vista.has_value());
+  auto e = EscritorZip::criar(pasta / "grande.zip");
+  ASSERT_TRUE(e.has_value());
+  const Dados nome = bytes_de("zeros.bin");
+  const ModeloEntrada m{nome, {}, 0, 0, 0, 0x21, 20};
+  auto pos = e->cabecalho_local(m, 8, 0, 0, 0, true);
+  ASSERT_TRUE(pos.has_value());
+  EscritaDeflate deflate(*e);
+  ASSERT_TRUE(deflate.escrever(vista->bytes()).has_value());
+  auto comprimidos = deflate.terminar();
+  ASSERT_TRUE(comprimidos.has_value());
+  EXPECT_EQ(deflate.descomprimidos(), tamanho);
+  EXPECT_EQ(deflate.crc(), crc);
+  ASSERT_TRUE(e->corrigir_cabecalho(*pos, nome.size(), deflate.crc(), *comprimidos, tamanho, true)
+                  .has_value());
+  e->registro_central(m, 8, deflate.crc(), *comprimidos, tamanho, *pos);
+  ASSERT_TRUE(e->finalizar().has_value());
 }
 
 TEST(ZipLento, LeituraGuardadaAcimaDe4GiB) {
@@ -71,27 +95,7 @@ TEST(ZipLento, UmaEntradaAcimaDe4GiBIdaEVolta) {
   SO_LENTOS();
   PastaTemporaria pasta;
   const std::uint32_t crc = crc_de_zeros(GRANDE);
-  {
-    // The original: one deflated entry of GRANDE zeros, fed to the encoder in a single call.
-    auto vista = abrir_mapeado(esparso(pasta));
-    ASSERT_TRUE(vista.has_value());
-    auto e = EscritorZip::criar(pasta / "grande.zip");
-    ASSERT_TRUE(e.has_value());
-    const Dados nome = bytes_de("zeros.bin");
-    const ModeloEntrada m{nome, {}, 0, 0, 0, 0x21, 20};
-    auto pos = e->cabecalho_local(m, 8, 0, 0, 0, true);
-    ASSERT_TRUE(pos.has_value());
-    EscritaDeflate deflate(*e);
-    ASSERT_TRUE(deflate.escrever(vista->bytes()).has_value());
-    auto comprimidos = deflate.terminar();
-    ASSERT_TRUE(comprimidos.has_value());
-    EXPECT_EQ(deflate.descomprimidos(), GRANDE);
-    EXPECT_EQ(deflate.crc(), crc);
-    ASSERT_TRUE(e->corrigir_cabecalho(*pos, nome.size(), deflate.crc(), *comprimidos, GRANDE, true)
-                    .has_value());
-    e->registro_central(m, 8, deflate.crc(), *comprimidos, GRANDE, *pos);
-    ASSERT_TRUE(e->finalizar().has_value());
-  }
+  pacote_de_zeros(pasta, GRANDE, crc);
   fs::remove(pasta / "zeros.bin");
   ASSERT_TRUE(
       std::system(("unzip -tq '" + (pasta / "grande.zip").string() + "' >/dev/null").c_str()) == 0);
@@ -112,6 +116,22 @@ TEST(ZipLento, UmaEntradaAcimaDe4GiBIdaEVolta) {
   EXPECT_TRUE(r->validacao.abriu);
   EXPECT_EQ(r->validacao.arquivos_ok, 1u);
   EXPECT_TRUE(std::system(("unzip -tq '" + r->saida.string() + "' >/dev/null").c_str()) == 0);
+}
+
+// An honest entry of 10 GiB of zeros decodes about a thousand times its compressed size: well
+// inside the package's budget, it repairs as any sound package.
+TEST(ZipLento, DezGiBDeZerosHonestosAindaReparam) {
+  SO_LENTOS();
+  PastaTemporaria pasta;
+  pacote_de_zeros(pasta, DEZ_GIB, crc_de_zeros(DEZ_GIB));
+  fs::remove(pasta / "zeros.bin");
+  Diario diario;
+  auto r = reparar_zip(pasta / "grande.zip", pasta / "R", diario);
+  ASSERT_TRUE(r.has_value()) << r.error().texto;
+  EXPECT_FALSE(r->diagnostico.estourou);
+  ASSERT_EQ(r->diagnostico.itens.size(), 1u);
+  EXPECT_EQ(r->diagnostico.itens[0].salvo, DEZ_GIB);
+  EXPECT_EQ(r->validacao.arquivos_ok, 1u);
 }
 
 }  // namespace

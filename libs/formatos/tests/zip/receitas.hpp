@@ -248,12 +248,13 @@ inline std::vector<Receita> receitas() {
        {{"dados/guardado.bin", E::ComErros}},
        {}},
       // Encrypted, zip64, code page 437, duplicate names.
+      // Entries that cannot be checked without the password: whole, never "healthy".
       {"zip com senha",
        "senha.zip",
        Dano::Nenhum,
        "",
        I::Inteiro,
-       V::Saudavel,
+       V::Reparavel,
        {{"leia.txt", E::NaoConferido}, {"dados/guardado.bin", E::NaoConferido}},
        {}},
       {"zip com senha sem diretorio",

@@ -161,6 +161,12 @@ zip-validacao-falhou = Die geschriebene Datei ließ sich im unabhängigen Lesepr
 deflate-parou = der Deflate-Datenstrom kommt nicht mehr voran
 deflate-invalido = ungültige Deflate-Daten: { $erro }
 tamanho-desconhecido = unbekannte Größe
+zip-obs-dados-de-outro = die Daten dieser Datei liegen in denen einer anderen Datei des Pakets; nicht kopiert
+zip-sobrepostos = { $n ->
+    [one] { $n } innere Datei zeigt auf die Daten einer anderen; sie wurde nicht kopiert, damit die Kopie nicht endlos wächst.
+   *[other] { $n } innere Dateien zeigen auf die Daten anderer; sie wurden nicht kopiert, damit die Kopie nicht endlos wächst.
+}
+zip-bomba = Das Paket entpackt sich weit über das hinaus, was eine Datei dieser Größe enthalten kann (eine Kompressionsbombe); ich habe angehalten, ohne die Kopie zu schreiben.
 
 ## PDF-Modul
 
@@ -210,6 +216,65 @@ pdf-obs-conteudo-sumiu = der Inhalt der Seite fehlt
 pdf-obs-conteudo-parcial = ein Teil des Seiteninhalts ist verloren
 
 ## Modul für älteres Office (doc, xls, ppt, msg)
+
+ole2-planilha-padrao = Tabelle{ $n }
+ole2-obs-setor-livre = die Kette zeigt auf einen als frei markierten Sektor
+ole2-obs-voltas = die Kette läuft im Kreis (wiederholter Sektor)
+ole2-obs-setor-fora = Sektor { $setor } liegt außerhalb der Tabelle
+ole2-obs-sequencia = { $problema }; der Reihe nach ab dem ersten Sektor gelesen (Abschnitte können vertauscht sein)
+ole2-obs-corrente-curta = Kette zu kurz
+ole2-obs-acaba-antes = die Datei endet vorher: { $lido } von { $total }
+ole2-obs-fora-do-arquivo = ein Teil der Daten lag außerhalb der Datei
+ole2-examinando = Untersuche das alte Office-Dokument ({ $tamanho }).
+ole2-parte-problema = { $nome }: { $obs }.
+ole2-conteiner-falhou = Ich konnte den neuen Container nicht zusammensetzen: { $erro }
+ole2-concl-nada = Das Dokument hat keinen verwertbaren Inhalt.
+ole2-concl-saudavel = Das Dokument ist intakt: { $total } innere Teile, alle geprüft.
+ole2-concl-reparavel = Vollständig reparierbar: Der Inhalt ist ganz, nur die Struktur muss neu aufgebaut werden.
+ole2-concl-parcial = Teilweise Wiederherstellung: { $integras } Teile ganz, { $com_erros } mit möglichen Fehlern, { $parciais } unvollständig und { $perdidas } verloren.
+ole2-pequeno = Die Datei ist zu klein für ein altes Office-Dokument.
+ole2-assinatura = Die Signatur am Anfang der Datei ist beschädigt. Ich versuche trotzdem, sie zu lesen.
+ole2-setor-invalido = Der Kopf nennt eine ungültige Sektorgröße ({ $valor }); ich verwende 512.
+ole2-fat-incompleta = Die Sektortabelle (FAT) ist unvollständig: { $lidas } von { $total } Stücken.
+ole2-fat-fora = { $n ->
+    [one] { $n } Stück der Sektortabelle lag außerhalb der Datei (Datei abgeschnitten).
+   *[other] { $n } Stücke der Sektortabelle lagen außerhalb der Datei (Datei abgeschnitten).
+}
+ole2-cortado = Die Datei scheint abgeschnitten: { $n } belegte Sektoren liegen hinter ihrem Ende.
+ole2-diretorio-danificado = Das innere Verzeichnis ist beschädigt: { $problema }.
+ole2-diretorio-achado = Ich habe das Verzeichnis durch Suchen in der ganzen Datei gefunden.
+ole2-diretorio-sumiu = Das innere Verzeichnis fehlt: Es lässt sich nicht sagen, wo die einzelnen Teile des Dokuments beginnen.
+ole2-diretorio-lido = Verzeichnis gelesen: { $n } Einträge.
+ole2-mini-danificado = Der Block der kleinen Teile ist beschädigt: { $problema }.
+ole2-minifat-danificada = Die Tabelle der kleinen Teile ist beschädigt: { $problema }.
+ole2-orfas = { $n ->
+    [one] { $n } Teil hing nicht mehr am Verzeichnisbaum; er wurde wiederverwendet.
+   *[other] { $n } Teile hingen nicht mehr am Verzeichnisbaum; sie wurden wiederverwendet.
+}
+ole2-obs-sem-dados = keine Daten
+ole2-sem-1table = Die Word-Tabelle (1Table) fehlt: Word öffnet die Datei vielleicht nicht, aber der Text lässt sich retten.
+ole2-sem-current-user = Der PowerPoint-Teil „Current User“ fehlt.
+ole2-tipo-word = Word-Dokument
+ole2-tipo-excel = Excel-Arbeitsmappe
+ole2-tipo-powerpoint = PowerPoint-Präsentation
+ole2-tipo-outlook = Outlook-Nachricht
+ole2-tipo-documento = Dokument
+ole2-reconhecido = Inhalt erkannt: { $tipo }.
+ole2-parte-planilha = Tabelle „{ $nome }“
+ole2-obs-celulas = { $n } Zellen gerettet (Werte, ohne Formatierung und Formeln)
+ole2-concl-xlsx = Die Struktur der Arbeitsmappe ging verloren, aber { $celulas } Zellen aus { $planilhas ->
+    [one] { $planilhas } Tabelle wurden
+   *[other] { $planilhas } Tabellen wurden
+} in einer neuen Arbeitsmappe (.xlsx) gerettet, ohne Formatierung.
+ole2-sufixo-dados = gerettete Daten
+ole2-sufixo-texto = geretteter Text
+ole2-parte-texto = Text des Dokuments
+ole2-obs-paragrafos = { $n } Absätze gerettet, ohne Formatierung und Bilder
+ole2-concl-docx = Die Struktur des Dokuments ging verloren, aber der Text ({ $n } Absätze) wurde in einem neuen Dokument (.docx) gerettet, ohne Formatierung.
+ole2-concl-nada-texto = Von diesem Dokument ist weder Struktur noch lesbarer Text übrig.
+ole2-obs-trechos = { $n } Textabschnitte gerettet, ohne Formatierung
+ole2-concl-txt = Die Struktur des Dokuments ging verloren, aber die lesbaren Textabschnitte wurden in einer .txt-Datei gerettet.
+ole2-obs-leitura-demais = das Verzeichnis verweist auf mehr Daten, als die Datei enthält; dieser Teil wurde ausgelassen
 
 ## Audio und Video (allgemein)
 
@@ -318,7 +383,39 @@ imagem-concl-reparavel = Das Bild lässt sich vollständig reparieren ({ $dims }
 
 ## BMP-Modul
 
+bmp-examinando = BMP-Bild wird untersucht ({ $tamanho }).
+bmp-cabecalho = Der Kopf des BMP-Bildes ist beschädigt.
+bmp-assinatura = Die Signatur „BM“ am Anfang war beschädigt; korrigiert.
+bmp-posicao = Die Position der Pixel im Kopf war falsch; korrigiert.
+bmp-cortada = Das Bild wurde abgeschnitten: { $linhas } von { $total } Zeilen sind in der Datei; der Rest bleibt schwarz.
+bmp-tamanho = Die Dateigröße im Kopf war falsch; korrigiert.
+bmp-concl-parcial = Der Teil des Bildes, der in der Datei steht, lässt sich retten ({ $dims }).
+
 ## GIF-Modul
+
+gif-examinando = GIF-Bild wird untersucht ({ $tamanho }).
+gif-comeco = Der Anfang des GIF-Bildes ist beschädigt.
+gif-parte-quadros = { $n ->
+    [one] { $n } vollständiges Einzelbild ({ $dims })
+   *[other] { $n } vollständige Einzelbilder ({ $dims })
+}
+gif-parte-ultimo = Letztes Einzelbild
+gif-obs-cortado = abgeschnitten: nur der obere Teil ist zu sehen
+gif-lixo = Nach dem letzten Einzelbild stehen fremde Daten; sie wurden entfernt.
+gif-sem-fim = Das Bild wurde abgeschnitten und hat seine Endmarke verloren.
+gif-concl-nada = Kein Einzelbild des Bildes ließ sich retten.
+gif-concl-saudavel = { $n ->
+    [one] Das Bild ist intakt ({ $dims }, { $n } Einzelbild).
+   *[other] Das Bild ist intakt ({ $dims }, { $n } Einzelbilder).
+}
+gif-concl-reparavel = { $n ->
+    [one] Vollständig reparierbar ({ $dims }, { $n } Einzelbild).
+   *[other] Vollständig reparierbar ({ $dims }, { $n } Einzelbilder).
+}
+gif-concl-parcial = { $n ->
+    [one] { $n } vollständiges Einzelbild und ein Teil des letzten lassen sich retten.
+   *[other] { $n } vollständige Einzelbilder und ein Teil des letzten lassen sich retten.
+}
 
 ## PNG-Modul
 

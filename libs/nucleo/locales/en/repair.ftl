@@ -164,6 +164,12 @@ zip-validacao-falhou = The written file did not open in the independent reader: 
 deflate-parou = the deflate stream stopped making progress
 deflate-invalido = invalid deflate: { $erro }
 tamanho-desconhecido = unknown size
+zip-obs-dados-de-outro = this file's data lie inside another file's data in the package; not copied
+zip-sobrepostos = { $n ->
+    [one] { $n } inner file points at the data of another; it was not copied, so that the copy cannot grow without end.
+   *[other] { $n } inner files point at the data of others; they were not copied, so that the copy cannot grow without end.
+}
+zip-bomba = The package expands far beyond what a file of this size can hold (a compression bomb); I stopped without writing the copy.
 
 ## PDF engine
 
@@ -213,6 +219,65 @@ pdf-obs-conteudo-sumiu = the page's content is gone
 pdf-obs-conteudo-parcial = part of the page's content was lost
 
 ## Legacy Office engine (doc, xls, ppt, msg)
+
+ole2-planilha-padrao = Sheet{ $n }
+ole2-obs-setor-livre = the chain points to a sector marked as free
+ole2-obs-voltas = the chain runs in circles (repeated sector)
+ole2-obs-setor-fora = sector { $setor } is outside the table
+ole2-obs-sequencia = { $problema }; read in sequence from the first sector (stretches may be swapped)
+ole2-obs-corrente-curta = chain too short
+ole2-obs-acaba-antes = the file ends early: { $lido } of { $total }
+ole2-obs-fora-do-arquivo = part of the data lay outside the file
+ole2-examinando = Examining the legacy Office document ({ $tamanho }).
+ole2-parte-problema = { $nome }: { $obs }.
+ole2-conteiner-falhou = I could not build the new container: { $erro }
+ole2-concl-nada = The document has no usable content.
+ole2-concl-saudavel = The document is healthy: { $total } inner parts, all checked.
+ole2-concl-reparavel = It can be fully repaired: the content is whole, only the structure needs rebuilding.
+ole2-concl-parcial = Partial recovery: { $integras } parts whole, { $com_erros } with possible errors, { $parciais } incomplete and { $perdidas } lost.
+ole2-pequeno = The file is too small to be a legacy Office document.
+ole2-assinatura = The signature at the start of the file is damaged. I will try to read it anyway.
+ole2-setor-invalido = The header gives an invalid sector size ({ $valor }); I will use 512.
+ole2-fat-incompleta = The sector table (FAT) is incomplete: { $lidas } of { $total } pieces.
+ole2-fat-fora = { $n ->
+    [one] { $n } piece of the sector table lay outside the file (file cut short).
+   *[other] { $n } pieces of the sector table lay outside the file (file cut short).
+}
+ole2-cortado = The file seems cut short: { $n } sectors in use lie past its end.
+ole2-diretorio-danificado = The inner directory is damaged: { $problema }.
+ole2-diretorio-achado = I found the directory by searching the whole file.
+ole2-diretorio-sumiu = The inner directory is gone: there is no way to know where each part of the document begins.
+ole2-diretorio-lido = Directory read: { $n } entries.
+ole2-mini-danificado = The block of small parts is damaged: { $problema }.
+ole2-minifat-danificada = The table of small parts is damaged: { $problema }.
+ole2-orfas = { $n ->
+    [one] { $n } part was detached from the directory tree; it was reused.
+   *[other] { $n } parts were detached from the directory tree; they were reused.
+}
+ole2-obs-sem-dados = no data
+ole2-sem-1table = The Word table (1Table) is missing: Word may not open the file, but the text can be saved.
+ole2-sem-current-user = The PowerPoint part "Current User" is missing.
+ole2-tipo-word = Word document
+ole2-tipo-excel = Excel spreadsheet
+ole2-tipo-powerpoint = PowerPoint presentation
+ole2-tipo-outlook = Outlook message
+ole2-tipo-documento = document
+ole2-reconhecido = Content recognised: { $tipo }.
+ole2-parte-planilha = Sheet "{ $nome }"
+ole2-obs-celulas = { $n } cells saved (values, without formatting or formulas)
+ole2-concl-xlsx = The spreadsheet's structure was lost, but { $celulas } cells from { $planilhas ->
+    [one] { $planilhas } sheet were saved
+   *[other] { $planilhas } sheets were saved
+} into a new spreadsheet (.xlsx), without formatting.
+ole2-sufixo-dados = recovered data
+ole2-sufixo-texto = recovered text
+ole2-parte-texto = Document text
+ole2-obs-paragrafos = { $n } paragraphs saved, without formatting or images
+ole2-concl-docx = The document's structure was lost, but its text ({ $n } paragraphs) was saved into a new document (.docx), without formatting.
+ole2-concl-nada-texto = Neither structure nor readable text is left in this document.
+ole2-obs-trechos = { $n } stretches of text saved, without formatting
+ole2-concl-txt = The document's structure was lost, but the readable stretches of text were saved into a .txt file.
+ole2-obs-leitura-demais = the directory points to more data than the file holds; this part was left out
 
 ## Audio and video (common)
 
@@ -321,7 +386,39 @@ imagem-concl-reparavel = The image can be fully repaired ({ $dims }).
 
 ## BMP engine
 
+bmp-examinando = Examining the BMP image ({ $tamanho }).
+bmp-cabecalho = The header of the BMP image is damaged.
+bmp-assinatura = The "BM" signature at the start was damaged; corrected.
+bmp-posicao = The position of the pixels in the header was wrong; corrected.
+bmp-cortada = The image was cut off: { $linhas } of { $total } rows are in the file; the rest stays black.
+bmp-tamanho = The file size in the header was wrong; corrected.
+bmp-concl-parcial = The part of the image that is in the file can be saved ({ $dims }).
+
 ## GIF engine
+
+gif-examinando = Examining the GIF image ({ $tamanho }).
+gif-comeco = The start of the GIF image is damaged.
+gif-parte-quadros = { $n ->
+    [one] { $n } whole frame ({ $dims })
+   *[other] { $n } whole frames ({ $dims })
+}
+gif-parte-ultimo = Last frame
+gif-obs-cortado = cut off: only the top part shows
+gif-lixo = There is stray data after the last frame; it was removed.
+gif-sem-fim = The image was cut off and lost its end mark.
+gif-concl-nada = No frame of the image could be saved.
+gif-concl-saudavel = { $n ->
+    [one] The image is healthy ({ $dims }, { $n } frame).
+   *[other] The image is healthy ({ $dims }, { $n } frames).
+}
+gif-concl-reparavel = { $n ->
+    [one] It can be fully repaired ({ $dims }, { $n } frame).
+   *[other] It can be fully repaired ({ $dims }, { $n } frames).
+}
+gif-concl-parcial = { $n ->
+    [one] { $n } whole frame and part of the last one can be saved.
+   *[other] { $n } whole frames and part of the last one can be saved.
+}
 
 ## PNG engine
 

@@ -164,6 +164,12 @@ zip-validacao-falhou = El archivo guardado no se abrió en el lector independien
 deflate-parou = el flujo deflate dejó de avanzar
 deflate-invalido = deflate no válido: { $erro }
 tamanho-desconhecido = tamaño desconocido
+zip-obs-dados-de-outro = los datos de este archivo están dentro de los de otro archivo del paquete; no se copió
+zip-sobrepostos = { $n ->
+    [one] { $n } archivo interno apunta a los datos de otro; no se copió, para que la copia no crezca sin fin.
+   *[other] { $n } archivos internos apuntan a los datos de otros; no se copiaron, para que la copia no crezca sin fin.
+}
+zip-bomba = El paquete se expande mucho más allá de lo que cabe en un archivo de este tamaño (una bomba de compresión); me detuve sin grabar la copia.
 
 ## Motor de PDF
 
@@ -213,6 +219,65 @@ pdf-obs-conteudo-sumiu = el contenido de la página desapareció
 pdf-obs-conteudo-parcial = se perdió parte del contenido de la página
 
 ## Motor de Office antiguo (doc, xls, ppt, msg)
+
+ole2-planilha-padrao = Hoja{ $n }
+ole2-obs-setor-livre = la cadena apunta a un sector marcado como libre
+ole2-obs-voltas = la cadena da vueltas (sector repetido)
+ole2-obs-setor-fora = el sector { $setor } está fuera de la tabla
+ole2-obs-sequencia = { $problema }; leído en secuencia desde el primer sector (puede tener tramos cambiados)
+ole2-obs-corrente-curta = cadena demasiado corta
+ole2-obs-acaba-antes = el archivo termina antes: { $lido } de { $total }
+ole2-obs-fora-do-arquivo = parte de los datos quedó fuera del archivo
+ole2-examinando = Examinando el documento de Office antiguo ({ $tamanho }).
+ole2-parte-problema = { $nome }: { $obs }.
+ole2-conteiner-falhou = No pude montar el contenedor nuevo: { $erro }
+ole2-concl-nada = El documento no tiene ningún contenido aprovechable.
+ole2-concl-saudavel = El documento está en buen estado: { $total } partes internas, todas comprobadas.
+ole2-concl-reparavel = Se puede reparar por completo: el contenido está entero, solo hay que rehacer la estructura.
+ole2-concl-parcial = Recuperación parcial: { $integras } partes enteras, { $com_erros } con posibles errores, { $parciais } incompletas y { $perdidas } perdidas.
+ole2-pequeno = El archivo es demasiado pequeño para ser un documento de Office antiguo.
+ole2-assinatura = La firma del comienzo del archivo está dañada. Intentaré leerlo de todos modos.
+ole2-setor-invalido = El encabezado indica un tamaño de sector no válido ({ $valor }); usaré 512.
+ole2-fat-incompleta = La tabla de sectores (FAT) está incompleta: { $lidas } de { $total } partes.
+ole2-fat-fora = { $n ->
+    [one] { $n } trozo de la tabla de sectores quedó fuera del archivo (archivo cortado).
+   *[other] { $n } trozos de la tabla de sectores quedaron fuera del archivo (archivo cortado).
+}
+ole2-cortado = El archivo parece cortado: { $n } sectores en uso están más allá del final.
+ole2-diretorio-danificado = El directorio interno está dañado: { $problema }.
+ole2-diretorio-achado = Encontré el directorio buscando en todo el archivo.
+ole2-diretorio-sumiu = El directorio interno desapareció: no hay forma de saber dónde empieza cada parte del documento.
+ole2-diretorio-lido = Directorio leído: { $n } entradas.
+ole2-mini-danificado = El bloque de las partes pequeñas está dañado: { $problema }.
+ole2-minifat-danificada = La tabla de las partes pequeñas está dañada: { $problema }.
+ole2-orfas = { $n ->
+    [one] { $n } parte estaba suelta del árbol del directorio; se aprovechó.
+   *[other] { $n } partes estaban sueltas del árbol del directorio; se aprovecharon.
+}
+ole2-obs-sem-dados = sin datos
+ole2-sem-1table = Falta la tabla de Word (1Table): puede que Word no lo abra, pero el texto se puede guardar.
+ole2-sem-current-user = Falta la parte "Current User" de PowerPoint.
+ole2-tipo-word = documento de Word
+ole2-tipo-excel = hoja de cálculo de Excel
+ole2-tipo-powerpoint = presentación de PowerPoint
+ole2-tipo-outlook = mensaje de Outlook
+ole2-tipo-documento = documento
+ole2-reconhecido = Contenido reconocido: { $tipo }.
+ole2-parte-planilha = Hoja "{ $nome }"
+ole2-obs-celulas = { $n } celdas guardadas (valores, sin formato ni fórmulas)
+ole2-concl-xlsx = La estructura de la hoja de cálculo se perdió, pero { $celulas } celdas de { $planilhas ->
+    [one] { $planilhas } hoja se guardaron
+   *[other] { $planilhas } hojas se guardaron
+} en una hoja de cálculo nueva (.xlsx), sin formato.
+ole2-sufixo-dados = datos recuperados
+ole2-sufixo-texto = texto recuperado
+ole2-parte-texto = Texto del documento
+ole2-obs-paragrafos = { $n } párrafos guardados, sin formato ni imágenes
+ole2-concl-docx = La estructura del documento se perdió, pero el texto ({ $n } párrafos) se guardó en un documento nuevo (.docx), sin formato.
+ole2-concl-nada-texto = No quedó estructura ni texto legible en este documento.
+ole2-obs-trechos = { $n } tramos de texto guardados, sin formato
+ole2-concl-txt = La estructura del documento se perdió, pero los tramos de texto legibles se guardaron en un archivo .txt.
+ole2-obs-leitura-demais = el directorio apunta a más datos de los que contiene el archivo; esta parte quedó fuera
 
 ## Audio y vídeo (común)
 
@@ -321,7 +386,39 @@ imagem-concl-reparavel = Se puede reparar la imagen por completo ({ $dims }).
 
 ## Motor de BMP
 
+bmp-examinando = Examinando la imagen BMP ({ $tamanho }).
+bmp-cabecalho = La cabecera de la imagen BMP está dañada.
+bmp-assinatura = La firma "BM" del principio estaba dañada; corregida.
+bmp-posicao = La posición de los píxeles en la cabecera estaba mal; corregida.
+bmp-cortada = La imagen fue cortada: { $linhas } de { $total } líneas están en el archivo; el resto queda negro.
+bmp-tamanho = El tamaño del archivo en la cabecera estaba mal; corregido.
+bmp-concl-parcial = Se puede salvar la parte de la imagen que está en el archivo ({ $dims }).
+
 ## Motor de GIF
+
+gif-examinando = Examinando la imagen GIF ({ $tamanho }).
+gif-comeco = El principio de la imagen GIF está dañado.
+gif-parte-quadros = { $n ->
+    [one] { $n } fotograma entero ({ $dims })
+   *[other] { $n } fotogramas enteros ({ $dims })
+}
+gif-parte-ultimo = Último fotograma
+gif-obs-cortado = cortado: solo se ve la parte de arriba
+gif-lixo = Hay datos extraños después del último fotograma; se retiraron.
+gif-sem-fim = La imagen fue cortada y perdió la marca de fin.
+gif-concl-nada = No se pudo salvar ningún fotograma de la imagen.
+gif-concl-saudavel = { $n ->
+    [one] La imagen está sana ({ $dims }, { $n } fotograma).
+   *[other] La imagen está sana ({ $dims }, { $n } fotogramas).
+}
+gif-concl-reparavel = { $n ->
+    [one] Se puede reparar por completo ({ $dims }, { $n } fotograma).
+   *[other] Se puede reparar por completo ({ $dims }, { $n } fotogramas).
+}
+gif-concl-parcial = { $n ->
+    [one] Se puede salvar { $n } fotograma entero y parte del último.
+   *[other] Se pueden salvar { $n } fotogramas enteros y parte del último.
+}
 
 ## Motor de PNG
 

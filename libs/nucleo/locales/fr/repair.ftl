@@ -158,6 +158,12 @@ zip-validacao-falhou = Le fichier écrit ne s’est pas ouvert dans le lecteur i
 deflate-parou = le flux deflate a cessé d’avancer
 deflate-invalido = deflate invalide : { $erro }
 tamanho-desconhecido = taille inconnue
+zip-obs-dados-de-outro = les données de ce fichier se trouvent dans celles d’un autre fichier du paquet ; non copié
+zip-sobrepostos = { $n ->
+    [one] { $n } fichier interne pointe vers les données d’un autre ; il n’a pas été copié, pour que la copie ne grossisse pas sans fin.
+   *[other] { $n } fichiers internes pointent vers les données d’autres ; ils n’ont pas été copiés, pour que la copie ne grossisse pas sans fin.
+}
+zip-bomba = Le paquet se déploie bien au-delà de ce qu’un fichier de cette taille peut contenir (une bombe de compression) ; je me suis arrêté sans écrire la copie.
 
 ## Moteur PDF
 
@@ -207,6 +213,65 @@ pdf-obs-conteudo-sumiu = le contenu de la page a disparu
 pdf-obs-conteudo-parcial = une partie du contenu de la page a été perdue
 
 ## Moteur de l’ancien Office (doc, xls, ppt, msg)
+
+ole2-planilha-padrao = Feuille{ $n }
+ole2-obs-setor-livre = la chaîne pointe vers un secteur marqué comme libre
+ole2-obs-voltas = la chaîne tourne en rond (secteur répété)
+ole2-obs-setor-fora = le secteur { $setor } est hors de la table
+ole2-obs-sequencia = { $problema } ; lu à la suite depuis le premier secteur (des passages peuvent être intervertis)
+ole2-obs-corrente-curta = chaîne trop courte
+ole2-obs-acaba-antes = le fichier s’arrête avant : { $lido } sur { $total }
+ole2-obs-fora-do-arquivo = une partie des données se trouvait hors du fichier
+ole2-examinando = Examen du document Office ancien ({ $tamanho }).
+ole2-parte-problema = { $nome } : { $obs }.
+ole2-conteiner-falhou = Je n’ai pas pu assembler le nouveau conteneur : { $erro }
+ole2-concl-nada = Le document n’a aucun contenu récupérable.
+ole2-concl-saudavel = Le document est sain : { $total } parties internes, toutes vérifiées.
+ole2-concl-reparavel = Réparation complète possible : le contenu est entier, seule la structure doit être refaite.
+ole2-concl-parcial = Récupération partielle : { $integras } parties entières, { $com_erros } avec des erreurs possibles, { $parciais } incomplètes et { $perdidas } perdues.
+ole2-pequeno = Le fichier est trop petit pour être un document Office ancien.
+ole2-assinatura = La signature du début du fichier est abîmée. Je vais essayer de le lire quand même.
+ole2-setor-invalido = L’en-tête indique une taille de secteur invalide ({ $valor }) ; j’utiliserai 512.
+ole2-fat-incompleta = La table des secteurs (FAT) est incomplète : { $lidas } morceaux sur { $total }.
+ole2-fat-fora = { $n ->
+    [one] { $n } morceau de la table des secteurs se trouvait hors du fichier (fichier tronqué).
+   *[other] { $n } morceaux de la table des secteurs se trouvaient hors du fichier (fichier tronqué).
+}
+ole2-cortado = Le fichier semble tronqué : { $n } secteurs utilisés se trouvent après la fin.
+ole2-diretorio-danificado = Le répertoire interne est abîmé : { $problema }.
+ole2-diretorio-achado = J’ai trouvé le répertoire en cherchant dans tout le fichier.
+ole2-diretorio-sumiu = Le répertoire interne a disparu : impossible de savoir où commence chaque partie du document.
+ole2-diretorio-lido = Répertoire lu : { $n } entrées.
+ole2-mini-danificado = Le bloc des petites parties est abîmé : { $problema }.
+ole2-minifat-danificada = La table des petites parties est abîmée : { $problema }.
+ole2-orfas = { $n ->
+    [one] { $n } partie était détachée de l’arbre du répertoire ; elle a été récupérée.
+   *[other] { $n } parties étaient détachées de l’arbre du répertoire ; elles ont été récupérées.
+}
+ole2-obs-sem-dados = aucune donnée
+ole2-sem-1table = La table de Word (1Table) manque : Word risque de ne pas l’ouvrir, mais le texte peut être sauvé.
+ole2-sem-current-user = La partie « Current User » de PowerPoint manque.
+ole2-tipo-word = document Word
+ole2-tipo-excel = classeur Excel
+ole2-tipo-powerpoint = présentation PowerPoint
+ole2-tipo-outlook = message Outlook
+ole2-tipo-documento = document
+ole2-reconhecido = Contenu reconnu : { $tipo }.
+ole2-parte-planilha = Feuille « { $nome } »
+ole2-obs-celulas = { $n } cellules sauvées (valeurs, sans mise en forme ni formules)
+ole2-concl-xlsx = La structure du classeur a été perdue, mais { $celulas } cellules de { $planilhas ->
+    [one] { $planilhas } feuille ont été sauvées
+   *[other] { $planilhas } feuilles ont été sauvées
+} dans un nouveau classeur (.xlsx), sans mise en forme.
+ole2-sufixo-dados = données récupérées
+ole2-sufixo-texto = texte récupéré
+ole2-parte-texto = Texte du document
+ole2-obs-paragrafos = { $n } paragraphes sauvés, sans mise en forme ni images
+ole2-concl-docx = La structure du document a été perdue, mais le texte ({ $n } paragraphes) a été sauvé dans un nouveau document (.docx), sans mise en forme.
+ole2-concl-nada-texto = Il ne reste ni structure ni texte lisible dans ce document.
+ole2-obs-trechos = { $n } passages de texte sauvés, sans mise en forme
+ole2-concl-txt = La structure du document a été perdue, mais les passages de texte lisibles ont été sauvés dans un fichier .txt.
+ole2-obs-leitura-demais = le répertoire désigne plus de données que le fichier n’en contient ; cette partie a été laissée de côté
 
 ## Audio et vidéo (commun)
 
@@ -315,7 +380,39 @@ imagem-concl-reparavel = L’image peut être entièrement réparée ({ $dims })
 
 ## Moteur BMP
 
+bmp-examinando = Examen de l’image BMP ({ $tamanho }).
+bmp-cabecalho = L’en-tête de l’image BMP est abîmé.
+bmp-assinatura = La signature « BM » du début était abîmée ; corrigée.
+bmp-posicao = La position des pixels dans l’en-tête était fausse ; corrigée.
+bmp-cortada = L’image a été coupée : { $linhas } lignes sur { $total } sont dans le fichier ; le reste reste noir.
+bmp-tamanho = La taille du fichier dans l’en-tête était fausse ; corrigée.
+bmp-concl-parcial = On peut sauver la partie de l’image qui est dans le fichier ({ $dims }).
+
 ## Moteur GIF
+
+gif-examinando = Examen de l’image GIF ({ $tamanho }).
+gif-comeco = Le début de l’image GIF est abîmé.
+gif-parte-quadros = { $n ->
+    [one] { $n } image complète ({ $dims })
+   *[other] { $n } images complètes ({ $dims })
+}
+gif-parte-ultimo = Dernière image
+gif-obs-cortado = coupée : seul le haut apparaît
+gif-lixo = Il y a des données étrangères après la dernière image ; elles ont été retirées.
+gif-sem-fim = L’image a été coupée et a perdu sa marque de fin.
+gif-concl-nada = Aucune image de l’animation n’a pu être sauvée.
+gif-concl-saudavel = { $n ->
+    [one] L’image est saine ({ $dims }, { $n } image).
+   *[other] L’image est saine ({ $dims }, { $n } images).
+}
+gif-concl-reparavel = { $n ->
+    [one] Réparable entièrement ({ $dims }, { $n } image).
+   *[other] Réparable entièrement ({ $dims }, { $n } images).
+}
+gif-concl-parcial = { $n ->
+    [one] On peut sauver { $n } image complète et une partie de la dernière.
+   *[other] On peut sauver { $n } images complètes et une partie de la dernière.
+}
 
 ## Moteur PNG
 

@@ -152,6 +152,12 @@ zip-validacao-falhou = Il file scritto non si è aperto nel lettore indipendente
 deflate-parou = il flusso deflate ha smesso di avanzare
 deflate-invalido = deflate non valido: { $erro }
 tamanho-desconhecido = dimensione sconosciuta
+zip-obs-dados-de-outro = i dati di questo file stanno dentro quelli di un altro file del pacchetto; non copiato
+zip-sobrepostos = { $n ->
+    [one] { $n } file interno punta ai dati di un altro; non è stato copiato, perché la copia non cresca senza fine.
+   *[other] { $n } file interni puntano ai dati di altri; non sono stati copiati, perché la copia non cresca senza fine.
+}
+zip-bomba = Il pacchetto si espande ben oltre ciò che un file di queste dimensioni può contenere (una bomba di compressione); mi sono fermato senza scrivere la copia.
 
 ## Motore PDF
 
@@ -201,6 +207,65 @@ pdf-obs-conteudo-sumiu = il contenuto della pagina è sparito
 pdf-obs-conteudo-parcial = parte del contenuto della pagina è andata persa
 
 ## Motore del vecchio Office (doc, xls, ppt, msg)
+
+ole2-planilha-padrao = Foglio{ $n }
+ole2-obs-setor-livre = la catena punta a un settore segnato come libero
+ole2-obs-voltas = la catena gira in tondo (settore ripetuto)
+ole2-obs-setor-fora = il settore { $setor } è fuori dalla tabella
+ole2-obs-sequencia = { $problema }; letto in sequenza dal primo settore (alcuni tratti potrebbero essere scambiati)
+ole2-obs-corrente-curta = catena troppo corta
+ole2-obs-acaba-antes = il file finisce prima: { $lido } di { $total }
+ole2-obs-fora-do-arquivo = parte dei dati era fuori dal file
+ole2-examinando = Esamino il documento di Office vecchio ({ $tamanho }).
+ole2-parte-problema = { $nome }: { $obs }.
+ole2-conteiner-falhou = Non sono riuscito a montare il nuovo contenitore: { $erro }
+ole2-concl-nada = Il documento non ha alcun contenuto recuperabile.
+ole2-concl-saudavel = Il documento è integro: { $total } parti interne, tutte verificate.
+ole2-concl-reparavel = Si può riparare del tutto: il contenuto è intero, va rifatta solo la struttura.
+ole2-concl-parcial = Recupero parziale: { $integras } parti intere, { $com_erros } con possibili errori, { $parciais } incomplete e { $perdidas } perse.
+ole2-pequeno = Il file è troppo piccolo per essere un documento di Office vecchio.
+ole2-assinatura = La firma all’inizio del file è danneggiata. Proverò a leggerlo comunque.
+ole2-setor-invalido = L’intestazione indica una dimensione di settore non valida ({ $valor }); userò 512.
+ole2-fat-incompleta = La tabella dei settori (FAT) è incompleta: { $lidas } pezzi su { $total }.
+ole2-fat-fora = { $n ->
+    [one] { $n } pezzo della tabella dei settori era fuori dal file (file troncato).
+   *[other] { $n } pezzi della tabella dei settori erano fuori dal file (file troncato).
+}
+ole2-cortado = Il file sembra troncato: { $n } settori in uso si trovano oltre la fine.
+ole2-diretorio-danificado = La directory interna è danneggiata: { $problema }.
+ole2-diretorio-achado = Ho trovato la directory cercando in tutto il file.
+ole2-diretorio-sumiu = La directory interna è sparita: non si può sapere dove inizia ogni parte del documento.
+ole2-diretorio-lido = Directory letta: { $n } voci.
+ole2-mini-danificado = Il blocco delle parti piccole è danneggiato: { $problema }.
+ole2-minifat-danificada = La tabella delle parti piccole è danneggiata: { $problema }.
+ole2-orfas = { $n ->
+    [one] { $n } parte era staccata dall’albero della directory; è stata recuperata.
+   *[other] { $n } parti erano staccate dall’albero della directory; sono state recuperate.
+}
+ole2-obs-sem-dados = nessun dato
+ole2-sem-1table = Manca la tabella di Word (1Table): Word potrebbe non aprirlo, ma il testo si può salvare.
+ole2-sem-current-user = Manca la parte "Current User" di PowerPoint.
+ole2-tipo-word = documento di Word
+ole2-tipo-excel = foglio di calcolo di Excel
+ole2-tipo-powerpoint = presentazione di PowerPoint
+ole2-tipo-outlook = messaggio di Outlook
+ole2-tipo-documento = documento
+ole2-reconhecido = Contenuto riconosciuto: { $tipo }.
+ole2-parte-planilha = Foglio "{ $nome }"
+ole2-obs-celulas = { $n } celle salvate (valori, senza formattazione né formule)
+ole2-concl-xlsx = La struttura del foglio di calcolo è andata persa, ma { $celulas } celle di { $planilhas ->
+    [one] { $planilhas } foglio sono state salvate
+   *[other] { $planilhas } fogli sono state salvate
+} in un nuovo foglio di calcolo (.xlsx), senza formattazione.
+ole2-sufixo-dados = dati recuperati
+ole2-sufixo-texto = testo recuperato
+ole2-parte-texto = Testo del documento
+ole2-obs-paragrafos = { $n } paragrafi salvati, senza formattazione né immagini
+ole2-concl-docx = La struttura del documento è andata persa, ma il testo ({ $n } paragrafi) è stato salvato in un nuovo documento (.docx), senza formattazione.
+ole2-concl-nada-texto = In questo documento non restano né struttura né testo leggibile.
+ole2-obs-trechos = { $n } tratti di testo salvati, senza formattazione
+ole2-concl-txt = La struttura del documento è andata persa, ma i tratti di testo leggibili sono stati salvati in un file .txt.
+ole2-obs-leitura-demais = la directory punta a più dati di quanti il file ne contenga; questa parte è stata esclusa
 
 ## Audio e video (comune)
 
@@ -309,7 +374,39 @@ imagem-concl-reparavel = L’immagine si può riparare del tutto ({ $dims }).
 
 ## Motore BMP
 
+bmp-examinando = Esame dell’immagine BMP ({ $tamanho }).
+bmp-cabecalho = L’intestazione dell’immagine BMP è danneggiata.
+bmp-assinatura = La firma "BM" iniziale era danneggiata; corretta.
+bmp-posicao = La posizione dei pixel nell’intestazione era sbagliata; corretta.
+bmp-cortada = L’immagine è stata troncata: { $linhas } di { $total } righe sono nel file; il resto rimane nero.
+bmp-tamanho = La dimensione del file nell’intestazione era sbagliata; corretta.
+bmp-concl-parcial = Si può salvare la parte dell’immagine che è nel file ({ $dims }).
+
 ## Motore GIF
+
+gif-examinando = Esame dell’immagine GIF ({ $tamanho }).
+gif-comeco = L’inizio dell’immagine GIF è danneggiato.
+gif-parte-quadros = { $n ->
+    [one] { $n } fotogramma intero ({ $dims })
+   *[other] { $n } fotogrammi interi ({ $dims })
+}
+gif-parte-ultimo = Ultimo fotogramma
+gif-obs-cortado = troncato: si vede solo la parte superiore
+gif-lixo = Ci sono dati estranei dopo l’ultimo fotogramma; sono stati rimossi.
+gif-sem-fim = L’immagine è stata troncata e ha perso il segno di fine.
+gif-concl-nada = Non si è potuto salvare nessun fotogramma dell’immagine.
+gif-concl-saudavel = { $n ->
+    [one] L’immagine è sana ({ $dims }, { $n } fotogramma).
+   *[other] L’immagine è sana ({ $dims }, { $n } fotogrammi).
+}
+gif-concl-reparavel = { $n ->
+    [one] Si può riparare del tutto ({ $dims }, { $n } fotogramma).
+   *[other] Si può riparare del tutto ({ $dims }, { $n } fotogrammi).
+}
+gif-concl-parcial = { $n ->
+    [one] Si può salvare { $n } fotogramma intero e parte dell’ultimo.
+   *[other] Si possono salvare { $n } fotogrammi interi e parte dell’ultimo.
+}
 
 ## Motore PNG
 

@@ -129,6 +129,9 @@ zip-validacao-falhou = 書き込んだファイルを独立したリーダーで
 deflate-parou = deflate ストリームの処理が進まなくなりました
 deflate-invalido = 不正な deflate：{ $erro }
 tamanho-desconhecido = サイズ不明
+zip-obs-dados-de-outro = このファイルのデータはパッケージ内の別のファイルのデータの中にあります。コピーしませんでした
+zip-sobrepostos = ほかのファイルのデータを指している内部ファイルが { $n } 個あります。コピーが際限なく大きくならないよう、コピーしませんでした。
+zip-bomba = このパッケージは、この大きさのファイルに収まるはずの量をはるかに超えて展開されます (圧縮爆弾)。コピーを書き込まずに中止しました。
 
 ## PDF エンジン
 
@@ -169,6 +172,56 @@ pdf-obs-conteudo-sumiu = ページの内容がなくなっています
 pdf-obs-conteudo-parcial = ページの内容の一部が失われています
 
 ## 旧形式の Office エンジン (doc, xls, ppt, msg)
+
+ole2-planilha-padrao = Sheet{ $n }
+ole2-obs-setor-livre = チェーンが空きとされたセクターを指しています
+ole2-obs-voltas = チェーンが循環しています (セクターの重複)
+ole2-obs-setor-fora = セクター { $setor } は表の範囲外です
+ole2-obs-sequencia = { $problema }。最初のセクターから順に読みました (入れ替わった部分があるかもしれません)
+ole2-obs-corrente-curta = チェーンが短すぎます
+ole2-obs-acaba-antes = ファイルが途中で終わっています: { $total } 中 { $lido }
+ole2-obs-fora-do-arquivo = データの一部がファイルの外にありました
+ole2-examinando = 旧形式の Office 文書を調べています ({ $tamanho })。
+ole2-parte-problema = { $nome }：{ $obs }。
+ole2-conteiner-falhou = 新しいコンテナーを組み立てられませんでした: { $erro }
+ole2-concl-nada = この文書には使える内容がありません。
+ole2-concl-saudavel = 文書は正常です。内部パーツ { $total } 個をすべて確認しました。
+ole2-concl-reparavel = 完全に修復できます。内容はそろっており、作り直すのは構造だけです。
+ole2-concl-parcial = 部分的な復元: 完全 { $integras } 個、エラーの可能性あり { $com_erros } 個、不完全 { $parciais } 個、消失 { $perdidas } 個。
+ole2-pequeno = 旧形式の Office 文書としては小さすぎるファイルです。
+ole2-assinatura = ファイル先頭のシグネチャが壊れています。それでも読んでみます。
+ole2-setor-invalido = ヘッダーのセクターサイズが不正です ({ $valor })。512 を使います。
+ole2-fat-incompleta = セクター表 (FAT) が不完全です: { $total } 個中 { $lidas } 個。
+ole2-fat-fora = セクター表の { $n } 個の断片がファイルの外にありました (ファイルが途中で切れています)。
+ole2-cortado = ファイルが途中で切れているようです。使用中のセクター { $n } 個が末尾より後ろにあります。
+ole2-diretorio-danificado = 内部ディレクトリが壊れています: { $problema }。
+ole2-diretorio-achado = ファイル全体を探してディレクトリを見つけました。
+ole2-diretorio-sumiu = 内部ディレクトリがなくなっています。文書の各パーツがどこから始まるのか分かりません。
+ole2-diretorio-lido = ディレクトリを読みました: { $n } 項目。
+ole2-mini-danificado = 小さなパーツのブロックが壊れています: { $problema }。
+ole2-minifat-danificada = 小さなパーツの表が壊れています: { $problema }。
+ole2-orfas = ディレクトリのツリーから外れていたパーツ { $n } 個を再利用しました。
+ole2-obs-sem-dados = データなし
+ole2-sem-1table = Word の表 (1Table) がありません。Word で開けないかもしれませんが、テキストは保存できます。
+ole2-sem-current-user = PowerPoint のパーツ「Current User」がありません。
+ole2-tipo-word = Word 文書
+ole2-tipo-excel = Excel ブック
+ole2-tipo-powerpoint = PowerPoint プレゼンテーション
+ole2-tipo-outlook = Outlook メッセージ
+ole2-tipo-documento = 文書
+ole2-reconhecido = 認識した内容: { $tipo }。
+ole2-parte-planilha = シート「{ $nome }」
+ole2-obs-celulas = { $n } 個のセルを保存しました (値のみ、書式と数式なし)
+ole2-concl-xlsx = ブックの構造は失われましたが、{ $planilhas } 枚のシートの { $celulas } 個のセルを新しいブック (.xlsx) に書式なしで保存しました。
+ole2-sufixo-dados = 復元したデータ
+ole2-sufixo-texto = 復元したテキスト
+ole2-parte-texto = 文書のテキスト
+ole2-obs-paragrafos = { $n } 個の段落を保存しました (書式と画像なし)
+ole2-concl-docx = 文書の構造は失われましたが、テキスト ({ $n } 段落) を新しい文書 (.docx) に書式なしで保存しました。
+ole2-concl-nada-texto = この文書には構造も読めるテキストも残っていません。
+ole2-obs-trechos = { $n } 個のテキスト断片を書式なしで保存しました
+ole2-concl-txt = 文書の構造は失われましたが、読めるテキスト断片を .txt ファイルに保存しました。
+ole2-obs-leitura-demais = ディレクトリがファイルに収まる以上のデータを指しているため、このパーツは除外しました
 
 ## 音声と動画 (共通)
 
@@ -265,7 +318,27 @@ imagem-concl-reparavel = 画像は完全に修復できます ({ $dims })。
 
 ## BMP エンジン
 
+bmp-examinando = BMP 画像を調べています ({ $tamanho })。
+bmp-cabecalho = BMP 画像のヘッダーが壊れています。
+bmp-assinatura = 先頭の「BM」署名が壊れていたため、修正しました。
+bmp-posicao = ヘッダー内のピクセルの位置が誤っていたため、修正しました。
+bmp-cortada = 画像が途中で切れています。{ $total } 行中 { $linhas } 行がファイルにあり、残りは黒になります。
+bmp-tamanho = ヘッダー内のファイルサイズが誤っていたため、修正しました。
+bmp-concl-parcial = ファイルに残っている部分の画像を救出できます ({ $dims })。
+
 ## GIF エンジン
+
+gif-examinando = GIF 画像を調べています ({ $tamanho })。
+gif-comeco = GIF 画像の先頭が壊れています。
+gif-parte-quadros = 完全なフレーム { $n } 枚 ({ $dims })
+gif-parte-ultimo = 最後のフレーム
+gif-obs-cortado = 途中で切れています: 上の部分だけが表示されます
+gif-lixo = 最後のフレームの後に不明なデータがあったため、取り除きました。
+gif-sem-fim = 画像が途中で切れて、終わりの印が失われています。
+gif-concl-nada = 画像のフレームを 1 枚も救出できませんでした。
+gif-concl-saudavel = 画像は正常です ({ $dims }、{ $n } フレーム)。
+gif-concl-reparavel = 完全に修復できます ({ $dims }、{ $n } フレーム)。
+gif-concl-parcial = 完全なフレーム { $n } 枚と最後のフレームの一部を救出できます。
 
 ## PNG エンジン
 

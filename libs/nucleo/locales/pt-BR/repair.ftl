@@ -164,6 +164,12 @@ zip-validacao-falhou = O arquivo gravado não abriu no leitor independente: { $e
 deflate-parou = o fluxo deflate parou de avançar
 deflate-invalido = deflate inválido: { $erro }
 tamanho-desconhecido = tamanho desconhecido
+zip-obs-dados-de-outro = os dados deste arquivo estão dentro dos de outro arquivo do pacote; não foi copiado
+zip-sobrepostos = { $n ->
+    [one] { $n } arquivo interno aponta para dados de outro; não foi copiado, para a cópia não crescer sem fim.
+   *[other] { $n } arquivos internos apontam para dados de outros; não foram copiados, para a cópia não crescer sem fim.
+}
+zip-bomba = O pacote se expande muito além do que um arquivo deste tamanho pode conter (uma bomba de compactação); parei sem gravar a cópia.
 
 ## Motor de PDF
 
@@ -213,6 +219,65 @@ pdf-obs-conteudo-sumiu = o conteúdo da página sumiu
 pdf-obs-conteudo-parcial = parte do conteúdo da página foi perdida
 
 ## Motor do Office antigo (doc, xls, ppt, msg)
+
+ole2-planilha-padrao = Planilha{ $n }
+ole2-obs-setor-livre = a corrente aponta para um setor marcado como livre
+ole2-obs-voltas = a corrente dá voltas (setor repetido)
+ole2-obs-setor-fora = o setor { $setor } está fora da tabela
+ole2-obs-sequencia = { $problema }; lido em sequência a partir do primeiro setor (pode ter trechos trocados)
+ole2-obs-corrente-curta = corrente curta demais
+ole2-obs-acaba-antes = o arquivo acaba antes: { $lido } de { $total }
+ole2-obs-fora-do-arquivo = parte dos dados ficou fora do arquivo
+ole2-examinando = Examinando o documento do Office antigo ({ $tamanho }).
+ole2-parte-problema = { $nome }: { $obs }.
+ole2-conteiner-falhou = Não consegui montar o contêiner novo: { $erro }
+ole2-concl-nada = O documento não tem nenhum conteúdo aproveitável.
+ole2-concl-saudavel = O documento está saudável: { $total } partes internas, todas conferidas.
+ole2-concl-reparavel = Dá para reparar por completo: o conteúdo está inteiro, só a estrutura precisa ser refeita.
+ole2-concl-parcial = Recuperação parcial: { $integras } partes inteiras, { $com_erros } com possíveis erros, { $parciais } incompletas e { $perdidas } perdidas.
+ole2-pequeno = O arquivo é pequeno demais para ser um documento do Office antigo.
+ole2-assinatura = A assinatura do começo do arquivo está estragada. Vou tentar ler mesmo assim.
+ole2-setor-invalido = O cabeçalho diz um tamanho de setor inválido ({ $valor }); vou usar 512.
+ole2-fat-incompleta = A tabela de setores (FAT) está incompleta: { $lidas } de { $total } partes.
+ole2-fat-fora = { $n ->
+    [one] { $n } pedaço da tabela de setores ficou fora do arquivo (arquivo cortado).
+   *[other] { $n } pedaços da tabela de setores ficaram fora do arquivo (arquivo cortado).
+}
+ole2-cortado = O arquivo parece cortado: { $n } setores em uso estão além do fim.
+ole2-diretorio-danificado = O diretório interno está danificado: { $problema }.
+ole2-diretorio-achado = Achei o diretório procurando pelo arquivo inteiro.
+ole2-diretorio-sumiu = O diretório interno sumiu: não dá para saber onde começa cada parte do documento.
+ole2-diretorio-lido = Diretório lido: { $n } entradas.
+ole2-mini-danificado = O bloco das partes pequenas está danificado: { $problema }.
+ole2-minifat-danificada = A tabela das partes pequenas está danificada: { $problema }.
+ole2-orfas = { $n ->
+    [one] { $n } parte estava solta da árvore do diretório; foi reaproveitada.
+   *[other] { $n } partes estavam soltas da árvore do diretório; foram reaproveitadas.
+}
+ole2-obs-sem-dados = sem dados
+ole2-sem-1table = Falta a tabela do Word (1Table): o Word pode não abrir, mas o texto pode ser salvo.
+ole2-sem-current-user = Falta a parte "Current User" do PowerPoint.
+ole2-tipo-word = documento do Word
+ole2-tipo-excel = planilha do Excel
+ole2-tipo-powerpoint = apresentação do PowerPoint
+ole2-tipo-outlook = mensagem do Outlook
+ole2-tipo-documento = documento
+ole2-reconhecido = Conteúdo reconhecido: { $tipo }.
+ole2-parte-planilha = Planilha "{ $nome }"
+ole2-obs-celulas = { $n } células salvas (valores, sem formatação nem fórmulas)
+ole2-concl-xlsx = A estrutura da planilha se perdeu, mas { $celulas } células de { $planilhas ->
+    [one] { $planilhas } planilha foram salvas
+   *[other] { $planilhas } planilhas foram salvas
+} numa planilha nova (.xlsx), sem formatação.
+ole2-sufixo-dados = dados recuperados
+ole2-sufixo-texto = texto recuperado
+ole2-parte-texto = Texto do documento
+ole2-obs-paragrafos = { $n } parágrafos salvos, sem formatação nem imagens
+ole2-concl-docx = A estrutura do documento se perdeu, mas o texto ({ $n } parágrafos) foi salvo num documento novo (.docx), sem formatação.
+ole2-concl-nada-texto = Não sobrou estrutura nem texto legível neste documento.
+ole2-obs-trechos = { $n } trechos de texto salvos, sem formatação
+ole2-concl-txt = A estrutura do documento se perdeu, mas os trechos de texto legíveis foram salvos num arquivo .txt.
+ole2-obs-leitura-demais = o diretório aponta para mais dados do que o arquivo contém; esta parte ficou de fora
 
 ## Áudio e vídeo (comum)
 
@@ -321,7 +386,39 @@ imagem-concl-reparavel = Dá para reparar a imagem por completo ({ $dims }).
 
 ## Motor de BMP
 
+bmp-examinando = Examinando a imagem BMP ({ $tamanho }).
+bmp-cabecalho = O cabeçalho da imagem BMP está estragado.
+bmp-assinatura = A assinatura "BM" do começo estava estragada; corrigida.
+bmp-posicao = A posição dos pixels no cabeçalho estava errada; corrigida.
+bmp-cortada = A imagem foi cortada: { $linhas } de { $total } linhas estão no arquivo; o resto fica preto.
+bmp-tamanho = O tamanho do arquivo no cabeçalho estava errado; corrigido.
+bmp-concl-parcial = Dá para salvar a parte da imagem que está no arquivo ({ $dims }).
+
 ## Motor de GIF
+
+gif-examinando = Examinando a imagem GIF ({ $tamanho }).
+gif-comeco = O começo da imagem GIF está estragado.
+gif-parte-quadros = { $n ->
+    [one] { $n } quadro inteiro ({ $dims })
+   *[other] { $n } quadros inteiros ({ $dims })
+}
+gif-parte-ultimo = Último quadro
+gif-obs-cortado = cortado: aparece só a parte de cima
+gif-lixo = Há dados estranhos depois do último quadro; foram retirados.
+gif-sem-fim = A imagem foi cortada e perdeu a marca de fim.
+gif-concl-nada = Nenhum quadro da imagem pôde ser salvo.
+gif-concl-saudavel = { $n ->
+    [one] A imagem está saudável ({ $dims }, { $n } quadro).
+   *[other] A imagem está saudável ({ $dims }, { $n } quadros).
+}
+gif-concl-reparavel = { $n ->
+    [one] Dá para reparar por completo ({ $dims }, { $n } quadro).
+   *[other] Dá para reparar por completo ({ $dims }, { $n } quadros).
+}
+gif-concl-parcial = { $n ->
+    [one] Dá para salvar { $n } quadro inteiro e parte do último.
+   *[other] Dá para salvar { $n } quadros inteiros e parte do último.
+}
 
 ## Motor de PNG
 

@@ -164,6 +164,12 @@ zip-validacao-falhou = O ficheiro gravado não abriu no leitor independente: { $
 deflate-parou = o fluxo deflate deixou de avançar
 deflate-invalido = deflate inválido: { $erro }
 tamanho-desconhecido = tamanho desconhecido
+zip-obs-dados-de-outro = os dados deste ficheiro estão dentro dos de outro ficheiro do pacote; não foi copiado
+zip-sobrepostos = { $n ->
+    [one] { $n } ficheiro interno aponta para dados de outro; não foi copiado, para a cópia não crescer sem fim.
+   *[other] { $n } ficheiros internos apontam para dados de outros; não foram copiados, para a cópia não crescer sem fim.
+}
+zip-bomba = O pacote expande-se muito além do que um ficheiro deste tamanho pode conter (uma bomba de compressão); parei sem gravar a cópia.
 
 ## Motor de PDF
 
@@ -213,6 +219,65 @@ pdf-obs-conteudo-sumiu = o conteúdo da página desapareceu
 pdf-obs-conteudo-parcial = parte do conteúdo da página perdeu-se
 
 ## Motor do Office antigo (doc, xls, ppt, msg)
+
+ole2-planilha-padrao = Folha{ $n }
+ole2-obs-setor-livre = a cadeia aponta para um setor marcado como livre
+ole2-obs-voltas = a cadeia anda em círculo (setor repetido)
+ole2-obs-setor-fora = o setor { $setor } está fora da tabela
+ole2-obs-sequencia = { $problema }; lido em sequência a partir do primeiro setor (pode ter trechos trocados)
+ole2-obs-corrente-curta = cadeia demasiado curta
+ole2-obs-acaba-antes = o ficheiro acaba antes: { $lido } de { $total }
+ole2-obs-fora-do-arquivo = parte dos dados ficou fora do ficheiro
+ole2-examinando = A examinar o documento do Office antigo ({ $tamanho }).
+ole2-parte-problema = { $nome }: { $obs }.
+ole2-conteiner-falhou = Não consegui montar o contentor novo: { $erro }
+ole2-concl-nada = O documento não tem nenhum conteúdo aproveitável.
+ole2-concl-saudavel = O documento está em bom estado: { $total } partes internas, todas verificadas.
+ole2-concl-reparavel = É possível reparar por completo: o conteúdo está inteiro, só a estrutura tem de ser refeita.
+ole2-concl-parcial = Recuperação parcial: { $integras } partes inteiras, { $com_erros } com possíveis erros, { $parciais } incompletas e { $perdidas } perdidas.
+ole2-pequeno = O ficheiro é pequeno demais para ser um documento do Office antigo.
+ole2-assinatura = A assinatura do início do ficheiro está danificada. Vou tentar ler mesmo assim.
+ole2-setor-invalido = O cabeçalho indica um tamanho de setor inválido ({ $valor }); vou usar 512.
+ole2-fat-incompleta = A tabela de setores (FAT) está incompleta: { $lidas } de { $total } partes.
+ole2-fat-fora = { $n ->
+    [one] { $n } pedaço da tabela de setores ficou fora do ficheiro (ficheiro cortado).
+   *[other] { $n } pedaços da tabela de setores ficaram fora do ficheiro (ficheiro cortado).
+}
+ole2-cortado = O ficheiro parece cortado: { $n } setores em uso estão para lá do fim.
+ole2-diretorio-danificado = O diretório interno está danificado: { $problema }.
+ole2-diretorio-achado = Encontrei o diretório procurando no ficheiro inteiro.
+ole2-diretorio-sumiu = O diretório interno desapareceu: não é possível saber onde começa cada parte do documento.
+ole2-diretorio-lido = Diretório lido: { $n } entradas.
+ole2-mini-danificado = O bloco das partes pequenas está danificado: { $problema }.
+ole2-minifat-danificada = A tabela das partes pequenas está danificada: { $problema }.
+ole2-orfas = { $n ->
+    [one] { $n } parte estava solta da árvore do diretório; foi reaproveitada.
+   *[other] { $n } partes estavam soltas da árvore do diretório; foram reaproveitadas.
+}
+ole2-obs-sem-dados = sem dados
+ole2-sem-1table = Falta a tabela do Word (1Table): o Word pode não abrir, mas o texto pode ser guardado.
+ole2-sem-current-user = Falta a parte "Current User" do PowerPoint.
+ole2-tipo-word = documento do Word
+ole2-tipo-excel = folha de cálculo do Excel
+ole2-tipo-powerpoint = apresentação do PowerPoint
+ole2-tipo-outlook = mensagem do Outlook
+ole2-tipo-documento = documento
+ole2-reconhecido = Conteúdo reconhecido: { $tipo }.
+ole2-parte-planilha = Folha "{ $nome }"
+ole2-obs-celulas = { $n } células guardadas (valores, sem formatação nem fórmulas)
+ole2-concl-xlsx = A estrutura da folha de cálculo perdeu-se, mas { $celulas } células de { $planilhas ->
+    [one] { $planilhas } folha foram guardadas
+   *[other] { $planilhas } folhas foram guardadas
+} numa folha de cálculo nova (.xlsx), sem formatação.
+ole2-sufixo-dados = dados recuperados
+ole2-sufixo-texto = texto recuperado
+ole2-parte-texto = Texto do documento
+ole2-obs-paragrafos = { $n } parágrafos guardados, sem formatação nem imagens
+ole2-concl-docx = A estrutura do documento perdeu-se, mas o texto ({ $n } parágrafos) foi guardado num documento novo (.docx), sem formatação.
+ole2-concl-nada-texto = Não restou estrutura nem texto legível neste documento.
+ole2-obs-trechos = { $n } trechos de texto guardados, sem formatação
+ole2-concl-txt = A estrutura do documento perdeu-se, mas os trechos de texto legíveis foram guardados num ficheiro .txt.
+ole2-obs-leitura-demais = o diretório aponta para mais dados do que o ficheiro contém; esta parte ficou de fora
 
 ## Áudio e vídeo (comum)
 
@@ -321,7 +386,39 @@ imagem-concl-reparavel = É possível reparar a imagem por completo ({ $dims }).
 
 ## Motor de BMP
 
+bmp-examinando = A examinar a imagem BMP ({ $tamanho }).
+bmp-cabecalho = O cabeçalho da imagem BMP está danificado.
+bmp-assinatura = A assinatura "BM" do início estava danificada; corrigida.
+bmp-posicao = A posição dos píxeis no cabeçalho estava errada; corrigida.
+bmp-cortada = A imagem foi cortada: { $linhas } de { $total } linhas estão no ficheiro; o resto fica preto.
+bmp-tamanho = O tamanho do ficheiro no cabeçalho estava errado; corrigido.
+bmp-concl-parcial = É possível salvar a parte da imagem que está no ficheiro ({ $dims }).
+
 ## Motor de GIF
+
+gif-examinando = A examinar a imagem GIF ({ $tamanho }).
+gif-comeco = O início da imagem GIF está danificado.
+gif-parte-quadros = { $n ->
+    [one] { $n } fotograma inteiro ({ $dims })
+   *[other] { $n } fotogramas inteiros ({ $dims })
+}
+gif-parte-ultimo = Último fotograma
+gif-obs-cortado = cortado: só aparece a parte de cima
+gif-lixo = Há dados estranhos depois do último fotograma; foram retirados.
+gif-sem-fim = A imagem foi cortada e perdeu a marca de fim.
+gif-concl-nada = Nenhum fotograma da imagem pôde ser salvo.
+gif-concl-saudavel = { $n ->
+    [one] A imagem está em bom estado ({ $dims }, { $n } fotograma).
+   *[other] A imagem está em bom estado ({ $dims }, { $n } fotogramas).
+}
+gif-concl-reparavel = { $n ->
+    [one] É possível reparar por completo ({ $dims }, { $n } fotograma).
+   *[other] É possível reparar por completo ({ $dims }, { $n } fotogramas).
+}
+gif-concl-parcial = { $n ->
+    [one] É possível salvar { $n } fotograma inteiro e parte do último.
+   *[other] É possível salvar { $n } fotogramas inteiros e parte do último.
+}
 
 ## Motor de PNG
 

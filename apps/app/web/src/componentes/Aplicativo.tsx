@@ -1,6 +1,8 @@
 // The root of the page: title bar, step rail and the current screen, over the state of `Aplicacao`.
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
+import { traduzirTela as t } from "../catalogo/telas";
 import type { Estado } from "../estado/estado";
+import { textoStatus } from "../estado/figuras";
 import { temaEscuro } from "../estado/preferencias";
 import { TelaArquivos } from "../telas/TelaArquivos";
 import { TelaDiagnostico } from "../telas/TelaDiagnostico";
@@ -14,14 +16,17 @@ function sistemaEscuro(): boolean {
   return typeof matchMedia === "function" && matchMedia("(prefers-color-scheme: dark)").matches;
 }
 
-/** Language and theme live on the document element, technical mode on the body. */
+/** Language and theme live on the document element, technical mode on the body. Each is written
+ * only when it differs: any write there makes the browser restyle the whole page, which at a
+ * thousand listed files costs more than the answer that caused the draw. */
 export function aplicarNoDocumento(estado: Estado, escuro: boolean): void {
   const raiz = document.documentElement;
-  raiz.lang = estado.idioma;
-  raiz.dir = estado.idioma === "ar" ? "rtl" : "ltr";
-  raiz.classList.toggle("dark", escuro);
-  raiz.classList.toggle("light", !escuro);
-  document.body.classList.toggle("tech", estado.tecnico);
+  const dir = estado.idioma === "ar" ? "rtl" : "ltr";
+  if (raiz.lang !== estado.idioma) raiz.lang = estado.idioma;
+  if (raiz.dir !== dir) raiz.dir = dir;
+  if (raiz.classList.contains("dark") !== escuro) raiz.classList.toggle("dark", escuro);
+  if (raiz.classList.contains("light") === escuro) raiz.classList.toggle("light", !escuro);
+  if (document.body.classList.contains("tech") !== estado.tecnico) document.body.classList.toggle("tech", estado.tecnico);
 }
 
 function useEstado(contexto: Contexto): Estado {
@@ -49,6 +54,17 @@ export function Aplicativo({ contexto }: { contexto: Contexto }) {
   const escuro = temaEscuro(estado.tema, sistemaEscuro());
   aplicarNoDocumento(estado, escuro);
   useEffect(() => contexto.app.iniciar(), [contexto]);
+  // At each change of step the keyboard and the screen reader start at the new screen's heading,
+  // not at the top of the document.
+  const telaAnterior = useRef(estado.tela);
+  useEffect(() => {
+    if (telaAnterior.current === estado.tela) return;
+    telaAnterior.current = estado.tela;
+    document.querySelector<HTMLElement>(".palco .tela h1")?.focus();
+  }, [estado.tela]);
+  const status = textoStatus(estado)
+    .map((x) => t(x.id, x.args))
+    .join(" ");
   return (
     <ContextoApp.Provider value={contexto}>
       <div class="app">
@@ -58,6 +74,9 @@ export function Aplicativo({ contexto }: { contexto: Contexto }) {
           <main class="palco">
             <Tela key={estado.tela} estado={estado} />
           </main>
+        </div>
+        <div class="so-leitor" role="status" aria-live="polite">
+          {status}
         </div>
       </div>
     </ContextoApp.Provider>

@@ -17,9 +17,13 @@ export function Trilho({ estado }: { estado: Estado }) {
       <ol class="passos">
         {TELAS.map((tela, i) => (
           <li key={tela} class={`passo passo-${passos[i]}`} aria-current={passos[i] === "atual" ? "step" : undefined}>
-            <span class="passo-ponto">{passos[i] === "feito" ? <Icone icone={Check} tamanho={13} /> : i + 1}</span>
+            <span class="passo-ponto" aria-hidden="true">
+              {passos[i] === "feito" ? <Icone icone={Check} tamanho={13} /> : i + 1}
+            </span>
             <span class="passo-textos">
               <span class="passo-rotulo">{t(`tela-${tela}`)}</span>
+              {/* What the check mark says to those who cannot see it. */}
+              {passos[i] === "feito" && <span class="so-leitor">{t("trilho-concluido")}</span>}
               {passos[i] === "atual" && linha && <span class="passo-status">{t(linha.id, linha.args)}</span>}
             </span>
           </li>

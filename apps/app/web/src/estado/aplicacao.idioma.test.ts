@@ -141,3 +141,40 @@ describe("arrastar", () => {
     expect(ponte.pendentes("examinar")).toHaveLength(0);
   });
 });
+
+describe("troca de idioma pelas setas", () => {
+  it("passando por três línguas seguidas examina a lista uma vez, na última", async () => {
+    const ponte = new PonteFalsa();
+    const app = new Aplicacao(ponte, estadoInicial("pt-BR", null), null, 30);
+    await comArquivos(app, ponte, ["/a/1.docx", "/a/2.docx"]);
+    const trocas = (["en", "es", "fr"] as const).map((i) => app.trocarIdioma(i));
+    for (const codigo of ["en", "es", "fr"]) await ponte.proxima("definir_idioma").responder(codigo);
+    await new Promise((ok) => setTimeout(ok, 60));
+    const exames = ponte.pendentes("examinar");
+    expect(exames).toHaveLength(1);
+    await ponte.proxima("examinar").responder([arquivo("/a/1.docx", { descricao: "Document" }), arquivo("/a/2.docx")]);
+    await Promise.all(trocas);
+    expect(app.estado.idioma).toBe("fr");
+    expect(app.estado.itens[0].descricao).toBe("Document");
+  });
+});
+
+describe("exame que não traz nada", () => {
+  it("uma falha diz a razão, uma resposta vazia diz que nada foi achado, e o próximo lote limpa o aviso", async () => {
+    const { ponte, app } = montar();
+    const primeiro = app.adicionarCaminhos(["/sem-permissao"]);
+    await ponte.proxima("examinar").falhar("Permission denied (os error 13)");
+    await primeiro;
+    expect(app.estado.avisoExame).toEqual({ id: "arq-erro-exame", args: { erro: "Permission denied (os error 13)" } });
+    expect(app.estado.itens).toEqual([]);
+
+    const segundo = app.adicionarCaminhos(["/vazia"]);
+    expect(app.estado.avisoExame).toBeNull();
+    await ponte.proxima("examinar").responder([]);
+    await segundo;
+    expect(app.estado.avisoExame).toEqual({ id: "arq-nada-encontrado" });
+
+    await comArquivos(app, ponte, ["/a/1.docx"]);
+    expect(app.estado.avisoExame).toBeNull();
+  });
+});

@@ -4,7 +4,7 @@ import type { Idioma } from "../catalogo/idiomas";
 import { consertavel } from "../formatar";
 import type { Ponte, TipoArraste } from "../ponte/ponte";
 import type { EntradaDiario } from "../ponte/registros";
-import { examinavel, type Estado, type EstadoExame, type EstadoReparo, type Tela } from "./estado";
+import { examinavel, type Aviso, type Estado, type EstadoExame, type EstadoReparo, type Tela } from "./estado";
 import { acrescentarNovos, atualizarPorCaminho, caminhosUnicos } from "./listas";
 import { Loja } from "./loja";
 import { guardar, type Armazenamento } from "./preferencias";
@@ -29,10 +29,16 @@ export class Aplicacao {
   // Bumped by `recomecar`: answers of examinations asked before it add nothing to the new list.
   private geracao = 0;
 
+  /**
+   * `pausaReexameMs`: how long the language must stay unchanged before the list is examined again.
+   * Arrow keys on the closed language select change the language once per key; only the language
+   * the user stops at is worth a round trip over every listed file.
+   */
   constructor(
     private readonly ponte: Ponte,
     inicial: Estado,
     private readonly armazenamento: Armazenamento | null = null,
+    private readonly pausaReexameMs = 0,
   ) {
     this.loja = new Loja(inicial);
     definirIdiomaTela(inicial.idioma);
@@ -66,16 +72,25 @@ export class Aplicacao {
   async adicionarCaminhos(caminhos: string[]): Promise<void> {
     if (caminhos.length === 0) return;
     const geracao = this.geracao;
-    this.mudar((e) => ({ ...e, examesPendentes: e.examesPendentes + 1 }));
+    this.mudar((e) => ({ ...e, examesPendentes: e.examesPendentes + 1, avisoExame: null }));
+    let aviso: Aviso | null = null;
     try {
       const resposta = await this.ponte.examinar(caminhos);
       if (geracao === this.geracao && Array.isArray(resposta)) {
         this.mudar((e) => ({ ...e, itens: acrescentarNovos(e.itens, resposta) }));
       }
-    } catch {
-      // A failed examination leaves the list as it was.
+      // Paths that give no file at all (an empty folder, or one the system would not list) would
+      // otherwise leave the screen exactly as it was, as if nothing had been dropped.
+      if (Array.isArray(resposta) && resposta.length === 0) aviso = { id: "arq-nada-encontrado" };
+    } catch (erro) {
+      // The list stays as it was, and the screen says why nothing was added.
+      aviso = { id: "arq-erro-exame", args: { erro: comoTexto(erro) } };
     } finally {
-      this.mudar((e) => ({ ...e, examesPendentes: Math.max(0, e.examesPendentes - 1) }));
+      this.mudar((e) => ({
+        ...e,
+        examesPendentes: Math.max(0, e.examesPendentes - 1),
+        avisoExame: geracao === this.geracao && aviso ? aviso : e.avisoExame,
+      }));
     }
   }
 
@@ -125,6 +140,7 @@ export class Aplicacao {
       reparos: new Map(),
       selecionado: null,
       arrastando: false,
+      avisoExame: null,
       tela: "arquivos",
     }));
   }
@@ -161,6 +177,7 @@ export class Aplicacao {
     } catch {
       // The native side keeps its language; the list is still examined again.
     }
+    if (this.pausaReexameMs > 0) await new Promise((ok) => setTimeout(ok, this.pausaReexameMs));
     if (rodada !== this.rodadaReexame) return;
     const caminhos = caminhosUnicos(this.estado.itens);
     if (caminhos.length === 0) return;

@@ -24,6 +24,12 @@ export type EstadoReparo =
   | { estado: "ok"; eventos: EntradaDiario[]; feito: ResultadoReparo }
   | { estado: "erro"; eventos: EntradaDiario[]; erro: string };
 
+/** A sentence of the page catalog with its arguments, translated where it is shown. */
+export interface Aviso {
+  id: string;
+  args?: Record<string, string | number>;
+}
+
 export interface Estado {
   tela: Tela;
   itens: ArquivoExaminado[];
@@ -35,6 +41,8 @@ export interface Estado {
   arrastando: boolean;
   /** Examinations of added paths still waiting for their answer. */
   examesPendentes: number;
+  /** Why the latest examination of added paths brought nothing, until the next one starts. */
+  avisoExame: Aviso | null;
   sobre: InfoSobre | null;
   idioma: Idioma;
 }
@@ -50,6 +58,7 @@ export function estadoInicial(idioma: Idioma, tema: Tema | null): Estado {
     tema,
     arrastando: false,
     examesPendentes: 0,
+    avisoExame: null,
     sobre: null,
     idioma,
   };

@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
 import type { Parte, Veredito } from "../ponte/registros";
 import { arquivo, resultadoDiagnostico } from "../testes/ponteFalsa";
-import { estadoInicial, type Estado, type EstadoExame } from "./estado";
-import { cabecalhoDiagnostico, figurasDiagnostico, linhaTrilho, quantosParaReparar, tiposAlem, totalOriginais } from "./figuras";
+import { estadoInicial, type Estado, type EstadoExame, type EstadoReparo } from "./estado";
+import { cabecalhoDiagnostico, destinoTecla, figurasDiagnostico, linhaTrilho, quantosParaReparar, textoStatus, tiposAlem, totalOriginais } from "./figuras";
 
 type Exame = "fila" | "lendo" | "erro" | Veredito;
 
@@ -111,5 +111,42 @@ describe("figuras do painel", () => {
   it("conta todas as partes, mesmo além das que a tabela mostra", () => {
     const partes = Array.from({ length: 600 }, () => parte("Integro"));
     expect(figurasDiagnostico(partes, 63.6)[0].valor).toEqual({ numero: 600 });
+  });
+});
+
+describe("teclas da lista do diagnóstico", () => {
+  const itens = ["/a", "/b", "/c"].map((c) => arquivo(c));
+  it.each([
+    ["ArrowDown", "/a", "/b"],
+    ["ArrowDown", "/c", "/c"],
+    ["ArrowUp", "/b", "/a"],
+    ["ArrowUp", "/a", "/a"],
+    ["Home", "/c", "/a"],
+    ["End", "/a", "/c"],
+    ["ArrowDown", null, "/a"],
+    ["Tab", "/a", null],
+  ])("%s a partir de %s vai para %s", (tecla, de, para) => {
+    expect(destinoTecla(tecla, itens, de)).toBe(para);
+  });
+});
+
+describe("a região de status", () => {
+  it("anuncia o progresso do diagnóstico em décimos e depois o resumo", () => {
+    const exames = new Map<string, EstadoExame>();
+    for (let i = 0; i < 100; i++) exames.set(`/${i}`, i < 37 ? { estado: "erro", erro: "x" } : { estado: "fila" });
+    const e = { ...estadoInicial("pt-BR", null), tela: "diagnostico" as const, exames };
+    expect(textoStatus(e)).toEqual([{ id: "trilho-examinando", args: { atual: 31, total: 100 } }]);
+    for (let i = 37; i < 100; i++) exames.set(`/${i}`, { estado: "erro", erro: "x" });
+    expect(textoStatus({ ...e, exames: new Map(exames) })).toEqual([{ id: "diag-nada" }]);
+  });
+
+  it("no relatório diz o título, sem sucesso quando um reparo falhou", () => {
+    const e = {
+      ...estadoInicial("pt-BR", null),
+      tela: "relatorio" as const,
+      itens: [arquivo("/a")],
+      reparos: new Map<string, EstadoReparo>([["/a", { estado: "erro", eventos: [], erro: "sem espaço" }]]),
+    };
+    expect(textoStatus(e)).toEqual([{ id: "rel-nada-salvo" }]);
   });
 });

@@ -2,7 +2,8 @@
 import type { Argumentos } from "../catalogo/telas";
 import { consertavel } from "../formatar";
 import type { ArquivoExaminado, Parte } from "../ponte/registros";
-import { TELAS, examinavel, type Estado, type EstadoExame } from "./estado";
+import { TELAS, carregando, examinavel, type Estado, type EstadoExame } from "./estado";
+import { conjuntosRelatorio, tituloRelatorio } from "./relatorio";
 
 /** A message of the catalog with its arguments, to be formatted where it is shown. */
 export interface Texto {
@@ -94,6 +95,30 @@ export function cabecalhoDiagnostico(e: Estado): Texto {
   return { id: "diag-nada" };
 }
 
+/** The row an arrow, Home or End key moves the selection to, or null for any other key. */
+export function destinoTecla(tecla: string, itens: ArquivoExaminado[], selecionado: string | null): string | null {
+  if (itens.length === 0) return null;
+  const i = itens.findIndex((a) => a.caminho === selecionado);
+  let j: number;
+  switch (tecla) {
+    case "ArrowDown":
+      j = i < 0 ? 0 : Math.min(itens.length - 1, i + 1);
+      break;
+    case "ArrowUp":
+      j = i < 0 ? 0 : Math.max(0, i - 1);
+      break;
+    case "Home":
+      j = 0;
+      break;
+    case "End":
+      j = itens.length - 1;
+      break;
+    default:
+      return null;
+  }
+  return itens[j].caminho;
+}
+
 export interface Figura {
   rotulo: string;
   valor: { numero: number } | { porcento: number } | { texto: string };
@@ -124,3 +149,46 @@ export function figurasDiagnostico(partes: Parte[], percentual: number | null): 
 
 /** The parts table draws at most this many rows; the figures count them all. */
 export const MAX_LINHAS_PARTES = 500;
+
+// What the page says to screen readers ----------------------------------------------------------
+
+/** Counts announced while work runs move in tenths of the whole: a thousand files give ten
+ * announcements, not a thousand. */
+function emDecimos(feitos: number, total: number): number {
+  const passo = Math.max(1, Math.ceil(total / 10));
+  return feitos - (feitos % passo);
+}
+
+/**
+ * The text of the page's one polite status region: the examination under way and its outcome, the
+ * diagnoses' progress and their summary, the repairs' progress and their end, and the report.
+ * None while there is nothing to say.
+ */
+export function textoStatus(e: Estado): Texto[] {
+  switch (e.tela) {
+    case "arquivos": {
+      if (carregando(e)) return [{ id: "arq-identificando" }];
+      if (e.itens.length === 0) return [];
+      const { examinaveis, semConserto } = contagemArquivos(e.itens);
+      const textos: Texto[] = [{ id: "arq-vamos-abrir", args: { n: examinaveis } }];
+      if (semConserto > 0) textos.push({ id: "arq-sem-conserto", args: { n: semConserto } });
+      return textos;
+    }
+    case "diagnostico": {
+      const todos = [...e.exames.values()];
+      const s = todos.filter(estaPronto).length;
+      if (s < todos.length) {
+        return [{ id: "trilho-examinando", args: { atual: emDecimos(s, todos.length) + 1, total: todos.length } }];
+      }
+      return [cabecalhoDiagnostico(e)];
+    }
+    case "reparo": {
+      const todos = [...e.reparos.values()];
+      const u = todos.filter((x) => x.estado === "ok" || x.estado === "erro").length;
+      if (u < todos.length) return [{ id: "trilho-andamento", args: { feitos: emDecimos(u, todos.length), total: todos.length } }];
+      return [{ id: "rep-concluido" }];
+    }
+    case "relatorio":
+      return [tituloRelatorio(conjuntosRelatorio(e))];
+  }
+}

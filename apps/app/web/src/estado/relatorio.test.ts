@@ -42,7 +42,7 @@ describe("conjuntos do relatório", () => {
     expect(acaoAbrirPasta(c)).toEqual({ comando: "mostrar", caminho: "/d/Reparados/a.docx" });
   });
 
-  it("sem conserto: diagnóstico que falhou, reparo que falhou, irrecuperável; saudável e não examinável em nenhum", () => {
+  it("sem conserto: diagnóstico que falhou, irrecuperável; reparo que falhou à parte; saudável e não examinável em nenhum", () => {
     const c = conjuntosRelatorio(
       estado([
         { caminho: "/d/a", exame: "erro" },
@@ -52,7 +52,8 @@ describe("conjuntos do relatório", () => {
         { caminho: "/d/e.dwg" },
       ]),
     );
-    expect(nomes(c.naoSalvos)).toEqual(["/d/a", "/d/b", "/d/c"]);
+    expect(nomes(c.naoSalvos)).toEqual(["/d/a", "/d/c"]);
+    expect(c.falhados.map((f) => [f.arquivo.caminho, f.erro])).toEqual([["/d/b", "y"]]);
     expect(c.salvos).toEqual([]);
     expect(c.originaisIntactos).toBe(true);
     expect(c.pastas).toEqual([]);

@@ -1,6 +1,6 @@
 // The sets of the report screen, worked out from the state in list order.
 import type { ArquivoExaminado, ResultadoReparo } from "../ponte/registros";
-import type { Estado } from "./estado";
+import type { Aviso, Estado } from "./estado";
 
 export interface Salvo {
   arquivo: ArquivoExaminado;
@@ -8,11 +8,20 @@ export interface Salvo {
   parcial: boolean;
 }
 
+export interface Falhado {
+  arquivo: ArquivoExaminado;
+  erro: string;
+}
+
 export interface ConjuntosRelatorio {
   salvos: Salvo[];
   completos: Salvo[];
   parciais: Salvo[];
+  /** Files found beyond repair: diagnosis failed or found nothing to save. */
   naoSalvos: ArquivoExaminado[];
+  /** Files whose repair was tried and failed, with the reason: not the same news as "beyond
+   * repair", since the diagnosis said they could be saved. */
+  falhados: Falhado[];
   originaisIntactos: boolean;
   pastas: string[];
 }
@@ -20,6 +29,7 @@ export interface ConjuntosRelatorio {
 export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
   const salvos: Salvo[] = [];
   const naoSalvos: ArquivoExaminado[] = [];
+  const falhados: Falhado[] = [];
   const vistos = new Set<string>();
   for (const arquivo of e.itens) {
     if (vistos.has(arquivo.caminho)) continue;
@@ -28,8 +38,9 @@ export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
     const x = e.exames.get(arquivo.caminho);
     if (r?.estado === "ok") {
       salvos.push({ arquivo, feito: r.feito, parcial: r.feito.diagnostico?.veredito === "ParcialmenteRecuperavel" });
+    } else if (r?.estado === "erro") {
+      falhados.push({ arquivo, erro: r.erro });
     } else if (
-      r?.estado === "erro" ||
       x?.estado === "erro" ||
       (x?.estado === "ok" && x.exame.diagnostico?.veredito === "Irrecuperavel")
     ) {
@@ -43,6 +54,7 @@ export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
     completos: salvos.filter((s) => !s.parcial),
     parciais: salvos.filter((s) => s.parcial),
     naoSalvos,
+    falhados,
     originaisIntactos: salvos.every((s) => s.feito.original_intacto === true),
     pastas,
   };
@@ -53,4 +65,11 @@ export function acaoAbrirPasta(c: ConjuntosRelatorio): { comando: "mostrar" | "a
   if (c.pastas.length === 0) return null;
   if (c.salvos.length === 1) return { comando: "mostrar", caminho: c.salvos[0].feito.saida };
   return { comando: "abrir", caminho: c.pastas[0] };
+}
+
+/** The report's heading: never the success sentence over a repair that failed. */
+export function tituloRelatorio(c: ConjuntosRelatorio): Aviso {
+  if (c.salvos.length === 0) return { id: "rel-nada-salvo" };
+  if (c.falhados.length > 0) return { id: "rel-com-falhas" };
+  return { id: "rel-pronto", args: { n: c.salvos.length } };
 }

@@ -107,3 +107,17 @@ describe("figuras do reparo", () => {
     expect(barraFila({ estado: "fila", eventos: eventos("fim") })).toBe(0);
   });
 });
+
+describe("o último arquivo falhou", () => {
+  it("o cartão fala da falha, não de uma preparação", () => {
+    const f = figurasReparo(
+      comReparos([
+        ["/a", { estado: "ok", eventos: eventos("início", "fim"), feito: resultadoReparo("/a") }],
+        ["/b", { estado: "erro", eventos: [], erro: "Não foi possível reparar: nada" }],
+      ]),
+    );
+    expect(f.todosFeitos).toBe(true);
+    expect(f.atual?.caminho).toBe("/b");
+    expect(tituloLicao(f.reparoAtual, f.ultimaMensagem)).toBe("rep-falhou");
+  });
+});

@@ -1,4 +1,6 @@
 // Step 1: bring files in, see what each one is, and go on to the diagnosis.
+import { memo } from "preact/compat";
+import type { Idioma } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { Chip } from "../componentes/Chip";
 import { useApp } from "../componentes/contexto";
@@ -12,6 +14,7 @@ import {
   Info,
   LoaderCircle,
   Lock,
+  OctagonAlert,
   ShieldCheck,
   Upload,
   WifiOff,
@@ -23,7 +26,9 @@ import { contagemArquivos, tiposAlem } from "../estado/figuras";
 import { textoTamanho } from "../formatar";
 import type { ArquivoExaminado } from "../ponte/registros";
 
-function LinhaArquivo({ arquivo }: { arquivo: ArquivoExaminado }) {
+// Drawn again only when its own record or the language changes: an answer about one file must
+// not redraw the other thousand rows.
+const LinhaArquivo = memo(function LinhaArquivo({ arquivo }: { arquivo: ArquivoExaminado; idioma: Idioma }) {
   const { app } = useApp();
   const ok = examinavel(arquivo);
   const sub = arquivo.erro
@@ -62,7 +67,7 @@ function LinhaArquivo({ arquivo }: { arquivo: ArquivoExaminado }) {
       </button>
     </li>
   );
-}
+});
 
 const PROMESSAS = [
   { icone: ShieldCheck, titulo: "promessa-original", texto: "promessa-original-d" },
@@ -82,7 +87,7 @@ export function TelaArquivos({ estado }: { estado: Estado }) {
         <div class="conteudo">
           <div class="brilho" aria-hidden="true" />
           <div class="passo-linha">{t("passo", { n: 1 })}</div>
-          <h1>{t("arq-titulo")}</h1>
+          <h1 tabIndex={-1}>{t("arq-titulo")}</h1>
           <p class="lead">{t("arq-lead")}</p>
           <div class={zona}>
             <span class="zona-tile">
@@ -91,6 +96,12 @@ export function TelaArquivos({ estado }: { estado: Estado }) {
             <div class="zona-textos">
               <div class="zona-titulo">{t(ocupado ? "arq-identificando" : "arq-arraste")}</div>
               <div class="zona-tipos">{t("arq-tipos", { n: tiposAlem(estado) })}</div>
+              {estado.avisoExame && (
+                <div class="zona-aviso" role="alert">
+                  <Icone icone={OctagonAlert} tamanho={14} />
+                  <span>{t(estado.avisoExame.id, estado.avisoExame.args)}</span>
+                </div>
+              )}
             </div>
             <div class="zona-botoes">
               <button type="button" class="botao contorno" onClick={() => void app.escolher(false)}>
@@ -118,7 +129,7 @@ export function TelaArquivos({ estado }: { estado: Estado }) {
           ) : (
             <ul class="lista-arquivos">
               {estado.itens.map((a) => (
-                <LinhaArquivo key={a.caminho} arquivo={a} />
+                <LinhaArquivo key={a.caminho} arquivo={a} idioma={estado.idioma} />
               ))}
             </ul>
           )}

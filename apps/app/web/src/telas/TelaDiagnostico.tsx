@@ -1,5 +1,8 @@
 // Step 2: each examinable file diagnosed in turn; the list, the panel of the selected file, and the
 // way on to the repair.
+import { memo } from "preact/compat";
+import { useLayoutEffect, useRef } from "preact/hooks";
+import type { Idioma } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { Chip } from "../componentes/Chip";
 import { useApp } from "../componentes/contexto";
@@ -7,7 +10,7 @@ import { ArrowLeft, ArrowRight, ChevronRight, Clock, Icone, LoaderCircle, Octago
 import { IconeTipo } from "../componentes/IconeTipo";
 import { ChipVeredito } from "../componentes/Veredito";
 import type { Estado, EstadoExame } from "../estado/estado";
-import { cabecalhoDiagnostico, diagnosticosProntos, quantosParaReparar } from "../estado/figuras";
+import { cabecalhoDiagnostico, destinoTecla, diagnosticosProntos, quantosParaReparar } from "../estado/figuras";
 import type { ArquivoExaminado } from "../ponte/registros";
 import { PainelExame } from "./PainelExame";
 
@@ -47,42 +50,89 @@ function ChipExame({ arquivo, exame }: { arquivo: ArquivoExaminado; exame: Estad
   }
 }
 
+// Drawn again only when its own diagnosis, its selection or the language changes.
+const LinhaExame = memo(function LinhaExame({
+  arquivo,
+  exame,
+  selecionado,
+  parada,
+}: {
+  arquivo: ArquivoExaminado;
+  exame: EstadoExame | undefined;
+  selecionado: boolean;
+  /** The one row the Tab key stops at; the arrows move between the others. */
+  parada: boolean;
+  idioma: Idioma;
+}) {
+  const { app } = useApp();
+  return (
+    <button
+      type="button"
+      role="option"
+      tabIndex={parada ? 0 : -1}
+      aria-selected={selecionado}
+      class={selecionado ? "linha-exame selecionada" : "linha-exame"}
+      onClick={() => app.selecionar(arquivo.caminho)}
+    >
+      <IconeTipo extensao={arquivo.extensao} />
+      <span class="linha-exame-textos">
+        <span class="linha-nome" dir="auto" title={arquivo.caminho}>
+          {arquivo.nome}
+        </span>
+        <ChipExame arquivo={arquivo} exame={exame} />
+      </span>
+      <Icone icone={ChevronRight} espelhar classe="seta-linha" />
+    </button>
+  );
+});
+
 export function TelaDiagnostico({ estado }: { estado: Estado }) {
   const { app } = useApp();
   const cabecalho = cabecalhoDiagnostico(estado);
   const para = quantosParaReparar(estado);
   const prontos = diagnosticosProntos(estado);
+  const lista = useRef<HTMLDivElement>(null);
+  const seguirFoco = useRef(false);
+  const parada = estado.itens.some((a) => a.caminho === estado.selecionado)
+    ? estado.selecionado
+    : (estado.itens[0]?.caminho ?? null);
+  // After an arrow key the focus follows the selection to its row, once that row is drawn.
+  useLayoutEffect(() => {
+    if (!seguirFoco.current) return;
+    seguirFoco.current = false;
+    lista.current?.querySelector<HTMLElement>('[role="option"][aria-selected="true"]')?.focus();
+  }, [estado.selecionado]);
   return (
     <section class="tela tela-diagnostico">
       <div class="rolagem">
         <div class="conteudo">
           <div class="passo-linha">{t("passo-nome", { n: 2, nome: t("tela-diagnostico") })}</div>
-          <h1>{t(cabecalho.id, cabecalho.args)}</h1>
+          <h1 tabIndex={-1}>{t(cabecalho.id, cabecalho.args)}</h1>
           <p class="lead">{t("diag-lead")}</p>
           <div class="colunas-diagnostico">
-            <div class="lista-exames" role="listbox" aria-label={t("tela-arquivos")}>
-              {estado.itens.map((a) => {
-                const selecionado = a.caminho === estado.selecionado;
-                return (
-                  <button
-                    type="button"
-                    role="option"
-                    aria-selected={selecionado}
-                    key={a.caminho}
-                    class={selecionado ? "linha-exame selecionada" : "linha-exame"}
-                    onClick={() => app.selecionar(a.caminho)}
-                  >
-                    <IconeTipo extensao={a.extensao} />
-                    <span class="linha-exame-textos">
-                      <span class="linha-nome" dir="auto" title={a.caminho}>
-                        {a.nome}
-                      </span>
-                      <ChipExame arquivo={a} exame={estado.exames.get(a.caminho)} />
-                    </span>
-                    <Icone icone={ChevronRight} espelhar classe="seta-linha" />
-                  </button>
-                );
-              })}
+            <div
+              class="lista-exames"
+              role="listbox"
+              aria-label={t("tela-arquivos")}
+              ref={lista}
+              onKeyDown={(ev) => {
+                const destino = destinoTecla(ev.key, estado.itens, estado.selecionado);
+                if (destino === null) return;
+                ev.preventDefault();
+                app.selecionar(destino);
+                seguirFoco.current = true;
+              }}
+            >
+              {estado.itens.map((a) => (
+                <LinhaExame
+                  key={a.caminho}
+                  arquivo={a}
+                  exame={estado.exames.get(a.caminho)}
+                  selecionado={a.caminho === estado.selecionado}
+                  parada={a.caminho === parada}
+                  idioma={estado.idioma}
+                />
+              ))}
             </div>
             <PainelExame estado={estado} />
           </div>

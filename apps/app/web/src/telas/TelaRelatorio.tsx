@@ -1,5 +1,5 @@
 // Step 4: what was saved, what was not, the originals, and links to the copies and reports.
-import { useMemo } from "preact/hooks";
+import { useMemo, useState } from "preact/hooks";
 import { localeTela } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { Chip } from "../componentes/Chip";
@@ -16,9 +16,10 @@ import {
   ShieldCheck,
   TriangleAlert,
 } from "../componentes/icones";
-import type { Estado } from "../estado/estado";
-import { acaoAbrirPasta, conjuntosRelatorio } from "../estado/relatorio";
+import type { Aviso, Estado } from "../estado/estado";
+import { acaoAbrirPasta, conjuntosRelatorio, tituloRelatorio } from "../estado/relatorio";
 import { finalDoCaminho, textoPorcento, textoQuanto } from "../formatar";
+import type { Ponte } from "../ponte/ponte";
 import logo from "../imagens/logo.svg";
 import type { ComponentChildren } from "preact";
 
@@ -33,10 +34,10 @@ function Cartao(props: {
 }) {
   return (
     <div class={`cartao resultado ${props.classe}`}>
-      <div class="resultado-rotulo">
+      <h2 class="resultado-rotulo">
         <Icone icone={props.icone} classe="resultado-icone" />
         {t(props.rotulo)}
-      </div>
+      </h2>
       <div class={props.perigo ? "resultado-valor perigo" : "resultado-valor"}>{props.valor}</div>
       <div class="resultado-dica" dir="auto" title={props.titulo}>
         {props.dica}
@@ -45,10 +46,33 @@ function Cartao(props: {
   );
 }
 
+/** The last name of a path, whatever the platform's separator. */
+function nomeDoCaminho(caminho: string): string {
+  return finalDoCaminho(caminho, 1);
+}
+
+// A failed open says so where it was asked for: under the file's row, or beside the folder button.
+interface FalhaAbrir {
+  onde: string;
+  aviso: Aviso;
+}
+
+function MotivoErro({ aviso }: { aviso: Aviso }) {
+  return (
+    <div class="relatorio-motivo" role="alert">
+      <Icone icone={OctagonAlert} tamanho={12} />
+      <span>{t(aviso.id, aviso.args)}</span>
+    </div>
+  );
+}
+
 export function TelaRelatorio({ estado }: { estado: Estado }) {
   const { ponte, app } = useApp();
   const c = conjuntosRelatorio(estado);
   const algo = c.salvos.length > 0;
+  const falhou = c.falhados.length > 0;
+  const [falha, marcarFalha] = useState<FalhaAbrir | null>(null);
+  const titulo = tituloRelatorio(c);
   const agora = useMemo(
     () =>
       new Intl.DateTimeFormat(localeTela(estado.idioma), { dateStyle: "short", timeStyle: "short" }).format(new Date()),
@@ -61,9 +85,15 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
     )
     .join(" · ");
   const nomesPerdidos = c.naoSalvos.map((a) => a.nome).join(", ");
+  const nomesFalhados = c.falhados.map((f) => f.arquivo.nome).join(", ");
   const pasta = t("pasta-reparados");
   const abrirPasta = acaoAbrirPasta(c);
-  const abrir = (caminho: string) => void ponte.abrir(caminho).catch(() => {});
+  const pedir = (onde: string, comando: keyof Pick<Ponte, "abrir" | "mostrar">, caminho: string, nome: string) => {
+    marcarFalha(null);
+    ponte[comando](caminho).catch((erro: unknown) =>
+      marcarFalha({ onde, aviso: { id: "erro-abrir", args: { nome, erro: erro instanceof Error ? erro.message : String(erro) } } }),
+    );
+  };
   return (
     <section class="tela tela-relatorio">
       <div class="rolagem">
@@ -71,14 +101,14 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
           <div class="faixa">
             <img class="faixa-logo" src={logo} alt="" />
             <span class="faixa-selo">
-              <Icone icone={algo ? Check : Info} tamanho={26} />
+              <Icone icone={algo && !falhou ? Check : Info} tamanho={26} />
             </span>
             <div>
-              <h1>{algo ? t("rel-pronto", { n: c.salvos.length }) : t("rel-nada-salvo")}</h1>
+              <h1 tabIndex={-1}>{t(titulo.id, titulo.args)}</h1>
               <p class="faixa-linha">{algo ? t("rel-onde", { pasta }) : t("rel-originais-iguais")}</p>
             </div>
           </div>
-          <div class="resultados">
+          <div class={falhou ? "resultados cinco" : "resultados"}>
             <Cartao
               classe="completos"
               icone={CircleCheck}
@@ -101,6 +131,16 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               valor={c.naoSalvos.length}
               dica={nomesPerdidos || t("nenhum")}
             />
+            {falhou && (
+              <Cartao
+                classe="falhados"
+                icone={OctagonAlert}
+                rotulo="rel-falharam"
+                valor={c.falhados.length}
+                dica={nomesFalhados}
+                titulo={nomesFalhados}
+              />
+            )}
             <Cartao
               classe="originais"
               icone={ShieldCheck}
@@ -113,13 +153,13 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
           <div class="cartao relatorio">
             <div class="relatorio-cabeca">
               <Icone icone={FileText} />
-              <span class="relatorio-titulo">{t("rel-titulo")}</span>
+              <h2 class="relatorio-titulo">{t("rel-titulo")}</h2>
               <Chip tipo="neutro">{agora}</Chip>
             </div>
             <div class="relatorio-arquivos">
-              {c.salvos.map((s) => (
+              {c.salvos.map((s, i) => (
                 <div class="relatorio-linha" key={s.arquivo.caminho}>
-                  <span class="relatorio-nome" dir="auto" title={s.arquivo.caminho}>
+                  <span class="relatorio-nome" id={`rel-nome-${i}`} dir="auto" title={s.arquivo.caminho}>
                     {s.arquivo.nome}
                   </span>
                   {s.parcial ? (
@@ -134,18 +174,52 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                     </span>
                   )}
                   <span class="relatorio-links">
-                    <button type="button" class="link" onClick={() => abrir(s.feito.saida)}>
+                    {/* Each link is named with its file too: a list of "Abrir" read out of context
+                        says nothing about which file it opens. */}
+                    <button
+                      type="button"
+                      class="link"
+                      id={`rel-abrir-${i}`}
+                      aria-labelledby={`rel-abrir-${i} rel-nome-${i}`}
+                      onClick={() => pedir(s.arquivo.caminho, "abrir", s.feito.saida, nomeDoCaminho(s.feito.saida))}
+                    >
                       {t("abrir")}
                     </button>
                     {s.feito.relatorio && (
                       <>
                         {" · "}
-                        <button type="button" class="link" onClick={() => abrir(s.feito.relatorio)}>
+                        <button
+                          type="button"
+                          class="link"
+                          id={`rel-relatorio-${i}`}
+                          aria-labelledby={`rel-relatorio-${i} rel-nome-${i}`}
+                          onClick={() =>
+                            pedir(s.arquivo.caminho, "abrir", s.feito.relatorio, nomeDoCaminho(s.feito.relatorio))
+                          }
+                        >
                           {t("relatorio")}
                         </button>
                       </>
                     )}
                   </span>
+                  {falha?.onde === s.arquivo.caminho && <MotivoErro aviso={falha.aviso} />}
+                </div>
+              ))}
+              {c.falhados.map((f) => (
+                <div class="relatorio-linha" key={f.arquivo.caminho}>
+                  <span class="relatorio-nome" dir="auto" title={f.arquivo.caminho}>
+                    {f.arquivo.nome}
+                  </span>
+                  <span class="marca-estado perigo">
+                    <Icone icone={OctagonAlert} tamanho={12} />
+                    {t("rel-falharam")}
+                  </span>
+                  <span />
+                  {f.erro && (
+                    <div class="relatorio-motivo">
+                      <span>{f.erro}</span>
+                    </div>
+                  )}
                 </div>
               ))}
               {c.naoSalvos.map((a) => (
@@ -181,11 +255,17 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
           <Icone icone={RefreshCw} />
           {t("rel-outros")}
         </button>
+        {falha?.onde === "pasta" && (
+          <span class="nota perigo" role="alert">
+            <Icone icone={OctagonAlert} />
+            {t(falha.aviso.id, falha.aviso.args)}
+          </span>
+        )}
         {abrirPasta && (
           <button
             type="button"
             class="botao primario grande"
-            onClick={() => void ponte[abrirPasta.comando](abrirPasta.caminho).catch(() => {})}
+            onClick={() => pedir("pasta", abrirPasta.comando, abrirPasta.caminho, pasta)}
           >
             <Icone icone={FolderOpen} />
             {t("rel-abrir-pasta", { pasta })}

@@ -1,5 +1,7 @@
 // Step 3: the repairable files repaired in turn, followed live through the journal.
+import { memo } from "preact/compat";
 import { useEffect, useRef } from "preact/hooks";
+import type { Idioma } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { useApp } from "../componentes/contexto";
 import { DiarioTecnico } from "../componentes/DiarioTecnico";
@@ -28,13 +30,24 @@ function situacaoFila(r: EstadoReparo): string {
     case "reparando":
       return t("fila-reparando");
     case "erro":
-      return t("rep-falhou");
+      // The reason travels with the failure; the bare heading only when the native side gave none.
+      return r.erro || t("rep-falhou");
     case "ok":
       return t("fila-concluido", { quanto: textoQuanto(r.feito?.percentual) });
   }
 }
 
-function LinhaFila({ arquivo, reparo, atual }: { arquivo: ArquivoExaminado; reparo: EstadoReparo; atual: boolean }) {
+// Drawn again only when its own repair, its being current or the language changes.
+const LinhaFila = memo(function LinhaFila({
+  arquivo,
+  reparo,
+  atual,
+}: {
+  arquivo: ArquivoExaminado;
+  reparo: EstadoReparo;
+  atual: boolean;
+  idioma: Idioma;
+}) {
   const linha = useRef<HTMLLIElement>(null);
   useEffect(() => {
     if (atual) linha.current?.scrollIntoView?.({ block: "nearest" });
@@ -46,14 +59,16 @@ function LinhaFila({ arquivo, reparo, atual }: { arquivo: ArquivoExaminado; repa
         <div class="linha-nome" dir="auto" title={arquivo.caminho}>
           {arquivo.nome}
         </div>
-        <div class={reparo.estado === "erro" ? "linha-sub perigo" : "linha-sub"}>{situacaoFila(reparo)}</div>
+        <div class={reparo.estado === "erro" ? "linha-sub perigo" : "linha-sub"} title={reparo.estado === "erro" ? reparo.erro : undefined}>
+          {situacaoFila(reparo)}
+        </div>
       </div>
       <span class={reparo.estado === "erro" ? "barra-fila perigo" : "barra-fila"}>
         <span style={{ width: `${barraFila(reparo)}%` }} />
       </span>
     </li>
   );
-}
+});
 
 export function TelaReparo({ estado }: { estado: Estado }) {
   const { app } = useApp();
@@ -70,7 +85,7 @@ export function TelaReparo({ estado }: { estado: Estado }) {
           <div class="passo-linha">{t("passo-nome", { n: 3, nome: t("tela-reparo") })}</div>
           <div class="reparo-cabeca">
             <div>
-              <h1>{f.todosFeitos ? t("rep-concluido") : t("rep-reparando", { nome: f.atual?.nome ?? "" })}</h1>
+              <h1 tabIndex={-1}>{f.todosFeitos ? t("rep-concluido") : t("rep-reparando", { nome: f.atual?.nome ?? "" })}</h1>
               <p class="lead">{t("rep-lead")}</p>
             </div>
             <div class="porcento-grande">
@@ -81,6 +96,7 @@ export function TelaReparo({ estado }: { estado: Estado }) {
           <div
             class="progresso"
             role="progressbar"
+            aria-label={t("tela-reparo")}
             aria-valuemin={0}
             aria-valuemax={100}
             aria-valuenow={Math.round(f.percentual)}
@@ -124,7 +140,13 @@ export function TelaReparo({ estado }: { estado: Estado }) {
           </div>
           <ul class="cartao fila">
             {f.listados.map((a) => (
-              <LinhaFila key={a.caminho} arquivo={a} reparo={estado.reparos.get(a.caminho)!} atual={a === f.atual && estado.reparos.get(a.caminho)?.estado === "reparando"} />
+              <LinhaFila
+                key={a.caminho}
+                arquivo={a}
+                reparo={estado.reparos.get(a.caminho)!}
+                atual={a === f.atual && estado.reparos.get(a.caminho)?.estado === "reparando"}
+                idioma={estado.idioma}
+              />
             ))}
           </ul>
         </div>

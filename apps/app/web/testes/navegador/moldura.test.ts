@@ -144,3 +144,34 @@ describe("moldura com o lado nativo", () => {
     await p.contexto.close();
   });
 });
+
+describe("nomes em qualquer escrita", () => {
+  it("em português um nome japonês e um árabe usam as faces embutidas", async () => {
+    const p = await novaPagina(sessao, { antes: SCRIPT_NATIVO_FALSO });
+    await carregar(p, sessao);
+    await p.pagina.evaluate(() => {
+      const arquivo = (nome: string) => ({
+        caminho: `/t/${nome}`,
+        nome,
+        tamanho: 1,
+        tamanho_legivel: "1 B",
+        extensao: "docx",
+        descricao: "Documento do Word",
+        suportado: true,
+        observacoes: [],
+        erro: null,
+      });
+      window.__falso.respostas.examinar = [arquivo("報告書 2024.docx"), arquivo("تقرير سنوي.docx"), arquivo("Relatório.docx")];
+    });
+    await p.pagina.evaluate(() => window.__falso.evento("arraste", { tipo: "soltar", caminhos: ["/t"], x: 0, y: 0 }));
+    await p.pagina.locator(".lista-arquivos .linha-arquivo").nth(2).waitFor();
+    await p.pagina.evaluate(() => document.fonts.ready);
+    const carregadas = await p.pagina.evaluate(() =>
+      [...document.fonts].filter((f) => f.status === "loaded").map((f) => f.family.replaceAll('"', "")),
+    );
+    expect(carregadas).toEqual(expect.arrayContaining(["Noto Sans JP", "IBM Plex Sans Arabic", "Inter"]));
+    await fotografar(p, "nomes-em-qualquer-escrita-pt-BR");
+    expect(p.problemas).toEqual([]);
+    await p.contexto.close();
+  });
+});

@@ -170,16 +170,96 @@ describe("com um lado nativo roteirizado", () => {
 
     await pagina.getByRole("button", { name: "Ver o relatório" }).click();
     await pagina.locator(".tela-relatorio").waitFor();
-    expect(await pagina.locator(".resultado-valor").allTextContents()).toEqual(["1", "0", "2", "Intactos"]);
+    // The failed repair is counted apart from the file whose diagnosis failed.
+    expect(await pagina.locator(".resultado-valor").allTextContents()).toEqual(["1", "0", "1", "1", "Intactos"]);
+    expect(limpo(await pagina.locator(".tela h1").textContent())).toBe("Nem todos os reparos deram certo.");
     expect(await pagina.locator(".relatorio-fatos dd").first().textContent()).toBe("pasta/Reparados");
     // One saved file: the folder button shows it selected.
     await pagina.getByRole("button", { name: /Abrir pasta/ }).click();
-    await pagina.getByRole("button", { name: "Relatório", exact: true }).click();
+    await pagina.getByRole("button", { name: "Relatório grande.docx", exact: true }).click();
     const ultimas = await pagina.evaluate(() => window.__falso.chamadas.slice(-2).map((c) => [c.comando, c.args]));
     expect(ultimas).toEqual([
       ["mostrar", { caminho: "/dados/pasta/Reparados/grande (reparado).docx" }],
       ["abrir", { caminho: "/dados/pasta/Reparados/grande (reparado) - relatório.txt" }],
     ]);
+    expect(p.problemas).toEqual([]);
+    await p.contexto.close();
+  });
+
+  it("cada falha diz o que houve onde aconteceu: exame, reparo, abrir e a pasta", async () => {
+    const p = await novaPagina(sessao, { antes: SCRIPT_NATIVO_FALSO });
+    await carregar(p, sessao);
+    await roteiro(p);
+    const { pagina } = p;
+    const soltar = (caminhos: string[]) =>
+      pagina.evaluate((c) => window.__falso.evento("arraste", { tipo: "soltar", caminhos: c, x: 0, y: 0 }), caminhos);
+    await pagina.evaluate(() => {
+      const f = window.__falso;
+      const anterior = f.respostas.examinar as (a: Record<string, unknown>) => unknown;
+      f.respostas.examinar = (a: Record<string, unknown>) => {
+        const c = (a.caminhos as string[])[0];
+        if (c === "/trancada") return { erro: "Permission denied (os error 13)" };
+        if (c === "/vazia") return [];
+        return anterior(a);
+      };
+    });
+    await soltar(["/trancada"]);
+    const aviso = pagina.locator(".zona-aviso[role=alert]");
+    await aviso.waitFor();
+    expect(limpo(await aviso.textContent())).toBe("Não foi possível examinar os arquivos: Permission denied (os error 13)");
+    await fotografar(p, "1-arquivos-exame-falhou");
+    await soltar(["/vazia"]);
+    await pagina.waitForFunction(() => document.querySelector(".zona-aviso")?.textContent?.startsWith("Não encontramos"));
+
+    await soltar(["/d/um.docx", "/d/dois.docx"]);
+    await pagina.locator(".lista-arquivos .linha-arquivo").nth(1).waitFor();
+    expect(await aviso.count()).toBe(0);
+    await pagina.getByRole("button", { name: "Examinar arquivos" }).click();
+    await pagina.locator(".rodape .botao.primario:not([disabled])").click();
+    await pagina.waitForFunction(() => window.__falso.quantosPendentes("reparar") === 1);
+    await pagina.evaluate(() =>
+      window.__falso.responder("reparar", {
+        saida: "/d/Reparados/um (reparado).docx",
+        pasta: "/d/Reparados",
+        relatorio: "/d/Reparados/um (reparado).docx - relatório.txt",
+        diagnostico: { motor: "zip", tamanho: 1, veredito: "Reparavel", resumo: "", achados: [], contagem: { integros: 0, com_erros: 0, parciais: 0, perdidos: 0, nao_conferidos: 0, refeitos: 0 }, bytes_esperados: 0, bytes_recuperados: 0, partes: [] },
+        percentual: 100,
+        validacao: { abriu: true, arquivos_total: 1, arquivos_ok: 1, erro: null },
+        original_intacto: true,
+        eventos: [],
+      }),
+    );
+    await pagina.waitForFunction(() => window.__falso.quantosPendentes("reparar") === 1);
+    const motivo = "Não foi possível reparar: o disco está cheio (os error 28)";
+    await pagina.evaluate((m) => window.__falso.responder("reparar", null, m), motivo);
+    await pagina.waitForFunction(() => document.querySelector(".tela h1")?.textContent === "Reparo concluído");
+    // The last file failed: the card and its queue row say so, with the reason.
+    expect(await pagina.locator(".licao-titulo").textContent()).toBe("Não foi possível reparar");
+    expect(await pagina.locator(".licao-texto").textContent()).toBe(motivo);
+    expect(await pagina.locator(".fila .linha-sub.perigo").textContent()).toBe(motivo);
+    await fotografar(p, "3-reparo-ultimo-falhou");
+
+    await pagina.getByRole("button", { name: "Ver o relatório" }).click();
+    await pagina.locator(".tela-relatorio").waitFor();
+    expect(limpo(await pagina.locator(".tela h1").textContent())).toBe("Nem todos os reparos deram certo.");
+    expect(await pagina.locator(".resultado-valor").allTextContents()).toEqual(["1", "0", "0", "1", "Intactos"]);
+    expect(await pagina.locator(".relatorio-motivo").first().textContent()).toBe(motivo);
+    await pagina.evaluate(() => {
+      window.__falso.respostas.abrir = { erro: "Nenhum aplicativo abre este tipo de arquivo" };
+      window.__falso.respostas.mostrar = { erro: "O gerenciador de arquivos não respondeu" };
+    });
+    await pagina.locator(".relatorio-links button").first().click();
+    const falhaAbrir = pagina.locator(".relatorio-motivo[role=alert]");
+    await falhaAbrir.waitFor();
+    expect(limpo(await falhaAbrir.textContent())).toBe(
+      "Não foi possível abrir um (reparado).docx: Nenhum aplicativo abre este tipo de arquivo",
+    );
+    await fotografar(p, "4-relatorio-abrir-falhou");
+    await pagina.locator(".rodape .botao.primario").click();
+    const falhaPasta = pagina.locator(".rodape .nota.perigo[role=alert]");
+    await falhaPasta.waitFor();
+    expect(limpo(await falhaPasta.textContent())).toBe("Não foi possível abrir Reparados: O gerenciador de arquivos não respondeu");
+    expect(await falhaAbrir.count()).toBe(0);
     expect(p.problemas).toEqual([]);
     await p.contexto.close();
   });

@@ -100,6 +100,8 @@ arq-sem-conserto = { $n ->
        *[other] عدد الملفات التي لا يمكن إصلاحها بعد في هذا الإصدار: { $n }.
     }
 arq-examinar = فحص الملفات
+arq-nada-encontrado = لم نجد أي ملف لفحصه: المجلد فارغ أو تعذّرت قراءته.
+arq-erro-exame = تعذّر فحص الملفات: { $erro }
 
 ## شاشة التشخيص
 
@@ -207,6 +209,9 @@ rel-versao = الإصدار
 rel-versao-v = ⁦Tessel Repair⁩ { $versao } · تجريبي
 rel-outros = إصلاح ملفات أخرى
 rel-abrir-pasta = فتح مجلد { $pasta }
+rel-falharam = فشل الإصلاح
+rel-com-falhas = لم تنجح كل عمليات الإصلاح.
+erro-abrir = تعذّر فتح { $nome }: { $erro }
 
 ## الإصدار
 

@@ -96,6 +96,8 @@ arq-sem-conserto = { $n ->
        *[other] { $n } in dieser Version noch nicht reparierbar.
     }
 arq-examinar = Dateien untersuchen
+arq-nada-encontrado = Keine Datei zum Untersuchen gefunden: Der Ordner ist leer oder konnte nicht gelesen werden.
+arq-erro-exame = Die Dateien konnten nicht untersucht werden: { $erro }
 
 ## Bildschirm Diagnose
 
@@ -200,6 +202,9 @@ rel-versao = Version
 rel-versao-v = Tessel Repair { $versao } · Testversion
 rel-outros = Andere Dateien reparieren
 rel-abrir-pasta = Ordner { $pasta } öffnen
+rel-falharam = Reparatur fehlgeschlagen
+rel-com-falhas = Nicht jede Reparatur ist gelungen.
+erro-abrir = { $nome } konnte nicht geöffnet werden: { $erro }
 
 ## Version
 

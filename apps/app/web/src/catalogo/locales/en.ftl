@@ -96,6 +96,8 @@ arq-sem-conserto = { $n ->
        *[other] { $n } not yet repairable in this version.
     }
 arq-examinar = Examine files
+arq-nada-encontrado = We found no file to examine: the folder is empty or could not be read.
+arq-erro-exame = The files could not be examined: { $erro }
 
 ## Diagnosis screen
 
@@ -200,6 +202,9 @@ rel-versao = Version
 rel-versao-v = Tessel Repair { $versao } · testing
 rel-outros = Repair other files
 rel-abrir-pasta = Open { $pasta } folder
+rel-falharam = Repair failed
+rel-com-falhas = Not every repair succeeded.
+erro-abrir = Could not open { $nome }: { $erro }
 
 ## Version
 

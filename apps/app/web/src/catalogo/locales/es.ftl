@@ -96,6 +96,8 @@ arq-sem-conserto = { $n ->
        *[other] { $n } aún sin arreglo en esta versión.
     }
 arq-examinar = Examinar archivos
+arq-nada-encontrado = No encontramos ningún archivo para examinar: la carpeta está vacía o no se pudo leer.
+arq-erro-exame = No se pudieron examinar los archivos: { $erro }
 
 ## Pantalla de diagnóstico
 
@@ -200,6 +202,9 @@ rel-versao = Versión
 rel-versao-v = Tessel Repair { $versao } · pruebas
 rel-outros = Reparar otros archivos
 rel-abrir-pasta = Abrir la carpeta { $pasta }
+rel-falharam = La reparación falló
+rel-com-falhas = No todas las reparaciones salieron bien.
+erro-abrir = No se pudo abrir { $nome }: { $erro }
 
 ## Versión
 

@@ -96,6 +96,8 @@ arq-sem-conserto = { $n ->
        *[other] { $n } pas encore réparables dans cette version.
     }
 arq-examinar = Examiner les fichiers
+arq-nada-encontrado = Aucun fichier à examiner : le dossier est vide ou n’a pas pu être lu.
+arq-erro-exame = Impossible d’examiner les fichiers : { $erro }
 
 ## Écran du diagnostic
 
@@ -200,6 +202,9 @@ rel-versao = Version
 rel-versao-v = Tessel Repair { $versao } · essais
 rel-outros = Réparer d’autres fichiers
 rel-abrir-pasta = Ouvrir le dossier { $pasta }
+rel-falharam = Échec de la réparation
+rel-com-falhas = Toutes les réparations n’ont pas abouti.
+erro-abrir = Impossible d’ouvrir { $nome } : { $erro }
 
 ## Version
 

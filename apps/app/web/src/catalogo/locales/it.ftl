@@ -96,6 +96,8 @@ arq-sem-conserto = { $n ->
        *[other] { $n } ancora non riparabili in questa versione.
     }
 arq-examinar = Esamina i file
+arq-nada-encontrado = Non abbiamo trovato nessun file da esaminare: la cartella è vuota o non si è potuta leggere.
+arq-erro-exame = Impossibile esaminare i file: { $erro }
 
 ## Schermata della diagnosi
 
@@ -200,6 +202,9 @@ rel-versao = Versione
 rel-versao-v = Tessel Repair { $versao } · prove
 rel-outros = Ripara altri file
 rel-abrir-pasta = Apri la cartella { $pasta }
+rel-falharam = Riparazione non riuscita
+rel-com-falhas = Non tutte le riparazioni sono riuscite.
+erro-abrir = Impossibile aprire { $nome }: { $erro }
 
 ## Versione
 

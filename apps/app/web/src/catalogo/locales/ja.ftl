@@ -87,6 +87,8 @@ arq-adicione = 始めるには、ファイルを 1 つ以上追加してくだ�
 arq-vamos-abrir = { $n } 個のファイル · 読み取り専用で開きます。
 arq-sem-conserto = { $n } 個はこのバージョンではまだ修復できません。
 arq-examinar = ファイルを調べる
+arq-nada-encontrado = 調べられるファイルが見つかりませんでした。フォルダーが空か、読み取れませんでした。
+arq-erro-exame = ファイルを調べられませんでした: { $erro }
 
 ## 診断画面
 
@@ -179,6 +181,9 @@ rel-versao = バージョン
 rel-versao-v = Tessel Repair { $versao } · テスト版
 rel-outros = ほかのファイルを修復
 rel-abrir-pasta = 「{ $pasta }」フォルダーを開く
+rel-falharam = 修復に失敗
+rel-com-falhas = 一部の修復は成功しませんでした。
+erro-abrir = { $nome } を開けませんでした: { $erro }
 
 ## バージョン
 

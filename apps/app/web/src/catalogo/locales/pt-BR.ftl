@@ -96,6 +96,8 @@ arq-sem-conserto = { $n ->
        *[other] { $n } ainda sem conserto nesta versão.
     }
 arq-examinar = Examinar arquivos
+arq-nada-encontrado = Não encontramos nenhum arquivo para examinar: a pasta está vazia ou não pôde ser lida.
+arq-erro-exame = Não foi possível examinar os arquivos: { $erro }
 
 ## Tela de diagnóstico
 
@@ -200,6 +202,9 @@ rel-versao = Versão
 rel-versao-v = Tessel Repair { $versao } · testes
 rel-outros = Reparar outros arquivos
 rel-abrir-pasta = Abrir pasta { $pasta }
+rel-falharam = Reparo falhou
+rel-com-falhas = Nem todos os reparos deram certo.
+erro-abrir = Não foi possível abrir { $nome }: { $erro }
 
 ## Versão
 

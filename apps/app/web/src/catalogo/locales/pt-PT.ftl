@@ -96,6 +96,8 @@ arq-sem-conserto = { $n ->
        *[other] { $n } ainda sem reparação nesta versão.
     }
 arq-examinar = Examinar ficheiros
+arq-nada-encontrado = Não encontrámos nenhum ficheiro para examinar: a pasta está vazia ou não pôde ser lida.
+arq-erro-exame = Não foi possível examinar os ficheiros: { $erro }
 
 ## Ecrã de diagnóstico
 
@@ -200,6 +202,9 @@ rel-versao = Versão
 rel-versao-v = Tessel Repair { $versao } · testes
 rel-outros = Reparar outros ficheiros
 rel-abrir-pasta = Abrir a pasta { $pasta }
+rel-falharam = A reparação falhou
+rel-com-falhas = Nem todas as reparações correram bem.
+erro-abrir = Não foi possível abrir { $nome }: { $erro }
 
 ## Versão
 

@@ -1,0 +1,79 @@
+// Cut images repaired end to end through the headless driver: the image engines behind the
+// diagnose and repair commands, the results read back by independent tools.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "apoio.hpp"
+
+namespace tessel::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+using teste::rodar_comando;
+
+struct CasoImagem {
+  const char* amostra;
+  const char* nome;  // the original's name
+  const char* motor;
+  const char* leitor;  // accepts the repaired file with exit status 0 (djpeg: 2 = warnings)
+  int status_maximo;
+};
+
+TEST(ReparoImagem, ImagensCortadasPelaLinhaDeComando) {
+  teste::PastaTemporaria pasta;
+  const fs::path amostras = pasta / "amostras";
+  ASSERT_EQ(std::system(("'" TESSEL_FONTE "/libs/formatos/tests/imagem/amostras.sh' '" +
+                         amostras.string() + "' >/dev/null 2>&1")
+                            .c_str()),
+            0);
+  const CasoImagem casos[] = {
+      {"foto.jpg", "Férias.JPG", "jpeg", "djpeg -outfile /dev/null", 2},
+      {"rgb.png", "Planta baixa.png", "png", "pngcheck -q", 0},
+      {"animada.gif", "Animação.gif", "gif", "gifsicle --info", 0},
+      {"paleta.bmp", "Ícone.bmp", "bmp", "identify", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::string bytes = teste::ler(amostras / c.amostra);
+    bytes.resize(bytes.size() / 2);
+    const fs::path original = pasta / c.nome;
+    std::ofstream(original, std::ios::binary) << bytes;
+
+    int status = 0;
+    const std::string diagnostico = rodar_comando(
+        "diagnosticar", nlohmann::json{{"caminho", original.string()}}.dump(), status);
+    ASSERT_EQ(status, 0) << diagnostico;
+    const auto d = nlohmann::json::parse(diagnostico);
+    EXPECT_EQ(d["diagnostico"]["motor"], c.motor);
+    EXPECT_EQ(d["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
+
+    const std::string resposta = rodar_comando(
+        "reparar", nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump(), status);
+    ASSERT_EQ(status, 0) << resposta;
+    const auto r = nlohmann::json::parse(resposta);
+    const fs::path saida = r["saida"].get<std::string>();
+    EXPECT_EQ(saida.extension(), fs::path(c.nome).extension().string() == ".JPG"
+                                     ? ".jpg"
+                                     : fs::path(c.nome).extension().string());
+    EXPECT_TRUE(fs::is_regular_file(saida));
+    EXPECT_TRUE(r["original_intacto"].get<bool>());
+    EXPECT_TRUE(r["validacao"]["abriu"].get<bool>());
+    EXPECT_EQ(r["validacao"]["arquivos_ok"], 1);
+    EXPECT_LE(
+        std::system((std::string(c.leitor) + " '" + saida.string() + "' 2>/dev/null").c_str()) >> 8,
+        c.status_maximo);
+  }
+}
+
+}  // namespace
+}  // namespace tessel::app

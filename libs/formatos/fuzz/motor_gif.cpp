@@ -1,0 +1,21 @@
+// The GIF engine over any byte string: it never fails, reads only inside the data, copies no
+// more than it was given plus the bytes that close it; giflib's check survives what it saves.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "formatos/diario.hpp"
+#include "formatos/imagem/gif.hpp"
+#include "formatos/imagem/validacao_imagem.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+  namespace f = tessel::formatos;
+  const std::span<const std::uint8_t> bytes(dados, tamanho);
+  f::Diario diario;
+  const f::ResultadoMotor r = f::imagem::motor_gif(bytes, diario);
+  if (r.diagnostico.tamanho != tamanho) __builtin_trap();
+  if (r.diagnostico.bytes_recuperados != r.saida.tamanho()) __builtin_trap();
+  if (r.saida.tamanho() > tamanho + 2) __builtin_trap();
+  (void)f::imagem::conferir_imagem(r.saida, f::imagem::FormatoImagem::Gif);
+  return 0;
+}

@@ -1,0 +1,23 @@
+// The PNG engine over any byte string: it never fails, reads only inside the data, and a clean
+// file comes back as it was; libpng's check survives whatever the engine saves.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "formatos/diario.hpp"
+#include "formatos/imagem/png.hpp"
+#include "formatos/imagem/validacao_imagem.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+  namespace f = tessel::formatos;
+  const std::span<const std::uint8_t> bytes(dados, tamanho);
+  f::Diario diario;
+  const f::ResultadoMotor r = f::imagem::motor_png(bytes, diario);
+  if (r.diagnostico.tamanho != tamanho) __builtin_trap();
+  if (r.diagnostico.veredito == f::Veredito::Saudavel && r.saida.tamanho() != tamanho)
+    __builtin_trap();
+  if (r.diagnostico.veredito == f::Veredito::Irrecuperavel && !r.saida.vazia()) __builtin_trap();
+  const auto saida = r.saida.contigua();
+  (void)f::imagem::validar_imagem(saida, f::imagem::FormatoImagem::Png);
+  return 0;
+}

@@ -1,0 +1,14 @@
+// The GIF engine: the header and colour table, every complete extension and frame copied in
+// order, a frame cut by the end of the file closed so decoders take it, and a trailer.
+#pragma once
+
+#include "formatos/leitor_bytes.hpp"
+#include "formatos/motores.hpp"
+
+namespace tessel::formatos::imagem {
+
+// Diagnoses the image and rebuilds it; once the header is accepted the output is returned with
+// every verdict. The output holds ranges of `bytes`, which must outlive it.
+ResultadoMotor motor_gif(Bytes bytes, Diario& diario);
+
+}  // namespace tessel::formatos::imagem

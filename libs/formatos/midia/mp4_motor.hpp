@@ -1,0 +1,29 @@
+// The MP4/MOV engine (also .m4v, .3gp, .m4a): walks the top-level boxes, decides whether the
+// media data and the index are there, and then copies a fragmented file fragment by fragment, or
+// trims the tracks of an ordinary file to the samples really present and lays it out anew. Media
+// data is never copied: the output refers to ranges of the original.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "formatos/diario.hpp"
+#include "formatos/leitor_bytes.hpp"
+#include "formatos/motores.hpp"
+
+namespace tessel::formatos::midia {
+
+// Never fails; the output refers to `dados`, which must outlive it.
+ResultadoMotor motor_mp4(Bytes dados, Diario& diario);
+
+namespace mp4 {
+// A copy of a `moof` box (header included) whose absolute `base_data_offset`s in its track
+// fragment headers are moved by `desvio`, for a fragment that moves in the output.
+std::vector<std::uint8_t> moof_deslocado(Bytes moof, std::int64_t desvio);
+// Where a `moof`'s offsets place its first track's data (base_data_offset plus the first run's
+// data offset), when its first track fragment gives an absolute base.
+std::optional<std::uint64_t> dados_apontados(Bytes moof);
+}  // namespace mp4
+
+}  // namespace tessel::formatos::midia

@@ -1,0 +1,41 @@
+// What the rescue reads straight from the raw bytes of a file whose container is unusable: a
+// stream found by its first bytes, spreadsheet cells of its BIFF8 records, Word text from its
+// file information block, and runs of readable text anywhere.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formatos/ole2/registros.hpp"
+
+namespace tessel::formatos::ole2 {
+
+// The stream whose first byte lies at `deslocamento`: followed through the FAT the header still
+// lists when it starts on a sector, else (or when that gives one sector or less) the file's
+// tail from there. It may carry up to a sector of trailing bytes.
+std::vector<std::uint8_t> ler_fluxo_achado(Bytes dados, std::uint64_t deslocamento);
+
+// The first min(contagem, ...) characters: UTF-16LE units (an unpaired surrogate becomes
+// U+FFFD) or bytes taken as ISO-8859-1.
+std::string decodificar_trecho(Bytes bytes, std::uint64_t contagem, bool utf16);
+
+// The sheets with at least one cell of the first BIFF8 workbook stream found (its start record
+// searched at 512, 576, 640...), in the order they start. Cells past column XFD are left out.
+std::vector<PlanilhaResgatada> resgatar_planilhas(Bytes dados);
+
+// The last column a spreadsheet package holds (XFD).
+inline constexpr std::uint16_t ULTIMA_COLUNA = 16383;
+
+// The offset of the first Word file information block at 512, 1024, 1536...
+std::optional<std::uint64_t> achar_fib(Bytes dados);
+
+// The main text of the stream that starts with a file information block, in paragraphs, with
+// fields reduced to their results; nothing when it holds no text that reads as text.
+std::optional<std::vector<std::string>> extrair_texto_word(Bytes fluxo);
+
+// Runs of readable UTF-16LE or single-byte text over the whole file, one per line, in UTF-8.
+std::string coletar_trechos(Bytes dados);
+
+}  // namespace tessel::formatos::ole2

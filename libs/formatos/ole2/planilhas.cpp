@@ -1,0 +1,346 @@
+// Spreadsheet cells read from the BIFF8 records of a workbook stream found in the raw bytes.
+#include <bit>
+#include <unordered_set>
+#include <utility>
+
+#include "formatos/ole2/achados.hpp"
+#include "formatos/ole2/texto.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::ole2 {
+namespace {
+
+constexpr std::uint8_t BOF_GLOBAIS[] = {0x09, 0x08, 0x10, 0x00, 0x00, 0x06, 0x05, 0x00};
+constexpr std::uint64_t PASSO_BUSCA = 64;
+constexpr std::uint16_t MAX_CORPO = 0x2020;
+constexpr std::size_t RESERVA_MAXIMA_SST = 1'000'000;
+
+enum : std::uint16_t {
+  REG_FORMULA = 0x0006,
+  REG_EOF = 0x000A,
+  REG_CONTINUE = 0x003C,
+  REG_BOUNDSHEET = 0x0085,
+  REG_MULRK = 0x00BD,
+  REG_SST = 0x00FC,
+  REG_LABELSST = 0x00FD,
+  REG_NUMBER = 0x0203,
+  REG_LABEL = 0x0204,
+  REG_BOOLERR = 0x0205,
+  REG_STRING = 0x0207,
+  REG_RK = 0x027E,
+  REG_BOF = 0x0809,
+};
+constexpr std::uint16_t SUBFLUXO_PLANILHA = 0x0010;
+
+struct Registro {
+  std::uint16_t tipo;
+  Bytes corpo;
+};
+
+std::uint32_t le32_ou(Bytes d, std::uint64_t pos, std::uint32_t padrao) {
+  return ler_le32(d, pos).value_or(padrao);
+}
+
+// The shared strings, split by BIFF8 over the SST record and the CONTINUE records after it.
+class LeitorSst {
+ public:
+  explicit LeitorSst(std::vector<Bytes> pedacos) : pedacos_(std::move(pedacos)) {}
+
+  std::optional<std::uint8_t> byte() {
+    while (indice_ < pedacos_.size() && posicao_ >= pedacos_[indice_].size()) {
+      ++indice_;
+      posicao_ = 0;
+    }
+    if (indice_ >= pedacos_.size()) return std::nullopt;
+    return pedacos_[indice_][posicao_++];
+  }
+  std::optional<std::uint16_t> u16() {
+    const auto a = byte(), b = byte();
+    if (!a || !b) return std::nullopt;
+    return static_cast<std::uint16_t>(*a | (*b << 8));
+  }
+  std::optional<std::uint32_t> u32() {
+    const auto a = u16(), b = u16();
+    if (!a || !b) return std::nullopt;
+    return static_cast<std::uint32_t>(*a | (static_cast<std::uint32_t>(*b) << 16));
+  }
+  bool pular(std::uint64_t n) {
+    while (n > 0) {
+      if (indice_ >= pedacos_.size()) return false;
+      const std::uint64_t aqui =
+          pedacos_[indice_].size() - std::min(posicao_, pedacos_[indice_].size());
+      if (aqui == 0) {
+        ++indice_;
+        posicao_ = 0;
+        continue;
+      }
+      const std::uint64_t k = std::min(aqui, n);
+      posicao_ += static_cast<std::size_t>(k);
+      n -= k;
+    }
+    return true;
+  }
+  // The current slice is used up (a string's characters go on in the next, behind an option
+  // byte of their own).
+  bool pedaco_acabou() const {
+    return indice_ >= pedacos_.size() || posicao_ >= pedacos_[indice_].size();
+  }
+
+ private:
+  std::vector<Bytes> pedacos_;
+  std::size_t indice_ = 0;
+  std::size_t posicao_ = 0;
+};
+
+std::optional<std::string> ler_texto_sst(LeitorSst& l) {
+  const auto cch = l.u16();
+  const auto opcoes = l.byte();
+  if (!cch || !opcoes) return std::nullopt;
+  std::uint64_t pular = 0;
+  if (*opcoes & 0x08) {
+    const auto runs = l.u16();
+    if (!runs) return std::nullopt;
+    pular += 4ull * *runs;
+  }
+  if (*opcoes & 0x04) {
+    const auto ext = l.u32();
+    if (!ext) return std::nullopt;
+    pular += *ext;
+  }
+  bool largo = (*opcoes & 0x01) != 0;
+  std::vector<std::uint16_t> unidades;
+  for (std::uint16_t i = 0; i < *cch; ++i) {
+    if (l.pedaco_acabou()) {
+      const auto nova = l.byte();
+      if (!nova) return std::nullopt;
+      largo = (*nova & 0x01) != 0;
+    }
+    if (largo) {
+      const auto u = l.u16();
+      if (!u) return std::nullopt;
+      unidades.push_back(*u);
+    } else {
+      const auto b = l.byte();
+      if (!b) return std::nullopt;
+      unidades.push_back(*b);
+    }
+  }
+  if (!l.pular(pular)) return std::nullopt;
+  return utf16_para_utf8(unidades);
+}
+
+std::vector<std::string> ler_sst(std::vector<Bytes> pedacos) {
+  LeitorSst l(std::move(pedacos));
+  const auto total = l.u32();
+  const auto unicas = l.u32();
+  const std::uint32_t u = total && unicas ? *unicas : 0;
+  std::vector<std::string> textos;
+  textos.reserve(std::min<std::size_t>(u, RESERVA_MAXIMA_SST));
+  for (std::uint32_t i = 0; i < u; ++i) {
+    auto t = ler_texto_sst(l);
+    if (!t) break;
+    textos.push_back(std::move(*t));
+  }
+  return textos;
+}
+
+double valor_rk(std::uint32_t r) {
+  double v = (r & 0x02) != 0
+                 ? static_cast<double>(static_cast<std::int32_t>(r) >> 2)
+                 : std::bit_cast<double>(static_cast<std::uint64_t>(r & 0xFFFFFFFC) << 32);
+  if (r & 0x01) v /= 100;
+  return v;
+}
+
+std::vector<Registro> ler_registros(Bytes fluxo) {
+  std::vector<Registro> registros;
+  if (fluxo.size() < 4) return registros;
+  for (std::uint64_t p = 0; p + 4 <= fluxo.size();) {
+    const std::uint16_t tipo = ler_le16(fluxo, p).value_or(0);
+    const std::uint16_t n = ler_le16(fluxo, p + 2).value_or(0);
+    if (tipo < 0x0001 || tipo > 0x1100 || n > MAX_CORPO || !cabe(p + 4, n, fluxo.size())) break;
+    registros.push_back({tipo, fluxo.subspan(static_cast<std::size_t>(p + 4), n)});
+    p += 4 + n;
+  }
+  return registros;
+}
+
+class Pasta {
+ public:
+  void processar(const std::vector<Registro>& registros) {
+    for (std::size_t i = 0; i < registros.size(); ++i) {
+      const Registro& r = registros[i];
+      if (r.tipo == REG_SST) {
+        std::vector<Bytes> pedacos{r.corpo};
+        while (i + 1 < registros.size() && registros[i + 1].tipo == REG_CONTINUE)
+          pedacos.push_back(registros[++i].corpo);
+        textos_ = ler_sst(std::move(pedacos));
+        continue;
+      }
+      registro(r);
+    }
+    terminar();
+  }
+
+  std::vector<PlanilhaResgatada> planilhas() && {
+    std::vector<PlanilhaResgatada> com_celulas;
+    for (auto& p : prontas_)
+      if (!p.celulas.empty()) com_celulas.push_back(std::move(p));
+    return com_celulas;
+  }
+
+ private:
+  void terminar() {
+    if (aberta_) prontas_.push_back(std::move(*aberta_));
+    aberta_.reset();
+  }
+
+  void comecar() {
+    const std::size_t i = prontas_.size() + (aberta_ ? 1 : 0);
+    PlanilhaResgatada nova;
+    nova.nome =
+        i < nomes_.size() ? nomes_[i] : nucleo::traduzir("ole2-planilha-padrao", {{"n", i + 1}});
+    terminar();
+    aberta_ = std::move(nova);
+  }
+
+  void celula(Bytes c, CelulaResgatada valor) {
+    celula_em(ler_le16(c, 0).value_or(0), ler_le16(c, 2).value_or(0), std::move(valor));
+  }
+  // A sheet of a package ends at column XFD: a cell past it would make the package invalid.
+  void celula_em(std::uint16_t linha, std::uint16_t coluna, CelulaResgatada valor) {
+    if (coluna > ULTIMA_COLUNA) return;
+    aberta_->celulas[{linha, coluna}] = std::move(valor);
+  }
+
+  void registro(const Registro& r) {
+    const Bytes c = r.corpo;
+    const std::size_t n = c.size();
+    switch (r.tipo) {
+      case REG_EOF: terminar(); return;
+      case REG_BOUNDSHEET:
+        if (n >= 9) nomes_.push_back(decodificar_trecho(c.subspan(8), c[6], (c[7] & 1) != 0));
+        return;
+      case REG_BOF:
+        if (n >= 4 && ler_le16(c, 2) == SUBFLUXO_PLANILHA) comecar();
+        return;
+      default: break;
+    }
+    if (!aberta_) return;
+    switch (r.tipo) {
+      case REG_NUMBER:
+        if (n >= 14) celula(c, std::bit_cast<double>(ler_le64(c, 6).value()));
+        break;
+      case REG_RK:
+        if (n >= 10) celula(c, valor_rk(le32_ou(c, 6, 0)));
+        break;
+      case REG_MULRK:
+        if (n >= 12) {
+          const std::uint16_t linha = ler_le16(c, 0).value(), primeira = ler_le16(c, 2).value();
+          for (std::size_t i = 0; i < (n - 6) / 6; ++i) {
+            celula_em(linha, static_cast<std::uint16_t>(primeira + i),
+                      valor_rk(le32_ou(c, 6 + 6 * i, 0)));
+          }
+        }
+        break;
+      case REG_LABELSST:
+        if (n >= 10 && le32_ou(c, 6, 0) < textos_.size()) celula(c, textos_[le32_ou(c, 6, 0)]);
+        break;
+      case REG_LABEL:
+        if (n >= 9)
+          celula(c, decodificar_trecho(c.subspan(9), ler_le16(c, 6).value(), (c[8] & 1) != 0));
+        break;
+      case REG_BOOLERR:
+        if (n >= 8 && c[7] == 0) celula(c, c[6] != 0);
+        break;
+      case REG_FORMULA:
+        if (n >= 14) {
+          if (c[12] != 0xFF || c[13] != 0xFF) {
+            celula(c, std::bit_cast<double>(ler_le64(c, 6).value()));
+          } else if (c[6] == 1) {
+            celula(c, c[8] != 0);
+          } else if (c[6] == 0) {
+            pendente_ = {ler_le16(c, 0).value(), ler_le16(c, 2).value()};
+          }
+        }
+        break;
+      case REG_STRING:
+        if (n >= 3 && pendente_) {
+          celula_em(pendente_->first, pendente_->second,
+                    decodificar_trecho(c.subspan(3), ler_le16(c, 0).value(), (c[2] & 1) != 0));
+        }
+        if (n >= 3) pendente_.reset();
+        break;
+      default: break;
+    }
+  }
+
+  std::vector<std::string> nomes_;
+  std::vector<std::string> textos_;
+  std::vector<PlanilhaResgatada> prontas_;
+  std::optional<PlanilhaResgatada> aberta_;
+  std::optional<std::pair<std::uint16_t, std::uint16_t>> pendente_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> ler_fluxo_achado(Bytes dados, std::uint64_t deslocamento) {
+  auto cauda = [&] {
+    if (deslocamento >= dados.size()) return std::vector<std::uint8_t>{};
+    return std::vector<std::uint8_t>(dados.begin() + static_cast<std::ptrdiff_t>(deslocamento),
+                                     dados.end());
+  };
+  const std::uint32_t ss = dados.size() >= 32 && ler_le16(dados, 30) == 12 ? 4096 : 512;
+  if (deslocamento < ss || deslocamento % ss != 0) return cauda();
+  const std::uint32_t k =
+      dados.size() < 48 ? 109 : std::min<std::uint32_t>(ler_le32(dados, 44).value_or(109), 109);
+  std::vector<std::optional<std::uint64_t>> blocos;
+  for (std::uint32_t i = 0; i < k; ++i) {
+    const auto e = ler_le32(dados, 76 + 4ull * i);
+    const bool valido =
+        e && *e < DIFSECT && (static_cast<std::uint64_t>(*e) + 2) * ss <= dados.size();
+    blocos.push_back(valido
+                         ? std::optional<std::uint64_t>((static_cast<std::uint64_t>(*e) + 1) * ss)
+                         : std::nullopt);
+  }
+  const TabelaSetores fat(dados, ss / 4, std::move(blocos));
+  std::vector<std::uint8_t> bytes;
+  std::unordered_set<std::uint64_t> visitados;
+  for (std::uint64_t s = deslocamento / ss - 1; s < fat.tamanho();) {
+    if (!visitados.insert(s).second) break;
+    const std::uint64_t inicio = (s + 1) * ss;
+    if (inicio >= dados.size()) break;
+    const std::uint64_t fim = std::min<std::uint64_t>(inicio + ss, dados.size());
+    bytes.insert(bytes.end(), dados.begin() + static_cast<std::ptrdiff_t>(inicio),
+                 dados.begin() + static_cast<std::ptrdiff_t>(fim));
+    if (fat[s] >= DIFSECT) break;
+    s = fat[s];
+  }
+  return bytes.size() > ss ? bytes : cauda();
+}
+
+std::string decodificar_trecho(Bytes bytes, std::uint64_t contagem, bool utf16) {
+  std::vector<std::uint16_t> unidades;
+  if (utf16) {
+    for (std::uint64_t i = 0; i < std::min<std::uint64_t>(contagem, bytes.size() / 2); ++i)
+      unidades.push_back(ler_le16(bytes, 2 * i).value());
+    return utf16_para_utf8(unidades);
+  }
+  std::string texto;
+  for (std::uint64_t i = 0; i < std::min<std::uint64_t>(contagem, bytes.size()); ++i)
+    anexar_utf8(texto, bytes[static_cast<std::size_t>(i)]);
+  return texto;
+}
+
+std::vector<PlanilhaResgatada> resgatar_planilhas(Bytes dados) {
+  for (std::uint64_t p = 512; cabe(p, sizeof BOF_GLOBAIS, dados.size()); p += PASSO_BUSCA) {
+    if (!comeca_com(dados, p, BOF_GLOBAIS)) continue;
+    const std::vector<std::uint8_t> fluxo = ler_fluxo_achado(dados, p);
+    Pasta pasta;
+    pasta.processar(ler_registros(fluxo));
+    return std::move(pasta).planilhas();
+  }
+  return {};
+}
+
+}  // namespace tessel::formatos::ole2

@@ -1,0 +1,92 @@
+#include "formatos/ole2/resgate.hpp"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "formatos/office_novo/pacote.hpp"
+#include "formatos/ole2/achados.hpp"
+#include "formatos/ole2/texto.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::ole2 {
+namespace {
+
+using nucleo::traduzir;
+
+constexpr std::size_t MIN_TEXTO = 40;
+constexpr char BOM_UTF8[] = "\xEF\xBB\xBF";
+
+Parte parte_resgatada(std::string nome, std::string observacao, std::uint64_t recuperado = 0) {
+  return Parte{std::move(nome), EstadoParte::Parcial, std::nullopt, recuperado,
+               std::move(observacao)};
+}
+
+bool em_branco(const std::string& texto) {
+  for (char32_t c : utf8_para_pontos(texto))
+    if (!u_isUWhiteSpace(static_cast<UChar32>(c))) return false;
+  return true;
+}
+
+std::optional<ResultadoOle2> resgatar_celulas(Bytes dados, Diagnostico& diag, Diario& diario) {
+  const std::vector<PlanilhaResgatada> planilhas = resgatar_planilhas(dados);
+  if (planilhas.empty()) return std::nullopt;
+  std::uint64_t celulas = 0;
+  for (const auto& p : planilhas) {
+    celulas += p.celulas.size();
+    diag.partes.push_back(parte_resgatada(traduzir("ole2-parte-planilha", {{"nome", p.nome}}),
+                                          traduzir("ole2-obs-celulas", {{"n", p.celulas.size()}})));
+  }
+  auto pacote = office_novo::montar_xlsx(planilhas);
+  if (!pacote) return std::nullopt;
+  diag.bytes_recuperados = pacote->size();
+  concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+           traduzir("ole2-concl-xlsx", {{"celulas", celulas}, {"planilhas", planilhas.size()}}));
+  return ResultadoOle2{std::move(diag), SaidaResgate{std::move(*pacote), "xlsx",
+                                                     "ole2-sufixo-dados", planilhas.size()}};
+}
+
+std::optional<ResultadoOle2> resgatar_word(Bytes dados, Diagnostico& diag, Diario& diario) {
+  const auto fib = achar_fib(dados);
+  if (!fib) return std::nullopt;
+  const auto paragrafos = extrair_texto_word(ler_fluxo_achado(dados, *fib));
+  if (!paragrafos || paragrafos->empty()) return std::nullopt;
+  const auto n = static_cast<std::uint64_t>(std::count_if(
+      paragrafos->begin(), paragrafos->end(), [](const std::string& p) { return !em_branco(p); }));
+  diag.partes.push_back(
+      parte_resgatada(traduzir("ole2-parte-texto"), traduzir("ole2-obs-paragrafos", {{"n", n}})));
+  auto pacote = office_novo::montar_docx(*paragrafos);
+  if (!pacote) return std::nullopt;
+  diag.bytes_recuperados = pacote->size();
+  concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+           traduzir("ole2-concl-docx", {{"n", n}}));
+  return ResultadoOle2{std::move(diag),
+                       SaidaResgate{std::move(*pacote), "docx", "ole2-sufixo-texto", 1}};
+}
+
+}  // namespace
+
+ResultadoOle2 resgatar_ole2(Bytes dados, Diagnostico diagnostico, Diario& diario) {
+  diagnostico.bytes_esperados = dados.size();
+  if (auto r = resgatar_celulas(dados, diagnostico, diario)) return std::move(*r);
+  if (auto r = resgatar_word(dados, diagnostico, diario)) return std::move(*r);
+
+  const std::string texto = coletar_trechos(dados);
+  if (texto.size() < MIN_TEXTO) {
+    concluir(diagnostico, diario, Veredito::Irrecuperavel, traduzir("ole2-concl-nada-texto"));
+    return ResultadoOle2{std::move(diagnostico), SaidaNada{}};
+  }
+  const auto linhas = static_cast<std::uint64_t>(std::count(texto.begin(), texto.end(), '\n')) +
+                      (texto.back() == '\n' ? 0 : 1);
+  diagnostico.partes.push_back(parte_resgatada(
+      traduzir("ole2-parte-texto"), traduzir("ole2-obs-trechos", {{"n", linhas}}), texto.size()));
+  diagnostico.bytes_recuperados = texto.size();
+  concluir(diagnostico, diario, Veredito::ParcialmenteRecuperavel, traduzir("ole2-concl-txt"));
+  std::vector<std::uint8_t> bytes(BOM_UTF8, BOM_UTF8 + 3);
+  bytes.insert(bytes.end(), texto.begin(), texto.end());
+  return ResultadoOle2{std::move(diagnostico),
+                       SaidaResgate{std::move(bytes), "txt", "ole2-sufixo-texto", 1}};
+}
+
+}  // namespace tessel::formatos::ole2

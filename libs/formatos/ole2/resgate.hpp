@@ -1,0 +1,14 @@
+// The rescue of a legacy Office file whose container cannot be used: its content is searched
+// for in the raw bytes and saved into a new file of a modern kind.
+#pragma once
+
+#include "formatos/diario.hpp"
+#include "formatos/ole2/registros.hpp"
+
+namespace tessel::formatos::ole2 {
+
+// Keeps the parts and problem lines `diagnostico` already holds, adds its own, concludes, and
+// says what the repair step must write.
+ResultadoOle2 resgatar_ole2(Bytes dados, Diagnostico diagnostico, Diario& diario);
+
+}  // namespace tessel::formatos::ole2

@@ -1,0 +1,176 @@
+// The BMP engine over a 24-bit and an 8-bit palette bitmap from ImageMagick and the damage its
+// rules name; results read back by ImageMagick and by the step's FFmpeg check.
+#include "formatos/imagem/bmp.hpp"
+
+#include <gtest/gtest.h>
+
+#include "apoio_imagem.hpp"
+#include "formatos/imagem/validacao_imagem.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::imagem {
+namespace {
+
+using namespace teste;
+using nucleo::traduzir;
+
+std::uint32_t le32(const Amostra& a, std::size_t p) {
+  return a[p] | a[p + 1] << 8 | a[p + 2] << 16 | std::uint32_t(a[p + 3]) << 24;
+}
+Amostra com32(Amostra a, std::size_t p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) a[p + i] = std::uint8_t(v >> (8 * i));
+  return a;
+}
+
+std::string dimensoes_bmp(const Amostra& bmp) {
+  PastaTemporaria pasta;
+  return dimensoes_identify(pasta.gravar("x.bmp", bmp));
+}
+
+TEST(MotorBmp, BitmapsSaudaveisSaemIguais) {
+  for (const char* nome : {"rgb24.bmp", "paleta.bmp"}) {
+    SCOPED_TRACE(nome);
+    const Amostra a = amostra_imagem(nome);
+    Diario diario;
+    const auto r = motor_bmp(a, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
+    EXPECT_TRUE(r.diagnostico.achados.empty());
+    EXPECT_EQ(bytes_da_saida(r), a);
+    const Validacao v = validar_imagem(a, FormatoImagem::Bmp);
+    EXPECT_TRUE(v.abriu) << v.erro.value_or("");
+  }
+}
+
+TEST(MotorBmp, CortadoAUmTercoVoltaAoTamanhoInteiro) {
+  for (const char* nome : {"rgb24.bmp", "paleta.bmp"}) {
+    SCOPED_TRACE(nome);
+    const Amostra a = amostra_imagem(nome);
+    const Amostra cortado(a.begin(), a.begin() + a.size() / 3);
+    Diario diario;
+    const auto r = motor_bmp(cortado, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_FALSE(tem_problema(r.diagnostico, traduzir("bmp-tamanho")));
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_EQ(s.size(), a.size());
+    EXPECT_EQ(le32(s, 2), a.size());
+    EXPECT_TRUE(std::equal(cortado.begin() + 38, cortado.end(), s.begin() + 38));
+    const Validacao v = validar_imagem(s, FormatoImagem::Bmp);
+    EXPECT_TRUE(v.abriu) << v.erro.value_or("");
+    EXPECT_EQ(dimensoes_bmp(s), "160x120");
+  }
+}
+
+struct CasoBmp {
+  const char* nome;
+  Amostra entrada;
+  Veredito veredito;
+  std::string problema;
+};
+
+TEST(MotorBmp, CasosDasRegras) {
+  const Amostra rgb = amostra_imagem("rgb24.bmp");
+  const Amostra paleta = amostra_imagem("paleta.bmp");
+  Amostra xx = rgb;
+  xx[0] = xx[1] = 'X';
+  Amostra de_cabeca_para_baixo = com32(rgb, 22, static_cast<std::uint32_t>(-120));
+  Amostra rle = com32(paleta, 30, 1);
+  rle.resize(rle.size() / 2);
+  Amostra cabecalho_64 = com32(rgb, 14, 64);
+  const std::vector<CasoBmp> casos = {
+      {"assinatura", xx, Veredito::Reparavel, traduzir("bmp-assinatura")},
+      {"tamanho da imagem errado", com32(rgb, 34, 7), Veredito::Saudavel, ""},
+      {"tamanho do arquivo errado", com32(rgb, 2, 7), Veredito::Reparavel, traduzir("bmp-tamanho")},
+      {"de cabeca para baixo", de_cabeca_para_baixo, Veredito::Saudavel, ""},
+      {"rle cortado", rle, Veredito::Reparavel, traduzir("bmp-tamanho")},
+      {"25 bytes", Amostra(rgb.begin(), rgb.begin() + 25), Veredito::Irrecuperavel, ""},
+      {"cabecalho de 64", cabecalho_64, Veredito::Irrecuperavel, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Diario diario;
+    const auto r = motor_bmp(c.entrada, diario);
+    EXPECT_EQ(r.diagnostico.veredito, c.veredito);
+    if (!c.problema.empty()) {
+      EXPECT_TRUE(tem_problema(r.diagnostico, c.problema));
+    }
+    if (c.veredito == Veredito::Irrecuperavel) {
+      EXPECT_EQ(r.diagnostico.resumo, traduzir("bmp-cabecalho"));
+      EXPECT_TRUE(r.saida.vazia());
+      continue;
+    }
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_EQ(s[0], 'B');
+    EXPECT_EQ(le32(s, 2), s.size());
+    if (c.entrada.size() > 38 && le32(c.entrada, 30) == 0) {
+      EXPECT_EQ(le32(s, 34), le32(rgb, 34));
+    }
+  }
+}
+
+TEST(MotorBmp, PosicaoDosPixelsCorrigida) {
+  // Offset 0 in a 40-byte header with 256 colours: 14 + 40 + 4 x 256.
+  const Amostra sem_posicao = com32(amostra_imagem("paleta.bmp"), 10, 0);
+  Diario diario;
+  const auto r = motor_bmp(sem_posicao, diario);
+  EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("bmp-posicao")));
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
+  EXPECT_EQ(le32(bytes_da_saida(r), 10), 1078u);
+}
+
+TEST(MotorBmp, CabecalhosAbsurdos) {
+  const Amostra rgb = amostra_imagem("rgb24.bmp");
+  // More colours than 8 bits index: the palette stays at 256 entries.
+  Amostra cores = com32(com32(amostra_imagem("paleta.bmp"), 46, 0xFFFFFFFF), 10, 0);
+  Diario diario;
+  EXPECT_EQ(le32(bytes_da_saida(motor_bmp(cores, diario)), 10), 1078u);
+  // A size no 32-bit field can hold: a damaged header, not a huge allocation.
+  for (const std::uint32_t lado : {0x7FFFFFFFu, 0x10000u}) {
+    Amostra enorme(rgb.begin(), rgb.begin() + 60);
+    enorme = com32(com32(enorme, 18, lado), 22, lado);
+    const auto r = motor_bmp(enorme, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::Irrecuperavel);
+    EXPECT_TRUE(r.saida.vazia());
+  }
+  // 20000 x 20000 at 24 bits fits the fields: it grows back to 1.2 GB of rows without holding
+  // them, and the check refuses it before copying.
+  Amostra grande(rgb.begin(), rgb.begin() + 60);
+  grande = com32(com32(grande, 18, 20000), 22, 20000);
+  const long kib = pico_de_memoria([&] {
+    Diario d;
+    const auto r = motor_bmp(grande, d);
+    if (r.saida.tamanho() != 54 + 60000ull * 20000) ::_exit(1);
+    if (conferir_imagem(r.saida, FormatoImagem::Bmp).abriu) ::_exit(2);
+  });
+  EXPECT_LT(kib, 300L * 1024);
+}
+
+TEST(ValidarBmp, ErroSoNoRegistroDoDecodificadorFalha) {
+  // FFmpeg decodes a cut run-length bitmap with a success code; only its log says the data is
+  // short of what the header declares.
+  const Amostra a = amostra_imagem("rle.bmp");
+  ASSERT_EQ(le32(a, 30), 1u);
+  EXPECT_TRUE(validar_imagem(a, FormatoImagem::Bmp).abriu);
+  const Amostra cortado(a.begin(), a.begin() + a.size() / 2);
+  const Validacao v = validar_imagem(cortado, FormatoImagem::Bmp);
+  EXPECT_FALSE(v.abriu);
+  ASSERT_TRUE(v.erro.has_value());
+  EXPECT_NE(v.erro->find("[bmp] not enough data"), std::string::npos) << *v.erro;
+  // Repaired, its size fields agree with the data: the missing runs are only a warning, and the
+  // top of the picture shows as in viewers.
+  Diario diario;
+  const auto r = motor_bmp(cortado, diario);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
+  EXPECT_TRUE(validar_imagem(bytes_da_saida(r), FormatoImagem::Bmp).abriu);
+}
+
+TEST(ValidarBmp, LixoNaoAbre) {
+  const Amostra lixo(3000, 0x33);
+  const Validacao v = validar_imagem(lixo, FormatoImagem::Bmp);
+  EXPECT_FALSE(v.abriu);
+  ASSERT_TRUE(v.erro.has_value());
+  EXPECT_FALSE(v.erro->empty());
+  EXPECT_EQ(v.erro->find(" @ 0x"), std::string::npos) << *v.erro;
+}
+
+}  // namespace
+}  // namespace tessel::formatos::imagem

@@ -1,0 +1,88 @@
+// The image repair steps: the engine's bytes checked in memory, journaled and written new.
+#include "formatos/imagem/passos.hpp"
+
+#include <gtest/gtest.h>
+
+#include "apoio_imagem.hpp"
+#include "formatos/imagem/bmp.hpp"
+#include "formatos/imagem/gif.hpp"
+#include "formatos/imagem/jpeg.hpp"
+#include "formatos/imagem/png.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::imagem {
+namespace {
+
+using namespace teste;
+using nucleo::traduzir;
+
+struct CasoPasso {
+  const char* amostra;
+  FormatoImagem formato;
+  MotorBytes motor;
+  const char* leitor;  // an independent reader that must accept the file written
+};
+
+TEST(PassosImagem, ImagemCortadaEConferidaEGravada) {
+  const std::vector<CasoPasso> casos = {
+      {"foto.jpg", FormatoImagem::Jpeg, motor_jpeg, "djpeg -outfile /dev/null"},
+      {"rgba.png", FormatoImagem::Png, motor_png, "pngcheck -q"},
+      {"animada.gif", FormatoImagem::Gif, motor_gif, "gifsicle --info"},
+      {"rgb24.bmp", FormatoImagem::Bmp, motor_bmp, "identify"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.amostra);
+    Amostra a = amostra_imagem(c.amostra);
+    a.resize(a.size() / 2);
+    PastaTemporaria pasta;
+    const auto destino = pasta / "saida" / c.amostra;
+    Diario diario;
+    const auto r = funcoes_motor_imagem(c.formato).reparar(a, "", destino, diario);
+    ASSERT_TRUE(r.has_value()) << r.error().texto;
+    EXPECT_EQ(r->saida, destino);
+    EXPECT_EQ(r->diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(r->validacao.abriu);
+    EXPECT_EQ(r->validacao.arquivos_ok, 1u);
+    ASSERT_FALSE(diario.entradas.empty());
+    EXPECT_EQ(diario.entradas.back().etapa, ETAPA_VALIDACAO);
+    EXPECT_EQ(diario.entradas.back().mensagem, traduzir("validacao-ok"));
+    Diario outro;
+    const Amostra esperado = c.motor(a, outro).saida.contigua();
+    EXPECT_TRUE(ler(destino) == std::string(esperado.begin(), esperado.end()));
+    EXPECT_LE(rodar(std::string(c.leitor) + " " + aspas(destino)), 2);  // djpeg warns with 2
+  }
+}
+
+TEST(PassosImagem, NadaAproveitavelNaoCriaNada) {
+  const Amostra lixo(3000, 0x42);
+  for (const auto formato :
+       {FormatoImagem::Jpeg, FormatoImagem::Png, FormatoImagem::Gif, FormatoImagem::Bmp}) {
+    PastaTemporaria pasta;
+    Diario diario;
+    const auto r = funcoes_motor_imagem(formato).reparar(lixo, "", pasta / "novo" / "x", diario);
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error().texto, traduzir("nada-aproveitavel"));
+    EXPECT_TRUE(nomes_em(pasta.caminho()).empty());
+  }
+}
+
+TEST(PassosImagem, ConferenciaRecusadaAindaGrava) {
+  // Tables and a frame header the engine accepts, but no Huffman table and no scan: libjpeg
+  // refuses the photo.
+  const std::vector<std::uint8_t> cabeca = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
+  Amostra sem_nada = cabeca;
+  sem_nada.resize(cabeca.size() + 64, 1);
+  sem_nada.insert(sem_nada.end(), {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10, 0x01, 0x01,
+                                   0x11, 0x00, 0xFF, 0xD9});
+  PastaTemporaria pasta;
+  Diario diario;
+  const auto r = passo_jpeg(sem_nada, pasta / "x.jpg", diario);
+  ASSERT_TRUE(r.has_value()) << r.error().texto;
+  EXPECT_FALSE(r->validacao.abriu);
+  ASSERT_TRUE(r->validacao.erro.has_value());
+  EXPECT_EQ(diario.entradas.back().nivel, Nivel::erro);
+  EXPECT_TRUE(std::filesystem::is_regular_file(pasta / "x.jpg"));
+}
+
+}  // namespace
+}  // namespace tessel::formatos::imagem
