@@ -91,6 +91,9 @@
   } catch {
     // no storage: the page then follows the engine's language and the run stops at the first button
   }
+  const erros = [];
+  window.addEventListener("error", (e) => erros.push(String(e.message)));
+  window.addEventListener("unhandledrejection", (e) => erros.push(String(e.reason)));
   window.__tesselNativo = { plataforma: "linux", separador: "/" };
   window.webkit = {
     messageHandlers: {
@@ -106,7 +109,7 @@
   async function ate(condicao, limiteMs = 600_000) {
     const fim = performance.now() + limiteMs;
     while (!condicao()) {
-      if (performance.now() > fim) throw new Error("a página não chegou lá");
+      if (performance.now() > fim) throw new Error(`a página parou em "${document.querySelector(".tela h1")?.textContent}"; erros: ${erros.join("; ")}`);
       await esperar(2);
     }
     await new Promise((ok) => requestAnimationFrame(() => ok()));
@@ -127,6 +130,9 @@
   window.__bancada = async function (n) {
     total = n;
     const r = { arquivos: n, atrasoNativoMs: ATRASO_MS };
+    // The page subscribes to the shell's events once it has drawn itself, together with asking for
+    // its version: a drop sent before that would be lost.
+    await ate(() => document.querySelector(".versao-linha")?.textContent.includes("0.2.0"));
     let t = performance.now();
     window.__tesselEvento("arraste", { tipo: "soltar", caminhos: ["/bancada"], x: 0, y: 0 });
     await ate(() => document.querySelectorAll(".lista-arquivos .linha-arquivo").length === n);

@@ -4,12 +4,12 @@
 // WebKitWebDriver under Xvfb. Prints the page's own milliseconds per answer (wall time minus the
 // native side's waits) and the time of single actions.
 //
-//   npm run build && node bench/mil-arquivos.mjs [--arquivos 1000] [--webkit]
+//   npm run build && node bench/mil-arquivos.mjs [--arquivos 1000] [--webkit] [--sem-chromium]
 //   (WebKitGTK needs a display: xvfb-run -a node bench/mil-arquivos.mjs --webkit)
 import { spawn } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { readFile } from "node:fs/promises";
-import { createServer } from "node:http";
+import { createServer, request } from "node:http";
 import { createServer as criarServidorTcp } from "node:net";
 import { dirname, extname, join, normalize, resolve, sep } from "node:path";
 import { setTimeout as esperar } from "node:timers/promises";
@@ -89,21 +89,29 @@ function portaLivre() {
   });
 }
 
-async function webdriver(base, metodo, caminho, corpo) {
-  const r = await fetch(`${base}${caminho}`, {
-    method: metodo,
-    headers: { "Content-Type": "application/json" },
-    body: corpo === undefined ? undefined : JSON.stringify(corpo),
+// Plain HTTP without a deadline: the run is one script call that lasts minutes.
+function webdriver(base, metodo, caminho, corpo) {
+  return new Promise((ok, falha) => {
+    const dados = corpo === undefined ? undefined : JSON.stringify(corpo);
+    const pedido = request(`${base}${caminho}`, { method: metodo, headers: { "Content-Type": "application/json" } }, (res) => {
+      let texto = "";
+      res.setEncoding("utf8");
+      res.on("data", (d) => (texto += d));
+      res.on("end", () => {
+        const { value } = JSON.parse(texto);
+        if (res.statusCode >= 400) falha(new Error(`${metodo} ${caminho}: ${value?.error}: ${value?.message}`));
+        else ok(value);
+      });
+    });
+    pedido.on("error", falha);
+    pedido.end(dados);
   });
-  const { value } = await r.json();
-  if (!r.ok) throw new Error(`${metodo} ${caminho}: ${value?.error}: ${value?.message}`);
-  return value;
 }
 
 async function noWebkit() {
   const { url, servidor } = await servir(true);
   const porta = await portaLivre();
-  const driver = spawn("WebKitWebDriver", [`--port=${porta}`], { stdio: "ignore" });
+  const driver = spawn("WebKitWebDriver", [`--port=${porta}`], { stdio: process.env.BANCADA_REGISTRO ? "inherit" : "ignore" });
   const base = `http://127.0.0.1:${porta}`;
   try {
     for (let i = 0; ; i++) {
@@ -125,12 +133,12 @@ async function noWebkit() {
       },
     });
     const s = `/session/${sessao.sessionId}`;
-    await webdriver(base, "POST", `${s}/timeouts`, { script: 1_800_000 });
     await webdriver(base, "POST", `${s}/url`, { url });
     await webdriver(base, "POST", `${s}/execute/async`, {
       script: "const feito = arguments[0]; (function ver() { document.querySelector('.app') ? feito() : setTimeout(ver, 50); })();",
       args: [],
     });
+    await webdriver(base, "POST", `${s}/timeouts`, { script: 3_600_000 });
     const r = await webdriver(base, "POST", `${s}/execute/async`, {
       script: "const feito = arguments[arguments.length - 1]; window.__bancada(arguments[0]).then(feito, (e) => feito({ erro: String(e) }));",
       args: [n],
@@ -143,5 +151,5 @@ async function noWebkit() {
   }
 }
 
-console.log(JSON.stringify({ motor: "chromium", ...(await noChromium()) }));
+if (!args.includes("--sem-chromium")) console.log(JSON.stringify({ motor: "chromium", ...(await noChromium()) }));
 if (comWebkit) console.log(JSON.stringify({ motor: "webkitgtk", ...(await noWebkit()) }));

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { definirIdiomaTela } from "./catalogo/telas";
 import type { Idioma } from "./catalogo/idiomas";
-import { finalDoCaminho, partesDoCaminho, rotuloEtapa, textoNumero, textoPorcento, textoQuanto, textoTamanho } from "./formatar";
+import { executavel, finalDoCaminho, nomeVisivel, partesDoCaminho, rotuloEtapa, textoNumero, textoPorcento, textoQuanto, textoTamanho } from "./formatar";
 
 const emIdioma = (codigo: Idioma) => definirIdiomaTela(codigo);
 const isolado = (s: string) => `\u2066${s}\u2069`;
@@ -73,5 +73,28 @@ describe("caminhos", () => {
     expect(finalDoCaminho("/home/ana/a\\b/Reparados", 2, "/")).toBe("a\\b/Reparados");
     expect(finalDoCaminho("C:\\Users\\Ana\\Docs\\Reparados", 2, "\\")).toBe("Docs\\Reparados");
     expect(finalDoCaminho("C:/Users/Ana/Docs/Reparados", 2, "\\")).toBe("Docs\\Reparados");
+  });
+});
+
+describe("nomes que mentem", () => {
+  it.each([
+    ["afoto\u202Egpj.jar", "afoto⟨U+202E⟩gpj.jar"],
+    ["a\u2066b\u2069\u200Fc\uFEFF", "a⟨U+2066⟩b⟨U+2069⟩⟨U+200F⟩c⟨U+FEFF⟩"],
+    ["تقرير سنوي.docx", "تقرير سنوي.docx"],
+    ["می\u200Cخواهم 👨\u200D👩\u200D👧.txt", "می\u200Cخواهم 👨\u200D👩\u200D👧.txt"],
+  ])("%j", (nome, visivel) => {
+    expect(nomeVisivel(nome)).toBe(visivel);
+  });
+});
+
+describe("cópias que executam", () => {
+  it.each([
+    ["/d/Reparados/app (reparado).jar", true],
+    ["C:\\d\\Reparados\\x (reparado).APK", true],
+    ["/d/Reparados/relatório (reparado).docx", false],
+    ["/d/Reparados/.jar", false],
+    ["/d/x.jar/relatório.txt", false],
+  ])("%s", (caminho, sim) => {
+    expect(executavel(caminho)).toBe(sim);
   });
 });

@@ -83,3 +83,32 @@ export function partesDoCaminho(caminho: string, sep: string = separador()): str
 export function finalDoCaminho(caminho: string, n: number, sep: string = separador()): string {
   return partesDoCaminho(caminho, sep).slice(-n).join(sep);
 }
+
+// Invisible characters that can change how a name reads: direction marks, embeddings, overrides and
+// isolates, zero-width spaces and joiners of words, the byte-order mark, the soft hyphen. The
+// joiners that scripts and emoji need (U+200C, U+200D) are left alone.
+const INVISIVEIS = /[\u00AD\u061C\u180E\u200B\u200E\u200F\u202A-\u202E\u2060-\u2064\u2066-\u206F\uFEFF\uFFF9-\uFFFB]/g;
+
+/**
+ * A file name (or path) as the page shows it: every invisible formatting character written out as
+ * its code point, so that "afoto" + U+202E + "gpj.jar" reads as what it is and not as "afotoraj.jpg".
+ */
+export function nomeVisivel(nome: string): string {
+  return nome.replace(INVISIVEIS, (c) => `⟨U+${c.codePointAt(0)!.toString(16).toUpperCase().padStart(4, "0")}⟩`);
+}
+
+// Output types that run code when handed to the desktop's default program: archives of programs,
+// installers, scripts, launchers and executables.
+const EXECUTAVEIS = new Set([
+  "jar", "war", "ear", "apk", "aab", "xapk", "xpi", "crx", "vsix", "appx", "msix", "msi", "exe", "com", "scr",
+  "bat", "cmd", "ps1", "vbs", "vbe", "js", "jse", "wsf", "wsh", "hta", "cpl", "msc", "lnk", "jnlp", "sh", "bash",
+  "run", "bin", "appimage", "desktop", "deb", "rpm", "py", "pl", "rb", "php", "app", "dmg", "pkg", "command",
+]);
+
+/** Whether a repaired copy with this path would run code if opened: such copies are only shown in
+ * their folder. */
+export function executavel(caminho: string): boolean {
+  const nome = caminho.slice(Math.max(caminho.lastIndexOf("/"), caminho.lastIndexOf("\\")) + 1);
+  const ponto = nome.lastIndexOf(".");
+  return ponto > 0 && EXECUTAVEIS.has(nome.slice(ponto + 1).toLowerCase());
+}

@@ -6,7 +6,7 @@ import { Check, ChevronRight, Clock, Icone, Info, LoaderCircle, OctagonAlert, Tr
 import { ESTADOS_PARTE, VEREDITOS, ChipVeredito, type Lampada } from "../componentes/Veredito";
 import type { Estado } from "../estado/estado";
 import { MAX_LINHAS_PARTES, figurasDiagnostico, type Figura } from "../estado/figuras";
-import { textoNumero, textoPorcento, textoTamanho } from "../formatar";
+import { nomeVisivel, textoNumero, textoPorcento, textoTamanho } from "../formatar";
 import type { ArquivoExaminado, Parte, ResultadoDiagnostico } from "../ponte/registros";
 
 const LAMPADAS: Array<{ cor: Lampada; icone: typeof Check }> = [
@@ -58,7 +58,7 @@ function TabelaPartes({ partes, tecnico }: { partes: Parte[]; tecnico: boolean }
               const e = ESTADOS_PARTE[p.estado] ?? ESTADOS_PARTE.NaoConferido;
               return (
                 <tr key={i}>
-                  <td class="col-nome">{p.nome}</td>
+                  <td class="col-nome">{nomeVisivel(p.nome)}</td>
                   <td>
                     <span class={`marca-estado ${e.tipo}`}>{t(e.rotulo)}</span>
                   </td>
@@ -147,7 +147,7 @@ export function PainelExame({ estado }: { estado: Estado }) {
       <div class="painel-aviso">
         <Icone icone={Clock} tamanho={20} />
         <div>
-          <div class="painel-nome" dir="auto">{arquivo.nome}</div>
+          <div class="painel-nome" dir="auto">{nomeVisivel(arquivo.nome)}</div>
           <div>{t("painel-proxima-versao", { tipo: arquivo.descricao })}</div>
         </div>
       </div>
@@ -156,7 +156,7 @@ export function PainelExame({ estado }: { estado: Estado }) {
     corpo = (
       <div class="painel-aviso">
         <Icone icone={LoaderCircle} tamanho={20} girar={x.estado === "lendo"} />
-        <div>{x.estado === "lendo" ? t("painel-examinando", { nome: arquivo.nome }) : t("painel-fila")}</div>
+        <div>{x.estado === "lendo" ? t("painel-examinando", { nome: nomeVisivel(arquivo.nome) }) : t("painel-fila")}</div>
       </div>
     );
   } else if (x.estado === "erro") {

@@ -23,7 +23,7 @@ import {
 import { IconeTipo } from "../componentes/IconeTipo";
 import { carregando, examinavel, type Estado } from "../estado/estado";
 import { contagemArquivos, tiposAlem } from "../estado/figuras";
-import { textoTamanho } from "../formatar";
+import { nomeVisivel, textoTamanho } from "../formatar";
 import type { ArquivoExaminado } from "../ponte/registros";
 
 // Drawn again only when its own record or the language changes: an answer about one file must
@@ -40,8 +40,8 @@ const LinhaArquivo = memo(function LinhaArquivo({ arquivo }: { arquivo: ArquivoE
     <li class="linha-arquivo">
       <IconeTipo extensao={arquivo.extensao} />
       <div class="linha-textos">
-        <div class="linha-nome" dir="auto" title={arquivo.caminho}>
-          {arquivo.nome}
+        <div class="linha-nome" dir="auto" title={nomeVisivel(arquivo.caminho)}>
+          {nomeVisivel(arquivo.nome)}
         </div>
         <div class={ok ? "linha-sub" : "linha-sub aviso"}>{sub}</div>
       </div>
@@ -59,8 +59,8 @@ const LinhaArquivo = memo(function LinhaArquivo({ arquivo }: { arquivo: ArquivoE
       <button
         type="button"
         class="botao-tirar"
-        aria-label={t("arq-tirar", { nome: arquivo.nome })}
-        title={t("arq-tirar", { nome: arquivo.nome })}
+        aria-label={t("arq-tirar", { nome: nomeVisivel(arquivo.nome) })}
+        title={t("arq-tirar", { nome: nomeVisivel(arquivo.nome) })}
         onClick={() => app.remover(arquivo.caminho)}
       >
         <Icone icone={X} tamanho={15} />

@@ -12,6 +12,7 @@ import { ChipVeredito } from "../componentes/Veredito";
 import type { Estado, EstadoExame } from "../estado/estado";
 import { cabecalhoDiagnostico, destinoTecla, diagnosticosProntos, quantosParaReparar } from "../estado/figuras";
 import type { ArquivoExaminado } from "../ponte/registros";
+import { nomeVisivel } from "../formatar";
 import { PainelExame } from "./PainelExame";
 
 function ChipExame({ arquivo, exame }: { arquivo: ArquivoExaminado; exame: EstadoExame | undefined }) {
@@ -76,8 +77,8 @@ const LinhaExame = memo(function LinhaExame({
     >
       <IconeTipo extensao={arquivo.extensao} />
       <span class="linha-exame-textos">
-        <span class="linha-nome" dir="auto" title={arquivo.caminho}>
-          {arquivo.nome}
+        <span class="linha-nome" dir="auto" title={nomeVisivel(arquivo.caminho)}>
+          {nomeVisivel(arquivo.nome)}
         </span>
         <ChipExame arquivo={arquivo} exame={exame} />
       </span>

@@ -18,17 +18,17 @@ import {
 } from "../componentes/icones";
 import type { Aviso, Estado } from "../estado/estado";
 import { acaoAbrirPasta, conjuntosRelatorio, tituloRelatorio } from "../estado/relatorio";
-import { finalDoCaminho, textoPorcento, textoQuanto } from "../formatar";
+import { executavel, finalDoCaminho, nomeVisivel, textoPorcento, textoQuanto } from "../formatar";
 import type { Ponte } from "../ponte/ponte";
 import logo from "../imagens/logo.svg";
-import type { ComponentChildren } from "preact";
+import { Fragment, type ComponentChildren } from "preact";
 
 function Cartao(props: {
   classe: string;
   icone: typeof Check;
   rotulo: string;
   valor: ComponentChildren;
-  dica: string;
+  dica: ComponentChildren;
   titulo?: string;
   perigo?: boolean;
 }) {
@@ -45,6 +45,25 @@ function Cartao(props: {
     </div>
   );
 }
+
+/** Names listed in a card's hint, each in an element of its own so that no name can reorder its
+ * neighbours, with the separator between them; `nenhum` when there are none. */
+function ListaNomes({ itens, separador }: { itens: Array<{ nome: string; depois?: string }>; separador: string }) {
+  if (itens.length === 0) return <>{t("nenhum")}</>;
+  return (
+    <>
+      {itens.map((x, i) => (
+        <Fragment key={i}>
+          {i > 0 && separador}
+          <bdi>{nomeVisivel(x.nome)}</bdi>
+          {x.depois && ` ${x.depois}`}
+        </Fragment>
+      ))}
+    </>
+  );
+}
+
+const comoTitulo = (nomes: string[]) => (nomes.length > 0 ? nomes.map(nomeVisivel).join(", ") : undefined);
 
 /** The last name of a path, whatever the platform's separator. */
 function nomeDoCaminho(caminho: string): string {
@@ -78,20 +97,19 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
       new Intl.DateTimeFormat(localeTela(estado.idioma), { dateStyle: "short", timeStyle: "short" }).format(new Date()),
     [estado.idioma],
   );
-  const nomesCompletos = c.completos.map((s) => s.arquivo.nome).join(", ");
-  const nomesParciais = c.parciais
-    .map((s) =>
-      typeof s.feito.percentual === "number" ? `${s.arquivo.nome} ${textoPorcento(s.feito.percentual)}` : s.arquivo.nome,
-    )
-    .join(" · ");
-  const nomesPerdidos = c.naoSalvos.map((a) => a.nome).join(", ");
-  const nomesFalhados = c.falhados.map((f) => f.arquivo.nome).join(", ");
+  const nomesCompletos = c.completos.map((s) => ({ nome: s.arquivo.nome }));
+  const nomesParciais = c.parciais.map((s) => ({
+    nome: s.arquivo.nome,
+    depois: typeof s.feito.percentual === "number" ? textoPorcento(s.feito.percentual) : undefined,
+  }));
+  const nomesPerdidos = c.naoSalvos.map((a) => ({ nome: a.nome }));
+  const nomesFalhados = c.falhados.map((f) => ({ nome: f.arquivo.nome }));
   const pasta = t("pasta-reparados");
   const abrirPasta = acaoAbrirPasta(c);
   const pedir = (onde: string, comando: keyof Pick<Ponte, "abrir" | "mostrar">, caminho: string, nome: string) => {
     marcarFalha(null);
     ponte[comando](caminho).catch((erro: unknown) =>
-      marcarFalha({ onde, aviso: { id: "erro-abrir", args: { nome, erro: erro instanceof Error ? erro.message : String(erro) } } }),
+      marcarFalha({ onde, aviso: { id: "erro-abrir", args: { nome: nomeVisivel(nome), erro: erro instanceof Error ? erro.message : String(erro) } } }),
     );
   };
   return (
@@ -114,22 +132,22 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               icone={CircleCheck}
               rotulo="rel-completos"
               valor={c.completos.length}
-              dica={nomesCompletos || t("nenhum")}
-              titulo={nomesCompletos || undefined}
+              dica={<ListaNomes itens={nomesCompletos} separador=", " />}
+              titulo={comoTitulo(nomesCompletos.map((x) => x.nome))}
             />
             <Cartao
               classe="parciais"
               icone={TriangleAlert}
               rotulo="rel-em-parte"
               valor={c.parciais.length}
-              dica={nomesParciais || t("nenhum")}
+              dica={<ListaNomes itens={nomesParciais} separador=" · " />}
             />
             <Cartao
               classe="perdidos"
               icone={OctagonAlert}
               rotulo="rel-sem-conserto"
               valor={c.naoSalvos.length}
-              dica={nomesPerdidos || t("nenhum")}
+              dica={<ListaNomes itens={nomesPerdidos} separador=", " />}
             />
             {falhou && (
               <Cartao
@@ -137,8 +155,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                 icone={OctagonAlert}
                 rotulo="rel-falharam"
                 valor={c.falhados.length}
-                dica={nomesFalhados}
-                titulo={nomesFalhados}
+                dica={<ListaNomes itens={nomesFalhados} separador=", " />}
+                titulo={comoTitulo(nomesFalhados.map((x) => x.nome))}
               />
             )}
             <Cartao
@@ -159,8 +177,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
             <div class="relatorio-arquivos">
               {c.salvos.map((s, i) => (
                 <div class="relatorio-linha" key={s.arquivo.caminho}>
-                  <span class="relatorio-nome" id={`rel-nome-${i}`} dir="auto" title={s.arquivo.caminho}>
-                    {s.arquivo.nome}
+                  <span class="relatorio-nome" id={`rel-nome-${i}`} dir="auto" title={nomeVisivel(s.arquivo.caminho)}>
+                    {nomeVisivel(s.arquivo.nome)}
                   </span>
                   {s.parcial ? (
                     <span class="marca-estado aviso">
@@ -176,15 +194,28 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                   <span class="relatorio-links">
                     {/* Each link is named with its file too: a list of "Abrir" read out of context
                         says nothing about which file it opens. */}
-                    <button
-                      type="button"
-                      class="link"
-                      id={`rel-abrir-${i}`}
-                      aria-labelledby={`rel-abrir-${i} rel-nome-${i}`}
-                      onClick={() => pedir(s.arquivo.caminho, "abrir", s.feito.saida, nomeDoCaminho(s.feito.saida))}
-                    >
-                      {t("abrir")}
-                    </button>
+                    {executavel(s.feito.saida) ? (
+                      // A copy that would run code if opened is only shown, selected, in its folder.
+                      <button
+                        type="button"
+                        class="link"
+                        id={`rel-abrir-${i}`}
+                        aria-labelledby={`rel-abrir-${i} rel-nome-${i}`}
+                        onClick={() => pedir(s.arquivo.caminho, "mostrar", s.feito.saida, pasta)}
+                      >
+                        {t("rel-abrir-pasta", { pasta })}
+                      </button>
+                    ) : (
+                      <button
+                        type="button"
+                        class="link"
+                        id={`rel-abrir-${i}`}
+                        aria-labelledby={`rel-abrir-${i} rel-nome-${i}`}
+                        onClick={() => pedir(s.arquivo.caminho, "abrir", s.feito.saida, nomeDoCaminho(s.feito.saida))}
+                      >
+                        {t("abrir")}
+                      </button>
+                    )}
                     {s.feito.relatorio && (
                       <>
                         {" · "}
@@ -207,8 +238,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               ))}
               {c.falhados.map((f) => (
                 <div class="relatorio-linha" key={f.arquivo.caminho}>
-                  <span class="relatorio-nome" dir="auto" title={f.arquivo.caminho}>
-                    {f.arquivo.nome}
+                  <span class="relatorio-nome" dir="auto" title={nomeVisivel(f.arquivo.caminho)}>
+                    {nomeVisivel(f.arquivo.nome)}
                   </span>
                   <span class="marca-estado perigo">
                     <Icone icone={OctagonAlert} tamanho={12} />
@@ -224,8 +255,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               ))}
               {c.naoSalvos.map((a) => (
                 <div class="relatorio-linha" key={a.caminho}>
-                  <span class="relatorio-nome" dir="auto" title={a.caminho}>
-                    {a.nome}
+                  <span class="relatorio-nome" dir="auto" title={nomeVisivel(a.caminho)}>
+                    {nomeVisivel(a.nome)}
                   </span>
                   <span class="marca-estado perigo">
                     <Icone icone={OctagonAlert} tamanho={12} />
@@ -237,8 +268,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
             </div>
             <dl class="relatorio-fatos">
               <dt>{t("rel-pasta")}</dt>
-              <dd class="mono" title={c.pastas.join("\n")}>
-                {c.pastas.length === 1 ? finalDoCaminho(c.pastas[0], 2) : t("rel-pasta-varias", { pasta })}
+              <dd class="mono" title={c.pastas.map(nomeVisivel).join("\n")}>
+                {c.pastas.length === 1 ? nomeVisivel(finalDoCaminho(c.pastas[0], 2)) : t("rel-pasta-varias", { pasta })}
               </dd>
               <dt>{t("rel-verificacao")}</dt>
               <dd>{t("rel-verificacao-v")}</dd>

@@ -9,7 +9,7 @@ import { ArrowRight, Check, Clock, GraduationCap, Icone } from "../componentes/i
 import { IconeTipo } from "../componentes/IconeTipo";
 import type { Estado, EstadoReparo } from "../estado/estado";
 import { barraFila, figurasReparo, legendaPartes, tituloLicao, type EstadoTarefa } from "../estado/reparo";
-import { ETAPAS_REPARO, textoQuanto } from "../formatar";
+import { ETAPAS_REPARO, nomeVisivel, textoQuanto } from "../formatar";
 import type { ArquivoExaminado } from "../ponte/registros";
 
 function Tarefa({ id, estado }: { id: string; estado: EstadoTarefa }) {
@@ -56,8 +56,8 @@ const LinhaFila = memo(function LinhaFila({
     <li ref={linha} class={atual ? "linha-arquivo atual" : "linha-arquivo"} aria-current={atual ? "true" : undefined}>
       <IconeTipo extensao={arquivo.extensao} />
       <div class="linha-textos">
-        <div class="linha-nome" dir="auto" title={arquivo.caminho}>
-          {arquivo.nome}
+        <div class="linha-nome" dir="auto" title={nomeVisivel(arquivo.caminho)}>
+          {nomeVisivel(arquivo.nome)}
         </div>
         <div class={reparo.estado === "erro" ? "linha-sub perigo" : "linha-sub"} title={reparo.estado === "erro" ? reparo.erro : undefined}>
           {situacaoFila(reparo)}
@@ -85,7 +85,7 @@ export function TelaReparo({ estado }: { estado: Estado }) {
           <div class="passo-linha">{t("passo-nome", { n: 3, nome: t("tela-reparo") })}</div>
           <div class="reparo-cabeca">
             <div>
-              <h1 tabIndex={-1}>{f.todosFeitos ? t("rep-concluido") : t("rep-reparando", { nome: f.atual?.nome ?? "" })}</h1>
+              <h1 tabIndex={-1}>{f.todosFeitos ? t("rep-concluido") : t("rep-reparando", { nome: nomeVisivel(f.atual?.nome ?? "") })}</h1>
               <p class="lead">{t("rep-lead")}</p>
             </div>
             <div class="porcento-grande">

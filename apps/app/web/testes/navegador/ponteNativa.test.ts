@@ -264,6 +264,59 @@ describe("com um lado nativo roteirizado", () => {
     await p.contexto.close();
   });
 
+  it("um nome que mente se mostra como é, e uma cópia que executa só se mostra na pasta", async () => {
+    const p = await novaPagina(sessao, { antes: SCRIPT_NATIVO_FALSO });
+    await carregar(p, sessao);
+    await roteiro(p);
+    const { pagina } = p;
+    await pagina.evaluate(() => {
+      const f = window.__falso;
+      f.segurados.delete("reparar");
+      f.respostas.reparar = (a: Record<string, unknown>) => {
+        const nome = (a.caminho as string).split("/").pop()!;
+        const ponto = nome.lastIndexOf(".");
+        const saida = `/d/Reparados/${nome.slice(0, ponto)} (reparado)${nome.slice(ponto)}`;
+        return {
+          saida,
+          pasta: "/d/Reparados",
+          relatorio: `${saida} - relatório.txt`,
+          diagnostico: { motor: "zip", tamanho: 1, veredito: "Reparavel", resumo: "", achados: [], contagem: { integros: 0, com_erros: 0, parciais: 0, perdidos: 0, nao_conferidos: 0, refeitos: 0 }, bytes_esperados: 0, bytes_recuperados: 0, partes: [] },
+          percentual: 100,
+          validacao: { abriu: true, arquivos_total: 1, arquivos_ok: 1, erro: null },
+          original_intacto: true,
+          eventos: [],
+        };
+      };
+    });
+    const enganoso = "afoto\u202Egpj.jar";
+    await pagina.evaluate(
+      (c) => window.__falso.evento("arraste", { tipo: "soltar", caminhos: c, x: 0, y: 0 }),
+      [`/d/${enganoso}`, "/d/b.docx"],
+    );
+    await pagina.locator(".lista-arquivos .linha-arquivo").nth(1).waitFor();
+    const visivel = "afoto⟨U+202E⟩gpj.jar";
+    expect(await pagina.locator(".lista-arquivos .linha-nome").first().textContent()).toBe(visivel);
+    expect(await pagina.locator(".lista-arquivos .linha-nome").first().getAttribute("title")).toBe(`/d/${visivel}`);
+    await pagina.getByRole("button", { name: "Examinar arquivos" }).click();
+    await pagina.locator(".rodape .botao.primario:not([disabled])").click();
+    await pagina.locator(".rodape .botao.primario:not([disabled])").click({ timeout: 30_000 });
+    await pagina.locator(".tela-relatorio").waitFor();
+    // Each name of a card's hint in its own isolated element.
+    expect(await pagina.locator(".resultado.completos .resultado-dica bdi").allTextContents()).toEqual([visivel, "b.docx"]);
+    expect(await pagina.locator(".relatorio-nome").first().textContent()).toBe(visivel);
+    const [jar, docx] = await pagina.locator(".relatorio-links").all();
+    expect(limpo(await jar.locator("button").first().textContent())).toBe("Abrir pasta Reparados");
+    expect(await docx.locator("button").first().textContent()).toBe("Abrir");
+    await jar.locator("button").first().click();
+    await pagina.waitForFunction(() => window.__falso.chamadas.some((c) => c.comando === "mostrar"));
+    expect(await pagina.evaluate(() => window.__falso.chamadas.filter((c) => c.comando === "mostrar" || c.comando === "abrir").map((c) => [c.comando, c.args]))).toEqual([
+      ["mostrar", { caminho: "/d/Reparados/afoto\u202Egpj (reparado).jar" }],
+    ]);
+    await fotografar(p, "4-relatorio-nome-enganoso");
+    expect(p.problemas).toEqual([]);
+    await p.contexto.close();
+  });
+
   it("o evento atrasado fica no diário do arquivo certo", async () => {
     const p = await novaPagina(sessao, { antes: SCRIPT_NATIVO_FALSO });
     await carregar(p, sessao);
