@@ -6,7 +6,6 @@
 #include <climits>
 #include <memory>
 
-
 namespace tessel::formatos {
 namespace {
 

@@ -138,10 +138,9 @@ void reparar_pacote_odf(DiagnosticoZip& diag, Bytes dados, std::string_view exte
 
   if (manifesto && manifesto->estado == EstadoParte::Integro && texto_manifesto) {
     // A sound manifest keeps every byte but the entries of lost parts.
-    auto [novo, removidos] =
-        sem_elementos(*texto_manifesto, ENTRADA, FIM_ENTRADA, [&](std::string_view elemento) {
-          return entrada_fica(elemento, nomes, presentes);
-        });
+    auto [novo, removidos] = sem_elementos(
+        *texto_manifesto, ENTRADA, FIM_ENTRADA,
+        [&](std::string_view elemento) { return entrada_fica(elemento, nomes, presentes); });
     if (removidos > 0 && cabe_nos_prontos(novo.size(), bytes_prontos(diag))) {
       ItemZip& item = *achar(diag, MANIFESTO);
       registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
@@ -151,8 +150,8 @@ void reparar_pacote_odf(DiagnosticoZip& diag, Bytes dados, std::string_view exte
     }
   } else if (tipo) {
     // Lost, or damaged (so it may leave parts out): one listing what there is.
-    pecas.push_back(
-        {std::string(MANIFESTO), texto_manifesto_odf(*tipo, nomes), traduzir("zip-peca-manifesto")});
+    pecas.push_back({std::string(MANIFESTO), texto_manifesto_odf(*tipo, nomes),
+                     traduzir("zip-peca-manifesto")});
   }
 
   for (auto& peca : pecas) {

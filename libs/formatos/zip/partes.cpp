@@ -50,8 +50,8 @@ bool NomesPresentes::tem(std::string_view referencia) const {
 }
 
 std::pair<std::vector<std::uint8_t>, std::uint64_t> sem_elementos(
-    const std::vector<std::uint8_t>& texto, std::string_view abertura,
-    std::string_view fechamento, const std::function<bool(std::string_view)>& fica) {
+    const std::vector<std::uint8_t>& texto, std::string_view abertura, std::string_view fechamento,
+    const std::function<bool(std::string_view)>& fica) {
   const std::string_view t(reinterpret_cast<const char*>(texto.data()), texto.size());
   std::vector<std::uint8_t> novo;
   std::uint64_t removidos = 0;

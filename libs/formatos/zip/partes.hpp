@@ -46,8 +46,8 @@ class NomesPresentes {
 // for which `fica` says no, given the element's text; the number removed. Every other byte is
 // kept as it is.
 std::pair<std::vector<std::uint8_t>, std::uint64_t> sem_elementos(
-    const std::vector<std::uint8_t>& texto, std::string_view abertura,
-    std::string_view fechamento, const std::function<bool(std::string_view)>& fica);
+    const std::vector<std::uint8_t>& texto, std::string_view abertura, std::string_view fechamento,
+    const std::function<bool(std::string_view)>& fica);
 
 // A rebuilt part as an item of the package, with `metodo` 8 (compressed anew) or 0 (stored).
 ItemZip item_refeito(PecaRefeita peca, std::uint16_t metodo = 8);

@@ -63,9 +63,9 @@ constexpr Formato FORMATOS[] = {
 const fs::path& sadios() {
   static PastaTemporaria pasta;
   static const bool feito = [] {
-    constexpr const char* PALAVRAS[] = {"reparo", "arquivo", "dados", "parte", "texto", "tabela",
-                                        "planilha", "documento", "imagem", "capítulo", "cópia",
-                                        "leitura", "índice", "fluxo", "original", "seguro"};
+    constexpr const char* PALAVRAS[] = {
+        "reparo", "arquivo",  "dados", "parte",   "texto",  "tabela", "planilha", "documento",
+        "imagem", "capítulo", "cópia", "leitura", "índice", "fluxo",  "original", "seguro"};
     std::uint32_t semente = 1234;
     const auto palavra = [&] {
       semente = semente * 1103515245u + 12345u;
@@ -76,8 +76,8 @@ const fs::path& sadios() {
       texto += "Linha " + std::to_string(i);
       for (int k = 0; k < 12; ++k) texto += " " + palavra();
       texto += ".\n";
-      tabela += palavra() + " " + std::to_string(i) + "," + std::to_string(semente % 100003) +
-                "," + palavra() + " " + palavra() + "\n";
+      tabela += palavra() + " " + std::to_string(i) + "," + std::to_string(semente % 100003) + "," +
+                palavra() + " " + palavra() + "\n";
     }
     pasta.gravar("texto.txt", texto);
     pasta.gravar("tabela.csv", tabela);
@@ -213,9 +213,8 @@ TEST(ZipLibreOffice, CopiasReparadasAbremEDaoTexto) {
       const fs::path& copia = abrir[i];
       const std::string ext = std::string_view(f.ler).starts_with("csv") ? ".csv" : ".txt";
       const Dados lido = ler_arquivo(textos / (copia.stem().string() + ext));
-      const bool com_texto = std::any_of(lido.begin(), lido.end(), [](std::uint8_t c) {
-        return c > ' ' && c != ',' && c != '"';
-      });
+      const bool com_texto = std::any_of(
+          lido.begin(), lido.end(), [](std::uint8_t c) { return c > ' ' && c != ',' && c != '"'; });
       EXPECT_TRUE(com_texto) << nomes_dos_danos[i] << ": LibreOffice read no text";
     }
   }

@@ -24,7 +24,8 @@ std::string manifesto(std::initializer_list<std::string_view> caminhos) {
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest:manifest "
       "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" "
       "manifest:version=\"1.3\">\n <manifest:file-entry manifest:full-path=\"/\" "
-      "manifest:version=\"1.3\" manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>\n";
+      "manifest:version=\"1.3\" "
+      "manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>\n";
   for (const auto c : caminhos) {
     s += " <manifest:file-entry manifest:full-path=\"";
     s += c;
@@ -105,9 +106,9 @@ TEST(Odf, ManifestoPerdidoOuEstragadoERefeitoComAsPartesPresentes) {
               "<manifest:file-entry manifest:full-path=\"Object 1/content.xml\" "
               "manifest:media-type=\"text/xml\"/>"
               "</manifest:manifest>");
-    const std::string aviso =
-        traduzir("zip-refazer-peca", {{"nome", "META-INF/manifest.xml"},
-                                      {"descricao", traduzir("zip-peca-manifesto")}});
+    const std::string aviso = traduzir(
+        "zip-refazer-peca",
+        {{"nome", "META-INF/manifest.xml"}, {"descricao", traduzir("zip-peca-manifesto")}});
     EXPECT_TRUE(std::any_of(diario.entradas.begin(), diario.entradas.end(),
                             [&](const auto& e) { return e.mensagem == aviso; }));
     EXPECT_FALSE(achar_item(d, "mimetype")->pronto.has_value());
@@ -130,7 +131,8 @@ TEST(Odf, MimetypeEstragadoOuPerdidoVoltaComOTipoConhecido) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     ConstrutorZip z;
-    if (c.mimetype_zerado) z.com(com_crc_errado("mimetype", std::string(TIPO_TEXTO.size(), '\0'), 0));
+    if (c.mimetype_zerado)
+      z.com(com_crc_errado("mimetype", std::string(TIPO_TEXTO.size(), '\0'), 0));
     z.com("content.xml", "<office:document-content/>");
     if (c.com_manifesto) z.com("META-INF/manifest.xml", manifesto({"content.xml"}));
     Diario diario;
@@ -163,7 +165,8 @@ TEST(Odf, MimetypeRefeitoVemPrimeiroGuardado) {
   auto r = reparar_zip(pasta.gravar("texto.odt", z), pasta / "R", diario);
   ASSERT_TRUE(r.has_value());
   const Dados s = ler_arquivo(r->saida);
-  const std::string cabeca(s.begin(), s.begin() + 38 + static_cast<std::ptrdiff_t>(TIPO_TEXTO.size()));
+  const std::string cabeca(s.begin(),
+                           s.begin() + 38 + static_cast<std::ptrdiff_t>(TIPO_TEXTO.size()));
   EXPECT_EQ(ler_le32(s, 0).value(), 0x04034B50u);
   EXPECT_EQ(ler_le16(s, 8).value(), 0u);   // stored
   EXPECT_EQ(ler_le16(s, 28).value(), 0u);  // no extra field
