@@ -13,7 +13,8 @@ namespace tessel::formatos {
 struct LeituraXml {
   // Length of the beginning that reads without error, up to the end of the last complete
   // construct (tag, text, comment, instruction, declaration) before the first fault or before
-  // the end of the text, whichever comes first.
+  // the end of the text, whichever comes first. A text in UTF-16, whose markup is not ASCII bytes
+  // and so cannot be cut and closed, reads whole or not at all.
   std::size_t bem_formado = 0;
   // The whole text is one well-formed document (namespaces included).
   bool documento_inteiro = false;

@@ -35,8 +35,19 @@ TEST(LerXml, ParaNoFimDaUltimaConstrucaoAntesDoPrimeiroErro) {
       // Cut: up to the last complete construct, the unfinished tag left out.
       {"<r><i>1</i><i a=\"2", "<r><i>1</i>", false},
       {"<r><!-- nota --><i>", "<r><!-- nota --><i>", false},
+      // Never inside a document type declaration, even after a comment or instruction in it.
+      {"<!DOCTYPE r [<!-- ] --><?p?><x/>]><r/>", "", false},
+      {"<!DOCTYPE r [<!-- ] -->]><r><i>", "<!DOCTYPE r [<!-- ] -->]><r><i>", false},
       {"", "", false},
       {"\x01<r/>", "", false},
+      // UTF-16: whole, or nothing to cut back to.
+      {std::string("<\0r\0/\0>\0", 8), std::string("<\0r\0/\0>\0", 8), true},
+      {std::string("<\0\0a>\0\xB7", 7), "", false},
+      // An encoding the parser does not know: read as single bytes, its markup still checked.
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>caf\xE9</r>",
+       "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>caf\xE9</r>", true},
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>caf\xE9</s>",
+       "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>caf\xE9", false},
   };
   for (const auto& c : casos) {
     const LeituraXml l = ler(c.entrada);
