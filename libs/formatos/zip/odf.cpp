@@ -136,11 +136,15 @@ void reparar_pacote_odf(DiagnosticoZip& diag, Bytes dados, std::string_view exte
   }
   const NomesPresentes presentes(nomes);
 
-  if (manifesto && manifesto->estado == EstadoParte::Integro && texto_manifesto) {
-    // A sound manifest keeps every byte but the entries of lost parts.
-    auto [novo, removidos] = sem_elementos(
-        *texto_manifesto, ENTRADA, FIM_ENTRADA,
-        [&](std::string_view elemento) { return entrada_fica(elemento, nomes, presentes); });
+  if (manifesto && manifesto->estado == EstadoParte::Integro) {
+    // A sound manifest keeps every byte but the entries of lost parts (one too large to read
+    // stays as it is).
+    auto [novo, removidos] = texto_manifesto
+                                 ? sem_elementos(*texto_manifesto, ENTRADA, FIM_ENTRADA,
+                                                 [&](std::string_view elemento) {
+                                                   return entrada_fica(elemento, nomes, presentes);
+                                                 })
+                                 : std::pair<std::vector<std::uint8_t>, std::uint64_t>{};
     if (removidos > 0 && cabe_nos_prontos(novo.size(), bytes_prontos(diag))) {
       ItemZip& item = *achar(diag, MANIFESTO);
       registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
