@@ -3,8 +3,8 @@
 
     um_de_cada.py criar PASTA [XLS]
         makes PASTA with the eleven damaged files and prints, as JSON, one entry per file: its
-        name, the engine that should take it and the extension of the repaired copy; XLS, a
-        sound spreadsheet already made, spares the start of LibreOffice
+        name, the engine that should take it, its verdict and the extension of the repaired
+        copy; XLS, a sound spreadsheet already made, spares the start of LibreOffice
     um_de_cada.py ler ARQUIVO...
         reads each file with a reader that is not ours, chosen by its extension; exits 1 and
         says why when any of them is refused (.docx and .xlsx are also opened by LibreOffice)
@@ -54,6 +54,16 @@ def cortar(dados, fracao):
 
 # Sound files.
 
+PALAVRAS = ('relatório contas exercício receitas despesas diretoria assembleia orçamento saldo '
+            'aprovado março reunião associação moradores obras parecer conselho fiscal').split()
+
+
+def frase(i):
+    """A paragraph that varies like real text, the same on every run."""
+    g = random.Random(i)
+    return f'{i}. ' + ' '.join(g.choice(PALAVRAS) for _ in range(12 + i % 7)) + '.'
+
+
 def docx():
     w = 'http://schemas.openxmlformats.org/wordprocessingml/2006/main'
     partes = {
@@ -71,9 +81,8 @@ def docx():
             'relationships/officeDocument" Target="word/document.xml"/></Relationships>',
         'word/document.xml':
             f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:document xmlns:w="{w}">'
-            '<w:body>' + ''.join(f'<w:p><w:r><w:t>Parágrafo {i} do relatório anual, com as contas '
-                                 f'do exercício e as observações da diretoria.</w:t></w:r></w:p>'
-                                 for i in range(1, 200)) + '</w:body></w:document>',
+            '<w:body>' + ''.join(f'<w:p><w:r><w:t>{frase(i)}</w:t></w:r></w:p>'
+                                 for i in range(1, 120)) + '</w:body></w:document>',
     }
     saida = io.BytesIO()
     with zipfile.ZipFile(saida, 'w', zipfile.ZIP_DEFLATED) as z:
@@ -191,43 +200,48 @@ def crc_errado(dados):
     return dados[:fim_ihdr] + bloco + dados[fim_ihdr:]
 
 
+# The verdicts the engines should reach: everything is there but the structure, or only a part.
+INTEIRO = 'Reparavel'
+PARCIAL = 'ParcialmenteRecuperavel'
+
+
 def criar(pasta, planilha=None):
     os.makedirs(pasta, exist_ok=True)
     trabalho = tempfile.mkdtemp(prefix='tessel-um-de-cada-')
     try:
         seno = ['-f', 'lavfi', '-i', 'sine=frequency=440:sample_rate=44100:duration=3', '-ac', '2']
         arquivos = [
-            ('Relatório anual.docx', 'zip', '.docx', cortar(docx(), 0.5)),
-            ('Contrato assinado.pdf', 'pdf', '.pdf', startxref_errado(pdf())),
-            ('Orçamento.xls', 'ole2', '.xlsx', sem_diretorio(xls(trabalho, planilha))),
-            ('Gravação.wav', 'wav', '.wav',
+            ('Relatório anual.docx', 'zip', PARCIAL, '.docx', cortar(docx(), 0.6)),
+            ('Contrato assinado.pdf', 'pdf', INTEIRO, '.pdf', startxref_errado(pdf())),
+            ('Orçamento.xls', 'ole2', PARCIAL, '.xlsx', sem_diretorio(xls(trabalho, planilha))),
+            ('Gravação.wav', 'wav', PARCIAL, '.wav',
              cabecalho_zerado(ffmpeg(trabalho, 'som.wav', *seno, '-c:a', 'pcm_s16le'))),
-            ('Música.mp3', 'mp3', '.mp3',
+            ('Música.mp3', 'mp3', PARCIAL, '.mp3',
              com_lixo(ffmpeg(trabalho, 'musica.mp3', *seno, '-c:a', 'libmp3lame', '-b:a', '128k'))),
-            ('Férias na praia.mp4', 'mp4', '.mp4',
+            ('Férias na praia.mp4', 'mp4', PARCIAL, '.mp4',
              cortar(ffmpeg(trabalho, 'ferias.mp4', '-f', 'lavfi', '-i',
                            'testsrc=size=160x120:rate=25', '-f', 'lavfi', '-i',
                            'sine=frequency=440:sample_rate=22050', '-t', '4', '-c:v', 'libx264',
                            '-preset', 'ultrafast', '-g', '25', '-c:a', 'aac', '-b:a', '32k',
                            '-movflags', '+faststart'), 0.6)),
-            ('Foto da família.jpg', 'jpeg', '.jpg',
+            ('Foto da família.jpg', 'jpeg', PARCIAL, '.jpg',
              cortar(ffmpeg(trabalho, 'foto.jpg', '-f', 'lavfi', '-i',
                            'testsrc=size=320x240:rate=1', '-frames:v', '1', '-q:v', '3'), 0.5)),
-            ('Planta baixa.png', 'png', '.png', crc_errado(imagemagick(trabalho, 'planta.png'))),
-            ('Animação.gif', 'gif', '.gif',
+            ('Planta baixa.png', 'png', INTEIRO, '.png', crc_errado(imagemagick(trabalho, 'planta.png'))),
+            ('Animação.gif', 'gif', PARCIAL, '.gif',
              cortar(imagemagick(trabalho, 'animacao.gif', '(', '+clone', '-rotate', '180', ')',
                                 '(', '+clone', '-flop', ')', '-loop', '0'), 0.5)),
-            ('Ícone.bmp', 'bmp', '.bmp',
+            ('Ícone.bmp', 'bmp', PARCIAL, '.bmp',
              cortar(imagemagick(trabalho, 'icone.bmp', '-type', 'TrueColor', formato='bmp3:'), 0.5)),
-            ('Pedidos de março.json', 'texto', '.json', cortar(json_sao(), 2 / 3)),
+            ('Pedidos de março.json', 'texto', PARCIAL, '.json', cortar(json_sao(), 2 / 3)),
         ]
     finally:
         shutil.rmtree(trabalho, ignore_errors=True)
-    for nome, _, _, dados in arquivos:
+    for nome, _, _, _, dados in arquivos:
         with open(os.path.join(pasta, nome), 'wb') as f:
             f.write(dados)
-    json.dump([{'nome': n, 'motor': m, 'extensao_saida': e} for n, m, e, _ in arquivos],
-              sys.stdout, ensure_ascii=False)
+    json.dump([{'nome': n, 'motor': m, 'veredito': v, 'extensao_saida': e}
+               for n, m, v, e, _ in arquivos], sys.stdout, ensure_ascii=False)
     print()
 
 

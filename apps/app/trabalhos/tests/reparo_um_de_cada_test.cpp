@@ -30,10 +30,9 @@ TEST(ReparoUmDeCada, UmArquivoEstragadoDeCadaMotorPelaLinhaDeComando) {
   const fs::path pasta = raiz / "Arquivos da Ana";
   int status = 0;
   // The spreadsheet LibreOffice made for the legacy Office tests, so it is made once per build.
-  const std::string lista =
-      teste::rodar(std::string(UM_DE_CADA) + " criar " + aspas(pasta) + " " +
-                       aspas(formatos::ole2::teste::amostra("planilha.xls")),
-                   status);
+  const std::string lista = teste::rodar(std::string(UM_DE_CADA) + " criar " + aspas(pasta) + " " +
+                                             aspas(formatos::ole2::teste::amostra("planilha.xls")),
+                                         status);
   ASSERT_EQ(status, 0) << lista;
   const auto arquivos = nlohmann::json::parse(lista);
   ASSERT_EQ(arquivos.size(), formatos::QUANTIDADE_MOTORES);
@@ -58,8 +57,7 @@ TEST(ReparoUmDeCada, UmArquivoEstragadoDeCadaMotorPelaLinhaDeComando) {
     ASSERT_FALSE(d.is_discarded());
     EXPECT_EQ(d["diagnostico"]["motor"], a["motor"]);
     motores.insert(a["motor"].get<std::string>());
-    const std::string veredito = d["diagnostico"]["veredito"];
-    EXPECT_TRUE(veredito == "Reparavel" || veredito == "ParcialmenteRecuperavel") << veredito;
+    EXPECT_EQ(d["diagnostico"]["veredito"], a["veredito"]);
 
     const auto r = teste::pelo_comando("reparar", {{"id", "1"}, {"caminho", original.string()}});
     ASSERT_FALSE(r.is_discarded());
@@ -89,7 +87,8 @@ TEST(ReparoUmDeCada, UmArquivoEstragadoDeCadaMotorPelaLinhaDeComando) {
   const auto reparados = teste::nomes_em(pasta / "Reparados");
   EXPECT_EQ(std::set<std::string>(reparados.begin(), reparados.end()), esperados_reparados);
 
-  const std::string recusas = teste::rodar(std::string(UM_DE_CADA) + " ler" + saidas + " 2>&1", status);
+  const std::string recusas =
+      teste::rodar(std::string(UM_DE_CADA) + " ler" + saidas + " 2>&1", status);
   EXPECT_EQ(status, 0) << recusas;
 }
 
