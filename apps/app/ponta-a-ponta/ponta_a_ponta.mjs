@@ -144,23 +144,14 @@ async function telaDiagnostico(pagina) {
   passo("diagnóstico");
   await pagina.clicar("Examinar arquivos");
   await pagina.aguardarTela("diagnostico");
-  const titulo = await pagina.aguardar(
-    "o fim do diagnóstico",
-    `${LER} const h = ler(document.querySelector('section.tela-diagnostico h1'));` +
-      "return h && h !== 'Examinando seus arquivos…' ? h : null;",
-    { espera_ms: 60_000 },
-  );
+  const titulo = await pagina.fimDoDiagnostico(60_000);
   igual(titulo, "Dá para consertar o arquivo", "título do diagnóstico");
   igual(await pagina.botaoHabilitado("Reparar 1 arquivo"), true, "botão de reparo");
   const chips = await pagina.textos("section.tela-diagnostico [role=listbox] [role=option] .chip");
   igual(chips.length, 3, "arquivos na lista do diagnóstico");
   verificar(["Reparável", "Recuperação parcial"].includes(chips[1]), `veredito do .docx: ${chips[1]}`);
   igual([chips[0], chips[2]], ["Ainda sem conserto", "Ainda sem conserto"], "arquivos sem motor");
-  await pagina.fotografar("2-diagnostico-pt-BR");
-  await pagina.escolherIdioma("ar");
-  await pagina.fotografar("2-diagnostico-ar");
-  // The repair's files are named in the language of the moment: back to Portuguese first.
-  await pagina.escolherIdioma("pt-BR");
+  await pagina.fotografarPtBrEAr("2-diagnostico");
 }
 
 async function telaReparo(pagina, amostras) {
@@ -168,11 +159,7 @@ async function telaReparo(pagina, amostras) {
   await pagina.script(GRAVADOR);
   await pagina.clicar("Reparar 1 arquivo");
   await pagina.aguardarTela("reparo");
-  await pagina.aguardar(
-    "o fim do reparo",
-    "return document.querySelector('section.tela-reparo h1')?.textContent === 'Reparo concluído'",
-    { espera_ms: 90_000 },
-  );
+  await pagina.fimDoReparo(90_000);
   igual(await pagina.botaoHabilitado("Ver o relatório"), true, "botão do relatório");
   igual(
     await pagina.script("return document.querySelector('section.tela-reparo [role=progressbar]').getAttribute('aria-valuenow')"),
@@ -197,10 +184,7 @@ async function telaReparo(pagina, amostras) {
   console.log(`   ${eventos.length} eventos do diário ao vivo; percentuais mostrados: ${p.join(" ")}`);
   verificar(p.length >= 2 && p[p.length - 1] === 100, `percentuais mostrados: ${JSON.stringify(p)}`);
   verificar(p.slice(0, -1).some((v) => v > 0 && v < 100), `nenhum progresso intermediário mostrado: ${JSON.stringify(p)}`);
-  await pagina.fotografar("3-reparo-pt-BR");
-  await pagina.escolherIdioma("ar");
-  await pagina.fotografar("3-reparo-ar");
-  await pagina.escolherIdioma("pt-BR");
+  await pagina.fotografarPtBrEAr("3-reparo");
   return eventos;
 }
 
@@ -216,10 +200,7 @@ async function telaRelatorio(pagina, lancamentos, esperado) {
   );
   igual(await pagina.texto(".resultado.originais .resultado-valor"), "Intactos", "originais");
   igual(await pagina.texto(".resultado.perdidos .resultado-valor"), "0", "sem conserto");
-  await pagina.fotografar("4-relatorio-pt-BR");
-  await pagina.escolherIdioma("ar");
-  await pagina.fotografar("4-relatorio-ar");
-  await pagina.escolherIdioma("pt-BR");
+  await pagina.fotografarPtBrEAr("4-relatorio");
 
   // One saved file: the folder button shows it selected in its folder.
   await pagina.clicar("Abrir pasta Reparados");

@@ -107,14 +107,6 @@ async function selecionarLinha(pagina, caminho) {
   );
 }
 
-async function fotografarEmDoisIdiomas(pagina, nome) {
-  await pagina.fotografar(`${nome}-pt-BR`);
-  await pagina.escolherIdioma("ar");
-  await pagina.fotografar(`${nome}-ar`);
-  // The repair's files are named in the language of the moment: back to Portuguese.
-  await pagina.escolherIdioma("pt-BR");
-}
-
 /**
  * From a fresh start of the program: picks the folder, diagnoses every file, checks each row's
  * heading and verdict, repairs them all and reads the report. Gives the report's counts.
@@ -142,12 +134,7 @@ export async function telasUmDeCada(pagina, arquivos, passo) {
   passo("um de cada motor: diagnóstico");
   await pagina.clicar("Examinar arquivos");
   await pagina.aguardarTela("diagnostico");
-  const titulo = await pagina.aguardar(
-    "o fim do diagnóstico",
-    `${LER} const h = ler(document.querySelector('section.tela-diagnostico h1'));` +
-      "return h && h !== 'Examinando seus arquivos…' ? h : null;",
-    { espera_ms: 120_000 },
-  );
+  const titulo = await pagina.fimDoDiagnostico(120_000);
   igual(titulo, `Dá para consertar os ${n} arquivos`, "título do diagnóstico");
   const mensagens = mensagensDoCatalogo();
   for (const a of arquivos) {
@@ -160,16 +147,12 @@ export async function telasUmDeCada(pagina, arquivos, passo) {
     );
     console.log(`   ${a.nome}: ${visto.veredito} · ${visto.cabecalho}`);
   }
-  await fotografarEmDoisIdiomas(pagina, "6-motores-diagnostico");
+  await pagina.fotografarPtBrEAr("6-motores-diagnostico");
 
   passo("um de cada motor: reparo");
   await pagina.clicar(`Reparar ${n} arquivos`);
   await pagina.aguardarTela("reparo");
-  await pagina.aguardar(
-    "o fim do reparo",
-    "return document.querySelector('section.tela-reparo h1')?.textContent === 'Reparo concluído'",
-    { espera_ms: 180_000 },
-  );
+  await pagina.fimDoReparo(180_000);
 
   passo("um de cada motor: relatório");
   await pagina.clicar("Ver o relatório");
@@ -186,7 +169,7 @@ export async function telasUmDeCada(pagina, arquivos, passo) {
     perdidos: await valor("perdidos"),
     falhados: await valor("falhados"),
   };
-  await fotografarEmDoisIdiomas(pagina, "7-motores-relatorio");
+  await pagina.fotografarPtBrEAr("7-motores-relatorio");
   return cartoes;
 }
 
