@@ -49,6 +49,7 @@ def bytes_de(caminho):
 
 
 def cortar(dados, fracao):
+    """The file's first `fracao`: what a copy or a download that stopped leaves."""
     return dados[:int(len(dados) * fracao)]
 
 
@@ -210,40 +211,53 @@ def criar(pasta, planilha=None):
     trabalho = tempfile.mkdtemp(prefix='tessel-um-de-cada-')
     try:
         seno = ['-f', 'lavfi', '-i', 'sine=frequency=440:sample_rate=44100:duration=3', '-ac', '2']
+        video = ['-f', 'lavfi', '-i', 'testsrc=size=160x120:rate=25', '-f', 'lavfi', '-i',
+                 'sine=frequency=440:sample_rate=22050', '-t', '4', '-c:v', 'libx264', '-preset',
+                 'ultrafast', '-g', '25', '-c:a', 'aac', '-b:a', '32k', '-movflags', '+faststart']
+        foto = ['-f', 'lavfi', '-i', 'testsrc=size=320x240:rate=1', '-frames:v', '1', '-q:v', '3']
+        animacao = ['(', '+clone', '-rotate', '180', ')', '(', '+clone', '-flop', ')', '-loop', '0']
+        # Name, engine, verdict, extension of the copy, sound bytes, damage.
         arquivos = [
-            ('Relatório anual.docx', 'zip', PARCIAL, '.docx', cortar(docx(), 0.6)),
-            ('Contrato assinado.pdf', 'pdf', INTEIRO, '.pdf', startxref_errado(pdf())),
-            ('Orçamento.xls', 'ole2', PARCIAL, '.xlsx', sem_diretorio(xls(trabalho, planilha))),
+            ('Relatório anual.docx', 'zip', PARCIAL, '.docx', docx(),
+             lambda b: cortar(b, 0.6)),
+            ('Contrato assinado.pdf', 'pdf', INTEIRO, '.pdf', pdf(), startxref_errado),
+            ('Orçamento.xls', 'ole2', PARCIAL, '.xlsx', xls(trabalho, planilha), sem_diretorio),
             ('Gravação.wav', 'wav', PARCIAL, '.wav',
-             cabecalho_zerado(ffmpeg(trabalho, 'som.wav', *seno, '-c:a', 'pcm_s16le'))),
+             ffmpeg(trabalho, 'som.wav', *seno, '-c:a', 'pcm_s16le'), cabecalho_zerado),
             ('Música.mp3', 'mp3', PARCIAL, '.mp3',
-             com_lixo(ffmpeg(trabalho, 'musica.mp3', *seno, '-c:a', 'libmp3lame', '-b:a', '128k'))),
-            ('Férias na praia.mp4', 'mp4', PARCIAL, '.mp4',
-             cortar(ffmpeg(trabalho, 'ferias.mp4', '-f', 'lavfi', '-i',
-                           'testsrc=size=160x120:rate=25', '-f', 'lavfi', '-i',
-                           'sine=frequency=440:sample_rate=22050', '-t', '4', '-c:v', 'libx264',
-                           '-preset', 'ultrafast', '-g', '25', '-c:a', 'aac', '-b:a', '32k',
-                           '-movflags', '+faststart'), 0.6)),
-            ('Foto da família.jpg', 'jpeg', PARCIAL, '.jpg',
-             cortar(ffmpeg(trabalho, 'foto.jpg', '-f', 'lavfi', '-i',
-                           'testsrc=size=320x240:rate=1', '-frames:v', '1', '-q:v', '3'), 0.5)),
-            ('Planta baixa.png', 'png', INTEIRO, '.png', crc_errado(imagemagick(trabalho, 'planta.png'))),
+             ffmpeg(trabalho, 'musica.mp3', *seno, '-c:a', 'libmp3lame', '-b:a', '128k'), com_lixo),
+            ('Férias na praia.mp4', 'mp4', PARCIAL, '.mp4', ffmpeg(trabalho, 'ferias.mp4', *video),
+             lambda b: cortar(b, 0.6)),
+            ('Foto da família.jpg', 'jpeg', PARCIAL, '.jpg', ffmpeg(trabalho, 'foto.jpg', *foto),
+             lambda b: cortar(b, 0.5)),
+            ('Planta baixa.png', 'png', INTEIRO, '.png', imagemagick(trabalho, 'planta.png'),
+             crc_errado),
             ('Animação.gif', 'gif', PARCIAL, '.gif',
-             cortar(imagemagick(trabalho, 'animacao.gif', '(', '+clone', '-rotate', '180', ')',
-                                '(', '+clone', '-flop', ')', '-loop', '0'), 0.5)),
+             imagemagick(trabalho, 'animacao.gif', *animacao), lambda b: cortar(b, 0.5)),
             ('Ícone.bmp', 'bmp', PARCIAL, '.bmp',
-             cortar(imagemagick(trabalho, 'icone.bmp', '-type', 'TrueColor', formato='bmp3:'), 0.5)),
-            ('Pedidos de março.json', 'texto', PARCIAL, '.json', cortar(json_sao(), 2 / 3)),
+             imagemagick(trabalho, 'icone.bmp', '-type', 'TrueColor', formato='bmp3:'),
+             lambda b: cortar(b, 0.5)),
+            ('Pedidos de março.json', 'texto', PARCIAL, '.json', json_sao(),
+             lambda b: cortar(b, 2 / 3)),
         ]
+        # Each sample is sound before it is damaged.
+        for nome, _, _, _, sao, _ in arquivos:
+            extensao = os.path.splitext(nome)[1]
+            if extensao in LEITORES:
+                amostra = os.path.join(trabalho, 'sao' + extensao)
+                with open(amostra, 'wb') as f:
+                    f.write(sao)
+                erro = LEITORES[extensao](amostra)
+                if erro:
+                    raise RuntimeError(f'a amostra de {nome} não está sã: {erro}')
     finally:
         shutil.rmtree(trabalho, ignore_errors=True)
-    for nome, _, _, _, dados in arquivos:
+    for nome, _, _, _, sao, estragar in arquivos:
         with open(os.path.join(pasta, nome), 'wb') as f:
-            f.write(dados)
+            f.write(estragar(sao))
     json.dump([{'nome': n, 'motor': m, 'veredito': v, 'extensao_saida': e}
-               for n, m, v, e, _ in arquivos], sys.stdout, ensure_ascii=False)
+               for n, m, v, e, _, _ in arquivos], sys.stdout, ensure_ascii=False)
     print()
-
 
 
 # Readers. Each gives None when the file is accepted, or what the reader said.
