@@ -69,7 +69,7 @@ std::filesystem::path caminho_livre(const std::filesystem::path& pasta, std::str
   return caminho_livre_curto(pasta, base, "", extensao).caminho;
 }
 
-std::filesystem::path nome_seguinte(const std::filesystem::path& caminho) {
+std::filesystem::path nome_seguinte(const std::filesystem::path& caminho, std::size_t folga) {
   const std::string nome = caminho.filename().native();
   std::size_t ponto = nome.rfind('.');
   if (ponto == 0 || ponto == std::string::npos || nome.find(' ', ponto) != std::string::npos)
@@ -89,8 +89,20 @@ std::filesystem::path nome_seguinte(const std::filesystem::path& caminho) {
       base.resize(abre);
     }
   }
-  base += " (" + std::to_string(numero + 1) + ")";
-  return caminho.parent_path() / (base + extensao);
+  const std::string numeracao = " (" + std::to_string(numero + 1) + ")";
+  // A name near the limit would pass it with the number: the start of the name loses what is
+  // needed before the last " (", so the marker this program appends (" (reparado)", and for a
+  // report what follows it) stays whole.
+  const std::size_t limite = LIMITE_NOME > folga ? LIMITE_NOME - folga : 0;
+  const std::size_t total = base.size() + numeracao.size() + extensao.size();
+  if (total > limite) {
+    const std::size_t excesso = total - limite;
+    std::size_t marca = base.rfind(" (");
+    if (marca == std::string::npos || marca < excesso) marca = base.size();
+    const std::size_t mantem = corte_em_caractere(base, marca > excesso ? marca - excesso : 0);
+    base.erase(mantem, marca - mantem);
+  }
+  return caminho.parent_path() / (base + numeracao + extensao);
 }
 
 NomeLivre caminho_saida(const std::filesystem::path& pasta, std::string_view stem,

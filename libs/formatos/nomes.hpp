@@ -49,8 +49,9 @@ std::filesystem::path caminho_livre(const std::filesystem::path& pasta, std::str
 // The name that follows `caminho` in the numbering of `caminho_livre`: "x.txt" gives "x (2).txt",
 // "x (2).txt" gives "x (3).txt", "relatorio" gives "relatorio (2)". The extension is what follows
 // the last dot, unless that dot starts the name or a blank follows it. For a file whose name was
-// taken between choosing it and creating it.
-std::filesystem::path nome_seguinte(const std::filesystem::path& caminho);
+// taken between choosing it and creating it. A name that would pass LIMITE_NOME bytes less
+// `folga` is shortened on a character boundary before its last " (...)" marker.
+std::filesystem::path nome_seguinte(const std::filesystem::path& caminho, std::size_t folga = 0);
 
 // The name of a repaired copy: the first free "stem (sufixo).ext", "stem (sufixo) (2).ext"...;
 // a stem too long for the file system is shortened, the marker and the extension kept.

@@ -111,6 +111,35 @@ export class Pagina {
     await botao.clicar();
   }
 
+  /** Waits for the diagnosis of every file; gives the screen's heading. */
+  fimDoDiagnostico(espera_ms) {
+    return this.aguardar(
+      "o fim do diagnóstico",
+      `${LER} const h = ler(document.querySelector('section.tela-diagnostico h1'));` +
+        "return h && h !== 'Examinando seus arquivos…' ? h : null;",
+      { espera_ms },
+    );
+  }
+
+  fimDoReparo(espera_ms) {
+    return this.aguardar(
+      "o fim do reparo",
+      "return document.querySelector('section.tela-reparo h1')?.textContent === 'Reparo concluído'",
+      { espera_ms },
+    );
+  }
+
+  /**
+   * Photographs the screen in Portuguese and in Arabic, and comes back to Portuguese: the
+   * repair's files are named in the language of the moment.
+   */
+  async fotografarPtBrEAr(nome) {
+    await this.fotografar(`${nome}-pt-BR`);
+    await this.escolherIdioma("ar");
+    await this.fotografar(`${nome}-ar`);
+    await this.escolherIdioma("pt-BR");
+  }
+
   async fotografar(nome) {
     const png = await this.sessao.foto();
     writeFileSync(join(this.pastaFotos, `${nome}.png`), png);

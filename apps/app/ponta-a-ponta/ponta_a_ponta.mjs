@@ -5,7 +5,8 @@
 //
 // Runs inside an X display (scripts/test-ponta-a-ponta starts it under xvfb-run). WebKitWebDriver
 // starts the program with its automation flag; the page is driven by its visible texts, as a person
-// would: pick a folder, diagnose, repair, read the report, open the folder. Two test-only variables
+// would: pick a folder, diagnose, repair, read the report, open the folder. A second road takes a
+// folder with one damaged file of every engine through the same screens. Two test-only variables
 // of the program stand in for the desktop: one answers the open dialog with our folder, the other
 // makes the file manager write down the URIs it is handed instead of opening them.
 // Then the files on disk are checked with independent tools, and a restart of the program shows
@@ -19,6 +20,7 @@ import { fileURLToPath } from "node:url";
 import { criarAmostras, sha256 } from "./amostras.mjs";
 import { conferirDisco } from "./disco.mjs";
 import { LER, Pagina } from "./pagina.mjs";
+import { conferirUmDeCada, criarUmDeCada, hashesDe, telasUmDeCada } from "./um_de_cada.mjs";
 import { igual, verificar } from "./verificar.mjs";
 import { Driver } from "./webdriver.mjs";
 
@@ -142,23 +144,14 @@ async function telaDiagnostico(pagina) {
   passo("diagnóstico");
   await pagina.clicar("Examinar arquivos");
   await pagina.aguardarTela("diagnostico");
-  const titulo = await pagina.aguardar(
-    "o fim do diagnóstico",
-    `${LER} const h = ler(document.querySelector('section.tela-diagnostico h1'));` +
-      "return h && h !== 'Examinando seus arquivos…' ? h : null;",
-    { espera_ms: 60_000 },
-  );
+  const titulo = await pagina.fimDoDiagnostico(60_000);
   igual(titulo, "Dá para consertar o arquivo", "título do diagnóstico");
   igual(await pagina.botaoHabilitado("Reparar 1 arquivo"), true, "botão de reparo");
   const chips = await pagina.textos("section.tela-diagnostico [role=listbox] [role=option] .chip");
   igual(chips.length, 3, "arquivos na lista do diagnóstico");
   verificar(["Reparável", "Recuperação parcial"].includes(chips[1]), `veredito do .docx: ${chips[1]}`);
   igual([chips[0], chips[2]], ["Ainda sem conserto", "Ainda sem conserto"], "arquivos sem motor");
-  await pagina.fotografar("2-diagnostico-pt-BR");
-  await pagina.escolherIdioma("ar");
-  await pagina.fotografar("2-diagnostico-ar");
-  // The repair's files are named in the language of the moment: back to Portuguese first.
-  await pagina.escolherIdioma("pt-BR");
+  await pagina.fotografarPtBrEAr("2-diagnostico");
 }
 
 async function telaReparo(pagina, amostras) {
@@ -166,11 +159,7 @@ async function telaReparo(pagina, amostras) {
   await pagina.script(GRAVADOR);
   await pagina.clicar("Reparar 1 arquivo");
   await pagina.aguardarTela("reparo");
-  await pagina.aguardar(
-    "o fim do reparo",
-    "return document.querySelector('section.tela-reparo h1')?.textContent === 'Reparo concluído'",
-    { espera_ms: 90_000 },
-  );
+  await pagina.fimDoReparo(90_000);
   igual(await pagina.botaoHabilitado("Ver o relatório"), true, "botão do relatório");
   igual(
     await pagina.script("return document.querySelector('section.tela-reparo [role=progressbar]').getAttribute('aria-valuenow')"),
@@ -195,10 +184,7 @@ async function telaReparo(pagina, amostras) {
   console.log(`   ${eventos.length} eventos do diário ao vivo; percentuais mostrados: ${p.join(" ")}`);
   verificar(p.length >= 2 && p[p.length - 1] === 100, `percentuais mostrados: ${JSON.stringify(p)}`);
   verificar(p.slice(0, -1).some((v) => v > 0 && v < 100), `nenhum progresso intermediário mostrado: ${JSON.stringify(p)}`);
-  await pagina.fotografar("3-reparo-pt-BR");
-  await pagina.escolherIdioma("ar");
-  await pagina.fotografar("3-reparo-ar");
-  await pagina.escolherIdioma("pt-BR");
+  await pagina.fotografarPtBrEAr("3-reparo");
   return eventos;
 }
 
@@ -214,10 +200,7 @@ async function telaRelatorio(pagina, lancamentos, esperado) {
   );
   igual(await pagina.texto(".resultado.originais .resultado-valor"), "Intactos", "originais");
   igual(await pagina.texto(".resultado.perdidos .resultado-valor"), "0", "sem conserto");
-  await pagina.fotografar("4-relatorio-pt-BR");
-  await pagina.escolherIdioma("ar");
-  await pagina.fotografar("4-relatorio-ar");
-  await pagina.escolherIdioma("pt-BR");
+  await pagina.fotografarPtBrEAr("4-relatorio");
 
   // One saved file: the folder button shows it selected in its folder.
   await pagina.clicar("Abrir pasta Reparados");
@@ -328,6 +311,59 @@ function conferirRegistro(registro) {
   verificar(!achado, `o programa relatou um erro: ${achado} (veja ${registro})`);
 }
 
+// The program's environment: a home of its own, the folder the open dialog answers, and the file
+// where the file manager writes down what it is handed.
+function ambienteDe(casa, dialogo, lancamentos) {
+  const ambiente = {
+    ...process.env,
+    // A home of its own: the page's stored language and theme start empty and stay ours.
+    HOME: casa,
+    XDG_DATA_HOME: join(casa, "dados"),
+    XDG_CACHE_HOME: join(casa, "cache"),
+    XDG_CONFIG_HOME: join(casa, "config"),
+    LANG: "C.UTF-8",
+    TESSEL_REPAIR_TESTE_DIALOGO: dialogo,
+    TESSEL_REPAIR_TESTE_LANCADOR: lancamentos,
+    // Sanitizer builds report any fault of ours in the program's output (the toolkit's own caches
+    // are set aside by the program itself).
+    ASAN_OPTIONS: "detect_leaks=1:abort_on_error=1",
+    UBSAN_OPTIONS: "print_stacktrace=1:halt_on_error=1",
+  };
+  delete ambiente.TESSEL_REPAIR_IDIOMA;
+  for (const v of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete ambiente[v];
+  return ambiente;
+}
+
+// The second road, from a fresh home: the dialog answers a folder with one damaged file of every
+// engine. The program's output goes to `registro`.
+async function umDeCadaMotor(raiz, registro) {
+  passo("um de cada motor: criar a pasta");
+  const pasta = join(raiz, "Arquivos estragados");
+  const arquivos = criarUmDeCada(pasta);
+  const hashes = hashesDe(arquivos);
+  const ambiente = ambienteDe(join(raiz, "casa-motores"), pasta, join(raiz, "gerenciador-motores.txt"));
+  const driver = await Driver.iniciar({ ambiente, registro });
+  let cartoes;
+  try {
+    const sessao = await driver.sessao(programa, ARGUMENTOS_PROGRAMA);
+    const pagina = new Pagina(sessao, artefatos);
+    try {
+      await pagina.pronta();
+      cartoes = await telasUmDeCada(pagina, arquivos, passo);
+      await fecharEsperandoFim(driver, sessao);
+    } catch (erro) {
+      await pagina.fotografar("falha-motores").catch(() => {});
+      await sessao.fechar().catch(() => {});
+      throw erro;
+    }
+  } finally {
+    await driver.encerrar();
+  }
+  conferirRegistro(registro);
+  passo("um de cada motor: arquivos no disco");
+  conferirUmDeCada({ pasta, arquivos, hashes, cartoes });
+}
+
 async function main() {
   rmSync(artefatos, { recursive: true, force: true });
   mkdirSync(artefatos, { recursive: true });
@@ -345,24 +381,9 @@ async function main() {
   const casa = join(raiz, "casa");
   const lancamentos = join(raiz, "gerenciador-de-arquivos.txt");
   const registro = join(artefatos, "registro.txt");
+  const registroMotores = join(artefatos, "registro-motores.txt");
 
-  const ambiente = {
-    ...process.env,
-    // A home of its own: the page's stored language and theme start empty and stay ours.
-    HOME: casa,
-    XDG_DATA_HOME: join(casa, "dados"),
-    XDG_CACHE_HOME: join(casa, "cache"),
-    XDG_CONFIG_HOME: join(casa, "config"),
-    LANG: "C.UTF-8",
-    TESSEL_REPAIR_TESTE_DIALOGO: pasta,
-    TESSEL_REPAIR_TESTE_LANCADOR: lancamentos,
-    // Sanitizer builds report any fault of ours in the program's output (the toolkit's own caches
-    // are set aside by the program itself).
-    ASAN_OPTIONS: "detect_leaks=1:abort_on_error=1",
-    UBSAN_OPTIONS: "print_stacktrace=1:halt_on_error=1",
-  };
-  delete ambiente.TESSEL_REPAIR_IDIOMA;
-  for (const v of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete ambiente[v];
+  const ambiente = ambienteDe(casa, pasta, lancamentos);
 
   try {
     const driver = await Driver.iniciar({ ambiente, registro });
@@ -377,11 +398,14 @@ async function main() {
     conferirRegistro(registro);
     passo("arquivos no disco");
     conferirDisco({ pasta, amostras, hashes, esperado, eventos });
+    await umDeCadaMotor(raiz, registroMotores);
   } catch (erro) {
     // A fault the sanitizers saw explains a window that stopped answering.
-    const achado = sanitizador(registro);
-    if (achado) console.error(`o programa relatou: ${achado}`);
-    console.error(`a pasta da execução ficou em ${raiz}; a saída do programa em ${registro}`);
+    for (const r of [registro, registroMotores]) {
+      const achado = sanitizador(r);
+      if (achado) console.error(`o programa relatou: ${achado}`);
+    }
+    console.error(`a pasta da execução ficou em ${raiz}; a saída do programa em ${registro} e ${registroMotores}`);
     throw erro;
   }
   rmSync(raiz, { recursive: true, force: true });

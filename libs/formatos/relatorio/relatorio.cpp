@@ -242,7 +242,8 @@ std::expected<CaminhosRelatorio, nucleo::ErroES> gravar_relatorio(
   // The two names share their number: a name taken since it was chosen (another repair's report
   // of the same copy name) moves both to the next number.
   CaminhosRelatorio c = escolhidos;
-  for (;; c = caminhos_do_relatorio(nome_seguinte(c.relatorio))) {
+  for (;;
+       c = caminhos_do_relatorio(nome_seguinte(c.relatorio, JSON_LINHAS.size() - TEXTO.size()))) {
     if (auto r = publicar_texto(c.relatorio, relatorio); !r) {
       if (r.error().codigo == EEXIST) continue;
       return std::unexpected(r.error());

@@ -111,6 +111,19 @@ TEST(NomeSeguinte, ContinuaANumeracaoDeCaminhoLivre) {
   for (const auto& [de, para] : casos) EXPECT_EQ(nome_seguinte(de), std::filesystem::path(para));
 }
 
+// A name chosen at the limit and then taken: the next number still fits, cut before the marker.
+TEST(NomeSeguinte, NomeNoLimiteCabeComONumero) {
+  // One byte too many with the number, and that byte falls inside the é: the é goes whole.
+  const std::string inicio(235, 'a');
+  const std::string copia = inicio + "\xC3\xA9 (reparado).jpg";
+  EXPECT_EQ(nome_seguinte("/p/" + copia).filename().native(), inicio + " (reparado) (2).jpg");
+
+  const std::string relatorio = std::string(220, 'c') + " (reparado).txt - relatório.txt";
+  const std::string depois = nome_seguinte("/p/" + relatorio, 2).filename().native();
+  EXPECT_LE(depois.size() + 2, LIMITE_NOME);
+  EXPECT_TRUE(depois.ends_with(" (reparado).txt - relatório (2).txt")) << depois;
+}
+
 TEST(CaminhoSaida, SufixoEntreParenteses) {
   PastaTemporaria pasta;
   EXPECT_EQ(caminho_saida(pasta.caminho(), "foto", "reparado", "jpg").caminho,

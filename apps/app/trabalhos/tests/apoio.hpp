@@ -45,18 +45,6 @@ inline std::string mascarar_horas(const std::string& texto) {
   return r;
 }
 
-#ifdef TESSEL_COMANDO
-// The headless driver's answer to `comando` with `pedido`; a discarded value (and a failed
-// expectation) when it exits with an error or answers no JSON.
-inline nlohmann::json pelo_comando(const std::string& comando, const nlohmann::json& pedido) {
-  int status = 0;
-  const std::string resposta =
-      rodar("'" TESSEL_COMANDO "' " + comando + " '" + pedido.dump() + "' 2>/dev/null", status);
-  EXPECT_EQ(status, 0) << resposta;
-  return nlohmann::json::parse(resposta, nullptr, false);
-}
-#endif
-
 // The stages a journal went through, in order, each run of entries of one stage once.
 inline std::vector<std::string> etapas_de(const nlohmann::json& eventos) {
   std::vector<std::string> etapas;
@@ -72,12 +60,15 @@ inline void substituir(std::string& texto, const std::string& de, const std::str
   }
 }
 
-using formatos::teste::rodar;
-
 #ifdef TESSEL_COMANDO
-// `tessel-comando NOME 'JSON'`: its answer, and its exit status in `status`.
-inline std::string rodar_comando(const std::string& nome, const std::string& json, int& status) {
-  return rodar("'" TESSEL_COMANDO "' " + nome + " '" + json + "' 2>/dev/null", status);
+// The headless driver's answer to `comando` with `pedido`; a discarded value (and a failed
+// expectation) when it exits with an error or answers no JSON.
+inline nlohmann::json pelo_comando(const std::string& comando, const nlohmann::json& pedido) {
+  int status = 0;
+  const std::string resposta =
+      rodar("'" TESSEL_COMANDO "' " + comando + " '" + pedido.dump() + "' 2>/dev/null", status);
+  EXPECT_EQ(status, 0) << comando << " " << pedido.dump() << ": " << resposta;
+  return nlohmann::json::parse(resposta, nullptr, false);
 }
 #endif
 

@@ -19,8 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using teste::rodar_comando;
-
 struct CasoImagem {
   const char* amostra;
   const char* nome;  // the original's name
@@ -49,18 +47,13 @@ TEST(ReparoImagem, ImagensCortadasPelaLinhaDeComando) {
     const fs::path original = pasta / c.nome;
     std::ofstream(original, std::ios::binary) << bytes;
 
-    int status = 0;
-    const std::string diagnostico = rodar_comando(
-        "diagnosticar", nlohmann::json{{"caminho", original.string()}}.dump(), status);
-    ASSERT_EQ(status, 0) << diagnostico;
-    const auto d = nlohmann::json::parse(diagnostico);
+    const auto d = teste::pelo_comando("diagnosticar", {{"caminho", original.string()}});
+    ASSERT_FALSE(d.is_discarded());
     EXPECT_EQ(d["diagnostico"]["motor"], c.motor);
     EXPECT_EQ(d["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
 
-    const std::string resposta = rodar_comando(
-        "reparar", nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump(), status);
-    ASSERT_EQ(status, 0) << resposta;
-    const auto r = nlohmann::json::parse(resposta);
+    const auto r = teste::pelo_comando("reparar", {{"id", "1"}, {"caminho", original.string()}});
+    ASSERT_FALSE(r.is_discarded());
     const fs::path saida = r["saida"].get<std::string>();
     EXPECT_EQ(saida.extension(), fs::path(c.nome).extension().string() == ".JPG"
                                      ? ".jpg"

@@ -20,18 +20,13 @@ TEST(ReparoMp4, VideoCortadoPelaLinhaDeComando) {
   video.resize(video.size() * 6 / 10);
   const fs::path original = pasta.gravar("Férias na praia.mp4", video);
 
-  int status = 0;
-  const std::string diagnostico = teste::rodar_comando(
-      "diagnosticar", nlohmann::json{{"caminho", original.string()}}.dump(), status);
-  ASSERT_EQ(status, 0) << diagnostico;
-  const auto d = nlohmann::json::parse(diagnostico);
+  const auto d = teste::pelo_comando("diagnosticar", {{"caminho", original.string()}});
+  ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["diagnostico"]["motor"], "mp4");
   EXPECT_EQ(d["diagnostico"]["veredito"], "ParcialmenteRecuperavel");
 
-  const std::string resposta = teste::rodar_comando(
-      "reparar", nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump(), status);
-  ASSERT_EQ(status, 0) << resposta;
-  const auto r = nlohmann::json::parse(resposta);
+  const auto r = teste::pelo_comando("reparar", {{"id", "1"}, {"caminho", original.string()}});
+  ASSERT_FALSE(r.is_discarded());
   const fs::path saida = r["saida"].get<std::string>();
   EXPECT_TRUE(saida.filename().string().starts_with("Férias na praia (")) << saida;
   EXPECT_EQ(saida.extension(), ".mp4");

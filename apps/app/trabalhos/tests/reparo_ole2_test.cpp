@@ -14,13 +14,8 @@ using namespace formatos::ole2::teste;
 
 // The JSON answer of a command of the headless driver over one file.
 nlohmann::json comando(const std::string& nome, const fs::path& original) {
-  int status = 0;
-  const std::string resposta = rodar(
-      "'" TESSEL_COMANDO "' " + nome + " '" +
-          nlohmann::json{{"id", "1"}, {"caminho", original.string()}}.dump() + "' 2>/dev/null",
-      &status);
-  EXPECT_EQ(status, 0) << resposta;
-  return status == 0 ? nlohmann::json::parse(resposta) : nlohmann::json::object();
+  const auto r = teste::pelo_comando(nome, {{"id", "1"}, {"caminho", original.string()}});
+  return r.is_discarded() ? nlohmann::json::object() : r;
 }
 
 TEST(ReparoOle2, DocComFatZeradaPelaLinhaDeComando) {
