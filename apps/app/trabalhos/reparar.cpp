@@ -114,7 +114,7 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
   std::expected<formatos::ResultadoPasso, std::string> passo;
   if (escolhido->funcoes.reparar_arquivo) {
     // This engine maps the original, names its copy and journals its writing itself.
-    auto r = escolhido->funcoes.reparar_arquivo(caminho, pasta, diario);
+    auto r = escolhido->funcoes.reparar_arquivo(caminho, pasta, diario, {});
     if (r)
       passo = std::move(*r);
     else

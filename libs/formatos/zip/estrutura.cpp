@@ -37,27 +37,27 @@ std::uint64_t orcamento_gravados(std::uint64_t tamanho) {
   return somar_saturado(vezes_saturado(tamanho, FATOR_GRAVADOS), MARGEM_GRAVADOS);
 }
 
-namespace {
+bool e_sao(EstadoParte e) {
+  return e == EstadoParte::Integro || e == EstadoParte::ComErros || e == EstadoParte::NaoConferido;
+}
 
-constexpr std::size_t NOME_MAXIMO = 4095;
-// A header that lies inside the data of this many damaged items, all of whose reads ran past it,
-// is taken as part of that data: each byte is then decoded a bounded number of times, however
-// many headers were planted inside damaged data.
-constexpr std::size_t SOBREPOSTOS_MAXIMO = 4;
+bool dentro_do_orcamento(DiagnosticoZip& diag, const ItemZip& item) {
+  diag.inflados = somar_saturado(diag.inflados, item.salvo);
+  if (diag.inflados > orcamento_inflados(diag.tamanho)) diag.estourou = true;
+  return !diag.estourou;
+}
+
+PorDeslocamento entradas_por_deslocamento(const Indice& ix) {
+  PorDeslocamento por_deslocamento;
+  for (std::size_t i = 0; i < ix.entradas.size(); ++i)
+    por_deslocamento[ix.entradas[i].deslocamento_local].push_back(i);
+  return por_deslocamento;
+}
+
+namespace {
 
 void diario_diag(Diario& diario, Nivel nivel, std::string mensagem) {
   registrar(diario, nivel, ETAPA_DIAGNOSTICO, std::move(mensagem));
-}
-
-bool metodo_aceito(std::uint16_t metodo) { return metodo < 21 || (metodo >= 93 && metodo <= 99); }
-
-bool nome_aceito(const std::vector<std::uint8_t>& nome) {
-  return !nome.empty() && nome.size() <= NOME_MAXIMO &&
-         std::all_of(nome.begin(), nome.end(), [](std::uint8_t b) { return b >= 0x20; });
-}
-
-bool e_sao(EstadoParte e) {
-  return e == EstadoParte::Integro || e == EstadoParte::ComErros || e == EstadoParte::NaoConferido;
 }
 
 int posto(EstadoParte e) {
@@ -70,79 +70,6 @@ int posto(EstadoParte e) {
     case EstadoParte::Perdido: return 0;
   }
   return 0;
-}
-
-// Counts what an examination decoded; false once the package is past its budget.
-bool dentro_do_orcamento(DiagnosticoZip& diag, const ItemZip& item) {
-  diag.inflados = somar_saturado(diag.inflados, item.salvo);
-  if (diag.inflados > orcamento_inflados(diag.tamanho)) diag.estourou = true;
-  return !diag.estourou;
-}
-
-// The entries of the directory by the offset of the local header they give, in directory order.
-std::unordered_map<std::uint64_t, std::vector<std::size_t>> entradas_por_deslocamento(
-    const Indice& ix) {
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> por_deslocamento;
-  for (std::size_t i = 0; i < ix.entradas.size(); ++i)
-    por_deslocamento[ix.entradas[i].deslocamento_local].push_back(i);
-  return por_deslocamento;
-}
-
-// Phase 5: every local header in the data, in file order.
-void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, DiagnosticoZip& diag,
-            Diario& diario) {
-  const auto por_deslocamento = entradas_por_deslocamento(ix);
-
-  static constexpr auto ASSINATURA = bytes_assinatura(ASSINATURA_LOCAL);
-  const std::uint64_t L = dados.size();
-  std::vector<std::uint64_t> abertos;  // ends of the reads of damaged items the scan went into
-  std::uint64_t desde = 0;
-  while (desde < L) {
-    const auto X = buscar(dados, ASSINATURA.span(), desde);
-    if (!X) break;
-    desde = *X + 4;
-    const auto cabecalho = ler_cabecalho_local(dados, *X, true);
-    if (!cabecalho || !nome_aceito(cabecalho->nome_bruto) || !metodo_aceito(cabecalho->metodo))
-      continue;
-
-    std::erase_if(abertos, [&](std::uint64_t fim) { return fim <= *X; });
-    if (abertos.size() >= SOBREPOSTOS_MAXIMO) continue;
-
-    const EntradaCentral* central = nullptr;
-    std::optional<std::uint64_t> indice_central;
-    if (const auto it = por_deslocamento.find(*X); it != por_deslocamento.end()) {
-      // Of several entries on one header, the one it names; else the last listed.
-      indice_central = it->second.back();
-      for (const std::size_t i : it->second) {
-        if (ix.entradas[i].nome_bruto == cabecalho->nome_bruto) indice_central = i;
-      }
-      central = &ix.entradas[*indice_central];
-    }
-    ItemZip item = examinar_item(dados, *cabecalho, central, ORIGEM_VARREDURA);
-    item.indice_central = indice_central;
-    // The header and the directory name the item differently: one of the two names is damaged.
-    // The directory's wins, since it is the one other parts of a document refer to. When the
-    // data does not read from here, the directory's entry is tried again from its own record.
-    const bool mesmo_nome = central == nullptr || central->nome_bruto == cabecalho->nome_bruto;
-    if (!mesmo_nome) {
-      dar_nome(item, central->nome_bruto, central->flags);
-      item.divergente = true;
-    }
-    if (central != nullptr && (mesmo_nome || (e_sao(item.estado) && item.dados_completos)))
-      achadas[*indice_central] = true;
-    if (!dentro_do_orcamento(diag, item)) return;
-    ++diag.varridos;
-
-    if (e_sao(item.estado) && item.dados_completos) {
-      // The data of a sound item is skipped, so that bytes inside it are not taken for headers.
-      desde = std::max(desde, somar(item.inicio_dados, item.comprimido).value_or(UINT64_MAX));
-    } else {
-      desde = std::max(desde, cabecalho->inicio_dados);
-      if (item.fim_examinado > cabecalho->inicio_dados) abertos.push_back(item.fim_examinado);
-    }
-    diag.itens.push_back(std::move(item));
-  }
-  diario_diag(diario, Nivel::info, traduzir("zip-varredura", {{"n", diag.varridos}}));
 }
 
 // Where the data of an entry whose local header is unreadable may begin. The local extra length
@@ -343,7 +270,7 @@ void um_por_nome(DiagnosticoZip& diag) {
 
 }  // namespace
 
-DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
+DiagnosticoZip motor_zip(Bytes dados, Diario& diario, unsigned trabalhadores) {
   DiagnosticoZip diag;
   const std::uint64_t L = dados.size();
   diag.tamanho = L;
@@ -395,7 +322,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
 
   // 5. Scan; 6. entries only the directory knows, then one item per name.
   std::vector<bool> achadas(ix.entradas.size(), false);
-  varrer(dados, ix, achadas, diag, diario);
+  varrer(dados, ix, achadas, diag, diario, trabalhadores);
   if (!diag.estourou) pelo_indice(dados, ix, achadas, diag, diario);
   if (diag.estourou) {
     concluir_zip(diag, diario);

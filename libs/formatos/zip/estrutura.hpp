@@ -53,8 +53,10 @@ struct DiagnosticoZip {
   Veredito veredito = Veredito::Irrecuperavel;
 };
 
-// Diagnoses the whole original `dados`, journalling under "diagnóstico" in `diario`.
-DiagnosticoZip motor_zip(Bytes dados, Diario& diario);
+// Diagnoses the whole original `dados`, journalling under "diagnóstico" in `diario`. The items
+// are examined on `trabalhadores` workers (0: one per core, capped; 1: on this thread alone);
+// the result and the journal are the same whatever their number.
+DiagnosticoZip motor_zip(Bytes dados, Diario& diario, unsigned trabalhadores = 0);
 
 // What the end records and the central directory say.
 struct Indice {

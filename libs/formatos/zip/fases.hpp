@@ -1,10 +1,28 @@
 // The later phases of the zip engine, run by `motor_zip` on the record it is building.
 #pragma once
 
+#include <unordered_map>
+#include <vector>
+
 #include "formatos/diario.hpp"
 #include "formatos/zip/estrutura.hpp"
 
 namespace tessel::formatos::zip {
+
+// Integro, ComErros or NaoConferido: the item's data read as they are.
+bool e_sao(EstadoParte e);
+
+// Counts what an examination decoded; false once the package is past its budget (`estourou`).
+bool dentro_do_orcamento(DiagnosticoZip& diag, const ItemZip& item);
+
+// The entries of the directory by the offset of the local header they give, in directory order.
+using PorDeslocamento = std::unordered_map<std::uint64_t, std::vector<std::size_t>>;
+PorDeslocamento entradas_por_deslocamento(const Indice& ix);
+
+// Every local header in the data, in file order, each examined into an item of `diag`; the
+// directory's entries it meets are marked in `achadas`. Stops once past the budget.
+void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, DiagnosticoZip& diag,
+            Diario& diario, unsigned trabalhadores);
 
 // Cut XML and relationship parts closed so that a reader can parse what is left of them.
 void fechar_xml_cortados(DiagnosticoZip& diag, Bytes dados, Diario& diario);
