@@ -25,9 +25,9 @@ auto campos(const ItemZip& i) {
 
 auto campos(const DiagnosticoZip& d) {
   return std::tuple(d.entradas_declaradas, d.entradas_lidas, d.indice, d.tamanho, d.prefixo,
-                    d.final_zerado, d.varridos, d.contagem,
-                    d.bytes_esperados, d.bytes_recuperados, d.assinatura, d.cabecalhos_refeitos,
-                    d.inflados, d.estourou, d.sobrepostos, d.veredito);
+                    d.final_zerado, d.varridos, d.contagem, d.bytes_esperados, d.bytes_recuperados,
+                    d.assinatura, d.cabecalhos_refeitos, d.inflados, d.estourou, d.sobrepostos,
+                    d.veredito);
 }
 
 // The journal without its times.
@@ -60,7 +60,8 @@ TEST(ZipTrabalhadores, ReparoIgualAoDeUmSo) {
   for (const auto& r : receitas()) {
     SCOPED_TRACE(r.nome);
     PastaTemporaria pasta;
-    const fs::path original = pasta.gravar("original.zip", aplicar(pacote(r.pacote), r.dano, r.alvo));
+    const fs::path original =
+        pasta.gravar("original.zip", aplicar(pacote(r.pacote), r.dano, r.alvo));
     Diario diario_um, diario_varios;
     AcompanhamentoPasso so_um, muitos;
     so_um.trabalhadores = 1;
