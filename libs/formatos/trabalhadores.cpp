@@ -10,7 +10,7 @@ unsigned trabalhadores_para(unsigned pedidos) {
   return std::clamp(nucleos, 1u, TRABALHADORES_MAXIMO);
 }
 
-Trabalhadores::Trabalhadores(unsigned quantos) : quantos_(std::max(quantos, 1u)) {
+Trabalhadores::Trabalhadores(unsigned quantos) : quantos_(trabalhadores_para(quantos)) {
   if (quantos_ == 1) return;
   threads_.reserve(quantos_);
   for (unsigned i = 0; i < quantos_; ++i)

@@ -31,6 +31,7 @@ unsigned trabalhadores_para(unsigned pedidos);
 
 class Trabalhadores {
  public:
+  // `quantos` as `trabalhadores_para` takes it: 0 is one per core.
   explicit Trabalhadores(unsigned quantos);
   // Tasks not yet started are dropped (their futures report a broken promise); running ones are
   // waited for. Whatever the tasks read must outlive the pool.

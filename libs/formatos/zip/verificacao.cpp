@@ -93,7 +93,7 @@ std::expected<std::pair<std::uint64_t, std::uint64_t>, std::string> conferir_zip
   if (quantos <= 1) {
     ok = ler_entradas(primeiro->get(), proximo, total);
   } else {
-    Trabalhadores pool(quantos - 1);
+    Trabalhadores pool(quantos - 1);  // quantos >= 2 here: 1 or more threads, never "per core"
     std::vector<std::future<std::uint64_t>> partes;
     for (unsigned t = 1; t < quantos; ++t) {
       partes.push_back(pool.enviar([&] {

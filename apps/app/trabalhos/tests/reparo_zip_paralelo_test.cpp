@@ -136,8 +136,7 @@ TEST_F(ReparoZipParalelo, MudancaDuranteOPrimeiroHashRefazODiagnostico) {
   // The diagnosis was made again after the change, and only its second run is in the journal.
   EXPECT_EQ(respostas, (std::vector<bool>{true, false}));
   std::size_t analises = 0;
-  for (const auto& e : r->eventos)
-    analises += e.mensagem.starts_with("Analisando");
+  for (const auto& e : r->eventos) analises += e.mensagem.starts_with("Analisando");
   EXPECT_EQ(analises, 1u);
   // The copy and its fingerprint are of the original as it now is.
   EXPECT_TRUE(r->original_intacto);
