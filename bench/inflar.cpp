@@ -51,8 +51,7 @@ void BM_inflar_zip_1gib(benchmark::State& estado) {
   }
   const auto dados = vista->bytes();
   const auto lista = trechos(dados);
-  std::unique_ptr<libdeflate_decompressor, FecharDescompressor> ld(
-      libdeflate_alloc_decompressor());
+  std::unique_ptr<libdeflate_decompressor, FecharDescompressor> ld(libdeflate_alloc_decompressor());
   double s_zlib = 0, s_isal = 0, s_libdeflate = 0, s_unzip = 0;
   std::size_t erros = 0;
   auto medir = [](auto&& f) {
@@ -77,11 +76,10 @@ void BM_inflar_zip_1gib(benchmark::State& estado) {
       for (const auto& t : lista) {
         saida.resize(t.descomprimido);
         std::size_t produzidos = 0;
-        const auto r = libdeflate_deflate_decompress(ld.get(), dados.data() + t.inicio,
-                                                     t.fim - t.inicio, saida.data(), saida.size(),
-                                                     &produzidos);
-        erros += r != LIBDEFLATE_SUCCESS ||
-                 libdeflate_crc32(0, saida.data(), produzidos) != t.crc;
+        const auto r =
+            libdeflate_deflate_decompress(ld.get(), dados.data() + t.inicio, t.fim - t.inicio,
+                                          saida.data(), saida.size(), &produzidos);
+        erros += r != LIBDEFLATE_SUCCESS || libdeflate_crc32(0, saida.data(), produzidos) != t.crc;
       }
     });
   }

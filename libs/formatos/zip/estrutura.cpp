@@ -1,11 +1,9 @@
 // The zip engine's entry and its reading phases: size, signature, zeroed tail, end records and
-// central directory, the scan for local headers, the items only the directory knows, one item
-// per name, and the order by data offset.
+// central directory, then (in their own files) the scan for local headers and the items only the
+// directory knows, then one item per name and the order by data offset.
 #include "formatos/zip/estrutura.hpp"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 #include <unordered_map>
 
 #include "formatos/nomes.hpp"
@@ -41,23 +39,10 @@ bool e_sao(EstadoParte e) {
   return e == EstadoParte::Integro || e == EstadoParte::ComErros || e == EstadoParte::NaoConferido;
 }
 
-bool dentro_do_orcamento(DiagnosticoZip& diag, const ItemZip& item) {
-  diag.inflados = somar_saturado(diag.inflados, item.salvo);
+bool dentro_do_orcamento(DiagnosticoZip& diag, std::uint64_t salvo) {
+  diag.inflados = somar_saturado(diag.inflados, salvo);
   if (diag.inflados > orcamento_inflados(diag.tamanho)) diag.estourou = true;
   return !diag.estourou;
-}
-
-PorDeslocamento entradas_por_deslocamento(const Indice& ix) {
-  PorDeslocamento por_deslocamento;
-  for (std::size_t i = 0; i < ix.entradas.size(); ++i)
-    por_deslocamento[ix.entradas[i].deslocamento_local].push_back(i);
-  return por_deslocamento;
-}
-
-namespace {
-
-void diario_diag(Diario& diario, Nivel nivel, std::string mensagem) {
-  registrar(diario, nivel, ETAPA_DIAGNOSTICO, std::move(mensagem));
 }
 
 int posto(EstadoParte e) {
@@ -72,139 +57,17 @@ int posto(EstadoParte e) {
   return 0;
 }
 
-// Where the data of an entry whose local header is unreadable may begin. The local extra length
-// is lost with the header and often differs from the central one (Info-ZIP writes 28 bytes
-// locally and 24 centrally), so these are tried in turn: the length that makes the data end
-// where the next item (or the directory) begins, the central length, none, and Info-ZIP's.
-std::vector<std::uint64_t> inicios_possiveis(const EntradaCentral& e, std::uint64_t proximo) {
-  constexpr std::uint16_t EXTRA_INFOZIP = 28;
-  std::vector<std::uint64_t> extras;
-  const std::uint64_t base = e.deslocamento_local;
-  const std::uint64_t cabecalho = TAMANHO_LOCAL + e.nome_bruto.size();
-  if (const auto fim_fixo = somar(base, cabecalho); fim_fixo && proximo >= *fim_fixo) {
-    const std::uint64_t folga = proximo - *fim_fixo;
-    if (folga >= e.comprimido) {
-      const std::uint64_t sobra = folga - e.comprimido;
-      // Data descriptors: with or without signature, 32- or 64-bit sizes.
-      static constexpr std::uint64_t DESCRITORES[] = {16, 12, 24, 20};
-      if ((e.flags & FLAG_DESCRITOR) == 0) {
-        extras.push_back(sobra);
-      } else {
-        for (const auto d : DESCRITORES) {
-          if (sobra >= d) extras.push_back(sobra - d);
-        }
-      }
-    }
-  }
-  extras.push_back(e.tamanho_extra);
-  extras.push_back(0);
-  extras.push_back(EXTRA_INFOZIP);
-
-  std::vector<std::uint64_t> inicios;
-  for (const auto x : extras) {
-    if (x > 0xFFFF) continue;
-    const auto inicio = somar(base, cabecalho + x);
-    if (!inicio) continue;
-    if (std::find(inicios.begin(), inicios.end(), *inicio) == inicios.end())
-      inicios.push_back(*inicio);
-  }
-  if (inicios.empty()) inicios.push_back(somar_saturado(base, cabecalho));
-  return inicios;
+PorDeslocamento entradas_por_deslocamento(const Indice& ix) {
+  PorDeslocamento por_deslocamento;
+  for (std::size_t i = 0; i < ix.entradas.size(); ++i)
+    por_deslocamento[ix.entradas[i].deslocamento_local].push_back(i);
+  return por_deslocamento;
 }
 
-// The header record of a central entry whose local header does not read or names another item.
-CabecalhoLocal cabecalho_da_entrada(const EntradaCentral& e, std::uint64_t inicio) {
-  CabecalhoLocal c;
-  c.nome_bruto = e.nome_bruto;
-  c.comprimido = e.comprimido;
-  c.descomprimido = e.descomprimido;
-  c.crc = e.crc;
-  c.flags = e.flags;
-  c.metodo = e.metodo;
-  c.hora_dos = e.hora_dos;
-  c.data_dos = e.data_dos;
-  c.inicio_dados = inicio;
-  return c;
-}
+namespace {
 
-// Phase 6, first half: the entries the scan did not meet.
-void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas,
-                 DiagnosticoZip& diag, Diario& diario) {
-  const std::uint64_t L = dados.size();
-  // Offsets where something begins after an entry's data: the other local headers and the
-  // directory itself, sorted once.
-  std::vector<std::uint64_t> limites;
-  for (const auto& e : ix.entradas) limites.push_back(e.deslocamento_local);
-  limites.push_back(ix.inicio_diretorio);
-  std::sort(limites.begin(), limites.end());
-
-  const auto por_deslocamento = entradas_por_deslocamento(ix);
-  // Entries that differ only in their names (a header rebuilt from each) read the same bytes:
-  // each such range is examined once.
-  using Chave = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::uint32_t,
-                           std::uint16_t, std::uint16_t, std::uint16_t, std::size_t, bool>;
-  std::map<Chave, ItemZip> examinados;
-
-  std::uint64_t tratadas = 0;
-  for (std::size_t i = 0; i < ix.entradas.size(); ++i) {
-    if (achadas[i]) continue;
-    const EntradaCentral& e = ix.entradas[i];
-    ++tratadas;
-    const auto local = ler_cabecalho_local(dados, e.deslocamento_local, false);
-    const bool pelo_local = local && local->nome_bruto == e.nome_bruto;
-    const bool assinado = ler_le32(dados, e.deslocamento_local) == ASSINATURA_LOCAL;
-    if (assinado && !pelo_local && por_deslocamento.at(e.deslocamento_local).size() > 1) {
-      // A sound header of another entry: this one only shares its data (many names on one
-      // stream, a bomb). Not examined and not copied.
-      ItemZip item;
-      dar_nome(item, e.nome_bruto, e.flags);
-      item.inicio_dados = e.deslocamento_local;
-      item.origem = ORIGEM_INDICE;
-      item.indice_central = i;
-      item.observacao = traduzir("zip-obs-dados-de-outro");
-      ++diag.sobrepostos;
-      diag.itens.push_back(std::move(item));
-      continue;
-    }
-    // A header without its signature is rebuilt by the copy too: readers refuse it as it is.
-    if (!pelo_local || !assinado) ++diag.cabecalhos_refeitos;
-    const Chave chave{
-        e.deslocamento_local, e.comprimido,        e.descomprimido, e.crc, e.flags, e.metodo,
-        e.tamanho_extra,      e.nome_bruto.size(), pelo_local};
-    ItemZip item;
-    if (const auto visto = examinados.find(chave); visto != examinados.end()) {
-      item = visto->second;
-      dar_nome(item, e.nome_bruto, e.flags);
-    } else {
-      if (pelo_local) {
-        item = examinar_item(dados, *local, &e, ORIGEM_INDICE);
-        if (!dentro_do_orcamento(diag, item)) return;
-      } else {
-        const auto depois = std::upper_bound(limites.begin(), limites.end(), e.deslocamento_local);
-        const std::uint64_t proximo = depois == limites.end() ? L : *depois;
-        bool primeiro = true;
-        for (const auto inicio : inicios_possiveis(e, proximo)) {
-          ItemZip tentativa =
-              examinar_item(dados, cabecalho_da_entrada(e, inicio), &e, ORIGEM_INDICE);
-          if (!dentro_do_orcamento(diag, tentativa)) return;
-          const bool melhor =
-              primeiro || posto(tentativa.estado) > posto(item.estado) ||
-              (posto(tentativa.estado) == posto(item.estado) && tentativa.salvo > item.salvo);
-          primeiro = false;
-          if (melhor) item = std::move(tentativa);
-          if (item.estado == EstadoParte::Integro) break;
-        }
-      }
-      examinados.emplace(chave, item);
-    }
-    item.indice_central = i;
-    if (e.deslocamento_local >= L && item.estado == EstadoParte::Perdido) {
-      item.observacao = traduzir("zip-obs-alem-do-fim");
-    }
-    diag.itens.push_back(std::move(item));
-  }
-  if (tratadas > 0)
-    diario_diag(diario, Nivel::info, traduzir("zip-pelo-indice", {{"n", tratadas}}));
+void diario_diag(Diario& diario, Nivel nivel, std::string mensagem) {
+  registrar(diario, nivel, ETAPA_DIAGNOSTICO, std::move(mensagem));
 }
 
 // The data range of an item whose data reads whole, or nothing.
@@ -323,7 +186,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario, unsigned trabalhadores) {
   // 5. Scan; 6. entries only the directory knows, then one item per name.
   std::vector<bool> achadas(ix.entradas.size(), false);
   varrer(dados, ix, achadas, diag, diario, trabalhadores);
-  if (!diag.estourou) pelo_indice(dados, ix, achadas, diag, diario);
+  if (!diag.estourou) pelo_indice(dados, ix, achadas, diag, diario, trabalhadores);
   if (diag.estourou) {
     concluir_zip(diag, diario);
     return diag;

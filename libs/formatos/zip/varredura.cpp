@@ -158,7 +158,7 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
     }
     if (c.central != nullptr && (mesmo_nome || (e_sao(item.estado) && item.dados_completos)))
       achadas[*c.indice_central] = true;
-    if (!dentro_do_orcamento(diag, item)) {
+    if (!dentro_do_orcamento(diag, item.salvo)) {
       descartar_adiante();
       return;
     }
