@@ -1,5 +1,5 @@
-// The zip engine over any byte string: it never fails, reads only inside the data, and what it
-// returns holds together.
+// The zip engine over any byte string: it never fails, reads only inside the data, what it
+// returns holds together, and it returns the same on several workers as on one.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   namespace zip = tessel::formatos::zip;
   const std::span<const std::uint8_t> bytes(dados, tamanho);
   formatos::Diario diario;
-  zip::DiagnosticoZip diag = zip::motor_zip(bytes, diario);
+  zip::DiagnosticoZip diag = zip::motor_zip(bytes, diario, 4);
   if (diag.tamanho != tamanho) __builtin_trap();
   const auto& c = diag.contagem;
   if (c.integros + c.com_erros + c.parciais + c.perdidos + c.nao_conferidos + c.refeitos !=
@@ -26,6 +26,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (item.estado == formatos::EstadoParte::Gerado &&
         (!item.pronto || item.pronto->size() != item.salvo))
       __builtin_trap();
+  }
+  // The scan looks ahead on the workers and keeps only what the scan alone would have found.
+  formatos::Diario diario_um;
+  const zip::DiagnosticoZip um = zip::motor_zip(bytes, diario_um, 1);
+  if (um.itens.size() != diag.itens.size() || um.inflados != diag.inflados ||
+      um.estourou != diag.estourou || um.veredito != diag.veredito ||
+      diario_um.entradas.size() != diario.entradas.size()) {
+    __builtin_trap();
+  }
+  for (std::size_t i = 0; i < um.itens.size(); ++i) {
+    const auto& a = um.itens[i];
+    const auto& b = diag.itens[i];
+    if (a.nome != b.nome || a.estado != b.estado || a.salvo != b.salvo || a.crc != b.crc ||
+        a.comprimido != b.comprimido || a.inicio_dados != b.inicio_dados ||
+        a.observacao != b.observacao || a.pronto != b.pronto)
+      __builtin_trap();
+  }
+  for (std::size_t i = 0; i < diario.entradas.size(); ++i) {
+    if (diario_um.entradas[i].mensagem != diario.entradas[i].mensagem) __builtin_trap();
   }
   const formatos::Diagnostico d = zip::resumo_zip(std::move(diag));
   if (d.partes.size() !=
