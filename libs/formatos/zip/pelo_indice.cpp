@@ -114,9 +114,9 @@ using Chave = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::uint3
 // What is done with one entry the scan did not meet.
 struct Passo {
   std::size_t indice = 0;
-  bool de_outro = false;    // a sound header of another entry holds its data: not examined
-  bool refeito = false;     // its header is rebuilt by the copy
-  bool repetido = false;    // an earlier entry with the same key was examined
+  bool de_outro = false;  // a sound header of another entry holds its data: not examined
+  bool refeito = false;   // its header is rebuilt by the copy
+  bool repetido = false;  // an earlier entry with the same key was examined
   Chave chave;
   std::optional<CabecalhoLocal> local;  // the header that names it, when one does
   std::uint64_t proximo = 0;            // where something else begins after its header
@@ -145,12 +145,12 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
     auto local = ler_cabecalho_local(dados, e.deslocamento_local, false);
     const bool pelo_local = local && local->nome_bruto == e.nome_bruto;
     const bool assinado = ler_le32(dados, e.deslocamento_local) == ASSINATURA_LOCAL;
-    p.de_outro =
-        assinado && !pelo_local && por_deslocamento.at(e.deslocamento_local).size() > 1;
+    p.de_outro = assinado && !pelo_local && por_deslocamento.at(e.deslocamento_local).size() > 1;
     // A header without its signature is rebuilt by the copy too: readers refuse it as it is.
     p.refeito = !pelo_local || !assinado;
-    p.chave = Chave{e.deslocamento_local, e.comprimido,        e.descomprimido, e.crc, e.flags,
-                    e.metodo,             e.tamanho_extra,     e.nome_bruto.size(), pelo_local};
+    p.chave =
+        Chave{e.deslocamento_local, e.comprimido,        e.descomprimido, e.crc, e.flags, e.metodo,
+              e.tamanho_extra,      e.nome_bruto.size(), pelo_local};
     if (!p.de_outro) {
       p.repetido = !chaves.emplace(p.chave, true).second;
       if (pelo_local) p.local = std::move(local);
