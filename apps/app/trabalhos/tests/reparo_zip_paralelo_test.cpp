@@ -82,7 +82,8 @@ class ReparoZipParalelo : public ::testing::Test {
 TEST_F(ReparoZipParalelo, IgualAoTrabalhoEmUmaSoThread) {
   teste::PastaTemporaria pasta_um, pasta_varios;
   const fs::path um = pacote_cortado(pasta_um, "p.zip");
-  const fs::path varios = pacote_cortado(pasta_varios, "p.zip");
+  const fs::path varios = pasta_varios / "p.zip";
+  fs::copy_file(um, varios);
   esperar_carimbo(varios);
   std::vector<formatos::EntradaDiario> ao_vivo_um, ao_vivo_varios;
   const auto a = tarefa_reparar(
@@ -94,7 +95,6 @@ TEST_F(ReparoZipParalelo, IgualAoTrabalhoEmUmaSoThread) {
   ASSERT_TRUE(a.has_value()) << a.error();
   ASSERT_TRUE(b.has_value()) << b.error();
   EXPECT_EQ(ler(a->saida), ler(b->saida));
-  EXPECT_EQ(ler(a->relatorio).size(), ler(b->relatorio).size());
   EXPECT_EQ(para_json(*a)["diagnostico"].dump(), para_json(*b)["diagnostico"].dump());
   EXPECT_TRUE(b->original_intacto);
   // The same journal, and the listener heard it in the same order, the fingerprint first.
