@@ -1,5 +1,6 @@
 #include "formatos/zip/leitura.hpp"
 
+#include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
@@ -16,14 +17,10 @@ constexpr std::size_t BUFFER_SAIDA = 256 * 1024;
 // zlib counts lengths in 32-bit fields: larger inputs are handed over in pieces of this size.
 constexpr std::uint64_t PEDACO_ENTRADA = 1u << 30;
 
+// ISA-L's CRC-32 is zlib's (the same polynomial, start and end), about four times faster here.
 std::uint32_t somar_crc(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
-  uLong c = crc;
-  while (!bytes.empty()) {
-    const auto n = static_cast<uInt>(std::min<std::uint64_t>(bytes.size(), PEDACO_ENTRADA));
-    c = crc32(c, bytes.data(), n);
-    bytes = bytes.subspan(n);
-  }
-  return static_cast<std::uint32_t>(c);
+  if (bytes.empty()) return crc;
+  return crc32_gzip_refl(crc, bytes.data(), bytes.size());
 }
 
 struct FluxoInflate {
