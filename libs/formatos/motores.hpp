@@ -104,6 +104,20 @@ std::expected<void, ErroPasso> criar_pasta(const std::filesystem::path& pasta);
 nucleo::ErroES erro_no_caminho(std::string_view id, const std::filesystem::path& caminho,
                                const nucleo::ErroES& sistema);
 
+// What the job hands a step that maps the original itself, besides the paths: how many workers
+// its parallel parts may use, and two moments of its reading of the original, so that the job can
+// take the original's SHA-256 beside the step's work instead of before and after it.
+struct AcompanhamentoPasso {
+  // 0: one per core (capped); 1: all of the step's work on the job's thread.
+  unsigned trabalhadores = 0;
+  // Called once the diagnosis is done, before anything is created or decided. An error ends the
+  // step with it; true asks for the diagnosis again (its journal entries were dropped).
+  std::function<std::expected<bool, ErroPasso>()> antes_de_gravar;
+  // Called once the step reads the original no more (its copy written and the view checked for
+  // cuts), before the independent check of the copy.
+  std::function<void()> leitura_concluida;
+};
+
 // What the jobs call for one engine.
 struct FuncoesMotor {
   // The diagnosis entry; whatever it saved is dropped. `extensao` (the original's, lower case,
@@ -120,7 +134,8 @@ struct FuncoesMotor {
   // Set instead of `reparar` by an engine whose step maps the original and names its output
   // itself (zip): the original's path and the output folder.
   std::function<std::expected<ResultadoPasso, ErroPasso>(
-      const std::filesystem::path& original, const std::filesystem::path& pasta, Diario& diario)>
+      const std::filesystem::path& original, const std::filesystem::path& pasta, Diario& diario,
+      const AcompanhamentoPasso& acompanhamento)>
       reparar_arquivo;
 };
 

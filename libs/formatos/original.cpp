@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -154,13 +155,35 @@ std::expected<std::vector<std::uint8_t>, ErroOriginal> ler_inicio(const Descrito
   return bytes;
 }
 
+std::expected<ArquivoOriginal, ErroOriginal> tomar_sha256(ArquivoRegular& arquivo,
+                                                          const std::filesystem::path& caminho) {
+  ::posix_fadvise(arquivo.descritor.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  auto sha = nucleo::sha256_descritor(arquivo.descritor.get());
+  if (!sha) return std::unexpected(ErroOriginal::leitura_em(caminho, std::move(sha.error().texto)));
+  return ArquivoOriginal{caminho, std::move(*sha), arquivo.tamanho};
+}
+
 std::expected<ArquivoOriginal, ErroOriginal> abrir_original(const std::filesystem::path& caminho) {
   auto arquivo = abrir_arquivo_regular(caminho);
   if (!arquivo) return std::unexpected(std::move(arquivo.error()));
-  ::posix_fadvise(arquivo->descritor.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-  auto sha = nucleo::sha256_descritor(arquivo->descritor.get());
-  if (!sha) return std::unexpected(ErroOriginal::leitura_em(caminho, std::move(sha.error().texto)));
-  return ArquivoOriginal{caminho, std::move(*sha), arquivo->tamanho};
+  return tomar_sha256(*arquivo, caminho);
+}
+
+std::optional<Carimbo> carimbo_de(const Descritor& descritor) {
+  struct stat info {};
+  if (::fstat(descritor.get(), &info) != 0) return std::nullopt;
+  return Carimbo{static_cast<std::int64_t>(info.st_ctim.tv_sec),
+                 static_cast<std::int64_t>(info.st_ctim.tv_nsec),
+                 static_cast<std::uint64_t>(info.st_size)};
+}
+
+bool carimbo_mudara(const Carimbo& carimbo) {
+  // File systems stamp changes from the coarse real-time clock (finer when the stamp was looked
+  // at since, on recent kernels): a change made after this tick gets a later stamp.
+  timespec agora{};
+  if (::clock_gettime(CLOCK_REALTIME_COARSE, &agora) != 0) return false;
+  return carimbo.segundos < agora.tv_sec ||
+         (carimbo.segundos == agora.tv_sec && carimbo.nanossegundos < agora.tv_nsec);
 }
 
 std::expected<void, ErroOriginal> conferir_original(const ArquivoOriginal& original) {

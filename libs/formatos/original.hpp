@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,27 @@ struct ArquivoOriginal {
 
 // Checks the original is a regular file and takes its size and SHA-256.
 std::expected<ArquivoOriginal, ErroOriginal> abrir_original(const std::filesystem::path& caminho);
+
+// The SHA-256 of the open original `arquivo` from its start (`caminho` names it in the error).
+// Reads through the descriptor's own position, from wherever it stands: a fresh descriptor.
+std::expected<ArquivoOriginal, ErroOriginal> tomar_sha256(ArquivoRegular& arquivo,
+                                                          const std::filesystem::path& caminho);
+
+// What every write to a file changes: its status-change time (to the nanosecond) and its size.
+struct Carimbo {
+  std::int64_t segundos = 0;
+  std::int64_t nanossegundos = 0;
+  std::uint64_t tamanho = 0;
+  bool operator==(const Carimbo&) const = default;
+};
+
+// The stamp of the open file, or nothing when it cannot be read.
+std::optional<Carimbo> carimbo_de(const Descritor& descritor);
+
+// Whether a write from now on is sure to change the stamp: the file's last change happened
+// before the current tick of the clock file systems stamp with (a second write within the tick of
+// the first could otherwise leave the stamp as it was).
+bool carimbo_mudara(const Carimbo& carimbo);
 
 // Looks at the original again: unchanged (the same bytes, even written anew); OriginalEncurtado
 // when it is now shorter; OriginalMudou with both hashes when its content changed; Leitura when

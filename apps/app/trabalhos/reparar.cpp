@@ -1,5 +1,7 @@
 #include "trabalhos/reparar.hpp"
 
+#include <chrono>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "nucleo/utf8.hpp"
 #include "trabalhos/escolha.hpp"
 #include "trabalhos/eventos.hpp"
+#include "trabalhos/vigia_original.hpp"
 
 namespace tessel::app {
 namespace fs = std::filesystem;
@@ -97,24 +100,70 @@ std::expected<formatos::ResultadoPasso, std::string> reparar_mapeado(
 
 std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& caminho,
                                                            formatos::OuvinteDiario ouvinte,
-                                                           const formatos::SeletorMotor& seletor) {
+                                                           const formatos::SeletorMotor& seletor,
+                                                           unsigned trabalhadores) {
   // Up to the journal nothing is sent and nothing is written: a failure is one sentence.
-  auto original = formatos::abrir_original(caminho);
-  if (!original) return std::unexpected(original.error().texto());
+  auto aberto = formatos::abrir_arquivo_regular(caminho);
+  if (!aberto) return std::unexpected(aberto.error().texto());
+  const auto inicio = std::chrono::system_clock::now();
   auto escolhido = escolher_motor_do_arquivo(caminho, seletor);
-  if (!escolhido) return std::unexpected(std::move(escolhido.error()));
+  // A step that maps the original itself says when it has diagnosed and when it has read the
+  // original for the last time: the hashes can run beside its work.
+  const bool ao_lado = escolhido && escolhido->funcoes.reparar_arquivo && trabalhadores != 1;
+  VigiaOriginal vigia(caminho, std::move(*aberto), ao_lado);
+  if (!escolhido) {
+    if (auto primeiro = vigia.esperar_primeiro(); !primeiro)
+      return std::unexpected(primeiro.error().texto());
+    return std::unexpected(std::move(escolhido.error()));
+  }
   const fs::path pasta = caminho.parent_path() / traduzir("pasta-reparados");
 
+  // The journal opens with the original's fingerprint, stamped when the job began; while that
+  // hash still runs beside the diagnosis, the diagnosis's entries are held back, then follow it.
   Diario diario;
-  diario.ouvinte = std::move(ouvinte);
-  registrar(diario, Nivel::info, formatos::ETAPA_INICIO,
-            traduzir("original-somente-leitura",
-                     {{"sha", original->sha256.substr(0, DIGITOS_SHA_MOSTRADOS)}}));
+  bool retendo = true;
+  diario.ouvinte = [&](const formatos::EntradaDiario& e) {
+    if (!retendo && ouvinte) ouvinte(e);
+  };
+  auto abrir_diario = [&] {
+    Diario primeira;
+    primeira.relogio = [inicio] { return inicio; };
+    registrar(primeira, Nivel::info, formatos::ETAPA_INICIO,
+              traduzir("original-somente-leitura",
+                       {{"sha", vigia.original().sha256.substr(0, DIGITOS_SHA_MOSTRADOS)}}));
+    diario.entradas.insert(diario.entradas.begin(), std::move(primeira.entradas.front()));
+    retendo = false;
+    if (ouvinte) {
+      for (const auto& e : diario.entradas) ouvinte(e);
+    }
+  };
+  bool primeiro_esperado = false;
+  std::optional<formatos::ErroOriginal> erro_original;
+  auto esperar_primeiro = [&]() -> std::expected<bool, formatos::ErroPasso> {
+    if (primeiro_esperado) return false;
+    primeiro_esperado = true;
+    auto refazer = vigia.esperar_primeiro();
+    if (!refazer) {
+      erro_original = refazer.error();
+      return std::unexpected(formatos::ErroPasso{0, refazer.error().texto()});
+    }
+    // What the step read beside a changed original is dropped with its journal entries.
+    if (*refazer) diario.entradas.clear();
+    abrir_diario();
+    return *refazer;
+  };
+  if (!vigia.ao_lado()) {
+    if (auto r = esperar_primeiro(); !r) return std::unexpected(erro_original->texto());
+  }
 
   std::expected<formatos::ResultadoPasso, std::string> passo;
   if (escolhido->funcoes.reparar_arquivo) {
     // This engine maps the original, names its copy and journals its writing itself.
-    auto r = escolhido->funcoes.reparar_arquivo(caminho, pasta, diario);
+    formatos::AcompanhamentoPasso acompanhamento;
+    acompanhamento.trabalhadores = trabalhadores;
+    acompanhamento.antes_de_gravar = esperar_primeiro;
+    acompanhamento.leitura_concluida = [&] { vigia.iniciar_segundo(); };
+    auto r = escolhido->funcoes.reparar_arquivo(caminho, pasta, diario, acompanhamento);
     if (r)
       passo = std::move(*r);
     else
@@ -122,10 +171,13 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
   } else {
     passo = reparar_mapeado(caminho, escolhido->motor, escolhido->funcoes, pasta, diario);
   }
+  // A step that failed before its diagnosis was done: the first hash still decides what is told.
+  if (!primeiro_esperado) (void)esperar_primeiro();
+  if (erro_original) return std::unexpected(erro_original->texto());
   if (!passo) return std::unexpected(falhou(passo.error()));
 
   ResultadoReparo r;
-  if (auto conferido = formatos::conferir_original(*original); conferido) {
+  if (auto conferido = vigia.conferir(); conferido) {
     registrar(diario, Nivel::ok, formatos::ETAPA_FIM, traduzir("original-intacto"));
     r.original_intacto = true;
   } else if (conferido.error().tipo == formatos::ErroOriginal::Tipo::OriginalMudou ||
@@ -143,7 +195,7 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
   if (escolhidos.encurtado) {
     formatos::anotar_nome_encurtado(diario, formatos::ETAPA_FIM, escolhidos.relatorio);
   }
-  auto gravado = formatos::gravar_relatorio(escolhidos, caminho, *original, passo->saida,
+  auto gravado = formatos::gravar_relatorio(escolhidos, caminho, vigia.original(), passo->saida,
                                             passo->diagnostico, diario.entradas);
   if (gravado) {
     r.relatorio = gravado->relatorio.native();

@@ -1,6 +1,6 @@
-// The zip engine over any byte string: it never fails, reads only inside the data, and what it
-// returns holds together. The same bytes taken as damaged XML: cut back to what reads and
-// closed, they are a well-formed document.
+// The zip engine over any byte string: it never fails, reads only inside the data, what it
+// returns holds together, and it returns the same on several workers as on one. The same bytes
+// taken as damaged XML: cut back to what reads and closed, they are a well-formed document.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   namespace zip = tessel::formatos::zip;
   const std::span<const std::uint8_t> bytes(dados, tamanho);
   formatos::Diario diario;
-  zip::DiagnosticoZip diag = zip::motor_zip(bytes, diario, "odt");
+  zip::DiagnosticoZip diag = zip::motor_zip(bytes, diario, "odt", 4);
   if (diag.tamanho != tamanho) __builtin_trap();
   const auto& c = diag.contagem;
   if (c.integros + c.com_erros + c.parciais + c.perdidos + c.nao_conferidos + c.refeitos !=
@@ -28,6 +28,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (item.estado == formatos::EstadoParte::Gerado &&
         (!item.pronto || item.pronto->size() != item.salvo))
       __builtin_trap();
+  }
+  // The scan looks ahead on the workers and keeps only what the scan alone would have found.
+  formatos::Diario diario_um;
+  const zip::DiagnosticoZip um = zip::motor_zip(bytes, diario_um, "odt", 1);
+  if (um.itens.size() != diag.itens.size() || um.inflados != diag.inflados ||
+      um.estourou != diag.estourou || um.veredito != diag.veredito ||
+      diario_um.entradas.size() != diario.entradas.size()) {
+    __builtin_trap();
+  }
+  for (std::size_t i = 0; i < um.itens.size(); ++i) {
+    const auto& a = um.itens[i];
+    const auto& b = diag.itens[i];
+    if (a.nome != b.nome || a.estado != b.estado || a.salvo != b.salvo || a.crc != b.crc ||
+        a.comprimido != b.comprimido || a.inicio_dados != b.inicio_dados ||
+        a.observacao != b.observacao || a.pronto != b.pronto)
+      __builtin_trap();
+  }
+  for (std::size_t i = 0; i < diario.entradas.size(); ++i) {
+    if (diario_um.entradas[i].mensagem != diario.entradas[i].mensagem) __builtin_trap();
   }
   const formatos::Diagnostico d = zip::resumo_zip(std::move(diag));
   if (d.partes.size() !=

@@ -12,8 +12,9 @@ Diagnostico diagnosticar_zip(Bytes bytes, std::string_view extensao, Diario& dia
 
 std::expected<ResultadoPasso, ErroPasso> passo_zip(const std::filesystem::path& original,
                                                    const std::filesystem::path& pasta,
-                                                   Diario& diario) {
-  auto r = reparar_zip(original, pasta, diario);
+                                                   Diario& diario,
+                                                   const AcompanhamentoPasso& acompanhamento) {
+  auto r = reparar_zip(original, pasta, diario, acompanhamento);
   if (!r) return std::unexpected(std::move(r.error()));
   return ResultadoPasso{std::move(r->saida), resumo_zip(std::move(r->diagnostico)),
                         std::move(r->validacao)};

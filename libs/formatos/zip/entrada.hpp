@@ -18,6 +18,7 @@ Diagnostico diagnosticar_zip(Bytes bytes, std::string_view extensao, Diario& dia
 // `reparar_zip` with the engine's diagnosis summed up as the common one.
 std::expected<ResultadoPasso, ErroPasso> passo_zip(const std::filesystem::path& original,
                                                    const std::filesystem::path& pasta,
-                                                   Diario& diario);
+                                                   Diario& diario,
+                                                   const AcompanhamentoPasso& acompanhamento);
 
 }  // namespace tessel::formatos::zip

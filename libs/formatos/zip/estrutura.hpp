@@ -56,8 +56,11 @@ struct DiagnosticoZip {
 
 // Diagnoses the whole original `dados`, journalling under "diagnóstico" in `diario`.
 // `extensao`: the original's (lower case, without the dot), which tells an OpenDocument
-// package's type when nothing inside it does.
-DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao = {});
+// package's type when nothing inside it does. The items are examined on `trabalhadores` workers
+// (0: one per core, capped; 1: on this thread alone); the result and the journal are the same
+// whatever their number.
+DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao = {},
+                         unsigned trabalhadores = 0);
 
 // What the end records and the central directory say.
 struct Indice {

@@ -166,6 +166,13 @@ std::optional<std::uint32_t> crc_esperado(Bytes dados, const CabecalhoLocal& cab
 
 }  // namespace
 
+std::uint64_t fim_previsto(Bytes dados, const CabecalhoLocal& cabecalho,
+                           const EntradaCentral* central) {
+  const Faixa faixa = localizar_dados(dados, cabecalho, central, fontes(cabecalho, central));
+  if (faixa.completa && (faixa.tamanho_conhecido || faixa.descritor)) return faixa.fim;
+  return cabecalho.inicio_dados;
+}
+
 void dar_nome(ItemZip& item, std::span<const std::uint8_t> nome_bruto, std::uint16_t flags) {
   item.flags = static_cast<std::uint16_t>((item.flags & ~FLAG_UTF8) | (flags & FLAG_UTF8));
   if ((item.flags & FLAG_UTF8) != 0 && !utf8_valido(nome_bruto)) {
@@ -224,15 +231,17 @@ ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const Entrad
   }
 
   // Read, dropping the bytes.
-  const auto leitura = ler_item_deflate(
-      dados, f.metodo, inicio, item.fim_dados, item.dados_completos,
-      [](std::span<const std::uint8_t>) -> std::expected<void, nucleo::ErroES> { return {}; });
-  if (!leitura) {
-    item.observacao = traduzir("erro-leitura", {{"erro", leitura.error().texto}});
-    item.estado = EstadoParte::Perdido;
-    return item;
+  std::optional<LeituraItem> rapida;
+  if (f.metodo == 8) {
+    rapida = ler_deflate_rapido(dados, inicio, item.fim_dados);
+    if (rapida && crc_esperado(dados, cabecalho, central, f.flags, inicio + rapida->lidos) !=
+                      std::optional<std::uint32_t>(rapida->crc)) {
+      rapida.reset();
+    }
   }
-  const LeituraItem& r = *leitura;
+  const LeituraItem r =
+      rapida ? std::move(*rapida)
+             : ler_item_descartando(dados, f.metodo, inicio, item.fim_dados, item.dados_completos);
   item.comprimido = r.lidos;
   item.crc = r.crc;
   item.fim_examinado = std::max(item.fim_examinado, inicio + r.lidos);

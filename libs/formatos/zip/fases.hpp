@@ -2,11 +2,38 @@
 #pragma once
 
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "formatos/diario.hpp"
 #include "formatos/zip/estrutura.hpp"
 
 namespace tessel::formatos::zip {
+
+// Integro, ComErros or NaoConferido: the item's data read as they are.
+bool e_sao(EstadoParte e);
+
+// How good a state is, to choose between two readings of one item: Integro best, Perdido worst.
+int posto(EstadoParte e);
+
+// Counts what an examination decoded (`salvo` bytes); false once the package is past its budget
+// (`estourou`).
+bool dentro_do_orcamento(DiagnosticoZip& diag, std::uint64_t salvo);
+
+// The entries of the directory by the offset of the local header they give, in directory order.
+using PorDeslocamento = std::unordered_map<std::uint64_t, std::vector<std::size_t>>;
+PorDeslocamento entradas_por_deslocamento(const Indice& ix);
+
+// Every local header in the data, in file order, each examined into an item of `diag`; the
+// directory's entries it meets are marked in `achadas`. Stops once past the budget.
+void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, DiagnosticoZip& diag,
+            Diario& diario, unsigned trabalhadores);
+
+// The entries the scan did not meet (not marked in `achadas`), each examined from its local
+// header when that names it, else from its central record at the data starts it may have.
+// Stops once past the budget.
+void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas,
+                 DiagnosticoZip& diag, Diario& diario, unsigned trabalhadores);
 
 // Cut or damaged XML and relationship parts cut back to what still reads as XML and closed, so
 // that a reader can parse what is left of them.

@@ -60,6 +60,11 @@ std::string_view nome_do_metodo(std::uint16_t metodo);
 ItemZip examinar_item(Bytes dados, const CabecalhoLocal& cabecalho, const EntradaCentral* central,
                       std::string_view origem);
 
+// Where the data of the item would end were they sound: the end its records give (or its data
+// descriptor), or the data's start when only decoding can tell. The scan looks ahead from there.
+std::uint64_t fim_previsto(Bytes dados, const CabecalhoLocal& cabecalho,
+                           const EntradaCentral* central);
+
 // Gives the item the name `nome_bruto` under `flags` (of which only the UTF-8 flag is taken):
 // a UTF-8 flag on bytes that are not UTF-8 is cleared, since readers refuse such a name, and the
 // item is marked `divergente`.

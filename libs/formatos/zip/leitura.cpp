@@ -1,5 +1,7 @@
 #include "formatos/zip/leitura.hpp"
 
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -91,28 +93,92 @@ std::expected<LeituraItem, nucleo::ErroES> ler_deflate(std::span<const std::uint
   }
 }
 
+// The item's data as the read sees it: [inicio, fim) clipped to the data, empty when the range
+// is reversed or lies past the end.
+std::span<const std::uint8_t> trecho_do_item(Bytes dados, std::uint64_t inicio, std::uint64_t fim) {
+  const std::uint64_t tamanho = dados.size();
+  const std::uint64_t a = std::min(inicio, tamanho);
+  std::uint64_t b = fim < a ? inicio : fim;
+  b = std::min(b, tamanho);
+  if (fim > inicio && inicio < tamanho && b > a) return dados.subspan(a, b - a);
+  return {};
+}
+
+// A raw deflate stream decoded by ISA-L (about twice zlib's speed here), the output dropped and
+// its CRC-32 counted by the decoder. Gives the counts only when the stream ended cleanly; any
+// other outcome is left to zlib, whose stop texts and counts the journal keeps.
+std::optional<LeituraItem> inflar_rapido(std::span<const std::uint8_t> entrada) {
+  // The decoder's state holds its tables and history (tens of KiB): one per read, on the heap.
+  auto estado = std::make_unique<inflate_state>();
+  isal_inflate_init(estado.get());
+  estado->crc_flag = ISAL_GZIP_NO_HDR;
+  auto saida = std::make_unique<std::uint8_t[]>(BUFFER_SAIDA);
+  std::uint64_t consumidos = 0, gerados = 0;
+  // ISA-L counts in 32 bits: input is offered in pieces and the output counted here.
+  std::uint64_t oferecidos = 0;
+  while (true) {
+    if (estado->avail_in == 0 && oferecidos < entrada.size()) {
+      const auto oferta = static_cast<std::uint32_t>(
+          std::min<std::uint64_t>(entrada.size() - oferecidos, PEDACO_ENTRADA));
+      estado->next_in = const_cast<std::uint8_t*>(entrada.data() + oferecidos);
+      estado->avail_in = oferta;
+      oferecidos += oferta;
+    }
+    estado->next_out = saida.get();
+    estado->avail_out = static_cast<std::uint32_t>(BUFFER_SAIDA);
+    const std::uint32_t antes_in = estado->avail_in;
+    const int rc = isal_inflate(estado.get());
+    const std::uint64_t produzidos = BUFFER_SAIDA - estado->avail_out;
+    gerados += produzidos;
+    if (rc != ISAL_DECOMP_OK) return std::nullopt;
+    if (estado->block_state == ISAL_BLOCK_FINISH) {
+      // The decoder reads ahead into a bit buffer and keeps what it read past the stream's end:
+      // the whole bytes still in that buffer were not part of the stream. Bytes it set aside
+      // at a piece's boundary are not accounted so simply; such a stream is left to zlib.
+      if (estado->tmp_in_size != 0 || estado->read_in_length < 0) return std::nullopt;
+      const std::uint64_t adiante = static_cast<std::uint64_t>(estado->read_in_length) / 8;
+      consumidos = oferecidos - estado->avail_in;
+      if (adiante > consumidos) return std::nullopt;
+      consumidos -= adiante;
+      LeituraItem r;
+      r.parada = ParadaLeitura::Fim;
+      r.lidos = consumidos;
+      r.gerados = gerados;
+      r.crc = estado->crc;
+      return r;
+    }
+    if (produzidos == 0 && antes_in == estado->avail_in && oferecidos == entrada.size())
+      return std::nullopt;  // the input ran out inside the stream
+  }
+}
+
 }  // namespace
 
 std::uint32_t somar_crc(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
-  uLong c = crc;
-  while (!bytes.empty()) {
-    const auto n = static_cast<uInt>(std::min<std::uint64_t>(bytes.size(), PEDACO_ENTRADA));
-    c = crc32(c, bytes.data(), n);
-    bytes = bytes.subspan(n);
-  }
-  return static_cast<std::uint32_t>(c);
+  // ISA-L's CRC-32 is zlib's (the same polynomial, start and end), about four times faster here.
+  if (bytes.empty()) return crc;
+  return crc32_gzip_refl(crc, bytes.data(), bytes.size());
+}
+
+std::optional<LeituraItem> ler_deflate_rapido(Bytes dados, std::uint64_t inicio,
+                                              std::uint64_t fim) {
+  return inflar_rapido(trecho_do_item(dados, inicio, fim));
+}
+
+LeituraItem ler_item_descartando(Bytes dados, std::uint16_t metodo, std::uint64_t inicio,
+                                 std::uint64_t fim, bool completo) {
+  auto r = ler_item_deflate(
+      dados, metodo, inicio, fim, completo,
+      [](std::span<const std::uint8_t>) -> std::expected<void, nucleo::ErroES> { return {}; });
+  // A sink that never fails never ends the read with an error.
+  return std::move(*r);
 }
 
 std::expected<LeituraItem, nucleo::ErroES> ler_item_deflate(Bytes dados, std::uint16_t metodo,
                                                             std::uint64_t inicio, std::uint64_t fim,
                                                             bool completo,
                                                             const Sumidouro& sumidouro) {
-  const std::uint64_t tamanho = dados.size();
-  const std::uint64_t a = std::min(inicio, tamanho);
-  std::uint64_t b = fim < a ? inicio : fim;
-  b = std::min(b, tamanho);
-  std::span<const std::uint8_t> entrada;
-  if (fim > inicio && inicio < tamanho && b > a) entrada = dados.subspan(a, b - a);
+  const std::span<const std::uint8_t> entrada = trecho_do_item(dados, inicio, fim);
 
   LeituraItem r;
   r.crc = static_cast<std::uint32_t>(crc32(0, nullptr, 0));

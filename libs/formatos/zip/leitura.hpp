@@ -44,6 +44,18 @@ std::expected<LeituraItem, nucleo::ErroES> ler_item_deflate(Bytes dados, std::ui
                                                             bool completo,
                                                             const Sumidouro& sumidouro);
 
+// `ler_item_deflate` with a sink that drops the bytes (an examination wants only the counts and
+// the CRC-32).
+LeituraItem ler_item_descartando(Bytes dados, std::uint16_t metodo, std::uint64_t inicio,
+                                 std::uint64_t fim, bool completo);
+
+// A deflate item read by a faster decoder than zlib, the bytes dropped: its counts and CRC-32
+// when its stream ended cleanly, else nothing. Decoders differ in what they accept and where
+// they stop on damage, so a caller takes this only for an item whose CRC-32 then agrees with
+// the one its records give, and reads every other item with zlib (`ler_item_descartando`):
+// the counts, CRC and stop text of a damaged item are zlib's to the byte.
+std::optional<LeituraItem> ler_deflate_rapido(Bytes dados, std::uint64_t inicio, std::uint64_t fim);
+
 // The same into memory; nothing once more than `limite` bytes would be produced. Memory grows
 // with what is produced, never with what the headers declare.
 struct LeituraMemoria {

@@ -228,12 +228,20 @@ std::string minusculas(std::string s) {
 
 std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::path& caminho,
                                                         const std::filesystem::path& pasta,
-                                                        Diario& diario) {
+                                                        Diario& diario,
+                                                        const AcompanhamentoPasso& acompanhamento) {
   using nucleo::traduzir;
   auto vista = abrir_mapeado(caminho);
   if (!vista) return std::unexpected(nucleo::ErroES{0, vista.error().texto()});
   const auto [stem, extensao] = nome_e_extensao(caminho);
-  DiagnosticoZip diag = motor_zip(vista->bytes(), diario, minusculas(extensao));
+  DiagnosticoZip diag;
+  while (true) {
+    diag = motor_zip(vista->bytes(), diario, minusculas(extensao), acompanhamento.trabalhadores);
+    if (!acompanhamento.antes_de_gravar) break;
+    auto de_novo = acompanhamento.antes_de_gravar();
+    if (!de_novo) return std::unexpected(std::move(de_novo.error()));
+    if (!*de_novo) break;
+  }
   if (diag.estourou) return std::unexpected(nucleo::ErroES{0, traduzir("zip-bomba")});
   if (diag.veredito == Veredito::Irrecuperavel) return std::unexpected(erro_nada_aproveitavel());
   if (auto r = criar_pasta(pasta); !r) return std::unexpected(r.error());
@@ -261,7 +269,8 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
     std::filesystem::remove(saida, ignorado);
     return std::unexpected(nucleo::ErroES{0, intacta.error().texto()});
   }
-  Validacao validacao = validar_zip(saida, diario);
+  if (acompanhamento.leitura_concluida) acompanhamento.leitura_concluida();
+  Validacao validacao = validar_zip(saida, diario, acompanhamento.trabalhadores);
   return ResultadoZip{saida, std::move(diag), std::move(validacao)};
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formatos/diario.hpp"
+#include "formatos/motores.hpp"
 #include "formatos/validacao.hpp"
 #include "formatos/zip/estrutura.hpp"
 #include "nucleo/erro_es.hpp"
@@ -21,10 +22,12 @@ struct ResultadoZip {
 
 // Maps `caminho` (read only), diagnoses it, names the copy in `pasta` ("X (reparado).ext", the
 // extension as written, "zip" without one), writes it under a temporary name and publishes it
-// without replacing anything, then checks it. A failure leaves no file behind.
-std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::path& caminho,
-                                                        const std::filesystem::path& pasta,
-                                                        Diario& diario);
+// without replacing anything, then checks it. A failure leaves no file behind. `acompanhamento`
+// gives the number of workers and is told when the diagnosis is done and when the original is
+// read no more.
+std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(
+    const std::filesystem::path& caminho, const std::filesystem::path& pasta, Diario& diario,
+    const AcompanhamentoPasso& acompanhamento = {});
 
 // The items in write order: "mimetype" first, "[Content_Types].xml" second, the rest as they
 // come (a stable order).

@@ -14,11 +14,13 @@
 namespace tessel::formatos::zip {
 
 // (entries read to their end without error, entries the central directory lists), or the
-// system's or the reader's text when the file or the archive did not open.
+// system's or the reader's text when the file or the archive did not open. The entries are read
+// on `trabalhadores` handles at once (0: one per core, capped; 1: one handle on this thread).
 std::expected<std::pair<std::uint64_t, std::uint64_t>, std::string> conferir_zip(
-    const std::filesystem::path& caminho);
+    const std::filesystem::path& caminho, unsigned trabalhadores = 0);
 
 // Runs the check and journals its outcome under "validação".
-Validacao validar_zip(const std::filesystem::path& caminho, Diario& diario);
+Validacao validar_zip(const std::filesystem::path& caminho, Diario& diario,
+                      unsigned trabalhadores = 0);
 
 }  // namespace tessel::formatos::zip

@@ -296,9 +296,9 @@ TEST_F(Reparar, PassoQueMapeiaENomeiaSozinhoRecebeOriginalEPasta) {
     f.diagnosticar = [](std::span<const std::uint8_t> b, std::string_view, formatos::Diario&) {
       return formatos::novo_diagnostico("zip", b.size());
     };
-    f.reparar_arquivo =
-        [&](const fs::path& original, const fs::path& destino,
-            formatos::Diario& d) -> std::expected<formatos::ResultadoPasso, formatos::ErroPasso> {
+    f.reparar_arquivo = [&](const fs::path& original, const fs::path& destino, formatos::Diario& d,
+                            const formatos::AcompanhamentoPasso&)
+        -> std::expected<formatos::ResultadoPasso, formatos::ErroPasso> {
       recebido_original = original;
       recebida_pasta = destino;
       formatos::registrar(d, Nivel::info, formatos::ETAPA_REPARO, "gravando");

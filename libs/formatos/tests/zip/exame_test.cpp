@@ -99,6 +99,42 @@ TEST(LerItemDeflate, InteiroCortadoEDicionario) {
   EXPECT_EQ(r.error().texto, "cheio");
 }
 
+// The faster decoder, whenever it answers, gives zlib's counts and CRC: on streams of many sizes
+// followed by other bytes, and on the same streams damaged or cut, where it may only decline.
+TEST(LerItemDeflate, DecodificadorRapidoDaOsNumerosDoZlib) {
+  std::uint32_t semente = 12345;
+  auto aleatorio = [&] { return semente = semente * 1103515245u + 12345u; };
+  std::size_t respondidos = 0;
+  for (const std::size_t tamanho : {0u, 1u, 7u, 100u, 5000u, 70000u, 300000u}) {
+    Dados texto(tamanho);
+    for (auto& b : texto)
+      b = static_cast<std::uint8_t>("abcde fgh\n\x01"[(aleatorio() >> 16) % 11]);
+    Dados comp = teste::deflate_cru(texto);
+    const std::size_t fim_stream = comp.size();
+    for (std::uint8_t b : {0x50, 0x4B, 0x07, 0x08, 0x00, 0xFF, 0x13, 0x37}) comp.push_back(b);
+    for (int dano = 0; dano < 40; ++dano) {
+      Dados d = comp;
+      std::size_t fim = d.size();
+      if (dano % 4 == 1 && fim_stream > 1) d[aleatorio() % fim_stream] ^= 1u << (aleatorio() % 8);
+      if (dano % 4 == 2) fim = aleatorio() % (fim_stream + 1);
+      if (dano % 4 == 3 && fim_stream > 4) {
+        const std::size_t p = aleatorio() % (fim_stream - 4);
+        std::fill_n(d.begin() + static_cast<std::ptrdiff_t>(p), 4, 0);
+      }
+      SCOPED_TRACE(std::to_string(tamanho) + "/" + std::to_string(dano));
+      const LeituraItem zlib = ler_item_descartando(d, 8, 0, fim, true);
+      const auto rapida = ler_deflate_rapido(d, 0, fim);
+      if (!rapida) continue;
+      ++respondidos;
+      EXPECT_EQ(zlib.parada, ParadaLeitura::Fim);
+      EXPECT_EQ(rapida->lidos, zlib.lidos);
+      EXPECT_EQ(rapida->gerados, zlib.gerados);
+      EXPECT_EQ(rapida->crc, zlib.crc);
+    }
+  }
+  EXPECT_GT(respondidos, 7u);
+}
+
 struct CasoItem {
   const char* nome;
   ConstrutorZip::Entrada entrada;
