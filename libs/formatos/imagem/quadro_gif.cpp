@@ -7,6 +7,9 @@
 namespace tessel::formatos::imagem {
 namespace {
 
+// About 2^28 pixels, more than any frame a GIF is seen with (16384 x 16384).
+constexpr std::uint64_t MAXIMO_PIXELS = 1ull << 28;
+
 int escrever(GifFileType* gif, const GifByteType* bytes, int n) {
   auto* destino = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
   destino->insert(destino->end(), bytes, bytes + n);
@@ -31,6 +34,9 @@ std::optional<QuadroRefeito> refazer_quadro_cortado(Bytes cabecalho, Bytes quadr
     return std::nullopt;
   const GifImageDesc desc = leitor->Image;
   if (desc.Width <= 0 || desc.Height <= 0) return std::nullopt;
+  // The lost rows are encoded pixel by pixel: a few bytes that declare a huge frame must not cost
+  // minutes of work and megabytes of filler.
+  if (std::uint64_t(desc.Width) * std::uint64_t(desc.Height) > MAXIMO_PIXELS) return std::nullopt;
 
   // The encoder writes a screen, which is thrown away, then the frame without a colour table of
   // its own: the frame keeps its original descriptor and table, and the code size comes from the

@@ -20,7 +20,8 @@ struct QuadroRefeito {
 
 // `cabecalho`: the header and global colour table; `quadro`: the frame from its descriptor
 // through its last complete sub-block; `tamanho_codigo`: its LZW minimum code size; the lost rows
-// take the index `preenchimento`. Nothing when not even one row decodes.
+// take the index `preenchimento`. Nothing when not even one row decodes, or when the frame is
+// larger than 2^28 pixels.
 std::optional<QuadroRefeito> refazer_quadro_cortado(Bytes cabecalho, Bytes quadro,
                                                     std::uint8_t tamanho_codigo,
                                                     std::uint8_t preenchimento);

@@ -164,6 +164,8 @@ TEST(MotorGif, CasosDasRegras) {
   Amostra so_cabecalho(a.begin(), a.begin() + 13);
   so_cabecalho[10] = 0;  // no global colour table
   Amostra ate_o_codigo(a.begin(), a.begin() + q[1].dados);
+  Amostra enorme = ate(a, (q[1].dados + q[1].fim) / 2);
+  std::fill_n(enorme.begin() + q[1].inicio + 5, 4, 0xFF);  // 65535 x 65535 pixels declared
   const Amostra e = amostra_imagem("entrelacada.gif");
   const auto qe = quadros(e);
   const std::vector<CasoGif> casos = {
@@ -175,6 +177,8 @@ TEST(MotorGif, CasosDasRegras) {
       {"12 bytes", Amostra(a.begin(), a.begin() + 12), Veredito::Irrecuperavel, "", 0},
       {"quadro que acaba no tamanho do codigo", ate_o_codigo, Veredito::Reparavel,
        traduzir("gif-sem-fim"), q[1].inicio + 1, true},
+      {"quadro enorme cortado", enorme, Veredito::Reparavel, traduzir("gif-sem-fim"),
+       q[1].inicio + 1, true},
       {"unico quadro sem um sub-bloco inteiro", ate(e, qe[0].dados + 40), Veredito::Irrecuperavel,
        traduzir("gif-sem-fim"), qe[0].inicio + 1, true},
   };

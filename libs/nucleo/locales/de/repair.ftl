@@ -416,7 +416,7 @@ gif-concl-parcial = { $n ->
     [one] { $n } vollständiges Einzelbild und ein Teil des letzten lassen sich retten.
    *[other] { $n } vollständige Einzelbilder und ein Teil des letzten lassen sich retten.
 }
-gif-quadro-descartado = Das letzte Einzelbild bricht vor seiner ersten Zeile ab und wurde weggelassen.
+gif-quadro-descartado = Das letzte Einzelbild bricht zu früh ab, um gerettet zu werden, und wurde weggelassen.
 
 ## PNG-Modul
 

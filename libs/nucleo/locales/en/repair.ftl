@@ -419,7 +419,7 @@ gif-concl-parcial = { $n ->
     [one] { $n } whole frame and part of the last one can be saved.
    *[other] { $n } whole frames and part of the last one can be saved.
 }
-gif-quadro-descartado = The last frame was cut off before its first row and was left out.
+gif-quadro-descartado = The last frame was cut off too early to be saved and was left out.
 
 ## PNG engine
 

@@ -413,7 +413,7 @@ gif-concl-parcial = { $n ->
     [one] On peut sauver { $n } image complète et une partie de la dernière.
    *[other] On peut sauver { $n } images complètes et une partie de la dernière.
 }
-gif-quadro-descartado = La dernière image a été coupée avant sa première ligne et a été écartée.
+gif-quadro-descartado = La dernière image a été coupée trop tôt pour être sauvée et a été écartée.
 
 ## Moteur PNG
 
