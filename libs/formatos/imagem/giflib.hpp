@@ -28,7 +28,7 @@ inline int ler_gif(GifFileType* gif, GifByteType* destino, int n) {
     const Bytes p = l->pecas[l->peca];
     const std::size_t k =
         std::min<std::size_t>(static_cast<std::size_t>(n - total), p.size() - l->lido);
-    std::memcpy(destino + total, p.data() + l->lido, k);
+    if (k > 0) std::memcpy(destino + total, p.data() + l->lido, k);  // an empty piece has no data
     total += static_cast<int>(k);
     l->lido += k;
     if (l->lido == p.size()) {

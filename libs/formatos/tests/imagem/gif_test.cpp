@@ -202,6 +202,7 @@ TEST(MotorGif, CasosDasRegras) {
 }
 
 TEST(ValidarGif, LixoNaoAbre) {
+  EXPECT_FALSE(validar_imagem(Amostra{}, FormatoImagem::Gif).abriu);
   Amostra lixo(4000);
   for (std::size_t i = 0; i < lixo.size(); ++i) lixo[i] = static_cast<std::uint8_t>(i * 131 + 7);
   EXPECT_FALSE(validar_imagem(lixo, FormatoImagem::Gif).abriu);
