@@ -107,7 +107,7 @@ nucleo::ErroES erro_no_caminho(std::string_view id, const std::filesystem::path&
 // What the jobs call for one engine.
 struct FuncoesMotor {
   // The diagnosis entry; whatever it saved is dropped. `extensao` (the original's, lower case,
-  // without the dot) matters to the text engine only.
+  // without the dot) matters to the text and zip engines only.
   std::function<Diagnostico(std::span<const std::uint8_t> bytes, std::string_view extensao,
                             Diario& diario)>
       diagnosticar;

@@ -18,8 +18,9 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
   switch (motor) {
     case Motor::Zip: {
       FuncoesMotor f;
-      f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
-        return zip::diagnosticar_zip(bytes, diario);
+      f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view extensao,
+                          Diario& diario) {
+        return zip::diagnosticar_zip(bytes, extensao, diario);
       };
       f.reparar_arquivo = zip::passo_zip;
       return f;

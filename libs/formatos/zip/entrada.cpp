@@ -6,8 +6,8 @@
 
 namespace tessel::formatos::zip {
 
-Diagnostico diagnosticar_zip(Bytes bytes, Diario& diario) {
-  return resumo_zip(motor_zip(bytes, diario));
+Diagnostico diagnosticar_zip(Bytes bytes, std::string_view extensao, Diario& diario) {
+  return resumo_zip(motor_zip(bytes, diario, extensao));
 }
 
 std::expected<ResultadoPasso, ErroPasso> passo_zip(const std::filesystem::path& original,

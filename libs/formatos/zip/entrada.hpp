@@ -13,7 +13,7 @@
 namespace tessel::formatos::zip {
 
 // `motor_zip` summed up as the common diagnosis.
-Diagnostico diagnosticar_zip(Bytes bytes, Diario& diario);
+Diagnostico diagnosticar_zip(Bytes bytes, std::string_view extensao, Diario& diario);
 
 // `reparar_zip` with the engine's diagnosis summed up as the common one.
 std::expected<ResultadoPasso, ErroPasso> passo_zip(const std::filesystem::path& original,

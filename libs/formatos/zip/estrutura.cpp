@@ -343,7 +343,7 @@ void um_por_nome(DiagnosticoZip& diag) {
 
 }  // namespace
 
-DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
+DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao) {
   DiagnosticoZip diag;
   const std::uint64_t L = dados.size();
   diag.tamanho = L;
@@ -409,9 +409,10 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario) {
   });
   separar_sobrepostos(diag, diario);
 
-  // 8 to 10.
+  // 8 to 10, the package passes with them.
   fechar_xml_cortados(diag, dados, diario);
   reparar_pacote_office(diag, dados, diario);
+  reparar_pacote_odf(diag, dados, extensao, diario);
   concluir_zip(diag, diario);
   return diag;
 }

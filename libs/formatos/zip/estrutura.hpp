@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "formatos/diagnostico.hpp"
@@ -54,7 +55,9 @@ struct DiagnosticoZip {
 };
 
 // Diagnoses the whole original `dados`, journalling under "diagnóstico" in `diario`.
-DiagnosticoZip motor_zip(Bytes dados, Diario& diario);
+// `extensao`: the original's (lower case, without the dot), which tells an OpenDocument
+// package's type when nothing inside it does.
+DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao = {});
 
 // What the end records and the central directory say.
 struct Indice {

@@ -15,16 +15,6 @@ constexpr std::size_t BUFFER_SAIDA = 256 * 1024;
 // zlib counts lengths in 32-bit fields: larger inputs are handed over in pieces of this size.
 constexpr std::uint64_t PEDACO_ENTRADA = 1u << 30;
 
-std::uint32_t somar_crc(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
-  uLong c = crc;
-  while (!bytes.empty()) {
-    const auto n = static_cast<uInt>(std::min<std::uint64_t>(bytes.size(), PEDACO_ENTRADA));
-    c = crc32(c, bytes.data(), n);
-    bytes = bytes.subspan(n);
-  }
-  return static_cast<std::uint32_t>(c);
-}
-
 struct FluxoInflate {
   z_stream z{};
   bool aberto = false;
@@ -102,6 +92,16 @@ std::expected<LeituraItem, nucleo::ErroES> ler_deflate(std::span<const std::uint
 }
 
 }  // namespace
+
+std::uint32_t somar_crc(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
+  uLong c = crc;
+  while (!bytes.empty()) {
+    const auto n = static_cast<uInt>(std::min<std::uint64_t>(bytes.size(), PEDACO_ENTRADA));
+    c = crc32(c, bytes.data(), n);
+    bytes = bytes.subspan(n);
+  }
+  return static_cast<std::uint32_t>(c);
+}
 
 std::expected<LeituraItem, nucleo::ErroES> ler_item_deflate(Bytes dados, std::uint16_t metodo,
                                                             std::uint64_t inicio, std::uint64_t fim,

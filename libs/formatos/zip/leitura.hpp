@@ -30,6 +30,9 @@ struct LeituraItem {
   std::string erro;           // with Erro: the translated stop text
 };
 
+// The CRC-32 `crc` carried on over `bytes` (0 to begin).
+std::uint32_t somar_crc(std::uint32_t crc, std::span<const std::uint8_t> bytes);
+
 // Receives each run of produced bytes in order; an error ends the read at once.
 using Sumidouro = std::function<std::expected<void, nucleo::ErroES>(std::span<const std::uint8_t>)>;
 

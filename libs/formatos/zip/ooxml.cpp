@@ -2,13 +2,12 @@
 #include "formatos/zip/ooxml.hpp"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "formatos/nomes.hpp"
 #include "formatos/xml/fechar_xml.hpp"
+#include "formatos/xml/ler_xml.hpp"
 #include "formatos/zip/fases.hpp"
-#include "formatos/zip/leitura.hpp"
-#include "formatos/zip/nome_entrada.hpp"
+#include "formatos/zip/partes.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::zip {
@@ -16,69 +15,12 @@ namespace {
 
 using nucleo::traduzir;
 
-// Parts held in memory whole are at most this large (after inflation), and so are all the ready
-// bytes of one package together: a few kilobytes of crafted deflate data can stand for hundreds
-// of megabytes of XML, and a package may hold many such parts.
-constexpr std::uint64_t LIMITE_PARTE = 0x0FFFFFFF;
-constexpr std::uint64_t LIMITE_PRONTOS = 0x0FFFFFFF;
-
-bool cabe_nos_prontos(std::uint64_t n, std::uint64_t prontos) {
-  return prontos <= LIMITE_PRONTOS && n <= LIMITE_PRONTOS - prontos;
-}
-
-std::uint64_t bytes_prontos(const DiagnosticoZip& diag) {
-  std::uint64_t total = 0;
-  for (const auto& item : diag.itens) total += item.pronto ? item.pronto->size() : 0;
-  return total;
-}
-
 constexpr std::string_view CONTENT_TYPES = "[Content_Types].xml";
 constexpr std::string_view RELS_PACOTE = "_rels/.rels";
 
 bool presente(EstadoParte e) {
   return e == EstadoParte::Integro || e == EstadoParte::ComErros || e == EstadoParte::Parcial;
 }
-
-std::optional<std::vector<std::uint8_t>> inflar(Bytes dados, const ItemZip& item) {
-  auto m = ler_item_memoria(dados, item.metodo, item.inicio_dados, item.fim_dados,
-                            item.dados_completos, LIMITE_PARTE);
-  if (!m) return std::nullopt;
-  return std::move(m->bytes);
-}
-
-std::string_view como_texto(const std::vector<std::uint8_t>& b) {
-  return {reinterpret_cast<const char*>(b.data()), b.size()};
-}
-
-// The names a reference may match: each present part by its URI key and, when the name holds
-// something that does not decode, by its bytes in lower case.
-class NomesPresentes {
- public:
-  explicit NomesPresentes(const std::vector<std::string>& nomes) {
-    for (const auto& n : nomes) {
-      if (auto chave = chave_de_parte(n)) chaves_.insert(std::move(*chave));
-      chaves_.insert(minusculo(n));
-    }
-  }
-
-  // Whether a resolved reference names a present part. When the reference cannot be read with
-  // certainty it counts as present: a part is called lost only when surely so.
-  bool tem(std::string_view referencia) const {
-    const auto chave = chave_de_parte(referencia);
-    if (!chave) return true;
-    return chaves_.contains(*chave) || chaves_.contains(minusculo(referencia));
-  }
-
- private:
-  static std::string minusculo(std::string_view s) {
-    std::string r(s);
-    std::transform(r.begin(), r.end(), r.begin(), [](char c) {
-      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return r;
-  }
-  std::unordered_set<std::string> chaves_;
-};
 
 // Whether a relationship or Override element stays: only one whose target is surely a lost part
 // goes.
@@ -109,41 +51,6 @@ bool elemento_fica(std::string_view elemento, bool tipos, std::string_view base,
   return presentes.tem(resolvido);
 }
 
-// The text without the Override or Relationship elements that name lost parts; the number
-// removed. Every other byte is kept as it is.
-std::pair<std::vector<std::uint8_t>, std::uint64_t> sem_referencias_perdidas(
-    const std::vector<std::uint8_t>& texto, bool tipos, std::string_view base,
-    const NomesPresentes& presentes) {
-  const std::string_view t = como_texto(texto);
-  const std::string_view abertura = tipos ? "<Override" : "<Relationship ";
-  const std::string_view fechamento = tipos ? "</Override>" : "</Relationship>";
-  std::vector<std::uint8_t> novo;
-  std::uint64_t removidos = 0;
-  std::size_t copiado = 0;
-  std::size_t pos = 0;
-  while (true) {
-    const std::size_t inicio = t.find(abertura, pos);
-    if (inicio == std::string_view::npos) break;
-    const std::size_t gt = t.find('>', inicio);
-    if (gt == std::string_view::npos) break;
-    std::size_t fim = gt + 1;
-    if (t[gt - 1] != '/') {
-      if (const std::size_t f = t.find(fechamento, gt + 1); f != std::string_view::npos)
-        fim = f + fechamento.size();
-    }
-    const std::string elemento =
-        utf8_com_substituicao(std::span(texto).subspan(inicio, fim - inicio));
-    if (!elemento_fica(elemento, tipos, base, presentes)) {
-      novo.insert(novo.end(), texto.begin() + copiado, texto.begin() + inicio);
-      copiado = fim;
-      ++removidos;
-    }
-    pos = fim;
-  }
-  novo.insert(novo.end(), texto.begin() + copiado, texto.end());
-  return {std::move(novo), removidos};
-}
-
 // The folder a relationships part's targets are relative to.
 std::string base_de(std::string_view nome) {
   const std::size_t rels = nome.find("_rels/");
@@ -170,7 +77,10 @@ void remover_referencias(DiagnosticoZip& diag, Bytes dados, Diario& diario,
     } else {
       continue;
     }
-    auto [novo, removidos] = sem_referencias_perdidas(texto, tipos, base_de(item.nome), presentes);
+    const std::string base = base_de(item.nome);
+    auto [novo, removidos] = sem_elementos(
+        texto, tipos ? "<Override" : "<Relationship ", tipos ? "</Override>" : "</Relationship>",
+        [&](std::string_view elemento) { return elemento_fica(elemento, tipos, base, presentes); });
     if (removidos > 0) {
       registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
                 traduzir("zip-referencias-perdidas", {{"nome", item.nome}, {"n", removidos}}));
@@ -190,32 +100,25 @@ bool algum_bom(const DiagnosticoZip& diag, std::string_view nome) {
   });
 }
 
-ItemZip item_refeito(PecaRefeita peca) {
-  ItemZip item;
-  item.nome = peca.nome;
-  item.observacao = traduzir("zip-obs-refeito", {{"descricao", peca.descricao}});
-  item.nome_bruto.assign(peca.nome.begin(), peca.nome.end());
-  item.salvo = peca.conteudo.size();
-  item.pronto = std::vector<std::uint8_t>(peca.conteudo.begin(), peca.conteudo.end());
-  item.data_dos = 0x0021;  // 1 January 1980
-  item.nome_metodo = "deflate";
-  item.origem = ORIGEM_GERADO;
-  item.estado = EstadoParte::Gerado;
-  return item;
-}
-
 }  // namespace
 
 void fechar_xml_cortados(DiagnosticoZip& diag, Bytes dados, Diario& diario) {
   std::uint64_t prontos = 0;
   for (auto& item : diag.itens) {
     if (!item.nome.ends_with(".xml") && !item.nome.ends_with(".rels")) continue;
-    if (item.estado != EstadoParte::Parcial || item.salvo > LIMITE_PARTE) continue;
+    // A part read whole whose CRC does not match holds damaged bytes somewhere: it is cut only
+    // when they broke the XML.
+    const bool danificado = item.estado == EstadoParte::ComErros;
+    if ((item.estado != EstadoParte::Parcial && !danificado) || item.salvo > LIMITE_PARTE) continue;
     // Past the budget a cut part stays as it is: written later as decoded, just not closed.
     if (!cabe_nos_prontos(item.salvo, prontos)) continue;
     const auto texto = inflar(dados, item);
     if (!texto) continue;
-    auto fechado = fechar_xml(*texto);
+    // The decoder may have gone on producing garbage before it stopped: only the beginning that
+    // still reads as XML is closed.
+    const LeituraXml leitura = ler_xml(*texto);
+    if (danificado && leitura.documento_inteiro) continue;
+    auto fechado = fechar_xml(std::span(*texto).first(leitura.bem_formado));
     if (!fechado) {
       item.estado = EstadoParte::Perdido;
       item.observacao = traduzir("zip-obs-xml-inutil");

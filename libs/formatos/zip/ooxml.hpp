@@ -47,5 +47,8 @@ std::string texto_rels_workbook(const std::vector<std::pair<std::uint32_t, std::
                                 const std::vector<std::string>& presentes);
 std::string texto_content_types(const std::vector<std::string>& nomes);
 std::string texto_rels_pacote(std::string_view principal, const std::vector<std::string>& nomes);
+// An OpenDocument manifest: the package's media type `tipo`, then every part among `nomes` but
+// the media type, the manifest's folder and folders.
+std::string texto_manifesto_odf(std::string_view tipo, const std::vector<std::string>& nomes);
 
 }  // namespace tessel::formatos::zip

@@ -1,4 +1,4 @@
-// The texts of the package parts the Office pass rebuilds.
+// The texts of the package parts the Office and OpenDocument passes rebuild.
 #include <algorithm>
 #include <string>
 
@@ -33,6 +33,17 @@ constexpr std::pair<std::string_view, std::string_view> TIPOS_PADRAO[] = {
     {"wmf", "image/x-wmf"},
     {"svg", "image/svg+xml"},
     {"vml", "application/vnd.openxmlformats-officedocument.vmlDrawing"},
+};
+
+constexpr std::string_view NS_MANIFESTO = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0";
+
+// Media types of the parts a rebuilt OpenDocument manifest lists, by extension; any other part
+// gets an empty one, as OpenDocument writers give parts of no particular type.
+constexpr std::pair<std::string_view, std::string_view> TIPOS_ODF[] = {
+    {".xml", "text/xml"},      {".rdf", "application/rdf+xml"}, {".png", "image/png"},
+    {".jpg", "image/jpeg"},    {".jpeg", "image/jpeg"},         {".gif", "image/gif"},
+    {".svg", "image/svg+xml"}, {".bmp", "image/bmp"},           {".tif", "image/tiff"},
+    {".tiff", "image/tiff"},   {".wmf", "image/x-wmf"},         {".emf", "image/x-emf"},
 };
 
 constexpr std::string_view DECLARACAO =
@@ -166,6 +177,30 @@ std::string texto_rels_pacote(std::string_view principal, const std::vector<std:
           true);
   }
   fechar(s, "Relationships");
+  return s;
+}
+
+std::string texto_manifesto_odf(std::string_view tipo, const std::vector<std::string>& nomes) {
+  // No version attribute: readers refuse a manifest whose version differs from the document's,
+  // and that version may be in a part that is lost.
+  std::string s("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+  abrir(s, "manifest:manifest", {{"xmlns:manifest", NS_MANIFESTO}}, false);
+  const std::string tipo_pacote = escapar_nome(tipo);
+  abrir(s, "manifest:file-entry",
+        {{"manifest:full-path", "/"}, {"manifest:media-type", tipo_pacote}}, true);
+  for (const auto& nome : nomes) {
+    // The media type, the manifest itself and whatever else lies in its folder (signatures) are
+    // not listed, nor are folders.
+    if (nome == "mimetype" || nome.starts_with("META-INF/") || nome.ends_with('/')) continue;
+    std::string_view tipo_parte;
+    for (const auto& [extensao, t] : TIPOS_ODF) {
+      if (nome.size() > extensao.size() && nome.ends_with(extensao)) tipo_parte = t;
+    }
+    const std::string caminho = escapar_nome(nome);
+    abrir(s, "manifest:file-entry",
+          {{"manifest:full-path", caminho}, {"manifest:media-type", tipo_parte}}, true);
+  }
+  fechar(s, "manifest:manifest");
   return s;
 }
 

@@ -124,7 +124,15 @@ std::expected<void, ErroES> gravar_item(EscritorZip& escritor, Bytes dados, cons
     return {};
   }
   if (item.pronto) {
-    if (auto r = gravar_pronto(escritor, item); !r) return r;
+    if (item.estado == EstadoParte::Gerado && item.metodo == 0) {
+      // A rebuilt part that must stay stored ("mimetype").
+      ModeloEntrada m = modelo(item, item.flags & FLAG_SO_UTF8);
+      m.extra = {};
+      if (auto r = escritor.gravar_item_zip(m, somar_crc(0, *item.pronto), *item.pronto); !r)
+        return r;
+    } else if (auto r = gravar_pronto(escritor, item); !r) {
+      return r;
+    }
     const std::string detalhe =
         item.estado == EstadoParte::Gerado ? traduzir("estado-refeito") : item.observacao;
     diario_reparo(diario, Nivel::ok, item.nome + ": " + detalhe + ".");
@@ -209,6 +217,13 @@ std::pair<std::string, std::string> nome_e_extensao(const std::filesystem::path&
   return {nome.substr(0, ponto), nome.substr(ponto + 1)};
 }
 
+std::string minusculas(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return s;
+}
+
 }  // namespace
 
 std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::path& caminho,
@@ -217,12 +232,12 @@ std::expected<ResultadoZip, nucleo::ErroES> reparar_zip(const std::filesystem::p
   using nucleo::traduzir;
   auto vista = abrir_mapeado(caminho);
   if (!vista) return std::unexpected(nucleo::ErroES{0, vista.error().texto()});
-  DiagnosticoZip diag = motor_zip(vista->bytes(), diario);
+  const auto [stem, extensao] = nome_e_extensao(caminho);
+  DiagnosticoZip diag = motor_zip(vista->bytes(), diario, minusculas(extensao));
   if (diag.estourou) return std::unexpected(nucleo::ErroES{0, traduzir("zip-bomba")});
   if (diag.veredito == Veredito::Irrecuperavel) return std::unexpected(erro_nada_aproveitavel());
   if (auto r = criar_pasta(pasta); !r) return std::unexpected(r.error());
 
-  const auto [stem, extensao] = nome_e_extensao(caminho);
   const NomeLivre nome = caminho_saida(pasta, stem, traduzir("sufixo-reparado"), extensao);
   const std::filesystem::path& escolhido = nome.caminho;
   if (nome.encurtado) anotar_nome_encurtado(diario, ETAPA_REPARO, escolhido);

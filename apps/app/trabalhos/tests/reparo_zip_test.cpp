@@ -1,5 +1,6 @@
-// A damaged .docx repaired end to end through the headless driver: the zip engine behind the
-// diagnose and repair commands.
+// Damaged .docx and .odt files repaired end to end through the headless driver: the zip engine
+// behind the diagnose and repair commands.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,17 +17,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
-  teste::PastaTemporaria pasta;
+// The sound packages of the zip engine's tests, made in `pasta`; the bytes of `nome` among them.
+std::string pacote_de_teste(const teste::PastaTemporaria& pasta, const std::string& nome) {
   const std::string pacotes = (pasta / "pacotes").string();
-  ASSERT_EQ(
+  EXPECT_EQ(
       std::system(("/usr/bin/python3 '" TESSEL_FONTE "/libs/formatos/tests/zip/pacotes.py' '" +
                    pacotes + "' >/dev/null")
                       .c_str()),
       0);
+  std::ifstream f(fs::path(pacotes) / nome, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
+TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
+  teste::PastaTemporaria pasta;
   // Cut the package in the middle: the directory and the last parts are gone.
-  std::ifstream f(fs::path(pacotes) / "docx.ct-primeiro.docx", std::ios::binary);
-  std::string docx((std::istreambuf_iterator<char>(f)), {});
+  std::string docx = pacote_de_teste(pasta, "docx.ct-primeiro.docx");
   docx.resize(docx.size() / 2);
   const fs::path original = pasta / "Relatório anual.docx";
   std::ofstream(original, std::ios::binary) << docx;
@@ -50,6 +56,33 @@ TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
   // The journal went through the repair's stages in order, the zip step's own entries included.
   EXPECT_EQ(teste::etapas_de(r["eventos"]),
             (std::vector<std::string>{"início", "diagnóstico", "reparo", "validação", "fim"}));
+}
+
+// The head of an OpenDocument text zeroed, its media type with it: the copy has it back, first and
+// stored, where readers look for it.
+TEST(ReparoZip, OdtSemOTipoNoComecoPelaLinhaDeComando) {
+  teste::PastaTemporaria pasta;
+  std::string odt = pacote_de_teste(pasta, "texto.odt");
+  ASSERT_GT(odt.size(), 60u);
+  std::fill_n(odt.begin(), 60, '\0');
+  const fs::path original = pasta / "Ata.odt";
+  std::ofstream(original, std::ios::binary) << odt;
+
+  const auto d = teste::pelo_comando("diagnosticar", {{"caminho", original.string()}});
+  ASSERT_FALSE(d.is_discarded());
+  bool refeito = false;
+  for (const auto& p : d["diagnostico"]["partes"])
+    refeito = refeito || (p["nome"] == "mimetype" && p["estado"] == "Gerado");
+  EXPECT_TRUE(refeito) << d.dump();
+
+  const auto r = teste::pelo_comando("reparar", {{"id", "1"}, {"caminho", original.string()}});
+  ASSERT_FALSE(r.is_discarded());
+  EXPECT_EQ(r["validacao"]["arquivos_ok"], r["validacao"]["arquivos_total"]);
+  std::ifstream f(r["saida"].get<std::string>(), std::ios::binary);
+  const std::string copia((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_EQ(copia.substr(30, 47), "mimetypeapplication/vnd.oasis.opendocument.text");
+  EXPECT_EQ(std::system(("unzip -tq '" + r["saida"].get<std::string>() + "' >/dev/null").c_str()),
+            0);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "../zip/apoio_zip.hpp"
+#include "apoio_xml.hpp"
 
 namespace tessel::formatos {
 namespace {
@@ -51,7 +51,8 @@ TEST(FecharXml, Casos) {
   }
 }
 
-// A Word main part cut at 200 places: every result that comes back is well-formed XML for expat.
+// A Word main part cut at 200 places: every result that comes back is well-formed XML for
+// Python's expat.
 TEST(FecharXml, DuzentosCortesDeUmDocumentoWord) {
   const auto texto = teste::ler_arquivo(teste::pasta_pacotes() / "document.xml");
   ASSERT_GT(texto.size(), 10000u);
@@ -72,19 +73,7 @@ TEST(FecharXml, DuzentosCortesDeUmDocumentoWord) {
     ++escritos;
   }
   EXPECT_GE(escritos, 195);
-  const std::string comando =
-      "/usr/bin/python3 -c \"import sys, glob, xml.parsers.expat\n"
-      "ruins = []\n"
-      "for f in sorted(glob.glob(sys.argv[1] + '/*.xml')):\n"
-      "    p = xml.parsers.expat.ParserCreate()\n"
-      "    try:\n"
-      "        p.Parse(open(f, 'rb').read(), True)\n"
-      "    except xml.parsers.expat.ExpatError as e:\n"
-      "        ruins.append(f + ': ' + str(e))\n"
-      "print('\\n'.join(ruins))\n"
-      "sys.exit(1 if ruins else 0)\" '" +
-      pasta.caminho().string() + "'";
-  EXPECT_EQ(std::system(comando.c_str()), 0);
+  EXPECT_TRUE(teste::todos_bem_formados(pasta.caminho()));
 }
 
 }  // namespace

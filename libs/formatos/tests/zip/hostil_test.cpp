@@ -144,7 +144,8 @@ TEST(ZipHostil, ItemNaoConferidoDeixaOPercentualDesconhecido) {
   e.metodo = 50;
   e.dados_brutos = bytes_de("dados");
   Diario diario;
-  const Diagnostico d = diagnosticar_zip(ConstrutorZip().com("a.txt", "a").com(e).montar(), diario);
+  const Diagnostico d =
+      diagnosticar_zip(ConstrutorZip().com("a.txt", "a").com(e).montar(), "", diario);
   EXPECT_NE(d.veredito, Veredito::Saudavel);
   EXPECT_FALSE(percentual_recuperado(d).has_value());
 }

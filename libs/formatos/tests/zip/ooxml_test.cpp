@@ -235,5 +235,33 @@ TEST(Ooxml, XmlCortadoSemMarcaSePerde) {
   EXPECT_EQ(d.itens[0].observacao, traduzir("zip-obs-xml-inutil"));
 }
 
+// A part read to its end whose CRC does not match is cut back only when its damage broke the XML.
+TEST(Ooxml, XmlComCrcErradoSoECortadoSeOLixoQuebraOXml) {
+  ConstrutorZip::Entrada doc;
+  doc.nome = "word/document.xml";
+  doc.conteudo = bytes_de(
+      "<w:document xmlns:w=\"u\"><w:body><w:p>ok</w:p><w:p>\x01\xFF</w:p><w:p>x</w:p>"
+      "</w:body></w:document>");
+  doc.crc = 1;
+  ConstrutorZip::Entrada estilos;
+  estilos.nome = "word/styles.xml";
+  estilos.conteudo = bytes_de("<w:styles xmlns:w=\"u\"><w:s>trocado</w:s></w:styles>");
+  estilos.crc = 1;
+  Diario diario;
+  const DiagnosticoZip d = motor_zip(ConstrutorZip().com(doc).com(estilos).montar(), diario);
+  const ItemZip* fechado = achar_item(d, "word/document.xml");
+  ASSERT_NE(fechado, nullptr);
+  EXPECT_EQ(fechado->estado, EstadoParte::ComErros);
+  EXPECT_EQ(texto(*fechado),
+            "<w:document xmlns:w=\"u\"><w:body><w:p>ok</w:p><w:p></w:p></w:body></w:document>");
+  EXPECT_EQ(fechado->salvo, fechado->pronto->size());
+  EXPECT_EQ(fechado->observacao,
+            traduzir("zip-obs-crc-diferente") + "; " + traduzir("zip-obs-xml-fechado"));
+  const ItemZip* inteiro = achar_item(d, "word/styles.xml");
+  ASSERT_NE(inteiro, nullptr);
+  EXPECT_EQ(inteiro->estado, EstadoParte::ComErros);
+  EXPECT_FALSE(inteiro->pronto.has_value());
+}
+
 }  // namespace
 }  // namespace tessel::formatos::zip
