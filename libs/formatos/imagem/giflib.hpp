@@ -1,5 +1,5 @@
 // What the GIF check and the GIF engine share around giflib: a decoder that reads its stream
-// from pieces of memory one after the other, the handles closed by RAII, and error texts.
+// from spans of memory one after the other, the handles closed by RAII, and error texts.
 #pragma once
 
 #include <gif_lib.h>
@@ -14,11 +14,11 @@
 
 namespace tessel::formatos::imagem {
 
-// The decoder's input: the pieces in order, read without copying them first.
+// The decoder's input: the spans in order, read without copying them first.
 struct LeituraGif {
   std::vector<Bytes> pecas;
   std::size_t peca = 0;
-  std::size_t lido = 0;  // within the current piece
+  std::size_t lido = 0;  // within the current span
 };
 
 inline int ler_gif(GifFileType* gif, GifByteType* destino, int n) {
@@ -28,7 +28,7 @@ inline int ler_gif(GifFileType* gif, GifByteType* destino, int n) {
     const Bytes p = l->pecas[l->peca];
     const std::size_t k =
         std::min<std::size_t>(static_cast<std::size_t>(n - total), p.size() - l->lido);
-    if (k > 0) std::memcpy(destino + total, p.data() + l->lido, k);  // an empty piece has no data
+    if (k > 0) std::memcpy(destino + total, p.data() + l->lido, k);  // an empty span has no data
     total += static_cast<int>(k);
     l->lido += k;
     if (l->lido == p.size()) {
