@@ -319,6 +319,14 @@ def ler_bmp(caminho):
     return aceita(['convert', '-regard-warnings', caminho, 'null:'])
 
 
+def ler_gif(caminho):
+    """Every frame decodes whole: listing the blocks (gifsicle --info) takes a frame whose data
+    stops short, which decoding readers then refuse."""
+    return (termina_com(caminho, b'\x3b')
+            or aceita(['gifsicle', '--unoptimize', '-o', os.devnull, caminho], calado=True)
+            or aceita(['convert', '-regard-warnings', caminho, 'null:']))
+
+
 LEITORES = {
     '.docx': lambda c: pacote_office(c, 'word/document.xml'),
     '.xlsx': lambda c: pacote_office(c, 'xl/workbook.xml'),
@@ -330,7 +338,7 @@ LEITORES = {
     '.jpg': lambda c: termina_com(c, b'\xff\xd9') or aceita(['djpeg', '-outfile', os.devnull, c],
                                                              status_maximo=2),
     '.png': lambda c: aceita(['pngcheck', '-q', c]),
-    '.gif': lambda c: termina_com(c, b'\x3b') or aceita(['gifsicle', '--info', c]),
+    '.gif': ler_gif,
     '.bmp': ler_bmp,
     '.json': lambda c: aceita(['jq', 'empty', c]),
 }

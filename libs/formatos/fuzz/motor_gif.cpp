@@ -1,5 +1,6 @@
 // The GIF engine over any byte string: it never fails, reads only inside the data, copies no
-// more than it was given plus the bytes that close it; giflib's check survives what it saves.
+// more than it was given plus the trailer unless it remade a cut frame; giflib's check survives
+// what it saves.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const f::ResultadoMotor r = f::imagem::motor_gif(bytes, diario);
   if (r.diagnostico.tamanho != tamanho) __builtin_trap();
   if (r.diagnostico.bytes_recuperados != r.saida.tamanho()) __builtin_trap();
-  if (r.saida.tamanho() > tamanho + 2) __builtin_trap();
+  // Only a cut frame, encoded again with its lost rows filled, may grow.
+  const bool refeito = r.diagnostico.veredito == f::Veredito::ParcialmenteRecuperavel;
+  if (!refeito && r.saida.tamanho() > tamanho + 1) __builtin_trap();
   (void)f::imagem::conferir_imagem(r.saida, f::imagem::FormatoImagem::Gif);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "formatos/imagem/comum.hpp"
+#include "formatos/imagem/quadro_gif.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::imagem {
@@ -16,6 +17,7 @@ constexpr std::uint8_t EXTENSAO = 0x21;
 constexpr std::uint8_t QUADRO = 0x2C;
 constexpr std::uint8_t TRAILER = 0x3B;
 constexpr std::uint8_t TEM_TABELA = 0x80;
+constexpr std::uint8_t CONTROLE_GRAFICO = 0xF9;
 
 // Size of the colour table that a flags byte announces.
 std::uint64_t tabela_de_cores(std::uint8_t flags) {
@@ -30,12 +32,34 @@ struct Caminhada : Exame {
 
   Saida saida;
   std::uint64_t quadros = 0;
+  std::uint64_t h = 0;  // end of the header and global colour table
+  // The transparent index that the graphic control extension before the current frame sets.
+  std::optional<std::uint8_t> transparente;
 
   // A complete extension ends after its 0 size byte; nothing when the data ends first.
   std::optional<std::uint64_t> fim_extensao(std::uint64_t l) const {
     for (std::uint64_t q = l + 2; q < n(); q += 1 + std::uint64_t{d[q]})
       if (d[q] == 0) return q + 1;
     return std::nullopt;
+  }
+
+  // A frame whose data the end of the file cuts: its sub-blocks as they stand leave decoders
+  // short of pixels, so its rows are decoded as far as they go and the frame is encoded again
+  // whole behind its own descriptor and colour table. The lost rows take the transparent index
+  // when the frame has one, so the frame before shows through them; otherwise the screen's
+  // background index, the colour a viewer paints where nothing was drawn. A frame of which not
+  // even one row decodes is left out, as if the file had ended before it.
+  Fim quadro_cortado(std::uint64_t l, std::uint64_t codigo, std::uint64_t fim_dados) {
+    const auto refeito =
+        refazer_quadro_cortado(d.first(static_cast<std::size_t>(h)), d.subspan(l, fim_dados - l),
+                               d[codigo], transparente.value_or(d[11]));
+    if (!refeito) {
+      registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, nucleo::traduzir("gif-quadro-descartado"));
+      return Fim::SemMarca;
+    }
+    saida.anexar_trecho(d.subspan(l, codigo - l));
+    saida.anexar(refeito->dados);
+    return Fim::QuadroCortado;
   }
 
   Fim andar(std::uint64_t l) {
@@ -46,12 +70,16 @@ struct Caminhada : Exame {
         const auto fim = fim_extensao(l);
         if (!fim) return Fim::SemMarca;
         saida.anexar_trecho(d.subspan(l, *fim - l));
+        if (d[l + 1] == CONTROLE_GRAFICO && d[l + 2] >= 4 && *fim >= l + 8)
+          transparente =
+              (d[l + 3] & 0x01) != 0 ? std::optional<std::uint8_t>(d[l + 6]) : std::nullopt;
         l = *fim;
         continue;
       }
       if (byte != QUADRO) return Fim::Lixo;
       if (!cabe(l, TAMANHO_DESCRITOR, n())) return Fim::SemMarca;
-      std::uint64_t i = l + TAMANHO_DESCRITOR + tabela_de_cores(d[l + 9]) + 1;
+      const std::uint64_t codigo = l + TAMANHO_DESCRITOR + tabela_de_cores(d[l + 9]);
+      std::uint64_t i = codigo + 1;
       if (i > n()) return Fim::SemMarca;
       bool completo = false;
       while (i < n()) {
@@ -63,14 +91,10 @@ struct Caminhada : Exame {
         if (i + 1 + c > n()) break;  // a sub-block running past the end
         i += 1 + c;
       }
-      if (!completo) {
-        // The frame's complete sub-blocks, closed by a block terminator.
-        saida.anexar_trecho(d.subspan(l, i - l));
-        saida.anexar({0x00});
-        return Fim::QuadroCortado;
-      }
+      if (!completo) return quadro_cortado(l, codigo, i);
       saida.anexar_trecho(d.subspan(l, i + 1 - l));
       ++quadros;
+      transparente.reset();
       l = i + 1;
     }
     return Fim::SemMarca;
@@ -93,9 +117,9 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
   }
 
   Caminhada c(d, diag, diario);
-  const std::uint64_t h = TAMANHO_CABECALHO + tabela_de_cores(d[10]);
-  c.saida.anexar_trecho(d.first(static_cast<std::size_t>(std::min(N, h))));
-  const Fim fim = c.andar(h);
+  c.h = TAMANHO_CABECALHO + tabela_de_cores(d[10]);
+  c.saida.anexar_trecho(d.first(static_cast<std::size_t>(std::min(N, c.h))));
+  const Fim fim = c.andar(c.h);
   c.saida.anexar({TRAILER});
 
   const std::string dims = texto_dimensoes(*ler_le16(d, 6), *ler_le16(d, 8));

@@ -1,5 +1,6 @@
 // The GIF engine: the header and colour table, every complete extension and frame copied in
-// order, a frame cut by the end of the file closed so decoders take it, and a trailer.
+// order, a frame cut by the end of the file decoded as far as it goes and encoded again whole
+// (its lost rows filled), and a trailer.
 #pragma once
 
 #include "formatos/leitor_bytes.hpp"

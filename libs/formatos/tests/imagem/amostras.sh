@@ -21,6 +21,7 @@ convert rgb.png -strip -interlace PNG entrelacada.png
 
 # Three frames of 160 x 120 with enough detail for several sub-blocks each.
 convert foto.jpg -resize 160x120 \( +clone -rotate 180 \) \( +clone -flop \) -loop 0 animada.gif
+convert foto.jpg -resize 160x120 -interlace GIF entrelacada.gif
 convert foto.jpg -resize 160x120 -type TrueColor bmp3:rgb24.bmp
 convert foto.jpg -resize 160x120 -colors 200 -type Palette -compress None bmp3:paleta.bmp
 convert foto.jpg -resize 160x120 -colors 200 -type Palette -compress RLE bmp3:rle.bmp

@@ -50,13 +50,6 @@ int imagens_gifsicle(const Amostra& gif) {
   return p == std::string::npos ? -1 : std::stoi(saida.substr(q + 1, p - q - 1));
 }
 
-int quadros_identify(const Amostra& gif) {
-  PastaTemporaria pasta;
-  std::string saida;
-  EXPECT_EQ(rodar("identify " + aspas(pasta.gravar("x.gif", gif)) + " | wc -l", &saida), 0);
-  return std::stoi(saida);
-}
-
 TEST(MotorGif, LixoDepoisDoTrailerSaiSemProblema) {
   const Amostra a = amostra_imagem("animada.gif");
   ASSERT_EQ(quadros(a).size(), 3u);
@@ -74,24 +67,81 @@ TEST(MotorGif, LixoDepoisDoTrailerSaiSemProblema) {
   EXPECT_EQ(imagens_gifsicle(bytes_da_saida(r)), 3);
 }
 
-TEST(MotorGif, CortadaNoSegundoQuadro) {
+// Decoding readers: gifsicle decodes every frame when it unoptimizes (it says "read error" for a
+// frame short of pixels); ImageMagick refuses such a file as a corrupt image.
+void decodificam(const Amostra& gif, int quadros) {
+  PastaTemporaria pasta;
+  const std::string x = aspas(pasta.gravar("x.gif", gif));
+  std::string saida;
+  EXPECT_EQ(rodar("gifsicle --unoptimize -o /dev/null " + x, &saida), 0) << saida;
+  EXPECT_EQ(saida.find("read error"), std::string::npos) << saida;
+  EXPECT_EQ(rodar("convert " + x + " -format '%n\\n' info: | head -1", &saida), 0) << saida;
+  EXPECT_EQ(saida, std::to_string(quadros) + "\n");
+}
+
+// The first frame's pixels as ImageMagick decodes them.
+std::string rgba_primeiro(const Amostra& gif) {
+  PastaTemporaria pasta;
+  std::string saida;
+  EXPECT_EQ(
+      rodar("convert " + aspas(pasta.gravar("x.gif", gif).string() + "[0]") + " rgba:-", &saida),
+      0);
+  return saida;
+}
+
+// The first `corte` bytes of `a`: a copy that stopped there.
+Amostra ate(const Amostra& a, std::size_t corte) { return Amostra(a.begin(), a.begin() + corte); }
+
+TEST(MotorGif, CortadaNosDadosDoSegundoQuadro) {
   const Amostra a = amostra_imagem("animada.gif");
   const auto q = quadros(a);
-  Amostra cortada(a.begin(), a.begin() + (q[1].dados + q[1].fim) / 2);
+  const std::string primeiro = rgba_primeiro(a);
+  ASSERT_FALSE(primeiro.empty());
+  const std::size_t dados = q[1].fim - q[1].dados;
+  for (const std::size_t corte :
+       {q[1].dados + 300, q[1].dados + dados / 2, q[1].dados + dados * 9 / 10, q[1].fim - 1}) {
+    SCOPED_TRACE(corte);
+    Diario diario;
+    const Amostra cortada = ate(a, corte);  // the output holds ranges of it
+    const auto r = motor_gif(cortada, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_EQ(r.diagnostico.resumo, traduzir("gif-concl-parcial", {{"n", 1}}));
+    EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("gif-sem-fim")));
+    ASSERT_EQ(r.diagnostico.partes.size(), 2u);
+    EXPECT_EQ(r.diagnostico.partes[0].estado, EstadoParte::Integro);
+    EXPECT_EQ(r.diagnostico.partes[1].estado, EstadoParte::Parcial);
+    const Amostra s = bytes_da_saida(r);
+    ASSERT_GT(s.size(), q[1].dados);
+    // Everything before the cut frame's data as it was, its descriptor and table included.
+    EXPECT_TRUE(std::equal(a.begin(), a.begin() + q[1].dados, s.begin()));
+    EXPECT_EQ(s.back(), 0x3B);
+    decodificam(s, 2);
+    EXPECT_EQ(rgba_primeiro(s), primeiro);
+    const Validacao v = validar_imagem(s, FormatoImagem::Gif);
+    EXPECT_TRUE(v.abriu) << v.erro.value_or("");
+  }
+}
+
+TEST(MotorGif, EntrelacadaCortadaAoMeio) {
+  const Amostra a = amostra_imagem("entrelacada.gif");
+  const auto q = quadros(a);
+  ASSERT_EQ(q.size(), 1u);
+  ASSERT_NE(a[q[0].inicio + 9] & 0x40, 0);  // interlaced
   Diario diario;
+  const Amostra cortada = ate(a, (q[0].dados + q[0].fim) / 2);
   const auto r = motor_gif(cortada, diario);
   EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
-  EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("gif-sem-fim")));
-  ASSERT_EQ(r.diagnostico.partes.size(), 2u);
-  EXPECT_EQ(r.diagnostico.partes[0].estado, EstadoParte::Integro);
-  EXPECT_EQ(r.diagnostico.partes[1].estado, EstadoParte::Parcial);
   const Amostra s = bytes_da_saida(r);
-  ASSERT_GE(s.size(), q[1].inicio + 2);
-  EXPECT_EQ(s[s.size() - 2], 0x00);
-  EXPECT_EQ(s.back(), 0x3B);
-  EXPECT_TRUE(std::equal(a.begin(), a.begin() + q[1].inicio, s.begin()));  // frame 1 whole
-  EXPECT_EQ(imagens_gifsicle(s), 2);
-  EXPECT_EQ(quadros_identify(s), 2);
+  ASSERT_GT(s.size(), q[0].dados);
+  EXPECT_TRUE(std::equal(a.begin(), a.begin() + q[0].dados, s.begin()));
+  decodificam(s, 1);
+  // The first pass (every eighth row from the top) is whole: its rows are where they belong.
+  const std::string antes = rgba_primeiro(a), depois = rgba_primeiro(s);
+  ASSERT_EQ(antes.size(), depois.size());
+  const std::size_t linha = 160 * 4;
+  for (std::size_t y = 0; y < 120; y += 8)
+    EXPECT_EQ(antes.substr(y * linha, linha), depois.substr(y * linha, linha)) << "row " << y;
+  EXPECT_NE(antes, depois);
   const Validacao v = validar_imagem(s, FormatoImagem::Gif);
   EXPECT_TRUE(v.abriu) << v.erro.value_or("");
 }
@@ -102,6 +152,7 @@ struct CasoGif {
   Veredito veredito;
   std::string problema;
   std::size_t tamanho_saida;
+  bool quadro_descartado = false;  // a cut frame of which no row decodes
 };
 
 TEST(MotorGif, CasosDasRegras) {
@@ -113,6 +164,10 @@ TEST(MotorGif, CasosDasRegras) {
   Amostra so_cabecalho(a.begin(), a.begin() + 13);
   so_cabecalho[10] = 0;  // no global colour table
   Amostra ate_o_codigo(a.begin(), a.begin() + q[1].dados);
+  Amostra enorme = ate(a, (q[1].dados + q[1].fim) / 2);
+  std::fill_n(enorme.begin() + q[1].inicio + 5, 4, 0xFF);  // 65535 x 65535 pixels declared
+  const Amostra e = amostra_imagem("entrelacada.gif");
+  const auto qe = quadros(e);
   const std::vector<CasoGif> casos = {
       {"cortada depois do quadro 2", Amostra(a.begin(), a.begin() + q[1].fim), Veredito::Reparavel,
        traduzir("gif-sem-fim"), q[1].fim + 1},
@@ -120,8 +175,12 @@ TEST(MotorGif, CasosDasRegras) {
        q[1].fim + 1},
       {"so o cabecalho", so_cabecalho, Veredito::Irrecuperavel, traduzir("gif-sem-fim"), 14},
       {"12 bytes", Amostra(a.begin(), a.begin() + 12), Veredito::Irrecuperavel, "", 0},
-      {"quadro que acaba no tamanho do codigo", ate_o_codigo, Veredito::ParcialmenteRecuperavel,
-       traduzir("gif-sem-fim"), q[1].dados + 2},
+      {"quadro que acaba no tamanho do codigo", ate_o_codigo, Veredito::Reparavel,
+       traduzir("gif-sem-fim"), q[1].inicio + 1, true},
+      {"quadro enorme cortado", enorme, Veredito::Reparavel, traduzir("gif-sem-fim"),
+       q[1].inicio + 1, true},
+      {"unico quadro sem um sub-bloco inteiro", ate(e, qe[0].dados + 40), Veredito::Irrecuperavel,
+       traduzir("gif-sem-fim"), qe[0].inicio + 1, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -132,10 +191,18 @@ TEST(MotorGif, CasosDasRegras) {
       EXPECT_TRUE(tem_problema(r.diagnostico, c.problema));
     }
     EXPECT_EQ(r.saida.tamanho(), c.tamanho_saida);
+    bool descartado = false;
+    for (const auto& entrada : diario.entradas)
+      descartado = descartado || entrada.mensagem == traduzir("gif-quadro-descartado");
+    EXPECT_EQ(descartado, c.quadro_descartado);
+    if (c.veredito == Veredito::Irrecuperavel && c.tamanho_saida > 0) {
+      EXPECT_EQ(r.diagnostico.resumo, traduzir("gif-concl-nada"));
+    }
   }
 }
 
 TEST(ValidarGif, LixoNaoAbre) {
+  EXPECT_FALSE(validar_imagem(Amostra{}, FormatoImagem::Gif).abriu);
   Amostra lixo(4000);
   for (std::size_t i = 0; i < lixo.size(); ++i) lixo[i] = static_cast<std::uint8_t>(i * 131 + 7);
   EXPECT_FALSE(validar_imagem(lixo, FormatoImagem::Gif).abriu);
@@ -154,6 +221,14 @@ TEST(ValidarGif, LixoNaoAbre) {
   }
   lzw_aleatorio.insert(lzw_aleatorio.end(), {0x00, 0x3B});
   EXPECT_FALSE(validar_imagem(lzw_aleatorio, FormatoImagem::Gif).abriu);
+  // A frame whose data stops halfway, closed by a block terminator and the trailer: listed by
+  // some readers, refused by those that decode it.
+  const auto q = quadros(a);
+  Amostra fechado(a.begin(), a.begin() + q[1].dados);
+  for (std::size_t i = q[1].dados; i < (q[1].dados + q[1].fim) / 2; i += 1 + a[i])
+    fechado.insert(fechado.end(), a.begin() + i, a.begin() + i + 1 + a[i]);
+  fechado.insert(fechado.end(), {0x00, 0x3B});
+  EXPECT_FALSE(validar_imagem(fechado, FormatoImagem::Gif).abriu);
 }
 
 }  // namespace

@@ -21,13 +21,14 @@ struct CasoPasso {
   FormatoImagem formato;
   MotorBytes motor;
   const char* leitor;  // an independent reader that must accept the file written
+  int status_maximo = 0;
 };
 
 TEST(PassosImagem, ImagemCortadaEConferidaEGravada) {
   const std::vector<CasoPasso> casos = {
-      {"foto.jpg", FormatoImagem::Jpeg, motor_jpeg, "djpeg -outfile /dev/null"},
+      {"foto.jpg", FormatoImagem::Jpeg, motor_jpeg, "djpeg -outfile /dev/null", 2},
       {"rgba.png", FormatoImagem::Png, motor_png, "pngcheck -q"},
-      {"animada.gif", FormatoImagem::Gif, motor_gif, "gifsicle --info"},
+      {"animada.gif", FormatoImagem::Gif, motor_gif, "gifsicle --unoptimize -o /dev/null"},
       {"rgb24.bmp", FormatoImagem::Bmp, motor_bmp, "identify"},
   };
   for (const auto& c : casos) {
@@ -49,7 +50,8 @@ TEST(PassosImagem, ImagemCortadaEConferidaEGravada) {
     Diario outro;
     const Amostra esperado = c.motor(a, outro).saida.contigua();
     EXPECT_TRUE(ler(destino) == std::string(esperado.begin(), esperado.end()));
-    EXPECT_LE(rodar(std::string(c.leitor) + " " + aspas(destino)), 2);  // djpeg warns with 2
+    EXPECT_LE(rodar(std::string(c.leitor) + " " + aspas(destino)),
+              c.status_maximo);  // djpeg warns with 2
   }
 }
 

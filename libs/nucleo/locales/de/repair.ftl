@@ -418,6 +418,7 @@ gif-concl-parcial = { $n ->
     [one] { $n } vollständiges Einzelbild und ein Teil des letzten lassen sich retten.
    *[other] { $n } vollständige Einzelbilder und ein Teil des letzten lassen sich retten.
 }
+gif-quadro-descartado = Das letzte Einzelbild bricht zu früh ab, um gerettet zu werden, und wurde weggelassen.
 
 ## PNG-Modul
 

@@ -421,6 +421,7 @@ gif-concl-parcial = { $n ->
     [one] { $n } whole frame and part of the last one can be saved.
    *[other] { $n } whole frames and part of the last one can be saved.
 }
+gif-quadro-descartado = The last frame was cut off too early to be saved and was left out.
 
 ## PNG engine
 

@@ -421,6 +421,7 @@ gif-concl-parcial = { $n ->
     [one] Se puede salvar { $n } fotograma entero y parte del último.
    *[other] Se pueden salvar { $n } fotogramas enteros y parte del último.
 }
+gif-quadro-descartado = El último fotograma se cortó demasiado pronto para poder salvarlo y se dejó fuera.
 
 ## Motor de PNG
 

@@ -415,6 +415,7 @@ gif-concl-parcial = { $n ->
     [one] On peut sauver { $n } image complète et une partie de la dernière.
    *[other] On peut sauver { $n } images complètes et une partie de la dernière.
 }
+gif-quadro-descartado = La dernière image a été coupée trop tôt pour être sauvée et a été écartée.
 
 ## Moteur PNG
 

@@ -409,6 +409,7 @@ gif-concl-parcial = { $n ->
     [one] Si può salvare { $n } fotogramma intero e parte dell’ultimo.
    *[other] Si possono salvare { $n } fotogrammi interi e parte dell’ultimo.
 }
+gif-quadro-descartado = L’ultimo fotogramma è stato troncato troppo presto per essere salvato ed è stato escluso.
 
 ## Motore PNG
 

@@ -341,6 +341,7 @@ gif-concl-nada = 画像のフレームを 1 枚も救出できませんでした
 gif-concl-saudavel = 画像は正常です ({ $dims }、{ $n } フレーム)。
 gif-concl-reparavel = 完全に修復できます ({ $dims }、{ $n } フレーム)。
 gif-concl-parcial = 完全なフレーム { $n } 枚と最後のフレームの一部を救出できます。
+gif-quadro-descartado = 最後のフレームは早い位置で切れていて救出できないため、含めませんでした。
 
 ## PNG エンジン
 

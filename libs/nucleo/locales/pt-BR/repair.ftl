@@ -421,6 +421,7 @@ gif-concl-parcial = { $n ->
     [one] Dá para salvar { $n } quadro inteiro e parte do último.
    *[other] Dá para salvar { $n } quadros inteiros e parte do último.
 }
+gif-quadro-descartado = O último quadro foi cortado cedo demais para ser salvo e ficou de fora.
 
 ## Motor de PNG
 

@@ -421,6 +421,7 @@ gif-concl-parcial = { $n ->
     [one] É possível salvar { $n } fotograma inteiro e parte do último.
    *[other] É possível salvar { $n } fotogramas inteiros e parte do último.
 }
+gif-quadro-descartado = O último fotograma foi cortado cedo demais para ser salvo e ficou de fora.
 
 ## Motor de PNG
 

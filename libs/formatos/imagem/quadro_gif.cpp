@@ -1,0 +1,84 @@
+#include "formatos/imagem/quadro_gif.hpp"
+
+#include <algorithm>
+
+#include "formatos/imagem/giflib.hpp"
+
+namespace tessel::formatos::imagem {
+namespace {
+
+// About 2^28 pixels, more than any frame a GIF is seen with (16384 x 16384).
+constexpr std::uint64_t MAXIMO_PIXELS = 1ull << 28;
+
+int escrever(GifFileType* gif, const GifByteType* bytes, int n) {
+  auto* destino = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+  destino->insert(destino->end(), bytes, bytes + n);
+  return n;
+}
+
+}  // namespace
+
+std::optional<QuadroRefeito> refazer_quadro_cortado(Bytes cabecalho, Bytes quadro,
+                                                    std::uint8_t tamanho_codigo,
+                                                    std::uint8_t preenchimento) {
+  // The decoder reads the frame alone, closed as if it were whole; it stops at the row where the
+  // data runs out.
+  static constexpr std::uint8_t FECHO[] = {0x00, 0x3B};
+  LeituraGif leitura{{cabecalho, quadro, Bytes(FECHO)}};
+  int erro = 0;
+  const LeitorGif leitor = abrir_gif(leitura, erro);
+  if (!leitor) return std::nullopt;
+  GifRecordType tipo = UNDEFINED_RECORD_TYPE;
+  if (DGifGetRecordType(leitor.get(), &tipo) == GIF_ERROR || tipo != IMAGE_DESC_RECORD_TYPE ||
+      DGifGetImageDesc(leitor.get()) == GIF_ERROR)
+    return std::nullopt;
+  const GifImageDesc desc = leitor->Image;
+  if (desc.Width <= 0 || desc.Height <= 0) return std::nullopt;
+  // The lost rows are encoded pixel by pixel: a few bytes that declare a huge frame must not cost
+  // minutes of work and megabytes of filler.
+  if (std::uint64_t(desc.Width) * std::uint64_t(desc.Height) > MAXIMO_PIXELS) return std::nullopt;
+
+  // The encoder writes a screen, which is thrown away, then the frame without a colour table of
+  // its own: the frame keeps its original descriptor and table, and the code size comes from the
+  // screen's table, sized to the original code size.
+  std::vector<std::uint8_t> saida;
+  EscritorGif escritor(EGifOpen(&saida, escrever, &erro));
+  if (!escritor) return std::nullopt;
+  const int bits = std::clamp<int>(tamanho_codigo, 1, 8);
+  const std::unique_ptr<ColorMapObject, LiberarCoresGif> cores(
+      GifMakeMapObject(1 << bits, nullptr));
+  if (!cores ||
+      EGifPutScreenDesc(escritor.get(), 0xFFFF, 0xFFFF, bits, 0, cores.get()) == GIF_ERROR)
+    return std::nullopt;
+  saida.clear();
+  if (EGifPutImageDesc(escritor.get(), 0, 0, desc.Width, desc.Height, desc.Interlace, nullptr) ==
+      GIF_ERROR)
+    return std::nullopt;
+  // What the encoder wrote is its descriptor, then the code-size byte; the original descriptor
+  // stays.
+  if (saida.empty()) return std::nullopt;
+  saida.erase(saida.begin(), saida.end() - 1);
+
+  // Rows come out of the decoder and go into the encoder in the order they are stored, the
+  // interlaced passes included, so a lost row of an interlaced frame is filled where it belongs.
+  std::vector<GifPixelType> linha(static_cast<std::size_t>(desc.Width));
+  std::uint64_t lidas = 0;
+  bool cortou = false;
+  for (int y = 0; y < desc.Height; ++y) {
+    if (!cortou && DGifGetLine(leitor.get(), linha.data(), desc.Width) == GIF_ERROR) {
+      if (lidas == 0) return std::nullopt;
+      cortou = true;
+    }
+    if (cortou)
+      std::fill(linha.begin(), linha.end(), preenchimento);
+    else
+      ++lidas;
+    if (EGifPutLine(escritor.get(), linha.data(), desc.Width) == GIF_ERROR) return std::nullopt;
+  }
+  escritor.reset();  // closing writes a trailer, which the engine writes itself
+  if (saida.empty() || saida.back() != 0x3B) return std::nullopt;
+  saida.pop_back();
+  return QuadroRefeito{std::move(saida), lidas, static_cast<std::uint64_t>(desc.Height)};
+}
+
+}  // namespace tessel::formatos::imagem
