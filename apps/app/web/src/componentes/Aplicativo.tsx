@@ -29,9 +29,46 @@ export function aplicarNoDocumento(estado: Estado, escuro: boolean): void {
   if (document.body.classList.contains("tech") !== estado.tecnico) document.body.classList.toggle("tech", estado.tecnico);
 }
 
+/** Longest wait for a frame: a hidden window gets none, and must still catch up. */
+const RESERVA_MS = 100;
+
+/**
+ * Answers and journal entries are drawn at most once per frame: those that arrive between two
+ * frames (a repair sends several in a few milliseconds) make one draw of the latest state, not one
+ * each. What the user does is drawn at once.
+ */
 function useEstado(contexto: Contexto): Estado {
   const [, contar] = useState(0);
-  useEffect(() => contexto.app.loja.assinar(() => contar((n) => n + 1)), [contexto]);
+  useEffect(() => {
+    let pedido = false;
+    let quadro = 0;
+    let reserva: ReturnType<typeof setTimeout> | undefined;
+    const desenhar = () => {
+      if (!pedido) return;
+      pedido = false;
+      cancelAnimationFrame(quadro);
+      clearTimeout(reserva);
+      contar((n) => n + 1);
+    };
+    const sair = contexto.app.loja.assinar((deFundo) => {
+      if (!deFundo) {
+        // What the user did shows at once (the focus follows an arrow key before the next one).
+        pedido = true;
+        desenhar();
+        return;
+      }
+      if (pedido) return;
+      pedido = true;
+      quadro = requestAnimationFrame(desenhar);
+      reserva = setTimeout(desenhar, RESERVA_MS);
+    });
+    return () => {
+      sair();
+      pedido = false;
+      cancelAnimationFrame(quadro);
+      clearTimeout(reserva);
+    };
+  }, [contexto]);
   return contexto.app.estado;
 }
 
