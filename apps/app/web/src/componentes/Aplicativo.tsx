@@ -31,23 +31,31 @@ export function aplicarNoDocumento(estado: Estado, escuro: boolean): void {
 
 /** Longest wait for a frame: a hidden window gets none, and must still catch up. */
 const RESERVA_MS = 100;
+/** Shortest time between two draws of running work's news: a repair sends an answer and its journal
+ * entries every few milliseconds, and a progress display gains nothing from being drawn faster than
+ * this, while every draw costs the browser style, layout and paint of the screen. */
+const INTERVALO_FUNDO_MS = 50;
 
 /**
- * Answers and journal entries are drawn at most once per frame: those that arrive between two
- * frames (a repair sends several in a few milliseconds) make one draw of the latest state, not one
+ * Answers and journal entries are drawn together, at the first frame at least `INTERVALO_FUNDO_MS`
+ * after the previous draw: those that arrive meanwhile make one draw of the latest state, not one
  * each. What the user does is drawn at once.
  */
 function useEstado(contexto: Contexto): Estado {
   const [, contar] = useState(0);
   useEffect(() => {
     let pedido = false;
+    let ultimo = -Infinity;
     let quadro = 0;
+    let espera: ReturnType<typeof setTimeout> | undefined;
     let reserva: ReturnType<typeof setTimeout> | undefined;
     const desenhar = () => {
       if (!pedido) return;
       pedido = false;
       cancelAnimationFrame(quadro);
+      clearTimeout(espera);
       clearTimeout(reserva);
+      ultimo = performance.now();
       contar((n) => n + 1);
     };
     const sair = contexto.app.loja.assinar((deFundo) => {
@@ -59,13 +67,15 @@ function useEstado(contexto: Contexto): Estado {
       }
       if (pedido) return;
       pedido = true;
-      quadro = requestAnimationFrame(desenhar);
-      reserva = setTimeout(desenhar, RESERVA_MS);
+      const falta = Math.max(0, ultimo + INTERVALO_FUNDO_MS - performance.now());
+      espera = setTimeout(() => (quadro = requestAnimationFrame(desenhar)), falta);
+      reserva = setTimeout(desenhar, falta + RESERVA_MS);
     });
     return () => {
       sair();
       pedido = false;
       cancelAnimationFrame(quadro);
+      clearTimeout(espera);
       clearTimeout(reserva);
     };
   }, [contexto]);

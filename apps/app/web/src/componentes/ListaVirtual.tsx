@@ -42,6 +42,20 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLi
   const desenhada = useRef<Janela>({ inicio: 0, fim: 0 });
   const [, redesenhar] = useState(0);
   const m = medida.current;
+  // A new row to follow moves the window before it is drawn, so that the list is laid out once, with
+  // the scroll position set right after.
+  const seguido = useRef(-1);
+  const rolarPara = useRef<number | null>(null);
+  if (seguir !== seguido.current) {
+    seguido.current = seguir;
+    if (seguir >= 0 && m.passo > 0) {
+      const topo = topoParaVer(seguir, m.passo, m.topo, m.altura);
+      if (topo !== m.topo) {
+        m.topo = topo;
+        rolarPara.current = topo;
+      }
+    }
+  }
   const janela = janelaVisivel(total, m.passo, m.topo, m.altura);
   desenhada.current = janela;
   const totalAtual = useRef(total);
@@ -64,8 +78,11 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLi
     const observador =
       typeof ResizeObserver === "function"
         ? new ResizeObserver(() => {
+            // Layout is done when this is called: measuring here costs nothing more.
             const altura = el.clientHeight;
-            if (altura === m.altura) return;
+            const passo = m.passo;
+            medir(el, m);
+            if (altura === m.altura && passo === m.passo) return;
             m.altura = altura;
             conferir();
           })
@@ -78,26 +95,22 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLi
     };
   }, [lista]);
 
-  // The row step is measured once drawn, and again when the rows change in number or window.
+  // The row step is measured when the first rows are drawn (and again whenever the list's box
+  // changes size, above); the rows all have the same height.
   useLayoutEffect(() => {
     const el = lista.current;
-    if (!el || total === 0) return;
-    const antes = m.passo;
+    if (!el || total === 0 || m.passo > 0) return;
     if (m.altura === 0) m.altura = el.clientHeight;
     medir(el, m);
-    if (m.passo !== antes) redesenhar((n) => n + 1);
-  }, [total, janela.inicio, janela.fim]);
+    if (m.passo > 0) redesenhar((n) => n + 1);
+  });
 
   useLayoutEffect(() => {
     const el = lista.current;
-    if (!el || seguir < 0 || m.passo === 0) return;
-    const topo = topoParaVer(seguir, m.passo, m.topo, m.altura);
-    if (topo !== m.topo) {
-      el.scrollTop = topo;
-      m.topo = el.scrollTop;
-      redesenhar((n) => n + 1);
-    }
-  }, [seguir]);
+    if (!el || rolarPara.current === null) return;
+    el.scrollTop = rolarPara.current;
+    rolarPara.current = null;
+  });
 
   const linhas: VNode[] = [];
   const temFixa = fixa >= 0 && fixa < total && (fixa < janela.inicio || fixa >= janela.fim);
