@@ -37,7 +37,8 @@ interface Props extends Atributos {
 export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLista, ...resto }: Props) {
   const proprio = useRef<HTMLElement>(null);
   const lista = refLista ?? proprio;
-  // Measures of the scrolled list, read from its events: a draw never asks the browser for layout.
+  // Measures of the scrolled list, taken from its events: a draw asks the browser for no layout,
+  // except to set the scroll position when following a row.
   const medida = useRef({ topo: 0, altura: 0, passo: 0 });
   const desenhada = useRef<Janela>({ inicio: 0, fim: 0 });
   const [, redesenhar] = useState(0);
@@ -73,8 +74,8 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLi
       conferir();
     };
     // The list's box changes height with what is around it (the lesson card above the repair queue
-    // grows and shrinks with its text). Its outer box is watched: the padding that stands for the
-    // rows out of sight changes with every scroll. Read in the notice, the height costs no layout.
+    // grows and shrinks with its text). Its outer box is watched, not what it holds, which changes
+    // with every scroll. Read in the notice, the height costs no layout.
     const observador =
       typeof ResizeObserver === "function"
         ? new ResizeObserver(() => {
