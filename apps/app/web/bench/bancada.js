@@ -135,10 +135,13 @@
     await ate(() => document.querySelector(".versao-linha")?.textContent.includes("0.2.0"));
     let t = performance.now();
     window.__tesselEvento("arraste", { tipo: "soltar", caminhos: ["/bancada"], x: 0, y: 0 });
-    await ate(() => document.querySelectorAll(".lista-arquivos .linha-arquivo").length === n);
+    // Long lists draw only the rows in sight: each row tells the list's size.
+    await ate(() => document.querySelector(`.lista-arquivos .linha-arquivo[aria-setsize="${n}"]`));
     r.listarMs = performance.now() - t;
 
-    r.tirarUmaLinhaMs = await acao(() => document.querySelectorAll(".lista-arquivos .botao-tirar")[n / 2].click());
+    // A row in the middle of those drawn.
+    const tirar = document.querySelectorAll(".lista-arquivos .botao-tirar");
+    r.tirarUmaLinhaMs = await acao(() => tirar[Math.floor(tirar.length / 2)].click());
     total = n - 1;
 
     // What the native side's waits alone take here, timers' granularity included.
@@ -146,19 +149,23 @@
     r.pisoNativoDiagnosticoMs = piso.diagnostico;
     r.pisoNativoReparoMs = piso.reparo;
 
+    await marcar("diagnostico");
     t = performance.now();
     botao("Examinar arquivos").click();
     await ate(() => !botao(`Reparar ${textoN(n - 1)} arquivos`)?.disabled && botao(`Reparar ${textoN(n - 1)} arquivos`));
     r.diagnosticoMs = performance.now() - t;
+    await marcar("diagnostico");
     r.diagnosticoMsPorResposta = (r.diagnosticoMs - piso.diagnostico) / (n - 1);
 
     const opcoes = document.querySelectorAll(".lista-exames [role=option]");
-    r.selecionarMs = await acao(() => opcoes[Math.floor(n / 2)].click());
+    r.selecionarMs = await acao(() => opcoes[Math.floor(opcoes.length / 2)].click());
 
+    await marcar("reparo");
     t = performance.now();
     botao(`Reparar ${textoN(n - 1)} arquivos`).click();
     await ate(() => botao("Ver o relatório") && !botao("Ver o relatório").disabled);
     r.reparoMs = performance.now() - t;
+    await marcar("reparo");
     // Each repair brings five journal entries: the cost per answer counts them with it.
     r.reparoMsPorResposta = (r.reparoMs - piso.reparo) / (n - 1);
 
@@ -169,6 +176,11 @@
     for (const k of Object.keys(r)) if (typeof r[k] === "number") r[k] = Math.round(r[k] * 100) / 100;
     return r;
   };
+
+  // Where the driver can read the engine's own counters (chromium), the phases are marked for it.
+  async function marcar(fase) {
+    if (typeof window.__bancadaMarca === "function") await window.__bancadaMarca(fase);
+  }
 
   async function calibrar(m) {
     let t = performance.now();

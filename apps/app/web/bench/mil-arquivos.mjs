@@ -2,7 +2,8 @@
 // diagnosis and repair against a scripted native side that answers each call in 5 ms, in Debian's
 // chromium and, when asked, in WebKitGTK (the engine of the real window) through MiniBrowser and
 // WebKitWebDriver under Xvfb. Prints the page's own milliseconds per answer (wall time minus the
-// native side's waits) and the time of single actions.
+// native side's waits) and the time of single actions; in chromium also the main thread's busy time
+// per answer.
 //
 //   npm run build && node bench/mil-arquivos.mjs [--arquivos 1000] [--webkit] [--sem-chromium]
 //   (WebKitGTK needs a display: xvfb-run -a node bench/mil-arquivos.mjs --webkit)
@@ -71,9 +72,23 @@ async function noChromium() {
     const contexto = await navegador.newContext({ viewport: { width: 1280, height: 800 }, locale: "pt-BR" });
     await contexto.addInitScript(BANCADA);
     const pagina = await contexto.newPage();
+    // The main thread's busy time (script, style, layout, paint) over each phase: unlike the wall
+    // clock it does not count the waits of a machine shared with other work.
+    const cdp = await contexto.newCDPSession(pagina);
+    await cdp.send("Performance.enable");
+    const ocupado = async () =>
+      (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value * 1000;
+    const inicio = {};
+    const cpu = {};
+    await pagina.exposeFunction("__bancadaMarca", async (fase) => {
+      if (fase in inicio) cpu[fase] = (await ocupado()) - inicio[fase];
+      else inicio[fase] = await ocupado();
+    });
     await pagina.goto(url);
     await pagina.waitForSelector(".app");
-    return await pagina.evaluate((quantos) => window.__bancada(quantos), n);
+    const r = await pagina.evaluate((quantos) => window.__bancada(quantos), n);
+    const porResposta = (ms) => Math.round((ms / (n - 1)) * 100) / 100;
+    return { ...r, diagnosticoCpuMsPorResposta: porResposta(cpu.diagnostico), reparoCpuMsPorResposta: porResposta(cpu.reparo) };
   } finally {
     await navegador.close();
     servidor.close();

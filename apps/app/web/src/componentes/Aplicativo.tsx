@@ -29,9 +29,56 @@ export function aplicarNoDocumento(estado: Estado, escuro: boolean): void {
   if (document.body.classList.contains("tech") !== estado.tecnico) document.body.classList.toggle("tech", estado.tecnico);
 }
 
+/** Longest wait for a frame: a hidden window gets none, and must still catch up. */
+const RESERVA_MS = 100;
+/** Shortest time between two draws of running work's news: a repair sends an answer and its journal
+ * entries every few milliseconds, and a progress display gains nothing from being drawn faster than
+ * this, while every draw costs the browser style, layout and paint of the screen. */
+const INTERVALO_FUNDO_MS = 50;
+
+/**
+ * Answers and journal entries are drawn together, at the first frame at least `INTERVALO_FUNDO_MS`
+ * after the previous draw: those that arrive meanwhile make one draw of the latest state, not one
+ * each. What the user does is drawn at once.
+ */
 function useEstado(contexto: Contexto): Estado {
   const [, contar] = useState(0);
-  useEffect(() => contexto.app.loja.assinar(() => contar((n) => n + 1)), [contexto]);
+  useEffect(() => {
+    let pedido = false;
+    let ultimo = -Infinity;
+    let quadro = 0;
+    let espera: ReturnType<typeof setTimeout> | undefined;
+    let reserva: ReturnType<typeof setTimeout> | undefined;
+    const desenhar = () => {
+      if (!pedido) return;
+      pedido = false;
+      cancelAnimationFrame(quadro);
+      clearTimeout(espera);
+      clearTimeout(reserva);
+      ultimo = performance.now();
+      contar((n) => n + 1);
+    };
+    const sair = contexto.app.loja.assinar((deFundo) => {
+      if (!deFundo) {
+        // What the user did shows at once (the focus follows an arrow key before the next one).
+        pedido = true;
+        desenhar();
+        return;
+      }
+      if (pedido) return;
+      pedido = true;
+      const falta = Math.max(0, ultimo + INTERVALO_FUNDO_MS - performance.now());
+      espera = setTimeout(() => (quadro = requestAnimationFrame(desenhar)), falta);
+      reserva = setTimeout(desenhar, falta + RESERVA_MS);
+    });
+    return () => {
+      sair();
+      pedido = false;
+      cancelAnimationFrame(quadro);
+      clearTimeout(espera);
+      clearTimeout(reserva);
+    };
+  }, [contexto]);
   return contexto.app.estado;
 }
 

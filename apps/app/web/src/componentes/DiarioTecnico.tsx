@@ -10,10 +10,19 @@ export function linhasDiario(eventos: EntradaDiario[]): EntradaDiario[] {
 export function DiarioTecnico({ eventos }: { eventos: EntradaDiario[] }) {
   const linhas = linhasDiario(eventos);
   const bloco = useRef<HTMLDivElement>(null);
+  // Kept scrolled to the newest line. Asking for the height makes the browser lay out the page
+  // there and then: done only where the log is shown (technical mode) and when it has grown.
+  const rolado = useRef(-1);
   useEffect(() => {
     const b = bloco.current;
-    if (b) b.scrollTop = b.scrollHeight;
-  }, [linhas.length]);
+    if (!b || !document.body.classList.contains("tech")) {
+      rolado.current = -1;
+      return;
+    }
+    if (rolado.current === linhas.length) return;
+    rolado.current = linhas.length;
+    b.scrollTop = b.scrollHeight;
+  });
   return (
     <div class="diario so-tecnico" ref={bloco} role="log">
       {linhas.map((e, i) => (

@@ -52,6 +52,11 @@ export class Aplicacao {
     this.loja.atualizar(mudanca);
   }
 
+  /** A change brought by running work, not by the user: shown with the others of the same frame. */
+  private mudarDeFundo(mudanca: (e: Estado) => Estado): void {
+    this.loja.atualizar(mudanca, true);
+  }
+
   /** After the first render: the version, the native language, and the two subscriptions. */
   iniciar(): () => void {
     this.ponte.sobre().then(
@@ -222,7 +227,7 @@ export class Aplicacao {
   }
 
   private mudarExame(caminho: string, exame: EstadoExame): void {
-    this.mudar((e) => (e.exames.has(caminho) ? { ...e, exames: comMapa(e.exames, caminho, exame) } : e));
+    this.mudarDeFundo((e) => (e.exames.has(caminho) ? { ...e, exames: comMapa(e.exames, caminho, exame) } : e));
   }
 
   // Repair -----------------------------------------------------------------------------------
@@ -253,7 +258,7 @@ export class Aplicacao {
   }
 
   private mudarReparo(caminho: string, mudanca: (atual: EstadoReparo) => EstadoReparo): void {
-    this.mudar((e) => {
+    this.mudarDeFundo((e) => {
       const atual = e.reparos.get(caminho);
       return atual ? { ...e, reparos: comMapa(e.reparos, caminho, mudanca(atual)) } : e;
     });

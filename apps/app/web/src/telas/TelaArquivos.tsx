@@ -21,6 +21,7 @@ import {
   X,
 } from "../componentes/icones";
 import { IconeTipo } from "../componentes/IconeTipo";
+import { ListaVirtual, atributosLinha, type LugarLinha } from "../componentes/ListaVirtual";
 import { carregando, examinavel, type Estado } from "../estado/estado";
 import { contagemArquivos, tiposAlem } from "../estado/figuras";
 import { nomeVisivel, textoTamanho } from "../formatar";
@@ -28,7 +29,10 @@ import type { ArquivoExaminado } from "../ponte/registros";
 
 // Drawn again only when its own record or the language changes: an answer about one file must
 // not redraw the other thousand rows.
-const LinhaArquivo = memo(function LinhaArquivo({ arquivo }: { arquivo: ArquivoExaminado; idioma: Idioma }) {
+const LinhaArquivo = memo(function LinhaArquivo({
+  arquivo,
+  ...lugar
+}: { arquivo: ArquivoExaminado; idioma: Idioma } & LugarLinha) {
   const { app } = useApp();
   const ok = examinavel(arquivo);
   const sub = arquivo.erro
@@ -37,7 +41,7 @@ const LinhaArquivo = memo(function LinhaArquivo({ arquivo }: { arquivo: ArquivoE
       ? `${arquivo.descricao} · ${textoTamanho(arquivo.tamanho)}`
       : t("arq-proxima-versao", { tipo: arquivo.descricao });
   return (
-    <li class="linha-arquivo">
+    <li class="linha-arquivo" {...atributosLinha(lugar)}>
       <IconeTipo extensao={arquivo.extensao} />
       <div class="linha-textos">
         <div class="linha-nome" dir="auto" title={nomeVisivel(arquivo.caminho)}>
@@ -127,11 +131,24 @@ export function TelaArquivos({ estado }: { estado: Estado }) {
               ))}
             </div>
           ) : (
-            <ul class="lista-arquivos">
-              {estado.itens.map((a) => (
-                <LinhaArquivo key={a.caminho} arquivo={a} idioma={estado.idioma} />
-              ))}
-            </ul>
+            <ListaVirtual
+              como="ul"
+              class="lista-arquivos"
+              total={estado.itens.length}
+              linha={(i, fora) => {
+                const a = estado.itens[i];
+                return (
+                  <LinhaArquivo
+                    key={a.caminho}
+                    arquivo={a}
+                    idioma={estado.idioma}
+                    posicao={i}
+                    total={estado.itens.length}
+                    fora={fora}
+                  />
+                );
+              }}
+            />
           )}
         </div>
       </div>

@@ -8,6 +8,7 @@ import { Chip } from "../componentes/Chip";
 import { useApp } from "../componentes/contexto";
 import { ArrowLeft, ArrowRight, ChevronRight, Clock, Icone, LoaderCircle, OctagonAlert, ShieldCheck } from "../componentes/icones";
 import { IconeTipo } from "../componentes/IconeTipo";
+import { ListaVirtual, atributosLinha, type LugarLinha } from "../componentes/ListaVirtual";
 import { ChipVeredito } from "../componentes/Veredito";
 import type { Estado, EstadoExame } from "../estado/estado";
 import { cabecalhoDiagnostico, destinoTecla, diagnosticosProntos, quantosParaReparar } from "../estado/figuras";
@@ -57,6 +58,7 @@ const LinhaExame = memo(function LinhaExame({
   exame,
   selecionado,
   parada,
+  ...lugar
 }: {
   arquivo: ArquivoExaminado;
   exame: EstadoExame | undefined;
@@ -64,7 +66,7 @@ const LinhaExame = memo(function LinhaExame({
   /** The one row the Tab key stops at; the arrows move between the others. */
   parada: boolean;
   idioma: Idioma;
-}) {
+} & LugarLinha) {
   const { app } = useApp();
   return (
     <button
@@ -72,6 +74,7 @@ const LinhaExame = memo(function LinhaExame({
       role="option"
       tabIndex={parada ? 0 : -1}
       aria-selected={selecionado}
+      {...atributosLinha(lugar)}
       class={selecionado ? "linha-exame selecionada" : "linha-exame"}
       onClick={() => app.selecionar(arquivo.caminho)}
     >
@@ -92,11 +95,11 @@ export function TelaDiagnostico({ estado }: { estado: Estado }) {
   const cabecalho = cabecalhoDiagnostico(estado);
   const para = quantosParaReparar(estado);
   const prontos = diagnosticosProntos(estado);
-  const lista = useRef<HTMLDivElement>(null);
+  const lista = useRef<HTMLElement>(null);
   const seguirFoco = useRef(false);
-  const parada = estado.itens.some((a) => a.caminho === estado.selecionado)
-    ? estado.selecionado
-    : (estado.itens[0]?.caminho ?? null);
+  const iSelecionado = estado.itens.findIndex((a) => a.caminho === estado.selecionado);
+  const iParada = iSelecionado >= 0 ? iSelecionado : estado.itens.length > 0 ? 0 : -1;
+  const parada = iParada >= 0 ? estado.itens[iParada].caminho : null;
   // After an arrow key the focus follows the selection to its row, once that row is drawn.
   useLayoutEffect(() => {
     if (!seguirFoco.current) return;
@@ -111,11 +114,15 @@ export function TelaDiagnostico({ estado }: { estado: Estado }) {
           <h1 tabIndex={-1}>{t(cabecalho.id, cabecalho.args)}</h1>
           <p class="lead">{t("diag-lead")}</p>
           <div class="colunas-diagnostico">
-            <div
+            <ListaVirtual
+              como="div"
               class="lista-exames"
               role="listbox"
               aria-label={t("tela-arquivos")}
-              ref={lista}
+              refLista={lista}
+              total={estado.itens.length}
+              fixa={iParada}
+              seguir={iSelecionado}
               onKeyDown={(ev) => {
                 const destino = destinoTecla(ev.key, estado.itens, estado.selecionado);
                 if (destino === null) return;
@@ -123,18 +130,23 @@ export function TelaDiagnostico({ estado }: { estado: Estado }) {
                 app.selecionar(destino);
                 seguirFoco.current = true;
               }}
-            >
-              {estado.itens.map((a) => (
-                <LinhaExame
-                  key={a.caminho}
-                  arquivo={a}
-                  exame={estado.exames.get(a.caminho)}
-                  selecionado={a.caminho === estado.selecionado}
-                  parada={a.caminho === parada}
-                  idioma={estado.idioma}
-                />
-              ))}
-            </div>
+              linha={(i, fora) => {
+                const a = estado.itens[i];
+                return (
+                  <LinhaExame
+                    key={a.caminho}
+                    arquivo={a}
+                    exame={estado.exames.get(a.caminho)}
+                    selecionado={a.caminho === estado.selecionado}
+                    parada={a.caminho === parada}
+                    idioma={estado.idioma}
+                    posicao={i}
+                    total={estado.itens.length}
+                    fora={fora}
+                  />
+                );
+              }}
+            />
             <PainelExame estado={estado} />
           </div>
         </div>

@@ -1,12 +1,12 @@
 // Step 3: the repairable files repaired in turn, followed live through the journal.
 import { memo } from "preact/compat";
-import { useEffect, useRef } from "preact/hooks";
 import type { Idioma } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { useApp } from "../componentes/contexto";
 import { DiarioTecnico } from "../componentes/DiarioTecnico";
 import { ArrowRight, Check, Clock, GraduationCap, Icone } from "../componentes/icones";
 import { IconeTipo } from "../componentes/IconeTipo";
+import { ListaVirtual, atributosLinha, type LugarLinha } from "../componentes/ListaVirtual";
 import type { Estado, EstadoReparo } from "../estado/estado";
 import { barraFila, figurasReparo, legendaPartes, tituloLicao, type EstadoTarefa } from "../estado/reparo";
 import { ETAPAS_REPARO, nomeVisivel, textoQuanto } from "../formatar";
@@ -42,18 +42,19 @@ const LinhaFila = memo(function LinhaFila({
   arquivo,
   reparo,
   atual,
+  ...lugar
 }: {
   arquivo: ArquivoExaminado;
   reparo: EstadoReparo;
   atual: boolean;
   idioma: Idioma;
-}) {
-  const linha = useRef<HTMLLIElement>(null);
-  useEffect(() => {
-    if (atual) linha.current?.scrollIntoView?.({ block: "nearest" });
-  }, [atual]);
+} & LugarLinha) {
   return (
-    <li ref={linha} class={atual ? "linha-arquivo atual" : "linha-arquivo"} aria-current={atual ? "true" : undefined}>
+    <li
+      class={atual ? "linha-arquivo atual" : "linha-arquivo"}
+      aria-current={atual ? "true" : undefined}
+      {...atributosLinha(lugar)}
+    >
       <IconeTipo extensao={arquivo.extensao} />
       <div class="linha-textos">
         <div class="linha-nome" dir="auto" title={nomeVisivel(arquivo.caminho)}>
@@ -78,6 +79,7 @@ export function TelaReparo({ estado }: { estado: Estado }) {
   const texto =
     r?.estado === "erro" ? r.erro : f.ultimaMensagem ? f.ultimaMensagem.mensagem : t("rep-abrindo");
   const legenda = legendaPartes(f.partes);
+  const iAtual = r?.estado === "reparando" && f.atual ? f.listados.indexOf(f.atual) : -1;
   return (
     <section class="tela tela-reparo">
       <div class="rolagem">
@@ -138,17 +140,28 @@ export function TelaReparo({ estado }: { estado: Estado }) {
               <DiarioTecnico eventos={r?.eventos ?? []} />
             </div>
           </div>
-          <ul class="cartao fila">
-            {f.listados.map((a) => (
-              <LinhaFila
-                key={a.caminho}
-                arquivo={a}
-                reparo={estado.reparos.get(a.caminho)!}
-                atual={a === f.atual && estado.reparos.get(a.caminho)?.estado === "reparando"}
-                idioma={estado.idioma}
-              />
-            ))}
-          </ul>
+          {/* The list follows the file being repaired. */}
+          <ListaVirtual
+            como="ul"
+            class="cartao fila"
+            total={f.listados.length}
+            seguir={iAtual}
+            linha={(i) => {
+              const a = f.listados[i];
+              const reparo = estado.reparos.get(a.caminho)!;
+              return (
+                <LinhaFila
+                  key={a.caminho}
+                  arquivo={a}
+                  reparo={reparo}
+                  atual={i === iAtual}
+                  idioma={estado.idioma}
+                  posicao={i}
+                  total={f.listados.length}
+                />
+              );
+            }}
+          />
         </div>
       </div>
       <footer class="rodape">

@@ -111,10 +111,14 @@ describe("com um lado nativo roteirizado", () => {
       { id: "/dados/pasta/grande.docx", caminho: "/dados/pasta/grande.docx" },
     ]);
 
-    // The first repair runs to its end; one journal entry arrives after its answer.
+    // The first repair runs to its end; one journal entry arrives after its answer. News of running
+    // work is drawn at the next frame.
     const diario = (id: string, etapa: string, mensagem: string, nivel = "info") =>
       pagina.evaluate(
-        (d) => window.__falso.evento("diario", { id: d.id, evento: { hora: "2025-03-09 07:05:07", nivel: d.nivel, etapa: d.etapa, mensagem: d.mensagem } }),
+        (d) => {
+          window.__falso.evento("diario", { id: d.id, evento: { hora: "2025-03-09 07:05:07", nivel: d.nivel, etapa: d.etapa, mensagem: d.mensagem } });
+          return new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
+        },
         { id, etapa, mensagem, nivel },
       );
     const g = "/dados/pasta/grande.docx";
