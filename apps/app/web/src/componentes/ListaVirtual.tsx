@@ -2,7 +2,7 @@
 // what twenty do, in style, layout and paint as much as in script.
 import type { JSX, RefObject, VNode } from "preact";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
-import { janelaVisivel, topoParaVer, type Janela } from "../estado/janela";
+import { manterJanela, topoParaVer, type Janela } from "../estado/janela";
 
 /** Where a row goes: its position and the list's size for screen readers, and for a row drawn out of
  * the window (the keyboard's stop) its offset from the top of the list. */
@@ -57,7 +57,7 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLi
       }
     }
   }
-  const janela = janelaVisivel(total, m.passo, m.topo, m.altura);
+  const janela = manterJanela(desenhada.current, total, m.passo, m.topo, m.altura);
   desenhada.current = janela;
   const totalAtual = useRef(total);
   totalAtual.current = total;
@@ -66,8 +66,9 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLi
     const el = lista.current;
     if (!el) return;
     const conferir = () => {
-      const j = janelaVisivel(totalAtual.current, m.passo, m.topo, m.altura);
-      if (j.inicio !== desenhada.current.inicio || j.fim !== desenhada.current.fim) redesenhar((n) => n + 1);
+      if (manterJanela(desenhada.current, totalAtual.current, m.passo, m.topo, m.altura) !== desenhada.current) {
+        redesenhar((n) => n + 1);
+      }
     };
     const rolar = () => {
       m.topo = el.scrollTop;
@@ -84,7 +85,14 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLi
             const passo = m.passo;
             medir(el, m);
             if (altura === m.altura && passo === m.passo) return;
+            // A list that got lower keeps the row it follows in sight if it was (the scroll event
+            // that follows brings the window along).
+            const visto = seguido.current >= 0 && m.passo > 0 && topoParaVer(seguido.current, m.passo, m.topo, m.altura) === m.topo;
             m.altura = altura;
+            if (visto) {
+              const topo = topoParaVer(seguido.current, m.passo, m.topo, m.altura);
+              if (topo !== m.topo) el.scrollTop = topo;
+            }
             conferir();
           })
         : null;
