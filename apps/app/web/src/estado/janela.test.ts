@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { LINHAS_INICIAIS, MARGEM_LINHAS, janelaVisivel, manterJanela, topoParaVer } from "./janela";
+import { LINHAS_INICIAIS, MARGEM_LINHAS, janelaVisivel, manterJanela, topoParaVer, topoParaVerPagina } from "./janela";
 
 describe("janelaVisivel", () => {
   it.each([
@@ -51,5 +51,16 @@ describe("manterJanela", () => {
 
   it("não guarda linhas de uma lista que encolheu", () => {
     expect(manterJanela({ inicio: 0, fim: 30 }, 20, 60, 0, 600)).toEqual(janelaVisivel(20, 60, 0, 600));
+  });
+});
+
+describe("topoParaVerPagina", () => {
+  it.each([
+    { caso: "já à vista", i: 5, topo: 0, esperado: 0 },
+    { caso: "acima", i: 2, topo: 600, esperado: 120 },
+    { caso: "logo abaixo: vai para o alto", i: 10, topo: 0, esperado: 600 },
+    { caso: "meio à vista embaixo", i: 10, topo: 30, esperado: 600 },
+  ])("$caso", ({ i, topo, esperado }) => {
+    expect(topoParaVerPagina(i, 60, topo, 600)).toBe(esperado);
   });
 });

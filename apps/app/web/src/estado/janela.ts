@@ -53,3 +53,14 @@ export function manterJanela(
   const enxuta = anterior.fim - anterior.inicio <= nova.fim - nova.inicio + margem;
   return cobre && enxuta ? anterior : nova;
 }
+
+/**
+ * The scroll position that brings row `i` into sight a page at a time: a row below the visible part
+ * comes in at its top, so that work moving down the list one row at a time scrolls it once a page
+ * instead of at every row.
+ */
+export function topoParaVerPagina(i: number, passo: number, topo: number, altura: number): number {
+  const cima = i * passo;
+  if (cima + passo > topo + altura && cima > topo) return cima;
+  return topoParaVer(i, passo, topo, altura);
+}

@@ -152,6 +152,7 @@ export function TelaReparo({ estado }: { estado: Estado }) {
             class="cartao fila"
             total={f.listados.length}
             seguir={iAtual}
+            seguirPorPagina
             linha={(i) => {
               const a = f.listados[i];
               const reparo = estado.reparos.get(a.caminho)!;
