@@ -173,6 +173,14 @@
     botao("Ver o relatório").click();
     await ate(() => document.querySelector(".tela-relatorio"));
     r.relatorioMs = performance.now() - t;
+    // Its file rows may come in batches: until two frames in a row hold the same number.
+    for (let antes = -1; ; ) {
+      const agora = document.querySelectorAll(".relatorio-nome").length;
+      if (agora === antes) break;
+      antes = agora;
+      await new Promise((ok) => requestAnimationFrame(() => setTimeout(ok, 0)));
+    }
+    r.relatorioTodasLinhasMs = performance.now() - t;
     for (const k of Object.keys(r)) if (typeof r[k] === "number") r[k] = Math.round(r[k] * 100) / 100;
     return r;
   };

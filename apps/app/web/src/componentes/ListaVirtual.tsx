@@ -2,7 +2,7 @@
 // what twenty do, in style, layout and paint as much as in script.
 import type { JSX, RefObject, VNode } from "preact";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
-import { janelaVisivel, topoParaVer, type Janela } from "../estado/janela";
+import { manterJanela, topoParaVer, topoParaVerPagina, type Janela } from "../estado/janela";
 
 /** Where a row goes: its position and the list's size for screen readers, and for a row drawn out of
  * the window (the keyboard's stop) its offset from the top of the list. */
@@ -31,10 +31,12 @@ interface Props extends Atributos {
   fixa?: number;
   /** A row brought into sight whenever it changes (the file being worked on). */
   seguir?: number;
+  /** The followed row moves down by itself, one row at a time: the list follows it a page at a time. */
+  seguirPorPagina?: boolean;
   refLista?: RefObject<HTMLElement>;
 }
 
-export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLista, ...resto }: Props) {
+export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, seguirPorPagina = false, refLista, ...resto }: Props) {
   const proprio = useRef<HTMLElement>(null);
   const lista = refLista ?? proprio;
   // Measures of the scrolled list, taken from its events: a draw asks the browser for no layout,
@@ -50,14 +52,14 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLi
   if (seguir !== seguido.current) {
     seguido.current = seguir;
     if (seguir >= 0 && m.passo > 0) {
-      const topo = topoParaVer(seguir, m.passo, m.topo, m.altura);
+      const topo = (seguirPorPagina ? topoParaVerPagina : topoParaVer)(seguir, m.passo, m.topo, m.altura);
       if (topo !== m.topo) {
         m.topo = topo;
         rolarPara.current = topo;
       }
     }
   }
-  const janela = janelaVisivel(total, m.passo, m.topo, m.altura);
+  const janela = manterJanela(desenhada.current, total, m.passo, m.topo, m.altura);
   desenhada.current = janela;
   const totalAtual = useRef(total);
   totalAtual.current = total;
@@ -66,8 +68,9 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLi
     const el = lista.current;
     if (!el) return;
     const conferir = () => {
-      const j = janelaVisivel(totalAtual.current, m.passo, m.topo, m.altura);
-      if (j.inicio !== desenhada.current.inicio || j.fim !== desenhada.current.fim) redesenhar((n) => n + 1);
+      if (manterJanela(desenhada.current, totalAtual.current, m.passo, m.topo, m.altura) !== desenhada.current) {
+        redesenhar((n) => n + 1);
+      }
     };
     const rolar = () => {
       m.topo = el.scrollTop;
@@ -84,7 +87,14 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, refLi
             const passo = m.passo;
             medir(el, m);
             if (altura === m.altura && passo === m.passo) return;
+            // A list that got lower keeps the row it follows in sight if it was (the scroll event
+            // that follows brings the window along).
+            const visto = seguido.current >= 0 && m.passo > 0 && topoParaVer(seguido.current, m.passo, m.topo, m.altura) === m.topo;
             m.altura = altura;
+            if (visto) {
+              const topo = topoParaVer(seguido.current, m.passo, m.topo, m.altura);
+              if (topo !== m.topo) el.scrollTop = topo;
+            }
             conferir();
           })
         : null;

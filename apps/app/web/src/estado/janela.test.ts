@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { LINHAS_INICIAIS, MARGEM_LINHAS, janelaVisivel, topoParaVer } from "./janela";
+import { LINHAS_INICIAIS, MARGEM_LINHAS, janelaVisivel, manterJanela, topoParaVer, topoParaVerPagina } from "./janela";
 
 describe("janelaVisivel", () => {
   it.each([
@@ -28,5 +28,39 @@ describe("topoParaVer", () => {
     { caso: "abaixo", i: 20, topo: 0, esperado: 21 * 60 - 600 },
   ])("$caso", ({ i, topo, esperado }) => {
     expect(topoParaVer(i, 60, topo, 600)).toBe(esperado);
+  });
+});
+
+describe("manterJanela", () => {
+  const m = MARGEM_LINHAS;
+  // 60 px rows in a 600 px list: ten in sight.
+  const desenhada = janelaVisivel(1000, 60, 6000, 600);
+  it.each([
+    { caso: "parada", topo: 6000, altura: 600, mantida: true },
+    { caso: "seguindo uma linha abaixo", topo: 6060, altura: 600, mantida: true },
+    { caso: "alguns pixels mais baixa", topo: 6000, altura: 540, mantida: true },
+    { caso: "perto da borda de baixo", topo: 6000 + 60 * (m - m / 2 + 1), altura: 600, mantida: false },
+    { caso: "perto da borda de cima", topo: 6000 - 60 * (m - m / 2 + 1), altura: 600, mantida: false },
+    { caso: "muito mais baixa", topo: 6000, altura: 60, mantida: false },
+    { caso: "sem medida", topo: 6000, altura: 0, mantida: false },
+  ])("$caso", ({ topo, altura, mantida }) => {
+    const j = manterJanela(desenhada, 1000, 60, topo, altura);
+    if (mantida) expect(j).toBe(desenhada);
+    else expect(j).toEqual(janelaVisivel(1000, 60, topo, altura));
+  });
+
+  it("não guarda linhas de uma lista que encolheu", () => {
+    expect(manterJanela({ inicio: 0, fim: 30 }, 20, 60, 0, 600)).toEqual(janelaVisivel(20, 60, 0, 600));
+  });
+});
+
+describe("topoParaVerPagina", () => {
+  it.each([
+    { caso: "já à vista", i: 5, topo: 0, esperado: 0 },
+    { caso: "acima", i: 2, topo: 600, esperado: 120 },
+    { caso: "logo abaixo: vai para o alto", i: 10, topo: 0, esperado: 600 },
+    { caso: "meio à vista embaixo", i: 10, topo: 30, esperado: 600 },
+  ])("$caso", ({ i, topo, esperado }) => {
+    expect(topoParaVerPagina(i, 60, topo, 600)).toBe(esperado);
   });
 });

@@ -31,3 +31,36 @@ export function topoParaVer(i: number, passo: number, topo: number, altura: numb
   if (cima + passo > topo + altura) return Math.max(0, cima + passo - altura);
   return topo;
 }
+
+/**
+ * The rows to draw when `anterior` is drawn: the same rows as long as they still reach half a margin
+ * beyond each edge of the visible part (and hold no more than a margin's worth of extra rows), so
+ * that a list following its work down one row at a time, or growing and shrinking by a few pixels
+ * with what is above it, is not redrawn at every step but a few rows at a time.
+ */
+export function manterJanela(
+  anterior: Janela,
+  total: number,
+  passo: number,
+  topo: number,
+  altura: number,
+  margem = MARGEM_LINHAS,
+): Janela {
+  const nova = janelaVisivel(total, passo, topo, altura, margem);
+  if (!(passo > 0) || !(altura > 0) || anterior.fim > total) return nova;
+  const precisa = janelaVisivel(total, passo, topo, altura, Math.ceil(margem / 2));
+  const cobre = anterior.inicio <= precisa.inicio && anterior.fim >= precisa.fim;
+  const enxuta = anterior.fim - anterior.inicio <= nova.fim - nova.inicio + margem;
+  return cobre && enxuta ? anterior : nova;
+}
+
+/**
+ * The scroll position that brings row `i` into sight a page at a time: a row below the visible part
+ * comes in at its top, so that work moving down the list one row at a time scrolls it once a page
+ * instead of at every row.
+ */
+export function topoParaVerPagina(i: number, passo: number, topo: number, altura: number): number {
+  const cima = i * passo;
+  if (cima + passo > topo + altura && cima > topo) return cima;
+  return topoParaVer(i, passo, topo, altura);
+}

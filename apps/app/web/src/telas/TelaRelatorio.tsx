@@ -1,5 +1,5 @@
 // Step 4: what was saved, what was not, the originals, and links to the copies and reports.
-import { useMemo, useState } from "preact/hooks";
+import { useEffect, useMemo, useState } from "preact/hooks";
 import { localeTela } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { Chip } from "../componentes/Chip";
@@ -85,6 +85,21 @@ function MotivoErro({ aviso }: { aviso: Aviso }) {
   );
 }
 
+// The file rows are drawn a batch at a time: the screen shows at once with its first rows, and a
+// thousand files are all in after a few more tasks, none of them long enough to hold the page.
+const LINHAS_DE_INICIO = 60;
+const LINHAS_POR_VEZ = 200;
+
+function useLinhasDesenhadas(total: number): number {
+  const [desenhadas, desenhar] = useState(LINHAS_DE_INICIO);
+  useEffect(() => {
+    if (desenhadas >= total) return;
+    const espera = setTimeout(() => desenhar((n) => n + LINHAS_POR_VEZ), 0);
+    return () => clearTimeout(espera);
+  }, [desenhadas, total]);
+  return desenhadas;
+}
+
 export function TelaRelatorio({ estado }: { estado: Estado }) {
   const { ponte, app } = useApp();
   const c = conjuntosRelatorio(estado);
@@ -92,6 +107,11 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
   const falhou = c.falhados.length > 0;
   const [falha, marcarFalha] = useState<FalhaAbrir | null>(null);
   const titulo = tituloRelatorio(c);
+  const desenhadas = useLinhasDesenhadas(c.salvos.length + c.falhados.length + c.naoSalvos.length);
+  // How many of each kind of row are drawn so far, in the order they are listed.
+  const salvosAgora = Math.min(c.salvos.length, desenhadas);
+  const falhadosAgora = Math.min(c.falhados.length, desenhadas - salvosAgora);
+  const naoSalvosAgora = Math.min(c.naoSalvos.length, desenhadas - salvosAgora - falhadosAgora);
   const agora = useMemo(
     () =>
       new Intl.DateTimeFormat(localeTela(estado.idioma), { dateStyle: "short", timeStyle: "short" }).format(new Date()),
@@ -175,7 +195,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               <Chip tipo="neutro">{agora}</Chip>
             </div>
             <div class="relatorio-arquivos">
-              {c.salvos.map((s, i) => (
+              {c.salvos.slice(0, salvosAgora).map((s, i) => (
                 <div class="relatorio-linha" key={s.arquivo.caminho}>
                   <span class="relatorio-nome" id={`rel-nome-${i}`} dir="auto" title={nomeVisivel(s.arquivo.caminho)}>
                     {nomeVisivel(s.arquivo.nome)}
@@ -236,7 +256,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                   {falha?.onde === s.arquivo.caminho && <MotivoErro aviso={falha.aviso} />}
                 </div>
               ))}
-              {c.falhados.map((f) => (
+              {c.falhados.slice(0, falhadosAgora).map((f) => (
                 <div class="relatorio-linha" key={f.arquivo.caminho}>
                   <span class="relatorio-nome" dir="auto" title={nomeVisivel(f.arquivo.caminho)}>
                     {nomeVisivel(f.arquivo.nome)}
@@ -253,7 +273,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                   )}
                 </div>
               ))}
-              {c.naoSalvos.map((a) => (
+              {c.naoSalvos.slice(0, naoSalvosAgora).map((a) => (
                 <div class="relatorio-linha" key={a.caminho}>
                   <span class="relatorio-nome" dir="auto" title={nomeVisivel(a.caminho)}>
                     {nomeVisivel(a.nome)}

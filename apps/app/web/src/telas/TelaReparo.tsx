@@ -23,6 +23,12 @@ function Tarefa({ id, estado }: { id: string; estado: EstadoTarefa }) {
   );
 }
 
+// A bar's fill is moved, not resized: a new percentage costs neither layout nor a repaint of what is
+// around it, and its easing runs on the compositor (the style sheet turns the share into a shift).
+function avanco(percentual: number) {
+  return { "--avanco": `${percentual}%` };
+}
+
 function situacaoFila(r: EstadoReparo): string {
   switch (r.estado) {
     case "fila":
@@ -65,7 +71,7 @@ const LinhaFila = memo(function LinhaFila({
         </div>
       </div>
       <span class={reparo.estado === "erro" ? "barra-fila perigo" : "barra-fila"}>
-        <span style={{ width: `${barraFila(reparo)}%` }} />
+        <span style={avanco(barraFila(reparo))} />
       </span>
     </li>
   );
@@ -103,7 +109,7 @@ export function TelaReparo({ estado }: { estado: Estado }) {
             aria-valuemax={100}
             aria-valuenow={Math.round(f.percentual)}
           >
-            <span style={{ width: `${f.percentual}%` }} />
+            <span style={avanco(f.percentual)} />
           </div>
           <div class="cartoes-reparo">
             <ol class="cartao tarefas">
@@ -146,6 +152,7 @@ export function TelaReparo({ estado }: { estado: Estado }) {
             class="cartao fila"
             total={f.listados.length}
             seguir={iAtual}
+            seguirPorPagina
             linha={(i) => {
               const a = f.listados[i];
               const reparo = estado.reparos.get(a.caminho)!;
