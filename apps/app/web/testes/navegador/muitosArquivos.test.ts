@@ -110,11 +110,17 @@ describe("mil arquivos", () => {
     const { pagina } = p;
     await listarMil(p);
 
-    // Tab from one remove button to the next, far past the rows drawn at first.
+    // Tab from one remove button to the next, far past the rows drawn at first. A person's key
+    // presses come frames apart (a held key repeats about every 30 ms): the rows that scrolling
+    // brings in are drawn in the next frame, which a loaded test machine may be late to give.
+    const tecla = async (nome: string) => {
+      await pagina.keyboard.press(nome);
+      await pagina.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+    };
     await pagina.locator(".lista-arquivos .botao-tirar").first().focus();
-    for (let i = 0; i < 70; i++) await pagina.keyboard.press("Tab");
+    for (let i = 0; i < 70; i++) await tecla("Tab");
     expect(await posicaoDoFoco(p)).toBe("71");
-    for (let i = 0; i < 5; i++) await pagina.keyboard.press("Shift+Tab");
+    for (let i = 0; i < 5; i++) await tecla("Shift+Tab");
     expect(await posicaoDoFoco(p)).toBe("66");
 
     await pagina.getByRole("button", { name: "Examinar arquivos" }).click();
