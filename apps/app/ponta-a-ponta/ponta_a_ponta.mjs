@@ -64,7 +64,7 @@ const GRAVADOR =
   "const g = window.__pontaAPonta;" +
   "const entregar = window.__tesselEvento;" +
   "window.__tesselEvento = (nome, dados) => {" +
-  "  if (nome === 'diario') g.eventos.push({ id: dados.id, ...dados.evento," +
+  "  if (nome === 'diario') g.eventos.push({ id: dados.id, ...dados.evento, chegada: performance.now()," +
   "    concluido: document.querySelector('section.tela-reparo h1')?.textContent === 'Reparo concluído' });" +
   "  return entregar(nome, dados);" +
   "};" +
@@ -179,11 +179,18 @@ async function telaReparo(pagina, amostras) {
     eventos.some((e) => e.nivel === "ok" && e.etapa === "fim"),
     "nenhum evento diz que o original continua igual",
   );
-  // Live progress: the screen showed a share between nothing and done before it showed 100.
+  // Live progress: the screen showed a share between nothing and done before it showed 100. The
+  // page draws running work's news at most every 50 ms, so a repair whose whole journal arrived
+  // within a few of those intervals may rightly go from nothing to done.
   const p = gravado.porcentos;
-  console.log(`   ${eventos.length} eventos do diário ao vivo; percentuais mostrados: ${p.join(" ")}`);
+  const duracao = eventos[eventos.length - 1].chegada - primeiro.chegada;
+  console.log(
+    `   ${eventos.length} eventos do diário ao vivo em ${Math.round(duracao)} ms; percentuais mostrados: ${p.join(" ")}`,
+  );
   verificar(p.length >= 2 && p[p.length - 1] === 100, `percentuais mostrados: ${JSON.stringify(p)}`);
-  verificar(p.slice(0, -1).some((v) => v > 0 && v < 100), `nenhum progresso intermediário mostrado: ${JSON.stringify(p)}`);
+  if (duracao > 250) {
+    verificar(p.slice(0, -1).some((v) => v > 0 && v < 100), `nenhum progresso intermediário mostrado: ${JSON.stringify(p)}`);
+  }
   await pagina.fotografarPtBrEAr("3-reparo");
   return eventos;
 }
