@@ -8,12 +8,21 @@
 // our heap and `pico_anon_MiB` the growth of the anonymous resident memory (every library's heap
 // included) while the job runs (the goal: under 128 MiB): the sample data is never copied.
 // Check: `validar_audio` on the MP3 beside `ffmpeg -i x.mp3 -f null -` (one pass of the decoder).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
 #include "formatos/midia/decodificacao.hpp"
 #include "formatos/vista.hpp"
 #include "medidas.hpp"
 #include "trabalhos/reparar.hpp"
 
+namespace tessel::bench {
 namespace {
+
+namespace fs = std::filesystem;
 
 void BM_reparar_wav_2gib(benchmark::State& estado) {
   const fs::path original = pasta_entradas() / "wav-2gib-cabecalho-zerado.wav";
@@ -84,5 +93,6 @@ void BM_conferir_mp3_1h(benchmark::State& estado) {
 BENCHMARK(BM_conferir_mp3_1h)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+}  // namespace tessel::bench
 
 BENCHMARK_MAIN();

@@ -65,10 +65,14 @@ class Amostrador {
   std::thread fio_;
 };
 
-inline double segundos_de(const std::vector<std::string>& comando) {
+// The wall time of `comando`, its standard output into `saida` (created or emptied).
+inline double segundos_de(const std::vector<std::string>& comando,
+                          const char* saida = "/dev/null") {
   posix_spawn_file_actions_t acoes;
   posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, saida, O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<std::string> copia = comando;
   std::vector<char*> argv;
   for (auto& a : copia) argv.push_back(a.data());

@@ -13,17 +13,9 @@
 // ours over ffmpeg's (the goal: below 1), `pico_heap_MiB` the peak heap growth (the goal: under
 // 128 MiB).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -31,34 +23,7 @@
 #include "formatos/midia/mp4_topo.hpp"
 #include "trabalhos/reparar.hpp"
 
-extern char** environ;
-
-namespace {
-std::atomic<std::size_t> heap_atual{0};
-std::atomic<std::size_t> heap_pico{0};
-
-void* alocar(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (p == nullptr) throw std::bad_alloc();
-  const std::size_t agora = heap_atual.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
-  std::size_t pico = heap_pico.load();
-  while (agora > pico && !heap_pico.compare_exchange_weak(pico, agora)) {
-  }
-  return p;
-}
-void liberar(void* p) {
-  if (p == nullptr) return;
-  heap_atual.fetch_sub(malloc_usable_size(p));
-  std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return alocar(n); }
-void* operator new[](std::size_t n) { return alocar(n); }
-void operator delete(void* p) noexcept { liberar(p); }
-void operator delete[](void* p) noexcept { liberar(p); }
-void operator delete(void* p, std::size_t) noexcept { liberar(p); }
-void operator delete[](void* p, std::size_t) noexcept { liberar(p); }
+#include "medidas.hpp"
 
 namespace {
 
@@ -94,31 +59,9 @@ BENCHMARK(BM_varrer_muitos_mdat)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-fs::path pasta_entradas() {
-  const char* pasta = std::getenv("TESSEL_ENTRADAS");
-  return fs::path(pasta != nullptr ? pasta : "/tmp/tessel-bench");
-}
-
-double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
-
-double segundos_de(const std::vector<std::string>& comando, const char* saida = "/dev/null") {
-  posix_spawn_file_actions_t acoes;
-  posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, saida, O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> copia = comando;
-  std::vector<char*> argv;
-  for (auto& a : copia) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const auto inicio = std::chrono::steady_clock::now();
-  pid_t filho = 0;
-  if (posix_spawnp(&filho, argv[0], &acoes, nullptr, argv.data(), environ) != 0) return 0;
-  int estado = 0;
-  ::waitpid(filho, &estado, 0);
-  posix_spawn_file_actions_destroy(&acoes);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-}
+using tessel::bench::mib;
+using tessel::bench::pasta_entradas;
+using tessel::bench::segundos_de;
 
 void BM_reparar_mp4_cortado(benchmark::State& estado) {
   const fs::path cortado = pasta_entradas() / "mp4-4gib-cortado.mp4";

@@ -20,7 +20,10 @@
 #include "formatos/vista.hpp"
 #include "medidas.hpp"
 
+namespace tessel::bench {
 namespace {
+
+namespace fs = std::filesystem;
 
 void BM_ler_pdf_200mb(benchmark::State& estado) {
   const fs::path arquivo = pasta_entradas() / "pdf-200mb.pdf";
@@ -102,5 +105,6 @@ void BM_reparar_pdf_200mb(benchmark::State& estado) {
 BENCHMARK(BM_reparar_pdf_200mb)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+}  // namespace tessel::bench
 
 BENCHMARK_MAIN();
