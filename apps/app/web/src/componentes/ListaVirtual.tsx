@@ -123,24 +123,22 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, segui
     rolarPara.current = null;
   });
 
-  const linhas: VNode[] = [];
+  // The rows out of sight stand in as two blocks of their height before and after the drawn ones,
+  // outside the accessibility tree. They are elements of their own, so that a new height restyles
+  // them alone and not every drawn row (as a style variable on the list would).
+  const Espaco = como === "ul" ? "li" : "div";
+  const linhas: VNode[] = [<Espaco key="\0antes" class="lista-espaco" aria-hidden="true" style={{ height: `${janela.inicio * m.passo}px` }} />];
   const temFixa = fixa >= 0 && fixa < total && (fixa < janela.inicio || fixa >= janela.fim);
   if (temFixa && fixa < janela.inicio) linhas.push(linha(fixa, fixa * m.passo));
   for (let i = janela.inicio; i < janela.fim; i++) linhas.push(linha(i));
   if (temFixa && fixa >= janela.fim) linhas.push(linha(fixa, fixa * m.passo));
-  // The rows out of sight stand in as two blocks of their height before and after the drawn ones
-  // (drawn by the style sheet, outside the accessibility tree).
-  const estilo = {
-    "--antes": `${janela.inicio * m.passo}px`,
-    "--depois": `${Math.max(0, total - janela.fim) * m.passo}px`,
-  };
+  linhas.push(<Espaco key="\0depois" class="lista-espaco" aria-hidden="true" style={{ height: `${Math.max(0, total - janela.fim) * m.passo}px` }} />);
   const Elemento = como as "div";
   return (
     <Elemento
       {...(resto as JSX.HTMLAttributes<HTMLDivElement>)}
       class={`${resto.class ?? ""} lista-virtual`}
       ref={lista as RefObject<HTMLDivElement>}
-      style={estilo}
     >
       {linhas}
     </Elemento>
@@ -149,7 +147,9 @@ export function ListaVirtual({ como, total, linha, fixa = -1, seguir = -1, segui
 
 /** The distance between two drawn rows in the flow (gaps included), or one row's height. */
 function medir(el: HTMLElement, m: { passo: number }): void {
-  const filhos = [...el.children].filter((f) => (f as HTMLElement).style.position !== "absolute") as HTMLElement[];
+  const filhos = [...el.children].filter(
+    (f) => (f as HTMLElement).style.position !== "absolute" && !f.classList.contains("lista-espaco"),
+  ) as HTMLElement[];
   if (filhos.length >= 2) m.passo = filhos[1].offsetTop - filhos[0].offsetTop;
   else if (filhos.length === 1) m.passo = filhos[0].offsetHeight;
 }

@@ -1,6 +1,7 @@
 // Icons: round-capped 2 px lines in the current text colour. `espelhar` marks the ones that turn
 // around in right-to-left languages (arrows and list chevrons).
 import type { LucideIcon } from "lucide-preact";
+import { memo } from "preact/compat";
 
 export {
   ArrowLeft,
@@ -48,7 +49,9 @@ interface PropsIcone {
   classe?: string;
 }
 
-export function Icone({ icone: I, tamanho = 16, espelhar, girar, classe }: PropsIcone) {
+// Drawn again only when its own properties change: an icon's drawing is a small tree of its own,
+// and a screen holds dozens of them around the few texts that running work changes.
+export const Icone = memo(function Icone({ icone: I, tamanho = 16, espelhar, girar, classe }: PropsIcone) {
   const classes = ["icone", espelhar && "espelhar", girar && "girando", classe].filter(Boolean).join(" ");
   return <I size={tamanho} strokeWidth={2} class={classes} aria-hidden={true} />;
-}
+});

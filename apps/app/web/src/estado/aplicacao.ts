@@ -8,15 +8,14 @@ import { examinavel, type Aviso, type Estado, type EstadoExame, type EstadoRepar
 import { acrescentarNovos, atualizarPorCaminho, caminhosUnicos } from "./listas";
 import { Loja } from "./loja";
 import { guardar, type Armazenamento } from "./preferencias";
+import { Tabela } from "./tabela";
 
 function comoTexto(erro: unknown): string {
   return erro instanceof Error ? erro.message : String(erro);
 }
 
-function comMapa<V>(mapa: ReadonlyMap<string, V>, chave: string, valor: V): Map<string, V> {
-  const novo = new Map(mapa);
-  novo.set(chave, valor);
-  return novo;
+function comMapa<V>(mapa: ReadonlyMap<string, V>, chave: string, valor: V): ReadonlyMap<string, V> {
+  return (mapa instanceof Tabela ? mapa : Tabela.de(mapa)).com(chave, valor);
 }
 
 export class Aplicacao {
@@ -209,7 +208,7 @@ export class Aplicacao {
     const rodada = ++this.rodadaDiagnostico;
     const { itens } = this.estado;
     const fila = caminhosUnicos(itens.filter(examinavel));
-    const exames = new Map<string, EstadoExame>(fila.map((c) => [c, { estado: "fila" }]));
+    const exames = Tabela.de<EstadoExame>(fila.map((c) => [c, { estado: "fila" }]));
     this.mudar((e) => ({ ...e, exames, selecionado: fila[0] ?? itens[0]?.caminho ?? null }));
 
     for (const caminho of fila) {
@@ -235,7 +234,7 @@ export class Aplicacao {
   async iniciarReparos(lista: string[]): Promise<void> {
     const rodada = ++this.rodadaReparo;
     const fila = [...new Set(lista)];
-    const reparos = new Map<string, EstadoReparo>(fila.map((c) => [c, { estado: "fila", eventos: [] }]));
+    const reparos = Tabela.de<EstadoReparo>(fila.map((c) => [c, { estado: "fila", eventos: [] }]));
     this.mudar((e) => ({ ...e, reparos }));
 
     for (const caminho of fila) {
