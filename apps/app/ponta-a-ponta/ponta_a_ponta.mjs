@@ -180,7 +180,7 @@ async function telaReparo(pagina, amostras) {
     "nenhum evento diz que o original continua igual",
   );
   // Live progress: the screen showed a share between nothing and done before it showed 100. The
-  // page draws running work's news at most every 50 ms, so a repair whose whole journal arrived
+  // page draws running work's news at most every 100 ms, so a repair whose whole journal arrived
   // within a few of those intervals may rightly go from nothing to done.
   const p = gravado.porcentos;
   const duracao = eventos[eventos.length - 1].chegada - primeiro.chegada;

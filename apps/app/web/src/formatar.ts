@@ -12,8 +12,23 @@ export function consertavel(veredito: Veredito | undefined): boolean {
   return veredito === "Reparavel" || veredito === "ParcialmenteRecuperavel";
 }
 
+// Number formats by locale and number of decimals, made once: making one costs far more than using it,
+// and a screen formats numbers at every draw.
+const formatos = new Map<string, Intl.NumberFormat>();
+
+function formatoNumero(casas?: number): Intl.NumberFormat {
+  const locale = localeTela(idiomaTela());
+  const chave = `${locale} ${casas ?? ""}`;
+  let f = formatos.get(chave);
+  if (!f) {
+    f = new Intl.NumberFormat(locale, casas === undefined ? undefined : { maximumFractionDigits: casas });
+    formatos.set(chave, f);
+  }
+  return f;
+}
+
 export function textoNumero(n: number): string {
-  return new Intl.NumberFormat(localeTela(idiomaTela())).format(n);
+  return formatoNumero().format(n);
 }
 
 export function textoPorcento(x: number): string {
@@ -39,7 +54,7 @@ export function textoTamanho(bytes: number): string {
   const numero =
     unidade === 0
       ? String(Math.round(valor))
-      : new Intl.NumberFormat(localeTela(idiomaTela()), { maximumFractionDigits: 1 }).format(valor);
+      : formatoNumero(1).format(valor);
   return `${LRI}${numero} ${UNIDADES[unidade]}${PDI}`;
 }
 

@@ -32,9 +32,10 @@ export function aplicarNoDocumento(estado: Estado, escuro: boolean): void {
 /** Longest wait for a frame: a hidden window gets none, and must still catch up. */
 const RESERVA_MS = 100;
 /** Shortest time between two draws of running work's news: a repair sends an answer and its journal
- * entries every few milliseconds, and a progress display gains nothing from being drawn faster than
- * this, while every draw costs the browser style, layout and paint of the screen. */
-const INTERVALO_FUNDO_MS = 50;
+ * entries every few milliseconds, and a progress display gains nothing from being drawn more than ten
+ * times a second (the bars ease between their shares), while every draw costs the browser style,
+ * layout and paint of the screen. */
+const INTERVALO_FUNDO_MS = 100;
 
 /**
  * Answers and journal entries are drawn together, at the first frame at least `INTERVALO_FUNDO_MS`

@@ -112,13 +112,13 @@ describe("com um lado nativo roteirizado", () => {
     ]);
 
     // The first repair runs to its end; one journal entry arrives after its answer. News of running
-    // work is drawn at most every 50 ms, at a frame: each entry is followed by that pause and two
+    // work is drawn at most every 100 ms, at a frame: each entry is followed by that pause and two
     // frames, so that the next draw has happened whenever the previous one was.
     const diario = (id: string, etapa: string, mensagem: string, nivel = "info") =>
       pagina.evaluate(
         (d) => {
           window.__falso.evento("diario", { id: d.id, evento: { hora: "2025-03-09 07:05:07", nivel: d.nivel, etapa: d.etapa, mensagem: d.mensagem } });
-          return new Promise((ok) => setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(ok)), 50));
+          return new Promise((ok) => setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(ok)), 100));
         },
         { id, etapa, mensagem, nivel },
       );
