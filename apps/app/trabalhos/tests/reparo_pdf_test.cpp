@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,12 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using teste::ler;
 using teste::rodar;
-
-std::string ler(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
 
 TEST(ReparoPdf, PdfCortadoPelaLinhaDeComando) {
   teste::PastaTemporaria pasta;

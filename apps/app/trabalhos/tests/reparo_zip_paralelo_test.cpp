@@ -6,8 +6,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -25,10 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ler(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
+using teste::ler;
 
 // A package of a few entries whose central directory and last entry are cut away.
 fs::path pacote_cortado(const teste::PastaTemporaria& pasta, const std::string& nome) {

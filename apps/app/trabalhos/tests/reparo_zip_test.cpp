@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,8 +24,7 @@ std::string pacote_de_teste(const teste::PastaTemporaria& pasta, const std::stri
                    pacotes + "' >/dev/null")
                       .c_str()),
       0);
-  std::ifstream f(fs::path(pacotes) / nome, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), {});
+  return teste::ler(fs::path(pacotes) / nome);
 }
 
 TEST(ReparoZip, DocxCortadoPelaLinhaDeComando) {
@@ -78,8 +76,7 @@ TEST(ReparoZip, OdtSemOTipoNoComecoPelaLinhaDeComando) {
   const auto r = teste::pelo_comando("reparar", {{"id", "1"}, {"caminho", original.string()}});
   ASSERT_FALSE(r.is_discarded());
   EXPECT_EQ(r["validacao"]["arquivos_ok"], r["validacao"]["arquivos_total"]);
-  std::ifstream f(r["saida"].get<std::string>(), std::ios::binary);
-  const std::string copia((std::istreambuf_iterator<char>(f)), {});
+  const std::string copia = teste::ler(r["saida"].get<std::string>());
   EXPECT_EQ(copia.substr(30, 47), "mimetypeapplication/vnd.oasis.opendocument.text");
   EXPECT_EQ(std::system(("unzip -tq '" + r["saida"].get<std::string>() + "' >/dev/null").c_str()),
             0);
