@@ -1,5 +1,5 @@
 // The legacy Office engine over any byte string: it never fails, reads only inside the data, and
-// a container it builds opens in the independent reader.
+// a container it builds opens in the independent reader, a package it rescues in the zip reader.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -28,6 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   }
   if (const auto* conteiner = std::get_if<ole2::SaidaConteiner>(&r.saida)) {
     if (!ole2::validar_conteiner(conteiner->dados).abriu) __builtin_trap();
+  }
+  // A rescued workbook or document, written by the new-format writers, opens in the zip reader
+  // with every part it claims.
+  if (const auto* resgate = std::get_if<ole2::SaidaResgate>(&r.saida)) {
+    if (resgate->extensao != "txt" &&
+        !ole2::validar_pacote(resgate->dados, resgate->partes_esperadas).abriu) {
+      __builtin_trap();
+    }
   }
   return 0;
 }
