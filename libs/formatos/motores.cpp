@@ -45,6 +45,18 @@ std::vector<std::uint8_t> Saida::contigua() const {
 
 ErroPasso erro_nada_aproveitavel() { return ErroPasso{0, nucleo::traduzir("nada-aproveitavel")}; }
 
+ErroPasso erro_nada_aproveitavel(const Diagnostico& diagnostico) {
+  // A conclusion that calls the file sound or repairable tells nothing of why nothing was saved.
+  const bool conclusao_diz_o_motivo = !diagnostico.resumo.empty() &&
+                                      diagnostico.veredito != Veredito::Saudavel &&
+                                      diagnostico.veredito != Veredito::Reparavel;
+  const std::string* motivo = conclusao_diz_o_motivo        ? &diagnostico.resumo
+                              : diagnostico.achados.empty() ? nullptr
+                                                            : &diagnostico.achados.front();
+  if (motivo == nullptr || motivo->empty()) return erro_nada_aproveitavel();
+  return ErroPasso{0, nucleo::traduzir("nada-aproveitavel-motivo", {{"motivo", *motivo}})};
+}
+
 nucleo::ErroES erro_no_caminho(std::string_view id, const fs::path& caminho,
                                const nucleo::ErroES& sistema) {
   return nucleo::ErroES{
@@ -86,7 +98,7 @@ std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_
                                                      const fs::path& saida, Diario& diario) {
   ResultadoMotor resultado = motor(bytes, diario);
   if (resultado.saida.vazia() || resultado.diagnostico.veredito == Veredito::Irrecuperavel) {
-    return std::unexpected(erro_nada_aproveitavel());
+    return std::unexpected(erro_nada_aproveitavel(resultado.diagnostico));
   }
   Validacao validacao = conferir(resultado.saida);
   anotar_validacao(validacao, diario);

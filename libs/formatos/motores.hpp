@@ -71,7 +71,8 @@ using Conferencia = std::function<Validacao(const Saida& saida)>;
 
 // The rule every repair step but the zip one follows:
 //  1. run the engine over the bytes with the journal;
-//  2. nothing saved, or verdict Irrecuperavel: fail with `nada-aproveitavel`, creating nothing;
+//  2. nothing saved, or verdict Irrecuperavel: fail with `nada-aproveitavel` and the engine's
+//     reason (`erro_nada_aproveitavel` of its diagnosis), creating nothing;
 //  3. check the saved bytes with the independent reader, and `anotar_validacao`;
 //  4. create the output's folder with its parents;
 //  5. write the file new (`gravar_saida`): it never replaces anything, and a failed write leaves
@@ -85,6 +86,11 @@ std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_
 
 // The error of a step that saved nothing: `nada-aproveitavel` in the current language.
 ErroPasso erro_nada_aproveitavel();
+// The same with the engine's own reason, so that the user hears why (a password, another type, a
+// damaged header): `nada-aproveitavel-motivo` with the conclusion of the diagnosis, or its first
+// problem line when the conclusion is empty or calls the file sound or repairable; without either,
+// `nada-aproveitavel` alone.
+ErroPasso erro_nada_aproveitavel(const Diagnostico& diagnostico);
 
 // Creates the folder of `destino` (with its parents) and writes the bytes there as a new file:
 // under a temporary name first, then published without replacing anything (a name taken since it

@@ -106,4 +106,36 @@ void anotar_validacao(const Validacao& v, Diario& diario) {
       nucleo::traduzir("validacao-parcial", {{"ok", v.arquivos_ok}, {"total", v.arquivos_total}}));
 }
 
+std::optional<FalhaValidacao> falha_da_validacao(const Validacao& v, const Diagnostico& d) {
+  if (!v.abriu) return FalhaValidacao::NaoAbriu;
+  if (v.erro) return FalhaValidacao::Erro;
+  if (v.arquivos_ok != v.arquivos_total) return FalhaValidacao::Partes;
+  if (v.arquivos_total == 0 && !d.partes.empty()) return FalhaValidacao::NadaLido;
+  return std::nullopt;
+}
+
+void acatar_validacao(Diagnostico& d, const Validacao& v, Diario& diario) {
+  if (d.veredito != Veredito::Saudavel && d.veredito != Veredito::Reparavel) return;
+  const auto falha = falha_da_validacao(v, d);
+  if (!falha) return;
+  const std::string motivo = v.erro ? *v.erro : nucleo::traduzir("motivo-desconhecido");
+  std::string achado;
+  switch (*falha) {
+    case FalhaValidacao::NaoAbriu:
+      achado = nucleo::traduzir("val-achado-nao-abre", {{"motivo", motivo}});
+      break;
+    case FalhaValidacao::Erro:
+      achado = nucleo::traduzir("val-achado-erro", {{"motivo", motivo}});
+      break;
+    case FalhaValidacao::Partes:
+      achado = nucleo::traduzir("val-achado-partes",
+                                {{"ok", v.arquivos_ok}, {"total", v.arquivos_total}});
+      break;
+    case FalhaValidacao::NadaLido: achado = nucleo::traduzir("val-achado-nada-lido"); break;
+  }
+  anotar_problema(d, diario, std::move(achado));
+  concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+           nucleo::traduzir("val-concl-nao-confirmado"));
+}
+
 }  // namespace tessel::formatos

@@ -206,8 +206,9 @@ INTEIRO = 'Reparavel'
 PARCIAL = 'ParcialmenteRecuperavel'
 
 
-def criar(pasta, planilha=None):
-    os.makedirs(pasta, exist_ok=True)
+def amostras(planilha=None):
+    """The eleven sound files, each checked by its reader, as (name, engine, verdict of the
+    damaged file, extension of its copy, sound bytes, damage) tuples."""
     trabalho = tempfile.mkdtemp(prefix='tessel-um-de-cada-')
     try:
         seno = ['-f', 'lavfi', '-i', 'sine=frequency=440:sample_rate=44100:duration=3', '-ac', '2']
@@ -252,6 +253,12 @@ def criar(pasta, planilha=None):
                     raise RuntimeError(f'a amostra de {nome} não está sã: {erro}')
     finally:
         shutil.rmtree(trabalho, ignore_errors=True)
+    return arquivos
+
+
+def criar(pasta, planilha=None):
+    os.makedirs(pasta, exist_ok=True)
+    arquivos = amostras(planilha)
     for nome, _, _, _, sao, estragar in arquivos:
         with open(os.path.join(pasta, nome), 'wb') as f:
             f.write(estragar(sao))
@@ -327,6 +334,15 @@ def ler_gif(caminho):
             or aceita(['convert', '-regard-warnings', caminho, 'null:']))
 
 
+LER_OLE = os.path.join(RAIZ, 'libs', 'formatos', 'tests', 'ole2', 'ler_ole.py')
+
+
+def ler_texto(caminho):
+    """A rescued text: UTF-8 throughout, and something in it."""
+    texto = bytes_de(caminho).decode('utf-8')
+    return None if texto.strip() else 'texto vazio'
+
+
 LEITORES = {
     '.docx': lambda c: pacote_office(c, 'word/document.xml'),
     '.xlsx': lambda c: pacote_office(c, 'xl/workbook.xml'),
@@ -341,6 +357,9 @@ LEITORES = {
     '.gif': ler_gif,
     '.bmp': ler_bmp,
     '.json': lambda c: aceita(['jq', 'empty', c]),
+    # A rebuilt compound file: olefile finds no defect and reads every stream.
+    '.xls': lambda c: aceita(['/usr/bin/python3', LER_OLE, c]),
+    '.txt': ler_texto,
 }
 
 

@@ -105,6 +105,8 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
   // Up to the journal nothing is sent and nothing is written: a failure is one sentence.
   auto aberto = formatos::abrir_arquivo_regular(caminho);
   if (!aberto) return std::unexpected(aberto.error().texto());
+  // An empty file holds nothing for any engine to save: said as such, not as an engine's refusal.
+  if (aberto->tamanho == 0) return std::unexpected(traduzir("ident-vazio"));
   const auto inicio = std::chrono::system_clock::now();
   auto escolhido = escolher_motor_do_arquivo(caminho, seletor);
   // A step that maps the original itself says when it has diagnosed and when it has read the
@@ -175,6 +177,9 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
   if (!primeiro_esperado) (void)esperar_primeiro();
   if (erro_original) return std::unexpected(erro_original->texto());
   if (!passo) return std::unexpected(falhou(passo.error()));
+  // Whatever the engine, its verdict says no more than the check of the copy confirmed; the
+  // answer, the report and the journal file all carry the verdict as it stands after this.
+  formatos::acatar_validacao(passo->diagnostico, passo->validacao, diario);
 
   ResultadoReparo r;
   if (auto conferido = vigia.conferir(); conferido) {
@@ -196,7 +201,7 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
     formatos::anotar_nome_encurtado(diario, formatos::ETAPA_FIM, escolhidos.relatorio);
   }
   auto gravado = formatos::gravar_relatorio(escolhidos, caminho, vigia.original(), passo->saida,
-                                            passo->diagnostico, diario.entradas);
+                                            passo->diagnostico, passo->validacao, diario.entradas);
   if (gravado) {
     r.relatorio = gravado->relatorio.native();
   } else {

@@ -28,12 +28,13 @@ struct ResultadoReparo {
   std::vector<formatos::EntradaDiario> eventos;  // every journal entry, in order
 };
 
-// Checks and fingerprints the original, identifies it, chooses the engine, runs its repair step
-// into the output folder beside the original, confirms the original unchanged and writes the
-// report and its journal file. `ouvinte` receives each journal entry before it is stored. The
-// error is one sentence for the user. `trabalhadores` is handed to a step that maps the original
-// itself (0: one per core, capped); with 1 the whole job runs on this thread, the original's
-// hashes before and after the step instead of beside it.
+// Checks and fingerprints the original (an empty one ends the job with `ident-vazio`), identifies
+// it, chooses the engine, runs its repair step into the output folder beside the original, lowers
+// a verdict the check of the copy did not confirm (`acatar_validacao`), confirms the original
+// unchanged and writes the report and its journal file. `ouvinte` receives each journal entry
+// before it is stored. The error is one sentence for the user. `trabalhadores` is handed to a step
+// that maps the original itself (0: one per core, capped); with 1 the whole job runs on this
+// thread, the original's hashes before and after the step instead of beside it.
 std::expected<ResultadoReparo, std::string> tarefa_reparar(
     const std::filesystem::path& caminho, formatos::OuvinteDiario ouvinte,
     const formatos::SeletorMotor& seletor = formatos::funcoes_motor, unsigned trabalhadores = 0);

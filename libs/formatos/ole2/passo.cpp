@@ -38,7 +38,8 @@ std::expected<ResultadoPasso, ErroPasso> passo_ole2(Bytes dados, const fs::path&
   ResultadoOle2 r = motor_ole2(dados, diario);
   const bool irrecuperavel = r.diagnostico.veredito == Veredito::Irrecuperavel;
   if (auto* c = std::get_if<SaidaConteiner>(&r.saida)) {
-    if (c->dados.empty() || irrecuperavel) return std::unexpected(erro_nada_aproveitavel());
+    if (c->dados.empty() || irrecuperavel)
+      return std::unexpected(erro_nada_aproveitavel(r.diagnostico));
     Validacao validacao = validar_conteiner(c->dados);
     anotar_validacao(validacao, diario);
     auto gravado = gravar_saida(caminho, Saida(std::move(c->dados)));
@@ -46,9 +47,10 @@ std::expected<ResultadoPasso, ErroPasso> passo_ole2(Bytes dados, const fs::path&
     return ResultadoPasso{std::move(*gravado), std::move(r.diagnostico), std::move(validacao)};
   }
   auto* resgate = std::get_if<SaidaResgate>(&r.saida);
-  if (!resgate) return std::unexpected(erro_nada_aproveitavel());
+  if (!resgate) return std::unexpected(erro_nada_aproveitavel(r.diagnostico));
   const fs::path destino = caminho_resgate(caminho, resgate->sufixo, resgate->extensao);
-  if (resgate->dados.empty() || irrecuperavel) return std::unexpected(erro_nada_aproveitavel());
+  if (resgate->dados.empty() || irrecuperavel)
+    return std::unexpected(erro_nada_aproveitavel(r.diagnostico));
   Validacao validacao = resgate->extensao == "txt"
                             ? Validacao{true, 1, 1, std::nullopt}
                             : validar_pacote(resgate->dados, resgate->partes_esperadas);

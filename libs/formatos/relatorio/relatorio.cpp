@@ -62,9 +62,24 @@ std::string recuperado(const Diagnostico& diagnostico) {
   return traduzir("rel-recuperado-cerca", {{"pct", texto_pct(*pct)}});
 }
 
-std::string situacao(Veredito veredito) {
-  return rotulo_veredito(veredito) + " (" +
-         traduzir("rel-sinal", {{"cor", sinal_veredito(veredito)}}) + ")";
+// The verdict and its signal; and, when the independent check did not confirm the copy, what it
+// found, so that no one reads the verdict without it.
+std::string situacao(const Diagnostico& diagnostico, const Validacao& validacao) {
+  const Veredito veredito = diagnostico.veredito;
+  std::string s = rotulo_veredito(veredito) + " (" +
+                  traduzir("rel-sinal", {{"cor", sinal_veredito(veredito)}}) + ")";
+  const auto falha = falha_da_validacao(validacao, diagnostico);
+  if (!falha) return s;
+  switch (*falha) {
+    case FalhaValidacao::NaoAbriu: return traduzir("rel-situacao-nao-abre", {{"situacao", s}});
+    case FalhaValidacao::Erro: return traduzir("rel-situacao-erro", {{"situacao", s}});
+    case FalhaValidacao::Partes:
+      return traduzir(
+          "rel-situacao-partes",
+          {{"situacao", s}, {"ok", validacao.arquivos_ok}, {"total", validacao.arquivos_total}});
+    case FalhaValidacao::NadaLido: return traduzir("rel-situacao-nada-lido", {{"situacao", s}});
+  }
+  return s;
 }
 
 std::string contagem(const Contagem& c) {
@@ -173,7 +188,8 @@ CaminhosRelatorio escolher_relatorio(const fs::path& pasta, std::string_view ini
 }
 
 std::string texto_relatorio(const fs::path& original, const ArquivoOriginal& arquivo,
-                            const fs::path& saida, const Diagnostico& diagnostico) {
+                            const fs::path& saida, const Diagnostico& diagnostico,
+                            const Validacao& validacao) {
   std::string t;
   titulo(t, traduzir("rel-titulo"), '=');
   linha(t, "");
@@ -183,7 +199,7 @@ std::string texto_relatorio(const fs::path& original, const ArquivoOriginal& arq
       {traduzir("rel-tamanho"), formatar_tamanho(arquivo.tamanho)},
       {"SHA-256", arquivo.sha256},
       {traduzir("rel-resultado"), caminho_visivel(saida)},
-      {traduzir("rel-situacao"), situacao(diagnostico.veredito)},
+      {traduzir("rel-situacao"), situacao(diagnostico, validacao)},
       {traduzir("rel-partes"), contagem(diagnostico.contagem)},
       {traduzir("rel-recuperado"), recuperado(diagnostico)},
   }};
@@ -231,11 +247,11 @@ std::string texto_diario(const std::vector<EntradaDiario>& entradas) {
 
 std::expected<CaminhosRelatorio, nucleo::ErroES> gravar_relatorio(
     const CaminhosRelatorio& escolhidos, const fs::path& original, const ArquivoOriginal& arquivo,
-    const fs::path& saida, const Diagnostico& diagnostico,
+    const fs::path& saida, const Diagnostico& diagnostico, const Validacao& validacao,
     const std::vector<EntradaDiario>& entradas) {
   // Both files are made whole in memory and each appears only finished, under its final name; a
   // failure leaves neither, so no empty or cut report can pass for the repair's.
-  std::string relatorio = texto_relatorio(original, arquivo, saida, diagnostico);
+  std::string relatorio = texto_relatorio(original, arquivo, saida, diagnostico, validacao);
   for (const auto& e : entradas) relatorio += linhas_entrada(e);
   const std::string diario = texto_diario(entradas);
 

@@ -15,6 +15,7 @@
 #include "formatos/diagnostico.hpp"
 #include "formatos/diario.hpp"
 #include "formatos/original.hpp"
+#include "formatos/validacao.hpp"
 #include "nucleo/erro_es.hpp"
 
 namespace tessel::formatos {
@@ -42,15 +43,17 @@ CaminhosRelatorio escolher_relatorio(const std::filesystem::path& pasta, std::st
 std::expected<CaminhosRelatorio, nucleo::ErroES> gravar_relatorio(
     const CaminhosRelatorio& escolhidos, const std::filesystem::path& original,
     const ArquivoOriginal& arquivo, const std::filesystem::path& saida,
-    const Diagnostico& diagnostico, const std::vector<EntradaDiario>& entradas);
+    const Diagnostico& diagnostico, const Validacao& validacao,
+    const std::vector<EntradaDiario>& entradas);
 
 // The journal file's text: the JSON line of every entry.
 std::string texto_diario(const std::vector<EntradaDiario>& entradas);
 
 // The report's text up to and including the steps heading and its underline, in the current
-// language.
+// language. Its "Situação" line says when the independent check did not confirm the copy whole.
 std::string texto_relatorio(const std::filesystem::path& original, const ArquivoOriginal& arquivo,
-                            const std::filesystem::path& saida, const Diagnostico& diagnostico);
+                            const std::filesystem::path& saida, const Diagnostico& diagnostico,
+                            const Validacao& validacao);
 
 // The text lines of one journal entry (none, one or two, each ending in LF).
 std::string linhas_entrada(const EntradaDiario& entrada);

@@ -17,12 +17,14 @@ using teste::PastaTemporaria;
 
 std::vector<std::uint8_t> vetor(std::string_view s) { return {s.begin(), s.end()}; }
 
-// An engine that concludes with `veredito` and saves `salvo`.
-MotorBytes motor_falso(Veredito veredito, std::string salvo) {
-  return [veredito, salvo](std::span<const std::uint8_t> bytes, Diario& diario) {
+// An engine that concludes with `veredito` and `resumo` after the problem lines `achados`, and
+// saves `salvo`.
+MotorBytes motor_falso(Veredito veredito, std::string salvo, std::string resumo = "conclusão",
+                       std::vector<std::string> achados = {"um problema"}) {
+  return [=](std::span<const std::uint8_t> bytes, Diario& diario) {
     ResultadoMotor r{novo_diagnostico("texto", bytes.size()), Saida(vetor(salvo))};
-    anotar_problema(r.diagnostico, diario, "um problema");
-    concluir(r.diagnostico, diario, veredito, "conclusão");
+    for (const auto& achado : achados) anotar_problema(r.diagnostico, diario, achado);
+    concluir(r.diagnostico, diario, veredito, resumo);
     return r;
   };
 }
@@ -37,22 +39,50 @@ Conferencia leitor(bool abriu) {
 
 const std::vector<std::uint8_t> ORIGINAL = vetor("original");
 
-TEST(PassoComum, NadaSalvoOuIrrecuperavelFalhaSemCriarNada) {
-  struct Caso {
-    Veredito veredito;
-    std::string salvo;
+// The refusal carries the engine's own reason: its conclusion, or its first problem line when the
+// conclusion calls the file sound or repairable (or is empty); with neither, the bare sentence.
+TEST(PassoComum, NadaSalvoOuIrrecuperavelFalhaComOMotivoDoMotorSemCriarNada) {
+  const auto com_motivo = [](const std::string& motivo) {
+    return nucleo::traduzir("nada-aproveitavel-motivo", {{"motivo", motivo}});
   };
-  for (const auto& c : {Caso{Veredito::Reparavel, ""}, Caso{Veredito::Irrecuperavel, "bytes"}}) {
+  const struct {
+    Veredito veredito;
+    std::string salvo, resumo;
+    std::vector<std::string> achados;
+    std::string erro;
+  } casos[] = {
+      {Veredito::Irrecuperavel,
+       "bytes",
+       "O PDF pede uma senha.",
+       {"cabeçalho ok"},
+       com_motivo("O PDF pede uma senha.")},
+      {Veredito::Irrecuperavel,
+       "",
+       "",
+       {"O cabeçalho foi apagado."},
+       com_motivo("O cabeçalho foi apagado.")},
+      {Veredito::ParcialmenteRecuperavel, "", "O índice sumiu.", {}, com_motivo("O índice sumiu.")},
+      {Veredito::Reparavel,
+       "",
+       "Dá para reparar.",
+       {"Outro tipo de arquivo."},
+       com_motivo("Outro tipo de arquivo.")},
+      {Veredito::Saudavel, "", "Saudável.", {}, nucleo::traduzir("nada-aproveitavel")},
+      {Veredito::Irrecuperavel, "", "", {}, nucleo::traduzir("nada-aproveitavel")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.erro);
     PastaTemporaria pasta;
     Diario diario;
     const auto saida = pasta / "Reparados" / "x (reparado).txt";
-    const auto r =
-        passo_comum(ORIGINAL, motor_falso(c.veredito, c.salvo), leitor(true), saida, diario);
+    const auto r = passo_comum(ORIGINAL, motor_falso(c.veredito, c.salvo, c.resumo, c.achados),
+                               leitor(true), saida, diario);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(r.error().texto, nucleo::traduzir("nada-aproveitavel"));
+    EXPECT_EQ(r.error().texto, c.erro);
+    EXPECT_TRUE(r.error().texto.starts_with(nucleo::traduzir("nada-aproveitavel")));
     EXPECT_FALSE(fs::exists(pasta / "Reparados"));
     // The engine's own entries stay in the journal; the step adds none.
-    ASSERT_EQ(diario.entradas.size(), 2u);
+    ASSERT_EQ(diario.entradas.size(), c.achados.size() + 1);
     EXPECT_EQ(diario.entradas.back().etapa, ETAPA_DIAGNOSTICO);
   }
 }

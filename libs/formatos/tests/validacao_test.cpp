@@ -116,3 +116,86 @@ TEST(AnotarValidacao, QuatroDesfechos) {
     }
   }
 }
+
+// A check that did not open the copy, gave an error, read fewer parts than it counted, or read
+// nothing of a file with parts never leaves a green verdict; a check that confirmed the copy, or
+// a verdict already below green, is left alone.
+TEST(AcatarValidacao, VereditoNuncaDizMaisQueAConferencia) {
+  const std::vector<Parte> DUAS = {parte(E::Integro, 10, 10), parte(E::Integro, 20, 20)};
+  const struct {
+    const char* caso;
+    Veredito veredito;
+    std::vector<Parte> partes;
+    Validacao v;
+    std::optional<FalhaValidacao> falha;
+    Veredito depois;
+    std::string achado;  // the problem line added; empty when none
+  } casos[] = {
+      {"nao abriu, com o motivo",
+       S,
+       DUAS,
+       {false, 0, 0, "invalid password"},
+       FalhaValidacao::NaoAbriu,
+       P,
+       traduzir("val-achado-nao-abre", {{"motivo", "invalid password"}})},
+      {"nao abriu, sem motivo",
+       R,
+       DUAS,
+       {false, 0, 0, {}},
+       FalhaValidacao::NaoAbriu,
+       P,
+       traduzir("val-achado-nao-abre", {{"motivo", traduzir("motivo-desconhecido")}})},
+      {"abriu com erro",
+       R,
+       DUAS,
+       {true, 2, 2, "page tree loops"},
+       FalhaValidacao::Erro,
+       P,
+       traduzir("val-achado-erro", {{"motivo", "page tree loops"}})},
+      {"4 de 5 partes",
+       S,
+       DUAS,
+       {true, 5, 4, {}},
+       FalhaValidacao::Partes,
+       P,
+       traduzir("val-achado-partes", {{"ok", 4}, {"total", 5}})},
+      {"0 de 0 partes de um arquivo com partes",
+       R,
+       DUAS,
+       {true, 0, 0, {}},
+       FalhaValidacao::NadaLido,
+       P,
+       traduzir("val-achado-nada-lido")},
+      {"0 de 0 partes de um arquivo sem partes", S, {}, {true, 0, 0, {}}, std::nullopt, S, ""},
+      {"tudo lido", R, DUAS, {true, 2, 2, {}}, std::nullopt, R, ""},
+      {"ja parcial", P, DUAS, {false, 0, 0, "x"}, FalhaValidacao::NaoAbriu, P, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Diagnostico d = com("pdf", c.veredito, c.partes);
+    d.resumo = "A imagem está saudável.";
+    EXPECT_EQ(falha_da_validacao(c.v, d), c.falha);
+    Diario diario;
+    acatar_validacao(d, c.v, diario);
+    EXPECT_EQ(d.veredito, c.depois);
+    if (c.achado.empty()) {
+      EXPECT_TRUE(diario.entradas.empty());
+      EXPECT_TRUE(d.achados.empty());
+      EXPECT_EQ(d.resumo, "A imagem está saudável.");
+      continue;
+    }
+    // One problem line and a conclusion made again, both in the journal in the same words.
+    EXPECT_EQ(d.achados, std::vector<std::string>{c.achado});
+    EXPECT_EQ(d.resumo, traduzir("val-concl-nao-confirmado"));
+    ASSERT_EQ(diario.entradas.size(), 2u);
+    EXPECT_EQ(diario.entradas[0].mensagem, c.achado);
+    EXPECT_EQ(diario.entradas[1].mensagem, d.resumo);
+    EXPECT_EQ(diario.entradas[1].nivel, Nivel::aviso);
+    EXPECT_EQ(d.contagem.integros, d.partes.size());
+    // Never 100 %.
+    const auto pct = percentual_recuperado(d);
+    if (pct) {
+      EXPECT_LE(*pct, 99.0);
+    }
+  }
+}

@@ -16,6 +16,13 @@ struct ComportamentoFalso {
   bool salva = true;
   // Run while the engine works (to change the original behind its back, say).
   std::function<void()> durante;
+  // What the stand-in reader says of the copy.
+  formatos::Validacao validacao{true, 1, 1, std::nullopt};
+  // Every part whole, without the lost ending: a share of 100 %.
+  bool inteiro = false;
+  // Set: the copy is written under this name beside the chosen one, as a rescue into another
+  // kind of document is.
+  std::string resgate;
 };
 
 inline formatos::ResultadoMotor motor_falso(const ComportamentoFalso& c,
@@ -27,7 +34,8 @@ inline formatos::ResultadoMotor motor_falso(const ComportamentoFalso& c,
   anotar_problema(r.diagnostico, diario, "linha ruim");
   r.diagnostico.partes.push_back(
       {"conteúdo", EstadoParte::Integro, std::nullopt, bytes.size(), ""});
-  r.diagnostico.partes.push_back({"final", EstadoParte::Perdido, bytes.size(), 0, "cortado"});
+  if (!c.inteiro)
+    r.diagnostico.partes.push_back({"final", EstadoParte::Perdido, bytes.size(), 0, "cortado"});
   concluir(r.diagnostico, diario, c.veredito, "Tudo certo");
   if (c.salva) {
     r.saida.anexar_trecho(bytes);
@@ -49,10 +57,8 @@ inline formatos::SeletorMotor seletor_falso(ComportamentoFalso c = {}) {
                     const std::filesystem::path& saida, Diario& d) {
       return passo_comum(
           bytes, [c](std::span<const std::uint8_t> b, Diario& dd) { return motor_falso(c, b, dd); },
-          [](const Saida&) {
-            return Validacao{true, 1, 1, std::nullopt};
-          },
-          saida, d);
+          [c](const Saida&) { return c.validacao; },
+          c.resgate.empty() ? saida : saida.parent_path() / c.resgate, d);
     };
     return f;
   };

@@ -168,18 +168,138 @@ TEST_F(Reparar, OutroReparoQueTomaONomeNaoDesfazOTrabalho) {
   EXPECT_NE(json_de(r->eventos).find("doc (reparado) (2).txt"), std::string::npos);
 }
 
-TEST_F(Reparar, MotorQueNadaSalvaNaoDeixaRelatorio) {
+// The refusal passes on the engine's reason: its conclusion, or its first problem line when the
+// conclusion is a green one.
+TEST_F(Reparar, MotorQueNadaSalvaDizPorqueENaoDeixaRelatorio) {
   PastaTemporaria pasta;
   const auto doc = pasta.gravar("doc.txt", TEXTO);
-  for (const auto& c : {teste::ComportamentoFalso{formatos::Veredito::Reparavel, false, {}},
-                        teste::ComportamentoFalso{formatos::Veredito::Irrecuperavel, true, {}}}) {
+  const struct {
+    formatos::Veredito veredito;
+    bool salva;
+    std::string erro;
+  } casos[] = {
+      {formatos::Veredito::Reparavel, false,
+       "Não foi possível reparar: nenhum conteúdo aproveitável. linha ruim"},
+      {formatos::Veredito::Irrecuperavel, true,
+       "Não foi possível reparar: nenhum conteúdo aproveitável. Tudo certo"},
+  };
+  for (const auto& caso : casos) {
+    teste::ComportamentoFalso c;
+    c.veredito = caso.veredito;
+    c.salva = caso.salva;
     const auto r = reparar(doc, c);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(r.error(), "Não foi possível reparar: nenhum conteúdo aproveitável");
+    EXPECT_EQ(r.error(), caso.erro);
     // The engine's entries were sent; no folder is left behind for a copy that was never made.
     EXPECT_FALSE(ao_vivo.empty());
     EXPECT_FALSE(fs::exists(pasta / "Reparados"));
   }
+}
+
+// Whatever the engine concluded, a copy whose check did not open it, gave an error, read fewer
+// parts than it counted or read nothing is neither Saudavel nor Reparavel nor 100 %: the answer,
+// the report and the journal file say the same, the copy is still written (a rescue under its own
+// name too), and a check that confirmed the copy keeps the engine's verdict.
+TEST_F(Reparar, VereditoConcordaComAConferenciaNaRespostaNoRelatorioENoDiario) {
+  using formatos::Validacao;
+  using formatos::Veredito;
+  const struct {
+    const char* caso;
+    Validacao validacao;
+    std::string achado;  // empty: the check confirmed the copy
+    std::string situacao;
+  } conferencias[] = {
+      {"nao abriu",
+       {false, 0, 0, "invalid password"},
+       nucleo::traduzir("val-achado-nao-abre", {{"motivo", "invalid password"}}),
+       "; a cópia não abre no leitor independente"},
+      {"abriu com erro",
+       {true, 4, 4, "page tree loops"},
+       nucleo::traduzir("val-achado-erro", {{"motivo", "page tree loops"}}),
+       "; o leitor independente acusa um erro na cópia"},
+      {"4 de 5 partes",
+       {true, 5, 4, std::nullopt},
+       nucleo::traduzir("val-achado-partes", {{"ok", 4}, {"total", 5}}),
+       "; o leitor independente leu sem erro só 4 de 5 partes da cópia"},
+      {"0 de 0 partes",
+       {true, 0, 0, std::nullopt},
+       nucleo::traduzir("val-achado-nada-lido"),
+       "; o leitor independente não leu nenhuma parte da cópia"},
+      {"tudo lido", {true, 1, 1, std::nullopt}, "", ""},
+  };
+  for (const auto& conferencia : conferencias) {
+    for (const Veredito veredito : {Veredito::Saudavel, Veredito::Reparavel}) {
+      for (const std::string resgate : {"", "doc (resgatado).txt"}) {
+        SCOPED_TRACE(std::string(conferencia.caso) + " / " +
+                     std::string(formatos::nome_veredito(veredito)) + " / " + resgate);
+        PastaTemporaria pasta;
+        const auto doc = pasta.gravar("doc.txt", TEXTO);
+        teste::ComportamentoFalso c;
+        c.veredito = veredito;
+        c.validacao = conferencia.validacao;
+        c.inteiro = true;
+        c.resgate = resgate;
+        const auto r = reparar(doc, c);
+        ASSERT_TRUE(r.has_value()) << r.error();
+        EXPECT_EQ(teste::ler(r->saida), std::string(TEXTO) + "!");
+        EXPECT_EQ(fs::path(r->saida).filename(), resgate.empty() ? "doc (reparado).txt" : resgate);
+
+        const bool confirmada = conferencia.achado.empty();
+        const Veredito esperado = confirmada ? veredito : Veredito::ParcialmenteRecuperavel;
+        const auto j = para_json(*r);
+        EXPECT_EQ(j["diagnostico"]["veredito"], formatos::nome_veredito(esperado));
+        if (confirmada) {
+          EXPECT_EQ(r->percentual, 100.0);
+          EXPECT_EQ(r->diagnostico.resumo, "Tudo certo");
+        } else {
+          ASSERT_TRUE(r->percentual.has_value());
+          EXPECT_EQ(*r->percentual, 99.0);
+          EXPECT_EQ(r->diagnostico.achados.back(), conferencia.achado);
+          EXPECT_EQ(r->diagnostico.resumo, nucleo::traduzir("val-concl-nao-confirmado"));
+        }
+
+        // The report: its "Situação" line, the problem line, the share.
+        const std::string relatorio = teste::ler(r->relatorio);
+        const std::string situacao = "Situação:   " + formatos::rotulo_veredito(esperado) +
+                                     " (sinal " + formatos::sinal_veredito(esperado) + ")" +
+                                     conferencia.situacao + "\n";
+        EXPECT_NE(relatorio.find("\n" + situacao), std::string::npos) << relatorio;
+        EXPECT_NE(relatorio.find(confirmada ? "Recuperado: 100% do conteúdo\n"
+                                            : "Recuperado: cerca de 99% do conteúdo\n"),
+                  std::string::npos)
+            << relatorio;
+        if (!confirmada) {
+          EXPECT_NE(relatorio.find("\n- " + conferencia.achado + "\n"), std::string::npos)
+              << relatorio;
+        }
+
+        // The journal file: the answer's entries, the last conclusion the verdict's.
+        const std::string diario = teste::ler(fs::path(r->relatorio).replace_extension("jsonl"));
+        EXPECT_EQ(diario, json_de(r->eventos));
+        std::string ultima_conclusao;
+        for (const auto& e : r->eventos) {
+          if (e.etapa == formatos::ETAPA_DIAGNOSTICO) ultima_conclusao = e.mensagem;
+        }
+        EXPECT_EQ(ultima_conclusao, r->diagnostico.resumo);
+        EXPECT_EQ(json_de(ao_vivo), json_de(r->eventos));
+      }
+    }
+  }
+}
+
+// An empty file holds nothing to save: no engine runs, and the answer says the file is empty.
+TEST_F(Reparar, ArquivoVazioNaoChegaAoMotor) {
+  PastaTemporaria pasta;
+  const auto vazio = pasta.gravar("vazio.txt", std::string_view(""));
+  bool rodou = false;
+  teste::ComportamentoFalso c;
+  c.durante = [&] { rodou = true; };
+  const auto r = reparar(vazio, c);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error(), nucleo::traduzir("ident-vazio"));
+  EXPECT_FALSE(rodou);
+  EXPECT_TRUE(ao_vivo.empty());
+  EXPECT_FALSE(fs::exists(pasta / "Reparados"));
 }
 
 TEST_F(Reparar, RelatorioQueNaoPodeSerGravadoNaoFalhaOReparoENaoDeixaNada) {

@@ -63,7 +63,7 @@ TEST(PassosImagem, NadaAproveitavelNaoCriaNada) {
     Diario diario;
     const auto r = funcoes_motor_imagem(formato).reparar(lixo, "", pasta / "novo" / "x", diario);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(r.error().texto, traduzir("nada-aproveitavel"));
+    EXPECT_TRUE(r.error().texto.starts_with(traduzir("nada-aproveitavel"))) << r.error().texto;
     EXPECT_TRUE(nomes_em(pasta.caminho()).empty());
   }
 }

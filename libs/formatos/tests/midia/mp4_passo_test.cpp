@@ -82,7 +82,8 @@ TEST(Mp4Passo, GravaOReparoENadaQuandoIrrecuperavel) {
   const fs::path outro = pasta / "nada.mp4";
   const auto falha = passo_mp4(sem_indice, outro, diario);
   ASSERT_FALSE(falha);
-  EXPECT_EQ(falha.error().texto, nucleo::traduzir("nada-aproveitavel"));
+  EXPECT_TRUE(falha.error().texto.starts_with(nucleo::traduzir("nada-aproveitavel")))
+      << falha.error().texto;
   EXPECT_FALSE(fs::exists(outro));
 }
 

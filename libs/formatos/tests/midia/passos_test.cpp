@@ -95,7 +95,8 @@ TEST(PassoWav, NadaAproveitavelNaoGravaNada) {
   Diario diario;
   const auto r = passo_wav(Sequencia(4096, 0), pasta / "a.wav", diario);
   ASSERT_FALSE(r.has_value());
-  EXPECT_EQ(r.error().texto, nucleo::traduzir("nada-aproveitavel"));
+  EXPECT_TRUE(r.error().texto.starts_with(nucleo::traduzir("nada-aproveitavel")))
+      << r.error().texto;
   EXPECT_TRUE(teste::nomes_em(pasta.caminho()).empty());
 }
 

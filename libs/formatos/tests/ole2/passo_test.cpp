@@ -62,7 +62,7 @@ TEST(Ole2Passo, NadaAproveitavelNaoCriaNada) {
   Diario diario;
   const auto r = passo_ole2(std::vector<std::uint8_t>(300, 0), saida, diario);
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().texto, traduzir("nada-aproveitavel"));
+  EXPECT_TRUE(r.error().texto.starts_with(traduzir("nada-aproveitavel"))) << r.error().texto;
   EXPECT_FALSE(fs::exists(pasta / "Reparados"));
   for (const auto& e : diario.entradas) EXPECT_NE(e.etapa, ETAPA_VALIDACAO);
 }

@@ -53,6 +53,8 @@ std::vector<EntradaDiario> entradas_exemplo() {
 }
 
 const ArquivoOriginal ARQUIVO{"/dados/doc.txt", SHA, 5000};
+// A check that read the copy whole.
+const Validacao LIDA{true, 1, 1, std::nullopt};
 
 TEST_F(Relatorio, TextoDoRelatorioEmPtBr) {
   const std::string esperado =
@@ -83,15 +85,53 @@ TEST_F(Relatorio, TextoDoRelatorioEmPtBr) {
       "PASSO A PASSO\n"
       "-------------\n";
   EXPECT_EQ(texto_relatorio("/dados/doc.txt", ARQUIVO, "/dados/Reparados/doc (reparado).txt",
-                            diagnostico_exemplo()),
+                            diagnostico_exemplo(), LIDA),
             esperado);
+}
+
+// The "Situação" line never shows a verdict without what the independent check found when it did
+// not confirm the copy whole.
+TEST_F(Relatorio, SituacaoDizOQueAConferenciaNaoConfirmou) {
+  const std::string PARCIAL = "Situação:   Recuperação parcial (sinal amarelo)";
+  const struct {
+    Validacao v;
+    bool com_partes;
+    std::string linha;
+  } casos[] = {
+      {{false, 0, 0, "invalid password"},
+       true,
+       PARCIAL + "; a cópia não abre no leitor independente\n"},
+      {{true, 5, 4, {}},
+       true,
+       PARCIAL + "; o leitor independente leu sem erro só 4 de 5 partes da cópia\n"},
+      {{true, 3, 3, "loop"}, true, PARCIAL + "; o leitor independente acusa um erro na cópia\n"},
+      {{true, 0, 0, {}},
+       true,
+       PARCIAL + "; o leitor independente não leu nenhuma parte da cópia\n"},
+      {{true, 0, 0, {}}, false, PARCIAL + "\n"},
+      {LIDA, true, PARCIAL + "\n"},
+  };
+  for (const auto& c : casos) {
+    Diagnostico d = diagnostico_exemplo();
+    d.veredito = Veredito::ParcialmenteRecuperavel;
+    if (!c.com_partes) d.partes.clear();
+    const std::string t = texto_relatorio("/o", ARQUIVO, "/s", d, c.v);
+    EXPECT_NE(t.find("\n" + c.linha), std::string::npos) << t;
+  }
+  nucleo::fixar_idioma("en");
+  Diagnostico d = diagnostico_exemplo();
+  d.veredito = Veredito::ParcialmenteRecuperavel;
+  EXPECT_NE(texto_relatorio("/o", ARQUIVO, "/s", d, {false, 0, 0, {}})
+                .find("Status:    Partial recovery (yellow light); the copy does not open in the "
+                      "independent reader\n"),
+            std::string::npos);
 }
 
 TEST_F(Relatorio, SemAchadosNemPartes) {
   Diagnostico d = diagnostico_exemplo();
   d.achados.clear();
   d.partes.clear();
-  const std::string t = texto_relatorio("/o", ARQUIVO, "/s", d);
+  const std::string t = texto_relatorio("/o", ARQUIVO, "/s", d, LIDA);
   EXPECT_NE(t.find("100% do conteúdo\n\nPARTES DO ARQUIVO\n-----------------\n\nPASSO A PASSO\n"),
             std::string::npos)
       << t;
@@ -113,14 +153,14 @@ TEST_F(Relatorio, PartilhaRecuperadaArredondadaAoPar) {
     d.veredito = Veredito::Reparavel;
     d.partes = {{"a", EstadoParte::Integro, std::nullopt, c.salvo, ""},
                 {"b", EstadoParte::Perdido, c.total - c.salvo, 0, ""}};
-    EXPECT_NE(texto_relatorio("/o", ARQUIVO, "/s", d).find("Recuperado: " + c.texto + "\n"),
+    EXPECT_NE(texto_relatorio("/o", ARQUIVO, "/s", d, LIDA).find("Recuperado: " + c.texto + "\n"),
               std::string::npos)
         << c.salvo;
   }
   Diagnostico desconhecido;
   desconhecido.veredito = Veredito::Reparavel;
   desconhecido.partes = {{"a", EstadoParte::Parcial, std::nullopt, 10, ""}};
-  EXPECT_NE(texto_relatorio("/o", ARQUIVO, "/s", desconhecido)
+  EXPECT_NE(texto_relatorio("/o", ARQUIVO, "/s", desconhecido, LIDA)
                 .find("Recuperado: " + nucleo::traduzir("rel-recuperado-desconhecido") + "\n"),
             std::string::npos);
 }
@@ -159,7 +199,7 @@ TEST_F(Relatorio, NomesHostisNaoEscrevemLinhasQueParecemDoPrograma) {
   const std::vector<EntradaDiario> entradas = {{HORA, Nivel::aviso, std::string(ETAPA_DIAGNOSTICO),
                                                 "A parte " + forjado + " sumiu",
                                                 "t\xE2\x80\xA8" + forjado}};
-  std::string texto = texto_relatorio(original, ARQUIVO, "/s\u2029y", d);
+  std::string texto = texto_relatorio(original, ARQUIVO, "/s\u2029y", d, LIDA);
   for (const auto& e : entradas) texto += linhas_entrada(e);
   // Every line is one the program wrote: nothing breaks a line or turns the text around.
   std::size_t linhas = 0;
@@ -180,7 +220,7 @@ TEST_F(Relatorio, NomesHostisNaoEscrevemLinhasQueParecemDoPrograma) {
 
 TEST_F(Relatorio, OutroIdiomaMudaRotulosMasNaoAsPalavrasDeEtapa) {
   nucleo::fixar_idioma("en");
-  const auto t = texto_relatorio("/o", ARQUIVO, "/s", diagnostico_exemplo());
+  const auto t = texto_relatorio("/o", ARQUIVO, "/s", diagnostico_exemplo(), LIDA);
   EXPECT_EQ(t.rfind(nucleo::traduzir_em("en", "rel-titulo") + "\n", 0), 0u);
   EXPECT_NE(t.find(nucleo::traduzir_em("en", "rel-passos") + "\n"), std::string::npos);
   const auto e = entradas_exemplo();
@@ -203,7 +243,7 @@ TEST_F(Relatorio, GravaRelatorioEDiario) {
 
   const auto d = diagnostico_exemplo();
   const auto e = entradas_exemplo();
-  const auto gravados = gravar_relatorio(nomes, "/dados/doc.txt", ARQUIVO, "/s", d, e);
+  const auto gravados = gravar_relatorio(nomes, "/dados/doc.txt", ARQUIVO, "/s", d, LIDA, e);
   ASSERT_TRUE(gravados.has_value());
   EXPECT_EQ(gravados->relatorio, nomes.relatorio);
   std::string linhas, json;
@@ -211,7 +251,8 @@ TEST_F(Relatorio, GravaRelatorioEDiario) {
     linhas += linhas_entrada(entrada);
     json += linha_json(entrada);
   }
-  EXPECT_EQ(ler(nomes.relatorio), texto_relatorio("/dados/doc.txt", ARQUIVO, "/s", d) + linhas);
+  EXPECT_EQ(ler(nomes.relatorio),
+            texto_relatorio("/dados/doc.txt", ARQUIVO, "/s", d, LIDA) + linhas);
   EXPECT_EQ(ler(nomes.diario), json);
   EXPECT_EQ(json, texto_diario(e));
   EXPECT_EQ(teste::nomes_em(pasta.caminho()).size(), 2u);
@@ -232,7 +273,8 @@ TEST_F(Relatorio, NomeLongoDemaisCabeComAExtensaoMaisLonga) {
   EXPECT_TRUE(nomes.encurtado);
   EXPECT_EQ(nomes.diario.filename().native().size(), LIMITE_NOME);
   EXPECT_TRUE(nomes.relatorio.filename().native().ends_with("x (reparado).txt - relatório.txt"));
-  const auto gravados = gravar_relatorio(nomes, "/o", ARQUIVO, "/s", diagnostico_exemplo(), {});
+  const auto gravados =
+      gravar_relatorio(nomes, "/o", ARQUIVO, "/s", diagnostico_exemplo(), LIDA, {});
   ASSERT_TRUE(gravados.has_value()) << gravados.error().texto;
   EXPECT_FALSE(escolher_relatorio(pasta.caminho(), "r").encurtado);
 }
@@ -245,7 +287,7 @@ TEST_F(Relatorio, NomesTomadosDepoisDeEscolhidosPassamAoNumeroSeguinte) {
   pasta.gravar("r.jsonl", std::string_view("do outro"));
   pasta.gravar("r (2).txt", std::string_view("do outro"));
   const auto r =
-      gravar_relatorio(nomes, "/o", ARQUIVO, "/s", diagnostico_exemplo(), entradas_exemplo());
+      gravar_relatorio(nomes, "/o", ARQUIVO, "/s", diagnostico_exemplo(), LIDA, entradas_exemplo());
   ASSERT_TRUE(r.has_value()) << r.error().texto;
   EXPECT_EQ(r->relatorio, pasta / "r (3).txt");
   EXPECT_EQ(r->diario, pasta / "r (3).jsonl");
@@ -261,7 +303,7 @@ TEST_F(Relatorio, FalhaNaoDeixaNadaDoRelatorio) {
   // report is written first, and must not stay alone.
   const auto nomes = caminhos_do_relatorio(pasta / (std::string(251, 'r') + ".txt"));
   const auto r =
-      gravar_relatorio(nomes, "/o", ARQUIVO, "/s", diagnostico_exemplo(), entradas_exemplo());
+      gravar_relatorio(nomes, "/o", ARQUIVO, "/s", diagnostico_exemplo(), LIDA, entradas_exemplo());
   ASSERT_FALSE(r.has_value());
   EXPECT_EQ(r.error().codigo, ENAMETOOLONG);
   EXPECT_TRUE(teste::nomes_em(pasta.caminho()).empty());

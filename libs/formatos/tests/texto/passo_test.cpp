@@ -105,7 +105,7 @@ TEST_F(PassoTexto, NadaAproveitavelNaoCriaNada) {
   Diario diario;
   auto r = passo_texto(bytes(" \n"), "txt", pasta / "x.txt", diario);
   ASSERT_FALSE(r.has_value());
-  EXPECT_EQ(r.error().texto, traduzir("nada-aproveitavel"));
+  EXPECT_TRUE(r.error().texto.starts_with(traduzir("nada-aproveitavel"))) << r.error().texto;
   EXPECT_FALSE(std::filesystem::exists(pasta / "x.txt"));
 }
 

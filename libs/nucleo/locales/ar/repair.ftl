@@ -7,6 +7,7 @@ arquivo = ملف
 sufixo-reparado = مصلح
 pasta-reparados = الملفات المصلحة
 nada-aproveitavel = لا يوجد محتوى قابل للاستعادة
+nada-aproveitavel-motivo = لا يوجد محتوى قابل للاستعادة. { $motivo }
 motivo-desconhecido = سبب غير معروف
 reparo-gravado = حُفظ الملف المصلح في { $caminho }
 validacao-ok = تم التحقق بقارئ مستقل: الملف المصلح يُفتح بلا أخطاء.
@@ -17,6 +18,11 @@ validacao-ok-partes = تم التحقق بقارئ مستقل: الملف يُف
 } بلا أخطاء.
 validacao-parcial = الملف المصلح يُفتح، وعدد الأجزاء المقروءة بلا أخطاء { $ok } من { $total }.
 validacao-falhou = تعذّر على القارئ المستقل فتح النتيجة: { $motivo }
+val-achado-nao-abre = النسخة المصلحة لا تُفتح في القارئ المستقل: { $motivo }
+val-achado-erro = القارئ المستقل يفتح النسخة المصلحة لكنه يُبلغ عن خطأ: { $motivo }
+val-achado-partes = لا يقرأ القارئ المستقل بلا أخطاء سوى { $ok } من { $total } من أجزاء النسخة المصلحة.
+val-achado-nada-lido = القارئ المستقل يفتح النسخة المصلحة لكنه لا يقرأ أيًّا من أجزائها.
+val-concl-nao-confirmado = استعادة جزئية: حُفظت النسخة، لكن القارئ المستقل لا يؤكد أنها كاملة.
 
 ## المحركات
 
@@ -77,6 +83,10 @@ rel-tamanho = الحجم
 rel-resultado = النتيجة
 rel-situacao = الحالة
 rel-sinal = لون الإشارة: { $cor }
+rel-situacao-nao-abre = { $situacao }؛ النسخة لا تُفتح في القارئ المستقل
+rel-situacao-erro = { $situacao }؛ أبلغ القارئ المستقل عن خطأ في النسخة
+rel-situacao-partes = { $situacao }؛ لم يقرأ القارئ المستقل بلا أخطاء سوى { $ok } من { $total } من أجزاء النسخة
+rel-situacao-nada-lido = { $situacao }؛ لم يقرأ القارئ المستقل أي جزء من النسخة
 rel-partes = الأجزاء
 rel-contagem = سليمة: { $integros }، بها أخطاء: { $com_erros }، جزئية: { $parciais }، مفقودة: { $perdidos }، لم تُفحص: { $nao_conferidos }، أُعيد بناؤها: { $refeitos }
 rel-recuperado = المستعاد

@@ -7,6 +7,7 @@ arquivo = Datei
 sufixo-reparado = repariert
 pasta-reparados = Repariert
 nada-aproveitavel = kein verwertbarer Inhalt
+nada-aproveitavel-motivo = kein verwertbarer Inhalt. { $motivo }
 motivo-desconhecido = unbekannter Grund
 reparo-gravado = Reparierte Datei gespeichert unter { $caminho }
 validacao-ok = Mit einem unabhängigen Leseprogramm geprüft: Die reparierte Datei lässt sich fehlerfrei öffnen.
@@ -16,6 +17,11 @@ validacao-ok-partes = Mit einem unabhängigen Leseprogramm geprüft: Die Datei l
 } fehlerfrei gelesen.
 validacao-parcial = Die reparierte Datei lässt sich öffnen; fehlerfrei gelesen: { $ok } von { $total } Teilen.
 validacao-falhou = Das unabhängige Leseprogramm konnte das Ergebnis nicht öffnen: { $motivo }
+val-achado-nao-abre = Die reparierte Kopie lässt sich mit dem unabhängigen Leseprogramm nicht öffnen: { $motivo }
+val-achado-erro = Das unabhängige Leseprogramm öffnet die reparierte Kopie, meldet aber einen Fehler: { $motivo }
+val-achado-partes = Das unabhängige Leseprogramm liest nur { $ok } von { $total } Teilen der reparierten Kopie fehlerfrei.
+val-achado-nada-lido = Das unabhängige Leseprogramm öffnet die reparierte Kopie, liest aber keinen ihrer Teile.
+val-concl-nao-confirmado = Teilweise wiederherstellbar: Die Kopie wurde gespeichert, aber das unabhängige Leseprogramm bestätigt nicht, dass sie vollständig ist.
 
 ## Reparaturmodule
 
@@ -82,6 +88,10 @@ rel-tamanho = Größe
 rel-resultado = Ergebnis
 rel-situacao = Zustand
 rel-sinal = Ampel: { $cor }
+rel-situacao-nao-abre = { $situacao }; die Kopie lässt sich mit dem unabhängigen Leseprogramm nicht öffnen
+rel-situacao-erro = { $situacao }; das unabhängige Leseprogramm meldet einen Fehler in der Kopie
+rel-situacao-partes = { $situacao }; das unabhängige Leseprogramm las nur { $ok } von { $total } Teilen der Kopie fehlerfrei
+rel-situacao-nada-lido = { $situacao }; das unabhängige Leseprogramm las keinen Teil der Kopie
 rel-partes = Teile
 rel-contagem = intakt: { $integros }, fehlerhaft: { $com_erros }, unvollständig: { $parciais }, verloren: { $perdidos }, nicht geprüft: { $nao_conferidos }, neu erstellt: { $refeitos }
 rel-recuperado = Wiederhergestellt

@@ -7,6 +7,7 @@ arquivo = file
 sufixo-reparado = repaired
 pasta-reparados = Repaired
 nada-aproveitavel = no usable content
+nada-aproveitavel-motivo = no usable content. { $motivo }
 motivo-desconhecido = unknown reason
 reparo-gravado = Repaired file saved to { $caminho }
 validacao-ok = Checked with an independent reader: the repaired file opens without errors.
@@ -16,6 +17,11 @@ validacao-ok-partes = Checked with an independent reader: it opens and { $n ->
 } without errors.
 validacao-parcial = The repaired file opens; { $ok } of { $total } parts read without errors.
 validacao-falhou = The independent reader could not open the result: { $motivo }
+val-achado-nao-abre = The repaired copy does not open in the independent reader: { $motivo }
+val-achado-erro = The independent reader opens the repaired copy but reports an error: { $motivo }
+val-achado-partes = The independent reader reads only { $ok } of { $total } parts of the repaired copy without errors.
+val-achado-nada-lido = The independent reader opens the repaired copy but reads none of its parts.
+val-concl-nao-confirmado = Partial recovery: the copy was written, but the independent reader does not confirm that it is whole.
 
 ## Engines
 
@@ -82,6 +88,10 @@ rel-tamanho = Size
 rel-resultado = Result
 rel-situacao = Status
 rel-sinal = { $cor } light
+rel-situacao-nao-abre = { $situacao }; the copy does not open in the independent reader
+rel-situacao-erro = { $situacao }; the independent reader reports an error in the copy
+rel-situacao-partes = { $situacao }; the independent reader read only { $ok } of { $total } parts of the copy without errors
+rel-situacao-nada-lido = { $situacao }; the independent reader read none of the parts of the copy
 rel-partes = Parts
 rel-contagem = { $integros } intact, { $com_erros } with errors, { $parciais } partial, { $perdidos } lost, { $nao_conferidos } not checked, { $refeitos } rebuilt
 rel-recuperado = Recovered

@@ -7,6 +7,7 @@ arquivo = archivo
 sufixo-reparado = reparado
 pasta-reparados = Reparados
 nada-aproveitavel = ningún contenido aprovechable
+nada-aproveitavel-motivo = ningún contenido aprovechable. { $motivo }
 motivo-desconhecido = motivo desconocido
 reparo-gravado = Archivo reparado guardado en { $caminho }
 validacao-ok = Comprobado con un lector independiente: el archivo reparado se abre sin errores.
@@ -16,6 +17,11 @@ validacao-ok-partes = Comprobado con un lector independiente: se abre y { $n ->
 } sin errores.
 validacao-parcial = El archivo reparado se abre; { $ok } de { $total } partes se leen sin errores.
 validacao-falhou = El lector independiente no pudo abrir el resultado: { $motivo }
+val-achado-nao-abre = La copia reparada no se abre en el lector independiente: { $motivo }
+val-achado-erro = El lector independiente abre la copia reparada, pero señala un error: { $motivo }
+val-achado-partes = El lector independiente solo lee sin errores { $ok } de { $total } partes de la copia reparada.
+val-achado-nada-lido = El lector independiente abre la copia reparada, pero no lee ninguna de sus partes.
+val-concl-nao-confirmado = Recuperación parcial: la copia se guardó, pero el lector independiente no confirma que esté completa.
 
 ## Motores
 
@@ -82,6 +88,10 @@ rel-tamanho = Tamaño
 rel-resultado = Resultado
 rel-situacao = Estado
 rel-sinal = semáforo { $cor }
+rel-situacao-nao-abre = { $situacao }; la copia no se abre en el lector independiente
+rel-situacao-erro = { $situacao }; el lector independiente señala un error en la copia
+rel-situacao-partes = { $situacao }; el lector independiente solo leyó sin errores { $ok } de { $total } partes de la copia
+rel-situacao-nada-lido = { $situacao }; el lector independiente no leyó ninguna parte de la copia
 rel-partes = Partes
 rel-contagem = íntegras: { $integros }, con errores: { $com_erros }, parciales: { $parciais }, perdidas: { $perdidos }, sin comprobar: { $nao_conferidos }, reconstruidas: { $refeitos }
 rel-recuperado = Recuperado

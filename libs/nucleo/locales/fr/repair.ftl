@@ -7,6 +7,7 @@ arquivo = fichier
 sufixo-reparado = réparé
 pasta-reparados = Réparés
 nada-aproveitavel = aucun contenu récupérable
+nada-aproveitavel-motivo = aucun contenu récupérable. { $motivo }
 motivo-desconhecido = raison inconnue
 reparo-gravado = Fichier réparé enregistré sous { $caminho }
 validacao-ok = Vérifié avec un lecteur indépendant : le fichier réparé s’ouvre sans erreur.
@@ -16,6 +17,11 @@ validacao-ok-partes = Vérifié avec un lecteur indépendant : le fichier s’o
 } sans erreur.
 validacao-parcial = Le fichier réparé s’ouvre ; parties lues sans erreur : { $ok } sur { $total }.
 validacao-falhou = Le lecteur indépendant n’a pas pu ouvrir le résultat : { $motivo }
+val-achado-nao-abre = La copie réparée ne s’ouvre pas dans le lecteur indépendant : { $motivo }
+val-achado-erro = Le lecteur indépendant ouvre la copie réparée, mais signale une erreur : { $motivo }
+val-achado-partes = Le lecteur indépendant ne lit sans erreur que { $ok } parties sur { $total } de la copie réparée.
+val-achado-nada-lido = Le lecteur indépendant ouvre la copie réparée, mais n’en lit aucune partie.
+val-concl-nao-confirmado = Récupération partielle : la copie a été enregistrée, mais le lecteur indépendant ne confirme pas qu’elle est complète.
 
 ## Moteurs
 
@@ -79,6 +85,10 @@ rel-tamanho = Taille
 rel-resultado = Résultat
 rel-situacao = État
 rel-sinal = voyant { $cor }
+rel-situacao-nao-abre = { $situacao } ; la copie ne s’ouvre pas dans le lecteur indépendant
+rel-situacao-erro = { $situacao } ; le lecteur indépendant signale une erreur dans la copie
+rel-situacao-partes = { $situacao } ; le lecteur indépendant n’a lu sans erreur que { $ok } parties sur { $total } de la copie
+rel-situacao-nada-lido = { $situacao } ; le lecteur indépendant n’a lu aucune partie de la copie
 rel-partes = Parties
 rel-contagem = intactes : { $integros }, avec erreurs : { $com_erros }, partielles : { $parciais }, perdues : { $perdidos }, non vérifiées : { $nao_conferidos }, reconstruites : { $refeitos }
 rel-recuperado = Récupéré

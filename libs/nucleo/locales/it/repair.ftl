@@ -7,6 +7,7 @@ arquivo = file
 sufixo-reparado = riparato
 pasta-reparados = Riparati
 nada-aproveitavel = nessun contenuto recuperabile
+nada-aproveitavel-motivo = nessun contenuto recuperabile. { $motivo }
 motivo-desconhecido = motivo sconosciuto
 reparo-gravado = File riparato salvato in { $caminho }
 validacao-ok = Verificato con un lettore indipendente: il file riparato si apre senza errori.
@@ -16,6 +17,11 @@ validacao-ok-partes = Verificato con un lettore indipendente: il file si apre e 
 } senza errori.
 validacao-parcial = Il file riparato si apre; parti lette senza errori: { $ok } su { $total }.
 validacao-falhou = Il lettore indipendente non è riuscito ad aprire il risultato: { $motivo }
+val-achado-nao-abre = La copia riparata non si apre nel lettore indipendente: { $motivo }
+val-achado-erro = Il lettore indipendente apre la copia riparata, ma segnala un errore: { $motivo }
+val-achado-partes = Il lettore indipendente legge senza errori solo { $ok } parti su { $total } della copia riparata.
+val-achado-nada-lido = Il lettore indipendente apre la copia riparata, ma non ne legge nessuna parte.
+val-concl-nao-confirmado = Recupero parziale: la copia è stata salvata, ma il lettore indipendente non conferma che sia completa.
 
 ## Motori
 
@@ -79,6 +85,10 @@ rel-tamanho = Dimensione
 rel-resultado = Risultato
 rel-situacao = Stato
 rel-sinal = semaforo { $cor }
+rel-situacao-nao-abre = { $situacao }; la copia non si apre nel lettore indipendente
+rel-situacao-erro = { $situacao }; il lettore indipendente segnala un errore nella copia
+rel-situacao-partes = { $situacao }; il lettore indipendente ha letto senza errori solo { $ok } parti su { $total } della copia
+rel-situacao-nada-lido = { $situacao }; il lettore indipendente non ha letto nessuna parte della copia
 rel-partes = Parti
 rel-contagem = integre: { $integros }, con errori: { $com_erros }, parziali: { $parciais }, perse: { $perdidos }, non verificate: { $nao_conferidos }, ricostruite: { $refeitos }
 rel-recuperado = Recuperato

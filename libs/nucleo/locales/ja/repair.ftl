@@ -8,12 +8,18 @@ arquivo = ファイル
 sufixo-reparado = 修復済み
 pasta-reparados = 修復済み
 nada-aproveitavel = 使える内容がありません
+nada-aproveitavel-motivo = 使える内容がありません。{ $motivo }
 motivo-desconhecido = 原因不明
 reparo-gravado = 修復したファイルを保存しました：{ $caminho }
 validacao-ok = 独立したリーダーで確認しました。修復したファイルはエラーなく開けます。
 validacao-ok-partes = 独立したリーダーで確認しました。ファイルは開き、{ $n } 個のパーツすべてをエラーなく読み込めます。
 validacao-parcial = 修復したファイルは開きます。エラーなく読み込めたパーツは { $total } 個中 { $ok } 個です。
 validacao-falhou = 独立したリーダーで結果を開けませんでした：{ $motivo }
+val-achado-nao-abre = 修復したコピーは独立したリーダーで開けません：{ $motivo }
+val-achado-erro = 独立したリーダーは修復したコピーを開きますが、エラーを報告しています：{ $motivo }
+val-achado-partes = 独立したリーダーがエラーなく読み込めたのは、修復したコピーの { $total } 個中 { $ok } 個のパーツだけです。
+val-achado-nada-lido = 独立したリーダーは修復したコピーを開きますが、パーツを 1 つも読み込めません。
+val-concl-nao-confirmado = 部分的な復元：コピーは保存しましたが、独立したリーダーではコピーが完全であることを確認できません。
 
 ## 修復エンジン
 
@@ -74,6 +80,10 @@ rel-tamanho = サイズ
 rel-resultado = 修復結果
 rel-situacao = 状態
 rel-sinal = 信号：{ $cor }
+rel-situacao-nao-abre = { $situacao }。コピーは独立したリーダーで開けません
+rel-situacao-erro = { $situacao }。独立したリーダーがコピーのエラーを報告しました
+rel-situacao-partes = { $situacao }。独立したリーダーがエラーなく読み込めたのは、コピーの { $total } 個中 { $ok } 個のパーツだけです
+rel-situacao-nada-lido = { $situacao }。独立したリーダーはコピーのパーツを 1 つも読み込めませんでした
 rel-partes = パーツ
 rel-contagem = 正常 { $integros }、エラーあり { $com_erros }、一部のみ { $parciais }、消失 { $perdidos }、未確認 { $nao_conferidos }、再作成 { $refeitos }
 rel-recuperado = 復元

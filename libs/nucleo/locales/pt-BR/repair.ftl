@@ -7,6 +7,7 @@ arquivo = arquivo
 sufixo-reparado = reparado
 pasta-reparados = Reparados
 nada-aproveitavel = nenhum conteúdo aproveitável
+nada-aproveitavel-motivo = nenhum conteúdo aproveitável. { $motivo }
 motivo-desconhecido = motivo desconhecido
 reparo-gravado = Arquivo reparado gravado em { $caminho }
 validacao-ok = Conferido com um leitor independente: o arquivo reparado abre sem erro.
@@ -16,6 +17,11 @@ validacao-ok-partes = Conferido com um leitor independente: abre e { $n ->
 } sem erro.
 validacao-parcial = O arquivo reparado abre; { $ok } de { $total } partes são lidas sem erro.
 validacao-falhou = O leitor independente não conseguiu abrir o resultado: { $motivo }
+val-achado-nao-abre = A cópia reparada não abre no leitor independente: { $motivo }
+val-achado-erro = O leitor independente abre a cópia reparada, mas acusa um erro: { $motivo }
+val-achado-partes = O leitor independente lê sem erro só { $ok } de { $total } partes da cópia reparada.
+val-achado-nada-lido = O leitor independente abre a cópia reparada, mas não lê nenhuma parte dela.
+val-concl-nao-confirmado = Recuperação parcial: a cópia foi gravada, mas o leitor independente não confirma que ela está inteira.
 
 ## Motores
 
@@ -82,6 +88,10 @@ rel-tamanho = Tamanho
 rel-resultado = Resultado
 rel-situacao = Situação
 rel-sinal = sinal { $cor }
+rel-situacao-nao-abre = { $situacao }; a cópia não abre no leitor independente
+rel-situacao-erro = { $situacao }; o leitor independente acusa um erro na cópia
+rel-situacao-partes = { $situacao }; o leitor independente leu sem erro só { $ok } de { $total } partes da cópia
+rel-situacao-nada-lido = { $situacao }; o leitor independente não leu nenhuma parte da cópia
 rel-partes = Partes
 rel-contagem = { $integros } íntegras, { $com_erros } com erros, { $parciais } parciais, { $perdidos } perdidas, { $nao_conferidos } não conferidas, { $refeitos } refeitas
 rel-recuperado = Recuperado

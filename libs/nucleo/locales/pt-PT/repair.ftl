@@ -7,6 +7,7 @@ arquivo = ficheiro
 sufixo-reparado = reparado
 pasta-reparados = Reparados
 nada-aproveitavel = nenhum conteúdo aproveitável
+nada-aproveitavel-motivo = nenhum conteúdo aproveitável. { $motivo }
 motivo-desconhecido = motivo desconhecido
 reparo-gravado = Ficheiro reparado guardado em { $caminho }
 validacao-ok = Verificado com um leitor independente: o ficheiro reparado abre sem erros.
@@ -16,6 +17,11 @@ validacao-ok-partes = Verificado com um leitor independente: abre e { $n ->
 } sem erros.
 validacao-parcial = O ficheiro reparado abre; { $ok } de { $total } partes são lidas sem erros.
 validacao-falhou = O leitor independente não conseguiu abrir o resultado: { $motivo }
+val-achado-nao-abre = A cópia reparada não abre no leitor independente: { $motivo }
+val-achado-erro = O leitor independente abre a cópia reparada, mas assinala um erro: { $motivo }
+val-achado-partes = O leitor independente só lê sem erros { $ok } de { $total } partes da cópia reparada.
+val-achado-nada-lido = O leitor independente abre a cópia reparada, mas não lê nenhuma parte dela.
+val-concl-nao-confirmado = Recuperação parcial: a cópia foi gravada, mas o leitor independente não confirma que está completa.
 
 ## Motores
 
@@ -82,6 +88,10 @@ rel-tamanho = Tamanho
 rel-resultado = Resultado
 rel-situacao = Estado
 rel-sinal = sinal { $cor }
+rel-situacao-nao-abre = { $situacao }; a cópia não abre no leitor independente
+rel-situacao-erro = { $situacao }; o leitor independente assinala um erro na cópia
+rel-situacao-partes = { $situacao }; o leitor independente só leu sem erros { $ok } de { $total } partes da cópia
+rel-situacao-nada-lido = { $situacao }; o leitor independente não leu nenhuma parte da cópia
 rel-partes = Partes
 rel-contagem = { $integros } íntegras, { $com_erros } com erros, { $parciais } parciais, { $perdidos } perdidas, { $nao_conferidos } não verificadas, { $refeitos } refeitas
 rel-recuperado = Recuperado
