@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr std::string_view EXTENSOES[] = {"nef", "xls", "cbz", "mts", "txt", "xyz", "ai", "htm"};
+constexpr std::string_view EXTENSOES[] = {"nef", "xls", "cbz", "mts", "txt", "xyz",
+                                          "ai",  "htm", "mp3", "pdf", "jpg"};
 
 void conferir(std::optional<std::string_view> tipo) {
   // Every answer must be a row of the table.

@@ -47,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
 
   const texto::TipoTexto tipo = texto::tipo_texto(extensao);
   const Validacao v = texto::conferir_texto(r.saida, tipo);
+  // A sound or repaired verdict is one the check agrees with.
+  if ((d.veredito == Veredito::Saudavel || d.veredito == Veredito::Reparavel) && !v.abriu)
+    __builtin_trap();
   // Whatever the engine closed, the check accepts: RTF braces always, JSON whenever it closed it
   // (a JSON may also be cut only inside its last character and still not close).
   const bool json_fechado =

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "formatos/identificacao/adiante.hpp"
 #include "formatos/leitor_bytes.hpp"
 #include "nucleo/utf8.hpp"
 
@@ -205,12 +206,15 @@ Tipo tipo_iso_base(std::string_view h, Extensao extensao) {
 
 constexpr std::size_t JANELA_OPUS = 512;
 
-Tipo tipo_audio(std::string_view h) {
+Tipo tipo_audio(std::string_view h, Extensao extensao) {
   if (h.size() < 3) return std::nullopt;
   if (em(h, 0, "ID3")) return "mp3";
   // An MPEG audio frame begins with 11 set sync bits; the layer bits tell MP3 from ADTS AAC.
   if (byte_em(h, 0) == 0xFF && (byte_em(h, 1) & 0xE6) == 0xE2) return "mp3";
-  if (byte_em(h, 0) == 0xFF && (byte_em(h, 1) & 0xF6) == 0xF0) return "aac";
+  // Layer bits 00 are ADTS; in a file named .mp3 they are an MP3 frame with damaged layer bits,
+  // which the MP3 engine can tell the user about.
+  if (byte_em(h, 0) == 0xFF && (byte_em(h, 1) & 0xF6) == 0xF0)
+    return extensao == "mp3"sv ? "mp3" : "aac";
   if (em(h, 0, "fLaC")) return "flac";
   if (em(h, 0, "OggS")) return contem(h.substr(0, JANELA_OPUS), "OpusHead") ? "opus" : "ogg";
   if (h.size() >= 12 && em(h, 0, "FORM") && (em(h, 8, "AIFF") || em(h, 8, "AIFC"))) return "aiff";
@@ -284,6 +288,23 @@ Tipo tipo_outro(std::string_view h, Extensao extensao) {
 
 constexpr std::size_t JANELA_TEXTO = 2048;
 
+// Whether the file's name gives it an engine of another kind than text.
+bool motor_nao_texto(Extensao extensao) {
+  const std::optional<Motor> motor = extensao ? escolher_motor(*extensao) : std::nullopt;
+  return motor && *motor != Motor::Texto;
+}
+
+// A head that only looks like text, with no marker of a text format: every byte string reads as
+// Windows-1252, so this is weak evidence. A structure further in (a PDF, compound file or zip
+// behind a saved header) decides first; then a name whose engine is not the text one; then a run
+// of MP3 frames; only then is it text.
+Tipo tipo_texto_fraco(std::span<const std::uint8_t> cabeca, Extensao extensao) {
+  if (const auto p = estrutura_adiante(cabeca)) return detectar_tipo(cabeca.subspan(*p), extensao);
+  if (motor_nao_texto(extensao)) return std::nullopt;
+  if (quadros_mp3_adiante(cabeca)) return "mp3";
+  return extensao_da_familia(extensao, Familia::Texto).value_or("txt");
+}
+
 Tipo tipo_texto(std::span<const std::uint8_t> cabeca, Extensao extensao) {
   const std::span<const std::uint8_t> sem_bom = pular_bom(cabeca);
   const std::string_view t = como_texto(sem_bom);
@@ -301,7 +322,7 @@ Tipo tipo_texto(std::span<const std::uint8_t> cabeca, Extensao extensao) {
   if (em(t, 0, "<?xml")) return "xml";
   if (em(t, 0, "  0\r\nSECTION") || em(t, 0, "  0\nSECTION") || em(t, 0, "0\nSECTION"))
     return "dxf";
-  return extensao_da_familia(extensao, Familia::Texto).value_or("txt");
+  return tipo_texto_fraco(cabeca, extensao);
 }
 
 }  // namespace
@@ -406,7 +427,7 @@ std::optional<std::string_view> detectar_tipo(std::span<const std::uint8_t> cabe
   if (Tipo tipo = tipo_pdf(h, extensao)) return tipo;
   if (Tipo tipo = tipo_imagem(h, extensao)) return tipo;
   if (Tipo tipo = tipo_iso_base(h, extensao)) return tipo;
-  if (Tipo tipo = tipo_audio(h)) return tipo;
+  if (Tipo tipo = tipo_audio(h, extensao)) return tipo;
   if (Tipo tipo = tipo_video_e_pacote(h, extensao)) return tipo;
   if (Tipo tipo = tipo_outro(h, extensao)) return tipo;
   return tipo_texto(cabeca, extensao);

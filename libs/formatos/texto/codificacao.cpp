@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 
 namespace tessel::formatos::texto {
 namespace {
@@ -69,13 +70,11 @@ char32_t decodificar(const std::uint8_t* p, std::size_t n) {
   return c;
 }
 
-// Walks the UTF-16 units of `b` and hands each character to `f`.
+// Walks the UTF-16 units of `b` from `forma.inicio` and hands each character to `f`.
 template <typename F>
-void percorrer_utf16(Bytes b, F&& f) {
-  const bool grande = b.size() >= 2 && b[0] == 0xFE && b[1] == 0xFF;
-  const bool marca = grande || (b.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE);
-  LeitorBytes l(b, marca ? 2 : 0);
-  const auto unidade = [&]() { return grande ? l.be16() : l.le16(); };
+void percorrer_utf16(Bytes b, Utf16 forma, F&& f) {
+  LeitorBytes l(b, forma.inicio);
+  const auto unidade = [&]() { return forma.grande ? l.be16() : l.le16(); };
   std::optional<std::uint16_t> pendente;  // a unit read ahead after a lone high surrogate
   while (true) {
     const auto u = pendente ? pendente : unidade();
@@ -94,6 +93,46 @@ void percorrer_utf16(Bytes b, F&& f) {
     } else {
       f(*u);
     }
+  }
+}
+
+// The characters of a UTF-16 text written by `escrever`, zero units left out and counted.
+template <typename Escrever>
+TextoUtf16 converter_utf16(Bytes b, Utf16 forma, Escrever&& escrever) {
+  constexpr std::uint64_t LONGO = 8;  // units: 16 zero bytes
+  TextoUtf16 r;
+  std::uint64_t seguidos = 0;
+  const auto fim_de_trecho = [&] {
+    if (seguidos >= LONGO) ++r.zeros.trechos_longos;
+    seguidos = 0;
+  };
+  percorrer_utf16(b, forma, [&](char32_t c) {
+    if (c == 0) {
+      r.zeros.total += 2;
+      ++seguidos;
+      return;
+    }
+    fim_de_trecho();
+    escrever(r.texto, c);
+  });
+  fim_de_trecho();
+  return r;
+}
+
+// A character as RTF writes it: ASCII as itself, anything else as "\\uN?" with N the signed 16-bit
+// value of each UTF-16 unit and "?" the one character a reader without Unicode shows instead.
+void anexar_rtf(std::vector<std::uint8_t>& s, char32_t c) {
+  const auto unidade = [&s](std::uint32_t u) {
+    const std::string e = "\\u" + std::to_string(static_cast<std::int16_t>(u)) + "?";
+    s.insert(s.end(), e.begin(), e.end());
+  };
+  if (c < 0x80) {
+    s.push_back(static_cast<std::uint8_t>(c));
+  } else if (c < 0x10000) {
+    unidade(c);
+  } else {
+    unidade(0xD800 + ((c - 0x10000) >> 10));
+    unidade(0xDC00 + ((c - 0x10000) & 0x3FF));
   }
 }
 
@@ -184,24 +223,47 @@ bool utf8_valido(const Pedacos& t) {
   return v.valido();
 }
 
-bool parece_utf16(Bytes b) {
-  if (b.size() >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF)))
-    return true;
-  if (b.size() <= 20) return false;
-  const std::size_t janela = std::min<std::size_t>(b.size(), 2000);
-  std::size_t zeros = 0;
-  for (std::size_t i = 1; i < janela; i += 2) zeros += b[i] == 0;
-  return 10 * zeros > 9 * (janela / 2);
+std::optional<Utf16> ler_utf16(Bytes b) {
+  constexpr std::size_t JANELA = 2000;
+  const bool marca_le = b.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE;
+  const bool marca_be = b.size() >= 2 && b[0] == 0xFE && b[1] == 0xFF;
+  const std::size_t inicio = marca_le || marca_be ? 2 : 0;
+  // The units of the window by where their zero bytes are.
+  std::size_t zero_impar = 0, zero_par = 0, cheias = 0;
+  const std::size_t fim = inicio + std::min(b.size() - inicio, JANELA - inicio) / 2 * 2;
+  for (std::size_t i = inicio; i < fim; i += 2) {
+    const bool par = b[i] == 0, impar = b[i + 1] == 0;
+    if (par && impar) continue;  // zeroed: says nothing of the encoding
+    zero_impar += impar;
+    zero_par += par;
+    cheias += !par && !impar;
+  }
+  if (inicio > 0) {
+    // The mark holds unless the units contradict it: among many units, hardly any holds a zero
+    // byte (two bytes of a Windows-1252 text never do; a UTF-16 text has its spaces, line ends
+    // and digits).
+    const std::size_t com_zero = zero_impar + zero_par;
+    const bool sem_texto =
+        com_zero + cheias == 0 &&
+        std::all_of(b.begin() + 2, b.end(), [](std::uint8_t c) { return c == 0; });
+    if (sem_texto || (com_zero > 0 && 100 * com_zero >= cheias)) return Utf16{marca_be, 2};
+    return std::nullopt;
+  }
+  if (b.size() <= 20) return std::nullopt;
+  const std::size_t texto = zero_impar + zero_par + cheias;
+  const std::size_t unidades = fim / 2;
+  if (2 * texto <= unidades) return std::nullopt;  // mostly zeroed
+  if (10 * zero_impar > 9 * texto) return Utf16{false, 0};
+  if (10 * zero_par > 9 * texto) return Utf16{true, 0};
+  return std::nullopt;
 }
 
-std::vector<std::uint8_t> utf16_para_utf8(Bytes b) {
-  std::size_t tamanho = 0;
-  percorrer_utf16(b, [&](char32_t c) { tamanho += tamanho_utf8_de(c); });
-  std::vector<std::uint8_t> s;
-  s.reserve(tamanho);  // measured on the bytes themselves, not read from the file
-  percorrer_utf16(b, [&](char32_t c) { anexar_utf8(s, c); });
-  return s;
+TextoUtf16 utf16_para_utf8(Bytes b, Utf16 forma) {
+  return converter_utf16(b, forma,
+                         [](std::vector<std::uint8_t>& s, char32_t c) { anexar_utf8(s, c); });
 }
+
+TextoUtf16 utf16_para_rtf(Bytes b, Utf16 forma) { return converter_utf16(b, forma, anexar_rtf); }
 
 Zeros contar_zeros(Bytes t) {
   constexpr std::size_t LONGO = 16;

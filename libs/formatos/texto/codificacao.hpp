@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "formatos/leitor_bytes.hpp"
@@ -35,17 +36,36 @@ class ValidadorUtf8 {
 bool utf8_valido(Bytes t);
 bool utf8_valido(const Pedacos& t);
 
-// Whether the bytes read as UTF-16: a byte-order mark, or (past 20 bytes) more than nine in ten
-// zero bytes at the odd offsets of the first 2000 bytes.
-bool parece_utf16(Bytes b);
-// UTF-16 (big-endian only after FE FF, else little-endian; the mark skipped, an odd last byte
-// dropped) as UTF-8, broken surrogates as U+FFFD.
-std::vector<std::uint8_t> utf16_para_utf8(Bytes b);
+// How a text is stored in UTF-16: its byte order and where its first unit starts (after the
+// byte-order mark, when there is one).
+struct Utf16 {
+  bool grande = false;  // big-endian
+  std::size_t inicio = 0;
+};
+
+// Whether the bytes are UTF-16, on strong evidence only, judged on the first 2000 bytes: a
+// byte-order mark that the units after it do not contradict (a Windows-1252 text may well start
+// with "ÿþ", but then no unit holds a zero byte), or, past 20 bytes, zero bytes in alternating
+// positions over more than nine in ten of the units that are not all zero, when such units are
+// most of them (a zeroed stretch is no evidence of UTF-16).
+std::optional<Utf16> ler_utf16(Bytes b);
 
 struct Zeros {
   std::uint64_t total = 0;
-  std::uint64_t trechos_longos = 0;  // runs of 16 or more
+  std::uint64_t trechos_longos = 0;  // runs of 16 or more zero bytes
 };
+
+// A UTF-16 text as UTF-8, broken surrogates as U+FFFD, an odd last byte dropped. Zero units
+// (a zeroed stretch) are left out and counted in `zeros`, two bytes each.
+struct TextoUtf16 {
+  std::vector<std::uint8_t> texto;
+  Zeros zeros;
+};
+TextoUtf16 utf16_para_utf8(Bytes b, Utf16 forma);
+// The same for an RTF text: its characters past ASCII become RTF's own "\\uN?" escapes, so the
+// result is ASCII and reads the same whatever code page the RTF header names.
+TextoUtf16 utf16_para_rtf(Bytes b, Utf16 forma);
+
 Zeros contar_zeros(Bytes t);
 // The bytes of `t` without its zero bytes (`total` of them, as counted).
 std::vector<std::uint8_t> sem_zeros(Bytes t, std::uint64_t total);

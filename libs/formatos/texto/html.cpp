@@ -160,12 +160,24 @@ class Abertos {
   std::size_t obrigatorios_ = 0;
 };
 
+// Where the text of a text-only element that runs to the end of the page stops: before an end tag
+// of its own that the cut left unfinished ("<", "</", "</scr").
+std::size_t fim_do_texto_aberto(Bytes t, std::size_t desde, std::string_view nome) {
+  const std::string fim = "</" + std::string(nome);
+  const std::size_t resto = t.size() - desde;
+  for (std::size_t n = std::min(resto, fim.size() - 1); n > 0; --n) {
+    if (minusculo(t.last(n)) == std::string_view(fim).substr(0, n)) return t.size() - n;
+  }
+  return t.size();
+}
+
 }  // namespace
 
 FechoHtml fechar_html(Bytes t) {
   FechoHtml r;
   Abertos abertos;
   std::size_t inacabado = NADA;
+  std::size_t texto_aberto = NADA;  // where a text-only element left open stops
   std::size_t d = 0;
   while (d < t.size()) {
     const auto* lt_p =
@@ -197,7 +209,10 @@ FechoHtml fechar_html(Bytes t) {
           // Its content runs to its own end tag, which the loop then reads as any end tag.
           const std::size_t fim_cru = fim_do_texto_cru(t, fim + 1, chave);
           if (fim_cru == NADA) {
-            inacabado = lt;
+            // Its text runs to the end, as a browser reads it: the page keeps all of it, and the
+            // element is closed after it.
+            texto_aberto = fim_do_texto_aberto(t, fim + 1, chave);
+            abertos.empilhar(nome, std::move(chave));
             break;
           }
           abertos.empilhar(nome, std::move(chave));
@@ -227,6 +242,8 @@ FechoHtml fechar_html(Bytes t) {
   r.cortado = true;
   if (inacabado != NADA) {
     r.corte = inacabado;
+  } else if (texto_aberto != NADA) {
+    r.corte = texto_aberto;
   } else {
     const auto ultimo = std::find(t.rbegin(), t.rend(), std::uint8_t{'>'});
     r.corte = static_cast<std::size_t>(t.rend() - ultimo);

@@ -1,5 +1,6 @@
 #include "formatos/texto/json.hpp"
 
+#include <algorithm>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@ namespace {
 // of any size is read in constant memory (but for the nesting the parser tracks).
 struct LeitorVazio final : nlohmann::json_sax<nlohmann::json> {
   std::string erro;
+  std::size_t posicao = 0;  // characters read when it failed, the failing one (or the end) included
 
   bool null() override { return true; }
   bool boolean(bool) override { return true; }
@@ -26,9 +28,10 @@ struct LeitorVazio final : nlohmann::json_sax<nlohmann::json> {
   bool end_object() override { return true; }
   bool start_array(std::size_t) override { return true; }
   bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&,
+  bool parse_error(std::size_t p, const std::string&,
                    const nlohmann::detail::exception& ex) override {
     erro = ex.what();
+    posicao = p;
     return false;
   }
 };
@@ -42,9 +45,30 @@ std::string sem_etiqueta(std::string m) {
   return m;
 }
 
+// Line and column of the character at `posicao` (counted from 1; one past the end for the end
+// itself), as the reader counts them: a line feed starts a new line at column 0.
+FalhaLeitura falha_em(const Pedacos& texto, std::size_t posicao, std::string mensagem) {
+  FalhaLeitura f{std::move(mensagem), 1, 0};
+  std::size_t restantes = posicao;
+  for (Bytes b : texto.pedacos()) {
+    const std::size_t n = std::min(restantes, b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      ++f.coluna;
+      if (b[i] == '\n') {
+        ++f.linha;
+        f.coluna = 0;
+      }
+    }
+    restantes -= n;
+    if (restantes == 0) break;
+  }
+  f.coluna += restantes;  // the end, read as one more character
+  return f;
+}
+
 }  // namespace
 
-std::optional<std::string> erro_json(const Pedacos& texto) {
+std::optional<FalhaLeitura> erro_json(const Pedacos& texto) {
   LeitorVazio leitor;
   bool ok = false;
   try {
@@ -56,12 +80,53 @@ std::optional<std::string> erro_json(const Pedacos& texto) {
     } else {
       ok = nlohmann::json::sax_parse(texto.begin(), texto.end(), &leitor);
     }
+  } catch (const nlohmann::json::parse_error& e) {
+    return falha_em(texto, e.byte, sem_etiqueta(e.what()));
   } catch (const std::exception& e) {
-    return sem_etiqueta(e.what());
+    return falha_em(texto, static_cast<std::size_t>(texto.tamanho()), sem_etiqueta(e.what()));
   }
   if (ok) return std::nullopt;
-  return sem_etiqueta(leitor.erro.empty() ? std::string("parse error") : leitor.erro);
+  return falha_em(texto, leitor.posicao,
+                  sem_etiqueta(leitor.erro.empty() ? std::string("parse error") : leitor.erro));
 }
+
+namespace {
+
+bool hexadecimal(std::uint8_t c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Where a string cut short can be closed: before an escape that the cut left unfinished (a lone
+// backslash, or a "\\u" escape with fewer than four hexadecimal digits) and before a character cut
+// short.
+std::size_t fim_do_texto_aberto(Bytes t, std::size_t abertura) {
+  std::size_t fim = t.size();
+  fim -= sequencia_cortada_no_fim(t.subspan(abertura + 1));
+  // The last backslash that starts an escape: count the backslashes in a row before the end.
+  std::size_t k = fim;
+  while (k > abertura + 1 && hexadecimal(t[k - 1]) && fim - k < 4) --k;
+  const std::size_t digitos = fim - k;
+  if (k >= abertura + 3 && t[k - 1] == 'u' && digitos < 4) {
+    std::size_t barras = 0;
+    for (std::size_t i = k - 1; i > abertura + 1 && t[i - 1] == '\\'; --i) ++barras;
+    if (barras % 2 == 1) return k - 2;
+  }
+  std::size_t barras = 0;
+  for (std::size_t i = fim; i > abertura + 1 && t[i - 1] == '\\'; --i) ++barras;
+  return fim - barras % 2;
+}
+
+std::vector<std::uint8_t> fechos(const std::vector<std::uint8_t>& pilha) {
+  std::vector<std::uint8_t> f;
+  for (auto it = pilha.rbegin(); it != pilha.rend(); ++it) f.push_back(*it == '{' ? '}' : ']');
+  return f;
+}
+
+bool le_com(Bytes texto, std::size_t corte, const std::vector<std::uint8_t>& fecho) {
+  return !erro_json({texto.first(corte), Bytes(fecho)});
+}
+
+}  // namespace
 
 FechoJson fechar_json(Bytes t) {
   FechoJson r;
@@ -72,7 +137,9 @@ FechoJson fechar_json(Bytes t) {
   // point is the first `profundidade_salva` entries of the stack.
   std::vector<std::uint8_t> pilha;
   bool em_texto = false, escape = false;
-  std::size_t abertura = 0;  // where the string being read opened
+  std::size_t abertura = 0;   // where the string being read opened
+  bool e_chave = false;       // that string is a key of an object
+  std::uint8_t anterior = 0;  // the last byte outside strings that is not white space
   bool salvo = false;
   std::size_t corte = 0, profundidade_salva = 0;
   bool corte_apos_texto = false;  // the save point is just after a string
@@ -93,6 +160,7 @@ FechoJson fechar_json(Bytes t) {
         escape = true;
       } else if (c == '"') {
         em_texto = false;
+        anterior = c;
         salvar(i + 1, true);
       }
       continue;
@@ -100,6 +168,7 @@ FechoJson fechar_json(Bytes t) {
     if (c == '"') {
       em_texto = true;
       abertura = i;
+      e_chave = !pilha.empty() && pilha.back() == '{' && (anterior == '{' || anterior == ',');
     } else if (c == '[' || c == '{') {
       pilha.push_back(c);
     } else if (c == ']' || c == '}') {
@@ -109,13 +178,21 @@ FechoJson fechar_json(Bytes t) {
                c == '.') {
       salvar(i + 1, false);
     }
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') anterior = c;
   }
   if (pilha.empty() && !em_texto) return r;  // balanced: its errors are not a cut
 
-  if (!salvo) {
-    corte = 0;
-    profundidade_salva = 0;
+  // A string value cut short keeps what it holds: it is closed where the text stops.
+  if (em_texto && !e_chave) {
+    const std::size_t fim = fim_do_texto_aberto(t, abertura);
+    std::vector<std::uint8_t> fecho{'"'};
+    const std::vector<std::uint8_t> resto = fechos(pilha);
+    fecho.insert(fecho.end(), resto.begin(), resto.end());
+    if (le_com(t, fim, fecho))
+      return FechoJson{FechoJson::Resultado::Fechado, fim, std::move(fecho)};
   }
+
+  if (!salvo) return FechoJson{FechoJson::Resultado::Vazio, 0, {}};
   pilha.resize(profundidade_salva);
   // A key whose value was cut off goes with the comma before it. The string's own opening quote
   // is known from the scan, so escaped quotes inside it do not mislead.
@@ -126,13 +203,8 @@ FechoJson fechar_json(Bytes t) {
       corte = antes;
     }
   }
-  for (auto it = pilha.rbegin(); it != pilha.rend(); ++it)
-    r.fecho.push_back(*it == '{' ? '}' : ']');
-
-  if (erro_json({t.first(corte), Bytes(r.fecho)})) {
-    r = FechoJson{FechoJson::Resultado::Erros, 0, {}};
-    return r;
-  }
+  r.fecho = fechos(pilha);
+  if (!le_com(t, corte, r.fecho)) return FechoJson{FechoJson::Resultado::Erros, 0, {}};
   r.resultado = FechoJson::Resultado::Fechado;
   r.corte = corte;
   return r;

@@ -13,23 +13,33 @@
 
 namespace tessel::formatos::texto {
 
+// Where and why a reader stopped: its own message, and the line and column (from 1) of the
+// character it stopped at.
+struct FalhaLeitura {
+  std::string mensagem;
+  std::uint64_t linha = 0;
+  std::uint64_t coluna = 0;
+};
+
 // Reads the text as one whole JSON value (white space may follow) without building it: nothing
-// when it reads, else the reader's message with the line and column where it stopped.
-std::optional<std::string> erro_json(const Pedacos& texto);
+// when it reads, else the reader's message, which names the line and column where it stopped.
+std::optional<FalhaLeitura> erro_json(const Pedacos& texto);
 
 struct FechoJson {
   enum class Resultado {
     Nada,     // it reads as it is, or its brackets balance (errors inside are not ours to mend)
     Fechado,  // cut: keep the first `corte` bytes and append `fecho`
     Erros,    // cut, but closing it does not make JSON
+    Vazio,    // cut before its first complete value: nothing of it can be kept
   };
   Resultado resultado = Resultado::Nada;
   std::size_t corte = 0;
   std::vector<std::uint8_t> fecho;
 };
 
-// Closes a cut JSON text: it is cut back to the last complete value, a key left without its
-// value is dropped with its comma, and the brackets still open are closed.
+// Closes a cut JSON text: a string value cut short is closed where it stops; otherwise the text
+// is cut back to the last complete value and a key left without its value is dropped with its
+// comma. Then the brackets still open are closed.
 FechoJson fechar_json(Bytes texto);
 
 }  // namespace tessel::formatos::texto

@@ -8,6 +8,7 @@
 #include "formatos/texto/declaracao.hpp"
 #include "formatos/texto/html.hpp"
 #include "formatos/texto/json.hpp"
+#include "formatos/texto/leitores.hpp"
 #include "formatos/texto/texto.hpp"
 #include "formatos/texto/tipo.hpp"
 #include "formatos/xml/fechar_xml.hpp"
@@ -30,6 +31,9 @@ struct Trabalho {
 
   bool limpo = true;
   bool cortado = false;
+  bool sem_valor = false;  // a JSON cut before its first complete value
+  // Where the reader of its kind stops reading the text as it will be written.
+  std::optional<FalhaLeitura> falha;
   bool marca_utf8 = false;
   bool de_utf16 = false;
   bool convertido = false;  // its bytes are no longer in the encoding the original declared
@@ -60,17 +64,26 @@ void informar(Diario& diario, std::string_view id) {
   registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO, traduzir(id));
 }
 
+void anotar_zeros(const Zeros& z, Diagnostico& d, Diario& diario) {
+  anotar(d, diario, "texto-zeros",
+         {{"n", std::max<std::uint64_t>(z.trechos_longos, 1)},
+          {"tamanho", formatar_tamanho(z.total)}});
+}
+
 void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
   // RTF keeps its own bytes: its 8-bit characters belong to the code page its header names, and
-  // a reader of RTF would misread them once turned into UTF-8.
+  // a reader of RTF would misread them once turned into UTF-8. From UTF-16 it becomes ASCII with
+  // RTF's own escapes for the other characters.
   const bool rtf = w.tipo == TipoTexto::Rtf;
-  if (!rtf && parece_utf16(bytes)) {
-    w.tomar(utf16_para_utf8(bytes));
+  if (const auto forma = ler_utf16(bytes)) {
+    TextoUtf16 t = rtf ? utf16_para_rtf(bytes, *forma) : utf16_para_utf8(bytes, *forma);
+    w.tomar(std::move(t.texto));
     w.de_utf16 = true;
     w.convertido = true;
     w.limpo = false;
     informar(diario, "texto-utf16");
-    return;  // zero units of UTF-16 are characters like any other
+    if (t.zeros.total > 0) anotar_zeros(t.zeros, d, diario);
+    return;
   }
   w.vista = bytes;
   if (comeca_com(bytes, 0, Bytes(MARCA_UTF8))) {
@@ -80,9 +93,7 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
 
   const Zeros z = contar_zeros(w.corpo());
   if (z.total > 0) {
-    anotar(d, diario, "texto-zeros",
-           {{"n", std::max<std::uint64_t>(z.trechos_longos, 1)},
-            {"tamanho", formatar_tamanho(z.total)}});
+    anotar_zeros(z, d, diario);
     w.tomar(sem_zeros(w.corpo(), z.total));
     w.limpo = false;
   }
@@ -135,7 +146,10 @@ void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
   switch (w.tipo) {
     case TipoTexto::Json: {
       FechoJson f = fechar_json(t);
-      if (f.resultado == FechoJson::Resultado::Erros) anotar(d, diario, "texto-json-erros");
+      if (f.resultado == FechoJson::Resultado::Vazio) {
+        anotar(d, diario, "texto-json-vazio");
+        w.sem_valor = true;
+      }
       if (f.resultado != FechoJson::Resultado::Fechado) return;
       w.cortar(f.corte);
       w.fecho = std::move(f.fecho);
@@ -173,6 +187,16 @@ void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
   }
 }
 
+// The reader of the text's kind, asked about the text as it will be written. A fault it finds is
+// the user's to know, with its place: the text is kept, but not as a sound one.
+void ler_como_tipo(Trabalho& w, Diagnostico& d, Diario& diario) {
+  if (w.sem_valor || w.latin1_medido) return;
+  w.falha = falha_de_leitura({w.corpo(), Bytes(w.fecho)}, w.tipo);
+  if (!w.falha) return;
+  anotar(d, diario, w.tipo == TipoTexto::Json ? "texto-json-erros" : "texto-xml-erros",
+         {{"linha", w.falha->linha}, {"coluna", w.falha->coluna}});
+}
+
 std::uint64_t contar_linhas(const Trabalho& w) {
   const Bytes t = w.corpo();
   auto n = static_cast<std::uint64_t>(std::count(t.begin(), t.end(), std::uint8_t{'\n'}));
@@ -185,7 +209,6 @@ bool tem_nao_ascii(Bytes t) {
 }
 
 Saida montar_saida(Trabalho& w, std::string_view extensao) {
-  if (w.convertido && w.e_proprio) declarar_utf8(w.proprio, w.tipo);
   const bool marca =
       w.marca_utf8 || (w.tipo == TipoTexto::Outro && w.de_utf16) ||
       (extensao == "csv" && !w.limpo && (tem_nao_ascii(w.corpo()) || tem_nao_ascii(w.fecho)));
@@ -214,23 +237,48 @@ ResultadoMotor motor_texto(std::span<const std::uint8_t> bytes, std::string_view
   w.tipo = tipo_texto(extensao);
   ler_codificacao(w, bytes, d, diario);
   if (!w.latin1_medido) fechar(w, d, diario);
+  // A converted text says it is UTF-8 before its reader judges it as it will be written.
+  if (w.convertido && w.e_proprio) declarar_utf8(w.proprio, w.tipo);
+  ler_como_tipo(w, d, diario);
 
   const std::string linhas = traduzir("texto-linhas", {{"n", contar_linhas(w)}});
   const std::uint64_t comprimento =
       w.latin1_medido ? w.tamanho_latin1 : w.corpo().size() + w.fecho.size();
-  d.partes.push_back(Parte{traduzir("texto-parte", {{"linhas", linhas}}),
-                           w.cortado ? EstadoParte::Parcial : EstadoParte::Integro, std::nullopt,
-                           comprimento, w.cortado ? traduzir("texto-obs-final") : std::string()});
+  const EstadoParte estado = w.cortado ? EstadoParte::Parcial
+                             : w.falha ? EstadoParte::ComErros
+                                       : EstadoParte::Integro;
+  std::string observacao;
+  if (w.falha) {
+    observacao =
+        traduzir("texto-obs-erro", {{"linha", w.falha->linha}, {"coluna", w.falha->coluna}});
+  } else if (w.cortado) {
+    observacao = traduzir("texto-obs-final");
+  }
+  d.partes.push_back(Parte{traduzir("texto-parte", {{"linhas", linhas}}), estado, std::nullopt,
+                           comprimento, std::move(observacao)});
 
   const bool vazio =
-      w.fecho.empty() && (w.latin1_medido ? so_espacos_1252(w.corpo()) : so_espacos(w.corpo()));
+      w.sem_valor ||
+      (w.fecho.empty() && (w.latin1_medido ? so_espacos_1252(w.corpo()) : so_espacos(w.corpo())));
   if (vazio) {
     concluir(d, diario, Veredito::Irrecuperavel, traduzir("texto-concl-nada"));
     return r;
   }
   d.bytes_esperados = bytes.size();
   d.bytes_recuperados = comprimento;
-  if (w.limpo) {
+  if (w.falha) {
+    // Written as the repair left it (the original itself when nothing else needed mending), so
+    // the user still has every character; the verdict says that readers will stop at the fault.
+    if (w.limpo) {
+      r.saida.anexar_trecho(bytes);
+    } else {
+      r.saida = montar_saida(w, extensao);
+    }
+    concluir(
+        d, diario, Veredito::ParcialmenteRecuperavel,
+        traduzir("texto-concl-erros",
+                 {{"linhas", linhas}, {"linha", w.falha->linha}, {"coluna", w.falha->coluna}}));
+  } else if (w.limpo) {
     r.saida.anexar_trecho(bytes);
     concluir(d, diario, Veredito::Saudavel, traduzir("texto-concl-saudavel", {{"linhas", linhas}}));
   } else if (w.cortado) {

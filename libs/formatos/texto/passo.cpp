@@ -1,6 +1,6 @@
 // The text repair step and its own check of the repaired bytes.
 #include "formatos/texto/codificacao.hpp"
-#include "formatos/texto/json.hpp"
+#include "formatos/texto/leitores.hpp"
 #include "formatos/texto/texto.hpp"
 #include "formatos/texto/tipo.hpp"
 #include "nucleo/idioma.hpp"
@@ -31,10 +31,14 @@ Validacao conferir_texto(const Saida& saida, TipoTexto tipo) {
   }
   // A Windows-1252 text written back as it was is no UTF-8 and needs no reading.
   if (!utf8_valido(texto)) return aprovada();
-  if (tipo == TipoTexto::Json) {
-    if (auto erro = erro_json(texto)) return recusada(std::move(*erro));
-  }
-  return aprovada();
+  const auto falha = falha_de_leitura(texto, tipo);
+  if (!falha) return aprovada();
+  // The JSON reader's own message names the line and column; expat's does not, so the XML one is
+  // put in a sentence that does.
+  if (tipo == TipoTexto::Json) return recusada(falha->mensagem);
+  return recusada(nucleo::traduzir(
+      "val-xml-erro",
+      {{"erro", falha->mensagem}, {"linha", falha->linha}, {"coluna", falha->coluna}}));
 }
 
 std::expected<ResultadoPasso, ErroPasso> passo_texto(std::span<const std::uint8_t> bytes,

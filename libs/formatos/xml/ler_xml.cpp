@@ -68,12 +68,18 @@ bool dezesseis_bits(std::span<const std::uint8_t> t) {
   return par == 0xFEFF || par == 0xFFFE || par == 0x003C || par == 0x3C00;
 }
 
+// Namespace processing on, so that a prefix the text never declared counts as a fault too:
+// readers refuse it.
+Parser novo_parser() {
+  Parser parser(XML_ParserCreateNS(nullptr, '\n'));
+  if (parser) XML_SetUnknownEncodingHandler(parser.get(), encoding_desconhecido, nullptr);
+  return parser;
+}
+
 }  // namespace
 
 LeituraXml ler_xml(std::span<const std::uint8_t> texto) {
-  // Namespace processing on, so that a prefix the text never declared counts as a fault too:
-  // readers of package parts refuse it.
-  Parser parser(XML_ParserCreateNS(nullptr, '\n'));
+  Parser parser = novo_parser();
   if (!parser) return {};
   Progresso progresso{parser.get(), 0};
   XML_SetUserData(parser.get(), &progresso);
@@ -84,7 +90,6 @@ LeituraXml ler_xml(std::span<const std::uint8_t> texto) {
   XML_SetCdataSectionHandler(parser.get(), ao_cdata, ao_cdata);
   XML_SetXmlDeclHandler(parser.get(), ao_declaracao);
   XML_SetDoctypeDeclHandler(parser.get(), ao_abrir_tipo, ao_fechar_tipo);
-  XML_SetUnknownEncodingHandler(parser.get(), encoding_desconhecido, nullptr);
 
   // The closer cuts and closes ASCII markup: a text whose markup is not ASCII bytes reads whole
   // or not at all.
@@ -101,6 +106,26 @@ LeituraXml ler_xml(std::span<const std::uint8_t> texto) {
     pos += n;
   } while (pos < texto.size());
   return {texto.size(), true};
+}
+
+std::optional<FalhaXml> falha_xml(std::span<const std::span<const std::uint8_t>> pedacos) {
+  Parser parser = novo_parser();
+  if (!parser) return FalhaXml{"out of memory", 0, 0};
+  const auto falhou = [&]() {
+    return FalhaXml{XML_ErrorString(XML_GetErrorCode(parser.get())),
+                    static_cast<std::uint64_t>(XML_GetCurrentLineNumber(parser.get())),
+                    static_cast<std::uint64_t>(XML_GetCurrentColumnNumber(parser.get())) + 1};
+  };
+  for (const auto pedaco : pedacos) {
+    for (std::size_t pos = 0; pos < pedaco.size(); pos += PEDACO) {
+      const std::size_t n = std::min(PEDACO, pedaco.size() - pos);
+      const auto* inicio = reinterpret_cast<const char*>(pedaco.data() + pos);
+      if (XML_Parse(parser.get(), inicio, static_cast<int>(n), XML_FALSE) != XML_STATUS_OK)
+        return falhou();
+    }
+  }
+  if (XML_Parse(parser.get(), nullptr, 0, XML_TRUE) != XML_STATUS_OK) return falhou();
+  return std::nullopt;
 }
 
 }  // namespace tessel::formatos

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace tessel::formatos {
 
@@ -21,5 +23,14 @@ struct LeituraXml {
 };
 
 LeituraXml ler_xml(std::span<const std::uint8_t> texto);
+
+// Where a text given in pieces stops being one well-formed XML document (namespaces included):
+// the parser's message and the line and column (from 1) of the fault; nothing when it reads.
+struct FalhaXml {
+  std::string mensagem;
+  std::uint64_t linha = 0;
+  std::uint64_t coluna = 0;
+};
+std::optional<FalhaXml> falha_xml(std::span<const std::span<const std::uint8_t>> pedacos);
 
 }  // namespace tessel::formatos

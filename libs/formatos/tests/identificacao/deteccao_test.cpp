@@ -229,6 +229,9 @@ TEST(DetectarTipo, AudioSignatures) {
       {"mpeg layer III frame", b("\xFF\xFB\x90"sv), NADA, "mp3"},
       {"mpeg 2 layer III frame", b("\xFF\xF3\x90"sv), NADA, "mp3"},
       {"adts", b("\xFF\xF1\x50"sv), NADA, "aac"},
+      // Reserved layer bits in a file named .mp3: a damaged MP3 frame, for the MP3 engine.
+      {"adts named mp3", b("\xFF\xF1\x50"sv), "mp3", "mp3"},
+      {"adts named aac", b("\xFF\xF1\x50"sv), "aac", "aac"},
       {"frame sync, 2 bytes", b("\xFF\xFB"sv), NADA, "txt"},
       {"frame sync, 2 bytes named csv", b("\xFF\xFB"sv), "csv", "csv"},
       {"flac", b("fLaC"), NADA, "flac"},
@@ -325,7 +328,11 @@ TEST(DetectarTipo, Text) {
       {"two letters", b("ab"), NADA, "txt"},
       {"two letters named csv", b("ab"), "csv", "csv"},
       {"two letters named dat", b("ab"), "dat", "txt"},
-      {"two letters named docx", b("ab"), "docx", "txt"},
+      // Weak text gives way to a name whose engine is not the text one.
+      {"two letters named docx", b("ab"), "docx", NADA},
+      {"two letters named mp3", b("ab"), "mp3", NADA},
+      {"two letters named avi", b("ab"), "avi", "txt"},
+      {"two letters named svg", b("ab"), "svg", "txt"},
       {"rtf after a byte-order mark", b("\xEF\xBB\xBF{\\rtf1"), NADA, "rtf"},
       {"mbox", b("From a@b\n"), "mbox", "mbox"},
       {"From line without mbox", b("From a@b\n"), NADA, "txt"},
@@ -370,8 +377,9 @@ TEST(DetectarTipo, EveryResultIsARowOfTheTable) {
   for (const Bytes& cabeca : cabecas) {
     for (std::string_view ext : {"xyz"sv, "docx"sv, "nef"sv, "avi"sv, "txt"sv, "xls"sv}) {
       const auto tipo = detectar_tipo(cabeca, ext);
-      ASSERT_TRUE(tipo.has_value());
-      EXPECT_NE(buscar_extensao(*tipo), nullptr) << *tipo;
+      if (tipo) {
+        EXPECT_NE(buscar_extensao(*tipo), nullptr) << *tipo;
+      }
     }
   }
 }

@@ -143,6 +143,92 @@ TEST_F(IdentificarArquivo, ContentAgainstName) {
   }
 }
 
+// Text-like junk as a saved HTTP response header leaves it: 3 KB of header lines.
+std::string cabecalho_http() {
+  std::string h = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+  for (int i = 0; h.size() < 3000; ++i)
+    h += "X-Campo-" + std::to_string(i) + ": valor qualquer\r\n";
+  return h + "\r\n";
+}
+
+std::string pdf_minimo() {
+  return "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+         "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\ntrailer\n<< /Root 1 0 R >>\n"
+         "%%EOF\n"s;
+}
+
+// A compound-file header (signature and byte-order mark) with a Word stream's directory entry.
+std::string ole2_word() {
+  std::string bytes = ole2_com("WordDocument");
+  bytes.replace(28, 2, "\xFE\xFF"s);
+  return bytes;
+}
+
+std::string zip_local() {
+  std::string z = "PK\x03\x04\x14\x00\x00\x00\x08\x00"s + std::string(16, '\0');
+  return z + "\x09\x00\x00\x00"s + "dados.txt" + std::string(40, '\x5A');
+}
+
+// MPEG-1 layer III frames at 128 kbit/s and 44.1 kHz (417 bytes each); `b1` is the second
+// header byte, FB for a normal frame, F9 with the layer bits set to the reserved 00.
+std::string quadros_mp3(int n, char b1 = '\xFB') {
+  std::string quadro = "\xFF"s + b1 + "\x90\x64"s;
+  quadro.resize(417, '\x55');
+  std::string s;
+  for (int i = 0; i < n; ++i) s += quadro;
+  return s;
+}
+
+struct CasoMotor {
+  std::string nome;
+  std::string conteudo;
+  std::optional<Motor> motor;
+};
+
+TEST_F(IdentificarArquivo, WeakTextNeverTakesABinaryFile) {
+  const std::string id3v1 = "TAG" + std::string(125, ' ');
+  const std::vector<CasoMotor> casos = {
+      // Behind text-like junk, the structure further in decides, whatever the name says.
+      {"relatorio.pdf", cabecalho_http() + pdf_minimo(), Motor::Pdf},
+      {"relatorio.txt", cabecalho_http() + pdf_minimo(), Motor::Pdf},
+      {"carta.doc", cabecalho_http() + ole2_word(), Motor::Ole2},
+      {"baixado", cabecalho_http() + zip_local(), Motor::Zip},
+      {"gravacao", cabecalho_http() + quadros_mp3(6), Motor::Mp3},
+      // A name whose engine is not the text one keeps its engine for a text-like head.
+      {"musica.mp3", std::string(2 * TAMANHO_CABECA, '\xFF') + quadros_mp3(4), Motor::Mp3},
+      {"um.bmp", "B", Motor::Bmp},
+      {"um.gif", "G", Motor::Gif},
+      {"um.pdf", "%", Motor::Pdf},
+      {"um.xls", "x", Motor::Ole2},
+      {"foto.jpg", "\xFF\xD8", Motor::Jpeg},
+      {"som.wav", "RIFF", Motor::Wav},
+      {"tag.mp3", id3v1, Motor::Mp3},
+      {"planilha.xlsx", "nome;idade\nAna;30\n", Motor::Zip},
+      // An MP3 frame whose layer bits are the reserved 00 reads as ADTS: the name breaks the tie.
+      {"reservado.mp3", quadros_mp3(4, '\xF9'), Motor::Mp3},
+      {"reservado.aac", quadros_mp3(4, '\xF9'), std::nullopt},
+      // Real texts stay texts, whatever their name when it has no engine of its own.
+      {"notas.xyz", "1,2,3\n", Motor::Texto},
+      {"README", "Leia-me\n", Motor::Texto},
+      {"leia.txt", cabecalho_http(), Motor::Texto},
+      {"desenho.svg", "solto\n", Motor::Texto},
+      {"gerar.py",
+       std::string(1100, '#') + "\n# escreve b'%PDF-1.4' no topo e PK\\x03\\x04 num zip\n",
+       Motor::Texto},
+      {"pagina.pdf", "<html><body>erro 404</body></html>", Motor::Texto},
+      {"carta.doc", "{\\rtf1\\ansi oi}", Motor::Texto},
+      {"modelo.obj", "v 0 0 0\nv 1 0 0\n", Motor::Texto},
+  };
+  for (const CasoMotor& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    auto id = identificar_arquivo(criar(caso.nome, caso.conteudo));
+    ASSERT_TRUE(id.has_value()) << id.error().texto();
+    const InfoExtensao* linha = linha_do_tipo(*id);
+    const std::optional<Motor> motor = linha ? escolher_motor(linha->extensao) : std::nullopt;
+    EXPECT_EQ(motor, caso.motor);
+  }
+}
+
 TEST_F(IdentificarArquivo, RemarkNamesTheRealTypeInTheCurrentLanguage) {
   const fs::path caminho = criar("photo.jpg", PNG);
   auto id = identificar_arquivo(caminho);

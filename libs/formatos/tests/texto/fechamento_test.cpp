@@ -62,7 +62,9 @@ TEST(FechoHtml, AninhamentoProfundoNumaPassada) {
 TEST(LeitorJson, MensagemComLinhaEColuna) {
   const auto erro = erro_json({bytes("[1,\n  2,\n  ]")});
   ASSERT_TRUE(erro.has_value());
-  EXPECT_TRUE(erro->starts_with("parse error at line 3, column 3")) << *erro;
+  EXPECT_TRUE(erro->mensagem.starts_with("parse error at line 3, column 3")) << erro->mensagem;
+  EXPECT_EQ(erro->linha, 3u);
+  EXPECT_EQ(erro->coluna, 3u);
   EXPECT_FALSE(erro_json({bytes(" {\"a\": [1e5, -2, \"\\u00e9\"]} \n")}).has_value());
   EXPECT_TRUE(erro_json({bytes("{} {}")}).has_value());
   EXPECT_TRUE(erro_json({}).has_value());

@@ -25,6 +25,8 @@ struct Caso {
   std::optional<std::string> saida;  // none: the original unchanged
   std::vector<std::string> achados;
   std::uint64_t linhas = 1;
+  // Where a reader of its kind stops in what is written, when it does: the part has errors.
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> erro_em = std::nullopt;
 };
 
 std::string zeros(std::size_t n) { return std::string(n, '\0'); }
@@ -43,9 +45,26 @@ TEST_P(MotorTexto, Caso) {
   const Parte& p = r.d.partes[0];
   EXPECT_EQ(p.nome, traduzir("texto-parte", {{"linhas", linhas(c.linhas)}}));
   EXPECT_FALSE(p.tamanho_esperado.has_value());
+  if (c.erro_em) {
+    const auto [linha, coluna] = *c.erro_em;
+    EXPECT_EQ(p.estado, EstadoParte::ComErros);
+    EXPECT_EQ(p.observacao, traduzir("texto-obs-erro", {{"linha", linha}, {"coluna", coluna}}));
+    EXPECT_EQ(r.d.resumo,
+              traduzir("texto-concl-erros",
+                       {{"linhas", linhas(c.linhas)}, {"linha", linha}, {"coluna", coluna}}));
+    return;
+  }
   const bool cortado = c.veredito == Veredito::ParcialmenteRecuperavel;
   EXPECT_EQ(p.estado, cortado ? EstadoParte::Parcial : EstadoParte::Integro);
   EXPECT_EQ(p.observacao, cortado ? traduzir("texto-obs-final") : "");
+}
+
+std::string json_erros(std::uint64_t linha, std::uint64_t coluna) {
+  return traduzir("texto-json-erros", {{"linha", linha}, {"coluna", coluna}});
+}
+
+std::string xml_erros(std::uint64_t linha, std::uint64_t coluna) {
+  return traduzir("texto-xml-erros", {{"linha", linha}, {"coluna", coluna}});
 }
 
 const std::string ONZE_UTF16 = teste::utf16le("abcdefghijk", false);
@@ -78,6 +97,39 @@ INSTANTIATE_TEST_SUITE_P(
              Veredito::Reparavel,
              BOM + "a\xF0\x9F\x98\x80\xEF\xBF\xBD",
              {}},
+        // UTF-16 only on strong evidence: a zeroed stretch, or "ÿþ" at the start of a
+        // Windows-1252 text, is none.
+        Caso{"utf8_depois_de_bloco_zerado",
+             zeros(4096) + "ol\xC3\xA1 mundo\n",
+             "txt",
+             Veredito::Reparavel,
+             "ol\xC3\xA1 mundo\n",
+             {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(4096)}})}},
+        Caso{"windows_1252_que_comeca_com_ytp",
+             "\xFF\xFE caf\xE9 com p\xE3o e mais texto comum\n",
+             "txt",
+             Veredito::Saudavel,
+             std::nullopt,
+             {}},
+        Caso{"tudo_zerado",
+             zeros(500000),
+             "txt",
+             Veredito::Irrecuperavel,
+             "",
+             {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(500000)}})},
+             0},
+        Caso{"utf16_com_trecho_zerado",
+             teste::utf16le("ab", true) + zeros(20) + teste::utf16le("cd", false),
+             "txt",
+             Veredito::Reparavel,
+             BOM + "abcd",
+             {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(20)}})}},
+        Caso{"utf16_grande_endian_sem_marca",
+             std::string("\0a\0b\0c\0d\0e\0f\0g\0h\0i\0j\0k", 22),
+             "txt",
+             Veredito::Reparavel,
+             BOM + "abcdefghijk",
+             {}},
         // Past the first 2000 bytes, where the zeros cannot make it look like UTF-16.
         Caso{"trechos_zerados",
              std::string(2000, 'a') + zeros(4096) + "meio" + zeros(3) + "fim" + zeros(3),
@@ -108,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
              "[\"S\xC3\xA3o\", \"Jo\xE2\x82",
              "json",
              Veredito::ParcialmenteRecuperavel,
-             "[\"S\xC3\xA3o\"]",
+             "[\"S\xC3\xA3o\", \"Jo\"]",
              {traduzir("texto-json-fechado")}},
         Caso{"windows_1252_puro",
              "caf\xE9 custa \x80 5\n",
@@ -151,12 +203,50 @@ INSTANTIATE_TEST_SUITE_P(
              Veredito::ParcialmenteRecuperavel,
              "{\"a\": 1}",
              {traduzir("texto-json-fechado")}},
+        // A string value cut short keeps what it holds.
         Caso{"json_cortado_no_valor",
              "{\"a\": [1, {\"b\": \"x\"}], \"c\": \"meio do te",
              "json",
              Veredito::ParcialmenteRecuperavel,
-             "{\"a\": [1, {\"b\": \"x\"}]}",
+             "{\"a\": [1, {\"b\": \"x\"}], \"c\": \"meio do te\"}",
              {traduzir("texto-json-fechado")}},
+        Caso{"json_texto_longo_cortado",
+             "{\"dados\": \"" + std::string(100000, 'x'),
+             "json",
+             Veredito::ParcialmenteRecuperavel,
+             "{\"dados\": \"" + std::string(100000, 'x') + "\"}",
+             {traduzir("texto-json-fechado")}},
+        Caso{"json_cortado_no_escape",
+             "[\"a\\\\\", \"b\\",
+             "json",
+             Veredito::ParcialmenteRecuperavel,
+             "[\"a\\\\\", \"b\"]",
+             {traduzir("texto-json-fechado")}},
+        Caso{"json_cortado_no_escape_unicode",
+             "[\"caf\\u00",
+             "json",
+             Veredito::ParcialmenteRecuperavel,
+             "[\"caf\"]",
+             {traduzir("texto-json-fechado")}},
+        Caso{"json_chave_cortada",
+             "{\"a\": 1, \"ch",
+             "json",
+             Veredito::ParcialmenteRecuperavel,
+             "{\"a\": 1}",
+             {traduzir("texto-json-fechado")}},
+        // Nothing complete before the cut: nothing to save.
+        Caso{"json_so_abertura",
+             "{",
+             "json",
+             Veredito::Irrecuperavel,
+             "",
+             {traduzir("texto-json-vazio")}},
+        Caso{"json_so_chave_aberta",
+             "{\"ab",
+             "json",
+             Veredito::Irrecuperavel,
+             "",
+             {traduzir("texto-json-vazio")}},
         Caso{"json_primeira_chave_sem_valor",
              "{\"a\":",
              "json",
@@ -169,18 +259,23 @@ INSTANTIATE_TEST_SUITE_P(
              Veredito::ParcialmenteRecuperavel,
              "{\"x\\\"y\": 1}",
              {traduzir("texto-json-fechado")}},
+        // A JSON the reader refuses is kept whole, and says where it breaks.
         Caso{"json_sem_virgula_equilibrado",
-             "{\"a\": 1 \"b\": 2}",
+             "{\"a\": 1,\n \"b\": 2 \"c\": 3}",
              "json",
-             Veredito::Saudavel,
+             Veredito::ParcialmenteRecuperavel,
              std::nullopt,
-             {}},
+             {json_erros(2, 11)},
+             2,
+             std::pair<std::uint64_t, std::uint64_t>{2, 11}},
         Caso{"json_cortado_sem_conserto",
              "{\"a\": tru",
              "json",
-             Veredito::Saudavel,
+             Veredito::ParcialmenteRecuperavel,
              std::nullopt,
-             {traduzir("texto-json-erros")}},
+             {json_erros(1, 10)},
+             1,
+             std::pair<std::uint64_t, std::uint64_t>{1, 10}},
         Caso{"json_inteiro",
              "{\"a\": [1, 2.5, null, true]}\n",
              "json",
@@ -195,6 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
              std::nullopt,
              {},
              2},
+        Caso{"xml_marcas_trocadas",
+             "<a>\n<b></a></b>\n",
+             "xml",
+             Veredito::ParcialmenteRecuperavel,
+             std::nullopt,
+             {xml_erros(2, 6)},
+             2,
+             std::pair<std::uint64_t, std::uint64_t>{2, 6}},
         Caso{"xml_cortado_no_texto",
              "<a x=\"1>2\"><b>um</b><c>meio do te",
              "xml",
@@ -236,12 +339,21 @@ INSTANTIATE_TEST_SUITE_P(
              Veredito::ParcialmenteRecuperavel,
              "<div><span>x</span></div>",
              {traduzir("texto-xml-fechado")}},
+        // A script left open runs to the end, as browsers read it: the page keeps all of it.
         Caso{"html_cortado_no_script",
              "<div>a</div><script>var s = '<b>';",
              "html",
              Veredito::ParcialmenteRecuperavel,
-             "<div>a</div>",
+             "<div>a</div><script>var s = '<b>';</script>",
              {traduzir("texto-xml-fechado")}},
+        Caso{"html_script_sem_fim",
+             "<html><head><script>var a = 1;\n</head><body><p>texto</p></body></html></scr",
+             "html",
+             Veredito::ParcialmenteRecuperavel,
+             "<html><head><script>var a = 1;\n</head><body><p>texto</p></body></html>"
+             "</script></head></html>",
+             {traduzir("texto-xml-fechado")},
+             2},
         // RTF
         Caso{"rtf_faltando_duas_chaves",
              "{\\rtf1 {\\b negrito",
@@ -262,6 +374,14 @@ INSTANTIATE_TEST_SUITE_P(
              Veredito::ParcialmenteRecuperavel,
              "{\\rtf1 {\\b x}}",
              {traduzir("texto-rtf-fechado")}},
+        // From UTF-16 it becomes ASCII, its other characters in RTF's own escapes.
+        Caso{"rtf_utf16",
+             teste::utf16le("{\\rtf1\\ansi caf\xC3\xA9 ", true) + "\xAC\x20\x21\xFF" +
+                 teste::utf16le("}", false),
+             "rtf",
+             Veredito::Reparavel,
+             "{\\rtf1\\ansi caf\\u233? \\u8364?\\u-223?}",
+             {}},
         // Its own code page stays: only the braces are added.
         Caso{"rtf_1252_cortado",
              "{\\rtf1\\ansi\\ansicpg1252 caf\xE9 {\\b x",

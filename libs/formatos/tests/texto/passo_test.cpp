@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConferencia{"rtf_inteiro", "{\\rtf1 x}", "rtf", true, ""},
         CasoConferencia{"csv_com_marca", std::string("a;\xE9\n\0\0", 7), "csv", true, ""},
         CasoConferencia{"windows_1252_intacto", "{\"a\": \"caf\xE9\"}", "json", true, ""},
-        CasoConferencia{"xml_nao_e_lido", "<a><b></a>", "xml", true, ""}),
+        CasoConferencia{"xml_marcas_trocadas", "<a><b></a>", "xml", false, "mismatched tag"},
+        CasoConferencia{"xml_lugar_do_erro", "<a>\n<b></a>", "xml", false, "(linha 2, coluna 6)"},
+        CasoConferencia{"svg_inteiro", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "svg", true,
+                        ""},
+        CasoConferencia{"html_nao_e_lido", "<p><b></p></b>", "html", true, ""}),
     [](const testing::TestParamInfo<CasoConferencia>& i) { return std::string(i.param.nome); });
 
 TEST(ConferenciaTextoPedacos, LeAtravesDosPedacosEDaMarca) {
@@ -187,6 +191,82 @@ TEST_F(PassoTexto, HtmlSaudavelNaoMuda) {
       "<br/><img src=a.png><hr><p>fim\n</body></html>\n";
   Validacao v;
   EXPECT_EQ(ler(reparar(html, "html", &v)), html);
+  EXPECT_TRUE(v.abriu);
+}
+
+// What the engine calls sound or repaired, the reader of the kind opens; what the reader refuses
+// is neither, and the check says so too.
+TEST_F(PassoTexto, VereditoSegueOLeitorDeVerdade) {
+  struct Caso {
+    const char* nome;
+    std::string original;
+    const char* extensao;
+    const char* leitor;  // a command line that reads the file named last
+  };
+  const char* jq = "jq . >/dev/null 2>&1 <";
+  const char* python =
+      "/usr/bin/python3 -c 'import json,sys; json.load(open(sys.argv[1], encoding=\"utf-8\"))' "
+      ">/dev/null 2>&1";
+  const char* xmllint = "xmllint --noout 2>/dev/null";
+  // xmllint only warns of a prefix never declared; a namespace-aware reader refuses it.
+  const char* minidom =
+      "/usr/bin/python3 -c 'import sys, xml.dom.minidom as m; m.parse(sys.argv[1])' "
+      ">/dev/null 2>&1";
+  const std::vector<Caso> casos = {
+      {"json_sem_virgula", "{\"a\": 1\n \"b\": 2}", "json", jq},
+      {"json_so_abertura_fechada", "[{\"a\": [1, {\"b\": \"", "json", python},
+      {"json_texto_cortado",
+       "{\"nome\": \"Jo\xC3\xA3o\", \"bio\": \"longa \\\"hist\xC3\xB3ria\\\" e", "json", python},
+      {"xml_marcas_trocadas", "<?xml version=\"1.0\"?>\n<a><b></a></b>\n", "xml", xmllint},
+      {"xml_cortado", "<a><b>um</b><b>do", "xml", xmllint},
+      {"svg_com_prefixo_sem_declaracao", "<svg><x:g/></svg>", "svg", minidom},
+      {"xml_utf16_declarado",
+       teste::utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<a>caf\xC3\xA9</a>", true),
+       "xml", xmllint},
+      {"xml_utf8_depois_de_zeros", std::string(4096, '\0') + "<a>ol\xC3\xA1</a>", "xml", xmllint},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Diario diario;
+    const auto destino = pasta / (std::string(c.nome) + "." + c.extensao);
+    auto r = passo_texto(bytes(c.original), c.extensao, destino, diario);
+    ASSERT_TRUE(r.has_value());
+    const bool le = status_de(std::string(c.leitor) + " '" + destino.string() + "'") == 0;
+    const bool bom = r->diagnostico.veredito == Veredito::Saudavel ||
+                     r->diagnostico.veredito == Veredito::Reparavel ||
+                     (r->diagnostico.veredito == Veredito::ParcialmenteRecuperavel &&
+                      r->diagnostico.partes[0].estado == EstadoParte::Parcial);
+    EXPECT_EQ(bom, le) << ler(destino);
+    EXPECT_EQ(r->validacao.abriu, le) << r->validacao.erro.value_or("");
+  }
+}
+
+TEST_F(PassoTexto, JsonCortadoNumTextoLongoGuardaOTexto) {
+  const std::string texto(5 * 1024 * 1024, 'x');
+  Validacao v;
+  const auto saida = reparar("{\"id\": 7, \"dados\": \"" + texto, "json", &v);
+  EXPECT_TRUE(v.abriu) << v.erro.value_or("");
+  EXPECT_EQ(status_de("test \"$(jq -r '.dados | length' '" + saida.string() +
+                      "')\" = " + std::to_string(texto.size())),
+            0);
+}
+
+TEST_F(PassoTexto, HtmlComScriptAbertoGuardaAPagina) {
+  std::string html = "<!DOCTYPE html><html><head><title>t</title><script>var x = 1;\n";
+  for (int i = 0; html.size() < 10000; ++i)
+    html += "<p>par\xC3\xA1grafo " + std::to_string(i) + "</p>\n";
+  const auto saida = reparar(html, "html");
+  const std::string escrito = ler(saida);
+  EXPECT_GE(escrito.size(), html.size());
+  EXPECT_TRUE(escrito.starts_with(html)) << escrito.substr(0, 200);
+  EXPECT_EQ(status_de("xmllint --html --noout '" + saida.string() + "' 2>/dev/null"), 0);
+}
+
+TEST_F(PassoTexto, RtfEmUtf16ViraRtfAscii) {
+  const std::string rtf = teste::utf16le("{\\rtf1\\ansi {\\b Ol\xC3\xA1} mundo", true);
+  Validacao v;
+  const std::string escrito = ler(reparar(rtf, "rtf", &v));
+  EXPECT_EQ(escrito, "{\\rtf1\\ansi {\\b Ol\\u225?} mundo}");
   EXPECT_TRUE(v.abriu);
 }
 

@@ -507,7 +507,9 @@ texto-latin1-misturado = { $n ->
 }
 texto-latin1 = النص بترميز ⁦Latin-1 (Windows-1252)⁩، وهو شائع في الأنظمة القديمة.
 texto-json-fechado = قُطع ملف ⁦JSON⁩ في منتصفه؛ أُغلقت القوائم والكائنات المفتوحة.
-texto-json-erros = في منتصف ملف ⁦JSON⁩ أخطاء لا يمكن تصحيحها تلقائيًا.
+texto-json-erros = في ملف ⁦JSON⁩ خطأ لا يمكن تصحيحه تلقائيًا، في السطر { $linha }، العمود { $coluna }.
+texto-xml-erros = في ملف ⁦XML⁩ خطأ لا يمكن تصحيحه تلقائيًا، في السطر { $linha }، العمود { $coluna }.
+texto-json-vazio = قُطع ملف ⁦JSON⁩ قبل أول قيمة كاملة فيه؛ لم تبقَ أي بيانات لحفظها.
 texto-xml-fechado = قُطع الملف في منتصفه؛ أُغلقت الوسوم المفتوحة.
 texto-rtf-fechado = قُطع ملف ⁦RTF⁩ في منتصفه؛ أُغلق كي يفتحه ⁦Word⁩.
 texto-linhas = { $n ->
@@ -518,11 +520,14 @@ texto-linhas = { $n ->
 }
 texto-parte = النص ({ $linhas })
 texto-obs-final = لا يعود الجزء الأخير الذي قُطع
+texto-obs-erro = خطأ في السطر { $linha }، العمود { $coluna }
 texto-concl-nada = لا يحتوي الملف على نص قابل للاستفادة.
 texto-concl-saudavel = الملف سليم ({ $linhas }).
 texto-concl-reparavel = يمكن إصلاحه بالكامل ({ $linhas }).
 texto-concl-parcial = يمكن حفظ النص حتى الموضع الذي قُطع عنده ({ $linhas }).
+texto-concl-erros = حُفظ النص كاملًا ({ $linhas })، لكن فيه خطأ في السطر { $linha }، العمود { $coluna }، وقد ترفض البرامج الملف.
 val-rtf-chaves = أقواس معقوصة مفتوحة في ⁦RTF⁩
+val-xml-erro = لا يُفتح ملف ⁦XML⁩: { $erro } (السطر { $linha }، العمود { $coluna })
 
 ## التعرف على الملف
 

@@ -492,7 +492,9 @@ texto-latin1-misturado = { $n ->
 }
 texto-latin1 = Text in Latin-1 (Windows-1252), verbreitet auf älteren Systemen.
 texto-json-fechado = Das JSON wurde mittendrin abgeschnitten; die offenen Listen und Objekte wurden geschlossen.
-texto-json-erros = Das JSON enthält mittendrin Fehler, die sich nicht automatisch beheben lassen.
+texto-json-erros = Das JSON enthält einen Fehler, der sich nicht automatisch beheben lässt, in Zeile { $linha }, Spalte { $coluna }.
+texto-xml-erros = Das XML enthält einen Fehler, der sich nicht automatisch beheben lässt, in Zeile { $linha }, Spalte { $coluna }.
+texto-json-vazio = Das JSON wurde vor seinem ersten vollständigen Wert abgeschnitten; es sind keine Daten mehr zu retten.
 texto-xml-fechado = Die Datei wurde mittendrin abgeschnitten; die offenen Tags wurden geschlossen.
 texto-rtf-fechado = Das RTF wurde mittendrin abgeschnitten; es wurde geschlossen, damit Word es öffnen kann.
 texto-linhas = { $n ->
@@ -501,11 +503,14 @@ texto-linhas = { $n ->
 }
 texto-parte = Text ({ $linhas })
 texto-obs-final = das abgeschnittene Ende kommt nicht zurück
+texto-obs-erro = Fehler in Zeile { $linha }, Spalte { $coluna }
 texto-concl-nada = Die Datei enthält keinen verwertbaren Text.
 texto-concl-saudavel = Die Datei ist in Ordnung ({ $linhas }).
 texto-concl-reparavel = Lässt sich vollständig reparieren ({ $linhas }).
 texto-concl-parcial = Der Text lässt sich bis zu der Stelle retten, an der er abgeschnitten wurde ({ $linhas }).
+texto-concl-erros = Der Text wurde vollständig gesichert ({ $linhas }), enthält aber einen Fehler in Zeile { $linha }, Spalte { $coluna }, und Programme können die Datei ablehnen.
 val-rtf-chaves = offene geschweifte Klammern im RTF
+val-xml-erro = das XML lässt sich nicht öffnen: { $erro } (Zeile { $linha }, Spalte { $coluna })
 
 ## Dateierkennung
 

@@ -495,7 +495,9 @@ texto-latin1-misturado = { $n ->
 }
 texto-latin1 = Text in Latin-1 (Windows-1252), common on older systems.
 texto-json-fechado = The JSON was cut off in the middle; the open lists and objects were closed.
-texto-json-erros = The JSON has errors in the middle that cannot be corrected automatically.
+texto-json-erros = The JSON has an error that cannot be corrected automatically, at line { $linha }, column { $coluna }.
+texto-xml-erros = The XML has an error that cannot be corrected automatically, at line { $linha }, column { $coluna }.
+texto-json-vazio = The JSON was cut off before its first complete value; no data is left to save.
 texto-xml-fechado = The file was cut off in the middle; the open tags were closed.
 texto-rtf-fechado = The RTF was cut off in the middle; it was closed so that Word can open it.
 texto-linhas = { $n ->
@@ -504,11 +506,14 @@ texto-linhas = { $n ->
 }
 texto-parte = Text ({ $linhas })
 texto-obs-final = the end that was cut off does not come back
+texto-obs-erro = error at line { $linha }, column { $coluna }
 texto-concl-nada = The file has no usable text.
 texto-concl-saudavel = The file is healthy ({ $linhas }).
 texto-concl-reparavel = It can be fully repaired ({ $linhas }).
 texto-concl-parcial = The text can be saved up to the point where it was cut off ({ $linhas }).
+texto-concl-erros = The whole text was saved ({ $linhas }), but it has an error at line { $linha }, column { $coluna }, and programs may refuse the file.
 val-rtf-chaves = open braces in the RTF
+val-xml-erro = the XML does not open: { $erro } (line { $linha }, column { $coluna })
 
 ## File identification
 

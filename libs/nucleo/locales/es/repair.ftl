@@ -495,7 +495,9 @@ texto-latin1-misturado = { $n ->
 }
 texto-latin1 = Texto en Latin-1 (Windows-1252), habitual en sistemas antiguos.
 texto-json-fechado = El JSON se cortó por la mitad; se cerraron las listas y los objetos abiertos.
-texto-json-erros = El JSON tiene errores en medio que no se pueden corregir automáticamente.
+texto-json-erros = El JSON tiene un error que no se puede corregir automáticamente, en la línea { $linha }, columna { $coluna }.
+texto-xml-erros = El XML tiene un error que no se puede corregir automáticamente, en la línea { $linha }, columna { $coluna }.
+texto-json-vazio = El JSON se cortó antes de su primer valor completo; no quedó ningún dato que salvar.
 texto-xml-fechado = El archivo se cortó por la mitad; se cerraron las etiquetas abiertas.
 texto-rtf-fechado = El RTF se cortó por la mitad; se cerró para que Word lo pueda abrir.
 texto-linhas = { $n ->
@@ -504,11 +506,14 @@ texto-linhas = { $n ->
 }
 texto-parte = Texto ({ $linhas })
 texto-obs-final = el final que se cortó no vuelve
+texto-obs-erro = error en la línea { $linha }, columna { $coluna }
 texto-concl-nada = El archivo no tiene texto aprovechable.
 texto-concl-saudavel = El archivo está en buen estado ({ $linhas }).
 texto-concl-reparavel = Se puede reparar por completo ({ $linhas }).
 texto-concl-parcial = Se puede salvar el texto hasta el punto en que se cortó ({ $linhas }).
+texto-concl-erros = Se guardó el texto entero ({ $linhas }), pero tiene un error en la línea { $linha }, columna { $coluna }, y los programas pueden rechazar el archivo.
 val-rtf-chaves = llaves abiertas en el RTF
+val-xml-erro = el XML no se abre: { $erro } (línea { $linha }, columna { $coluna })
 
 ## Identificación del archivo
 

@@ -489,7 +489,9 @@ texto-latin1-misturado = { $n ->
 }
 texto-latin1 = Texte en Latin-1 (Windows-1252), courant sur les anciens systèmes.
 texto-json-fechado = Le JSON a été coupé en son milieu ; les listes et objets ouverts ont été fermés.
-texto-json-erros = Le JSON contient en son milieu des erreurs impossibles à corriger automatiquement.
+texto-json-erros = Le JSON contient une erreur impossible à corriger automatiquement, à la ligne { $linha }, colonne { $coluna }.
+texto-xml-erros = Le XML contient une erreur impossible à corriger automatiquement, à la ligne { $linha }, colonne { $coluna }.
+texto-json-vazio = Le JSON a été coupé avant sa première valeur complète ; il ne reste aucune donnée à sauver.
 texto-xml-fechado = Le fichier a été coupé en son milieu ; les balises ouvertes ont été fermées.
 texto-rtf-fechado = Le RTF a été coupé en son milieu ; il a été fermé pour que Word puisse l’ouvrir.
 texto-linhas = { $n ->
@@ -498,11 +500,14 @@ texto-linhas = { $n ->
 }
 texto-parte = Texte ({ $linhas })
 texto-obs-final = la fin coupée ne revient pas
+texto-obs-erro = erreur à la ligne { $linha }, colonne { $coluna }
 texto-concl-nada = Le fichier ne contient aucun texte récupérable.
 texto-concl-saudavel = Le fichier est sain ({ $linhas }).
 texto-concl-reparavel = Il peut être entièrement réparé ({ $linhas }).
 texto-concl-parcial = Le texte peut être sauvé jusqu’à l’endroit où il a été coupé ({ $linhas }).
+texto-concl-erros = Le texte a été sauvé en entier ({ $linhas }), mais il contient une erreur à la ligne { $linha }, colonne { $coluna }, et les programmes peuvent refuser le fichier.
 val-rtf-chaves = accolades ouvertes dans le RTF
+val-xml-erro = le XML ne s’ouvre pas : { $erro } (ligne { $linha }, colonne { $coluna })
 
 ## Identification du fichier
 

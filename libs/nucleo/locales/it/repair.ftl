@@ -483,7 +483,9 @@ texto-latin1-misturado = { $n ->
 }
 texto-latin1 = Testo in Latin-1 (Windows-1252), comune nei sistemi più vecchi.
 texto-json-fechado = Il JSON è stato troncato a metà; le liste e gli oggetti aperti sono stati chiusi.
-texto-json-erros = Il JSON contiene a metà errori che non si possono correggere automaticamente.
+texto-json-erros = Il JSON contiene un errore che non si può correggere automaticamente, alla riga { $linha }, colonna { $coluna }.
+texto-xml-erros = L’XML contiene un errore che non si può correggere automaticamente, alla riga { $linha }, colonna { $coluna }.
+texto-json-vazio = Il JSON è stato troncato prima del suo primo valore completo; non resta nessun dato da salvare.
 texto-xml-fechado = Il file è stato troncato a metà; i tag aperti sono stati chiusi.
 texto-rtf-fechado = L’RTF è stato troncato a metà; è stato chiuso perché Word possa aprirlo.
 texto-linhas = { $n ->
@@ -492,11 +494,14 @@ texto-linhas = { $n ->
 }
 texto-parte = Testo ({ $linhas })
 texto-obs-final = la parte finale troncata non torna
+texto-obs-erro = errore alla riga { $linha }, colonna { $coluna }
 texto-concl-nada = Il file non contiene testo recuperabile.
 texto-concl-saudavel = Il file è integro ({ $linhas }).
 texto-concl-reparavel = Si può riparare completamente ({ $linhas }).
 texto-concl-parcial = Il testo si può salvare fino al punto in cui è stato troncato ({ $linhas }).
+texto-concl-erros = Il testo è stato salvato per intero ({ $linhas }), ma contiene un errore alla riga { $linha }, colonna { $coluna }, e i programmi possono rifiutare il file.
 val-rtf-chaves = parentesi graffe aperte nell’RTF
+val-xml-erro = l’XML non si apre: { $erro } (riga { $linha }, colonna { $coluna })
 
 ## Identificazione del file
 

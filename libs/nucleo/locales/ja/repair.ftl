@@ -406,17 +406,22 @@ texto-zeros = ゼロで埋まった区間 { $n } か所 (合計 { $tamanho }) �
 texto-latin1-misturado = UTF-8 の途中にあった別の文字コード (Latin-1) のアクセント付き文字 { $n } 個を変換しました。
 texto-latin1 = Latin-1 (Windows-1252) のテキストです。古いシステムでよく使われます。
 texto-json-fechado = JSON が途中で切れていました。開いたままのリストとオブジェクトを閉じました。
-texto-json-erros = JSON の途中に自動では直せないエラーがあります。
+texto-json-erros = JSON の { $linha } 行 { $coluna } 列に、自動では直せないエラーがあります。
+texto-xml-erros = XML の { $linha } 行 { $coluna } 列に、自動では直せないエラーがあります。
+texto-json-vazio = JSON は最初の値が完成する前に切れていました。保存できるデータは残っていません。
 texto-xml-fechado = ファイルが途中で切れていました。開いたままのタグを閉じました。
 texto-rtf-fechado = RTF が途中で切れていました。Word で開けるように閉じました。
 texto-linhas = { $n } 行
 texto-parte = テキスト ({ $linhas })
 texto-obs-final = 切れた末尾は戻りません
+texto-obs-erro = { $linha } 行 { $coluna } 列にエラー
 texto-concl-nada = このファイルには使えるテキストがありません。
 texto-concl-saudavel = ファイルは正常です ({ $linhas })。
 texto-concl-reparavel = 完全に修復できます ({ $linhas })。
 texto-concl-parcial = 切れた位置までのテキストを保存できます ({ $linhas })。
+texto-concl-erros = テキストはすべて保存しました ({ $linhas }) が、{ $linha } 行 { $coluna } 列にエラーがあり、プログラムがファイルを開けないことがあります。
 val-rtf-chaves = RTF の波かっこが閉じていません
+val-xml-erro = XML を開けません: { $erro } ({ $linha } 行 { $coluna } 列)
 
 ## ファイルの識別
 

@@ -495,7 +495,9 @@ texto-latin1-misturado = { $n ->
 }
 texto-latin1 = Texto em Latin-1 (Windows-1252), comum em sistemas antigos.
 texto-json-fechado = O JSON foi cortado no meio; as listas e objetos abertos foram fechados.
-texto-json-erros = O JSON tem erros no meio que não dá para corrigir automaticamente.
+texto-json-erros = O JSON tem um erro que não dá para corrigir automaticamente, na linha { $linha }, coluna { $coluna }.
+texto-xml-erros = O XML tem um erro que não dá para corrigir automaticamente, na linha { $linha }, coluna { $coluna }.
+texto-json-vazio = O JSON foi cortado antes do primeiro valor completo; não sobrou dado nenhum para salvar.
 texto-xml-fechado = O arquivo foi cortado no meio; as marcas abertas foram fechadas.
 texto-rtf-fechado = O RTF foi cortado no meio; foi fechado para o Word abrir.
 texto-linhas = { $n ->
@@ -504,11 +506,14 @@ texto-linhas = { $n ->
 }
 texto-parte = Texto ({ $linhas })
 texto-obs-final = o final que foi cortado não volta
+texto-obs-erro = erro na linha { $linha }, coluna { $coluna }
 texto-concl-nada = O arquivo não tem texto aproveitável.
 texto-concl-saudavel = O arquivo está saudável ({ $linhas }).
 texto-concl-reparavel = Dá para reparar por completo ({ $linhas }).
 texto-concl-parcial = Dá para salvar o texto até o ponto em que foi cortado ({ $linhas }).
+texto-concl-erros = O texto foi salvo inteiro ({ $linhas }), mas tem um erro na linha { $linha }, coluna { $coluna }, e os programas podem recusar o arquivo.
 val-rtf-chaves = chaves abertas no RTF
+val-xml-erro = o XML não abre: { $erro } (linha { $linha }, coluna { $coluna })
 
 ## Identificação do arquivo
 

@@ -495,7 +495,9 @@ texto-latin1-misturado = { $n ->
 }
 texto-latin1 = Texto em Latin-1 (Windows-1252), comum em sistemas antigos.
 texto-json-fechado = O JSON foi cortado a meio; as listas e os objetos abertos foram fechados.
-texto-json-erros = O JSON tem erros a meio que não é possível corrigir automaticamente.
+texto-json-erros = O JSON tem um erro que não é possível corrigir automaticamente, na linha { $linha }, coluna { $coluna }.
+texto-xml-erros = O XML tem um erro que não é possível corrigir automaticamente, na linha { $linha }, coluna { $coluna }.
+texto-json-vazio = O JSON foi cortado antes do primeiro valor completo; não restou nenhum dado para guardar.
 texto-xml-fechado = O ficheiro foi cortado a meio; as marcas abertas foram fechadas.
 texto-rtf-fechado = O RTF foi cortado a meio; foi fechado para o Word o conseguir abrir.
 texto-linhas = { $n ->
@@ -504,11 +506,14 @@ texto-linhas = { $n ->
 }
 texto-parte = Texto ({ $linhas })
 texto-obs-final = o final que foi cortado não volta
+texto-obs-erro = erro na linha { $linha }, coluna { $coluna }
 texto-concl-nada = O ficheiro não tem texto aproveitável.
 texto-concl-saudavel = O ficheiro está em bom estado ({ $linhas }).
 texto-concl-reparavel = É possível reparar por completo ({ $linhas }).
 texto-concl-parcial = É possível guardar o texto até ao ponto em que foi cortado ({ $linhas }).
+texto-concl-erros = O texto foi guardado inteiro ({ $linhas }), mas tem um erro na linha { $linha }, coluna { $coluna }, e os programas podem recusar o ficheiro.
 val-rtf-chaves = chavetas abertas no RTF
+val-xml-erro = o XML não abre: { $erro } (linha { $linha }, coluna { $coluna })
 
 ## Identificação do ficheiro
 
