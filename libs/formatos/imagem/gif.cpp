@@ -31,8 +31,10 @@ struct Caminhada : Exame {
   using Exame::Exame;
 
   Saida saida;
-  std::uint64_t quadros = 0;
-  std::uint64_t h = 0;  // end of the header and global colour table
+  std::uint64_t quadros = 0;     // complete frames whose every row decodes
+  std::uint64_t estragados = 0;  // complete frames whose data breaks off inside, made whole
+  std::uint64_t perdidos = 0;    // complete frames of which not one row decodes, left out
+  std::uint64_t h = 0;           // end of the header and global colour table
   // The transparent index that the graphic control extension before the current frame sets.
   std::optional<std::uint8_t> transparente;
 
@@ -49,10 +51,35 @@ struct Caminhada : Exame {
   // when the frame has one, so the frame before shows through them; otherwise the screen's
   // background index, the colour a viewer paints where nothing was drawn. A frame of which not
   // even one row decodes is left out, as if the file had ended before it.
+  std::optional<QuadroRefeito> refazer(std::uint64_t l, std::uint64_t codigo,
+                                       std::uint64_t fim_dados) const {
+    return refazer_quadro(cabecalho(), d.subspan(l, fim_dados - l), d[codigo],
+                          transparente.value_or(d[11]));
+  }
+  Bytes cabecalho() const { return d.first(static_cast<std::size_t>(std::min(h, n()))); }
+
+  // A complete frame: copied when every row decodes; otherwise made whole like a cut frame,
+  // from the rows that decode, so decoders take it. One that not even its first row decodes
+  // is left out.
+  void quadro_completo(std::uint64_t l, std::uint64_t codigo, std::uint64_t terminador) {
+    const Bytes quadro = d.subspan(l, terminador - l);
+    if (examinar_quadro(cabecalho(), quadro) == EstadoQuadro::Inteiro) {
+      saida.anexar_trecho(d.subspan(l, terminador + 1 - l));
+      ++quadros;
+      return;
+    }
+    const auto refeito = refazer(l, codigo, terminador);
+    if (!refeito) {
+      ++perdidos;
+      return;
+    }
+    saida.anexar_trecho(d.subspan(l, codigo - l));
+    saida.anexar(refeito->dados);
+    ++estragados;
+  }
+
   Fim quadro_cortado(std::uint64_t l, std::uint64_t codigo, std::uint64_t fim_dados) {
-    const auto refeito =
-        refazer_quadro_cortado(d.first(static_cast<std::size_t>(h)), d.subspan(l, fim_dados - l),
-                               d[codigo], transparente.value_or(d[11]));
+    const auto refeito = refazer(l, codigo, fim_dados);
     if (!refeito) {
       registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, nucleo::traduzir("gif-quadro-descartado"));
       return Fim::SemMarca;
@@ -92,8 +119,7 @@ struct Caminhada : Exame {
         i += 1 + c;
       }
       if (!completo) return quadro_cortado(l, codigo, i);
-      saida.anexar_trecho(d.subspan(l, i + 1 - l));
-      ++quadros;
+      quadro_completo(l, codigo, i);
       transparente.reset();
       l = i + 1;
     }
@@ -111,7 +137,8 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
   const std::uint64_t N = d.size();
   Diagnostico diag = novo_diagnostico("gif", N);
   registrar_examinando(diario, "gif-examinando", N);
-  if (N <= 12 || !assinatura_gif(d)) {
+  if (curto_demais(diag, diario, N, TAMANHO_CABECALHO)) return {std::move(diag), {}};
+  if (!assinatura_gif(d)) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("gif-comeco"));
     return {std::move(diag), {}};
   }
@@ -128,6 +155,11 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
     diag.partes.push_back(
         Parte{traduzir("gif-parte-quadros", quadros), EstadoParte::Integro, std::nullopt, 0, ""});
   }
+  if (c.estragados > 0) {
+    diag.partes.push_back(Parte{traduzir("gif-parte-estragados", {{"n", c.estragados}}),
+                                EstadoParte::Parcial, std::nullopt, 0,
+                                traduzir("gif-obs-estragados")});
+  }
   if (fim == Fim::QuadroCortado) {
     diag.partes.push_back(Parte{traduzir("gif-parte-ultimo"), EstadoParte::Parcial, std::nullopt, 0,
                                 traduzir("gif-obs-cortado")});
@@ -135,22 +167,27 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
   diag.bytes_esperados = N;
   diag.bytes_recuperados = c.saida.tamanho();
 
-  if (fim == Fim::Trailer) {
-    if (c.quadros > 0) {
-      concluir(diag, diario, Veredito::Saudavel, traduzir("gif-concl-saudavel", quadros));
-    } else {
-      concluir(diag, diario, Veredito::Irrecuperavel, traduzir("gif-concl-nada"));
-    }
-    return {std::move(diag), std::move(c.saida)};
-  }
-  anotar_problema(diag, diario, traduzir(fim == Fim::Lixo ? "gif-lixo" : "gif-sem-fim"));
+  if (c.estragados > 0)
+    anotar_problema(diag, diario, traduzir("gif-quadros-estragados", {{"n", c.estragados}}));
+  if (c.perdidos > 0)
+    anotar_problema(diag, diario, traduzir("gif-quadros-perdidos", {{"n", c.perdidos}}));
+  if (fim != Fim::Trailer)
+    anotar_problema(diag, diario, traduzir(fim == Fim::Lixo ? "gif-lixo" : "gif-sem-fim"));
+
+  // Healthy only when every frame decodes whole and nothing else was wrong.
+  const std::uint64_t danificados = c.estragados + c.perdidos;
   if (fim == Fim::QuadroCortado) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("gif-concl-parcial", {{"n", c.quadros}}));
-  } else if (c.quadros > 0) {
-    concluir(diag, diario, Veredito::Reparavel, traduzir("gif-concl-reparavel", quadros));
-  } else {
+  } else if (c.quadros + c.estragados == 0) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("gif-concl-nada"));
+  } else if (danificados > 0) {
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("gif-concl-estragados", {{"n", c.quadros}, {"estragados", danificados}}));
+  } else if (fim == Fim::Trailer) {
+    concluir(diag, diario, Veredito::Saudavel, traduzir("gif-concl-saudavel", quadros));
+  } else {
+    concluir(diag, diario, Veredito::Reparavel, traduzir("gif-concl-reparavel", quadros));
   }
   return {std::move(diag), std::move(c.saida)};
 }

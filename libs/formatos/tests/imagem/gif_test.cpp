@@ -174,7 +174,6 @@ TEST(MotorGif, CasosDasRegras) {
       {"byte estranho depois de 2 quadros", lixo_no_meio, Veredito::Reparavel, traduzir("gif-lixo"),
        q[1].fim + 1},
       {"so o cabecalho", so_cabecalho, Veredito::Irrecuperavel, traduzir("gif-sem-fim"), 14},
-      {"12 bytes", Amostra(a.begin(), a.begin() + 12), Veredito::Irrecuperavel, "", 0},
       {"quadro que acaba no tamanho do codigo", ate_o_codigo, Veredito::Reparavel,
        traduzir("gif-sem-fim"), q[1].inicio + 1, true},
       {"quadro enorme cortado", enorme, Veredito::Reparavel, traduzir("gif-sem-fim"),
@@ -198,6 +197,35 @@ TEST(MotorGif, CasosDasRegras) {
     if (c.veredito == Veredito::Irrecuperavel && c.tamanho_saida > 0) {
       EXPECT_EQ(r.diagnostico.resumo, traduzir("gif-concl-nada"));
     }
+  }
+}
+
+// One changed byte inside a frame's data: decoders stop short of its last row. The frame is
+// decoded as far as it goes and written again whole, the other frames as they were.
+TEST(MotorGif, ByteTrocadoNosDadosDeUmQuadro) {
+  const Amostra a = amostra_imagem("animada.gif");
+  const auto q = quadros(a);
+  for (const std::size_t distancia : {500u, 2000u}) {  // no sub-block size byte among them
+    SCOPED_TRACE(distancia);
+    Amostra e = a;
+    e[q[0].dados + distancia] ^= 0x55;
+    EXPECT_FALSE(validar_imagem(e, FormatoImagem::Gif).abriu);
+    Diario diario;
+    const auto r = motor_gif(e, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("gif-quadros-estragados", {{"n", 1}})));
+    const Amostra s = bytes_da_saida(r);
+    const Validacao v = validar_imagem(s, FormatoImagem::Gif);
+    EXPECT_TRUE(v.abriu) << v.erro.value_or("");
+    EXPECT_EQ(imagens_gifsicle(s), 3);
+    PastaTemporaria pasta;
+    const auto arquivo = pasta.gravar("x.gif", s);
+    std::string saida;
+    EXPECT_EQ(rodar("gifsicle -U " + aspas(arquivo) + " -o /dev/null", &saida), 0) << saida;
+    EXPECT_EQ(rodar("identify -regard-warnings " + aspas(arquivo), &saida), 0) << saida;
+    // The frames after it are copied unchanged.
+    EXPECT_TRUE(std::equal(a.begin() + q[1].inicio, a.end() - 1,
+                           s.end() - static_cast<std::ptrdiff_t>(a.size() - q[1].inicio)));
   }
 }
 
