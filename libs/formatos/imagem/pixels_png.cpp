@@ -33,8 +33,7 @@ struct Deflador {
   z_stream z{};
   bool iniciado = false;
   explicit Deflador(int estrategia) {
-    iniciado =
-        deflateInit2(&z, NIVEL, Z_DEFLATED, JANELA_CRUA, MEMORIA, estrategia) == Z_OK;
+    iniciado = deflateInit2(&z, NIVEL, Z_DEFLATED, JANELA_CRUA, MEMORIA, estrategia) == Z_OK;
   }
   ~Deflador() {
     if (iniciado) deflateEnd(&z);
@@ -174,7 +173,8 @@ ExamePixels examinar_pixels(std::span<const Bytes> partes, bool zlib, FiltrosPng
       const std::uint64_t limite = std::min(filtros.validos(), esperado);
       if (limite > antes) {
         const Bytes uteis = pedaco.first(static_cast<std::size_t>(limite - antes));
-        adler = somar_adler(adler, uteis);
+        // A zlib stream's decoder sums its output already; a raw one's is summed here.
+        if (!zlib) adler = somar_adler(adler, uteis);
         if (e.cauda_completa && e.cauda.size() + uteis.size() <= MAXIMO_CAUDA)
           e.cauda.insert(e.cauda.end(), uteis.begin(), uteis.end());
         else
@@ -184,7 +184,8 @@ ExamePixels examinar_pixels(std::span<const Bytes> partes, bool zlib, FiltrosPng
     }
     if ((z.data_type & FIM_DE_BLOCO) != 0 && (z.data_type & ULTIMO_BLOCO) == 0 &&
         z.total_out <= std::min(filtros.validos(), esperado)) {
-      e.fronteira = Fronteira{z.total_in, z.data_type & 7, z.total_out, adler};
+      e.fronteira = Fronteira{z.total_in, z.data_type & 7, z.total_out,
+                              zlib ? static_cast<std::uint32_t>(z.adler) : adler};
       e.cauda.clear();
       e.cauda_completa = true;
     }
@@ -274,7 +275,8 @@ void CompressorPng::adicionar_zeros(std::uint64_t n) {
     e.deflar({}, Z_SYNC_FLUSH);
     const std::uint64_t copias = n / BLOCO_ZEROS;
     e.saida.reserve(e.saida.size() + copias * bloco.size());
-    for (std::uint64_t i = 0; i < copias; ++i) e.saida.insert(e.saida.end(), bloco.begin(), bloco.end());
+    for (std::uint64_t i = 0; i < copias; ++i)
+      e.saida.insert(e.saida.end(), bloco.begin(), bloco.end());
     if (deflateReset(&e.deflador.z) != Z_OK) e.falhou = true;
     zeros_repetidos_ += copias * BLOCO_ZEROS;
     n -= copias * BLOCO_ZEROS;

@@ -80,7 +80,8 @@ class CompressorPng {
 
   // Starts the stream, before anything else is added, with the original compressed bytes up to
   // `fronteira` (those of `partes` from `inicio`, past any zlib header).
-  void continuar_de(std::span<const Bytes> partes, std::uint64_t inicio, const Fronteira& fronteira);
+  void continuar_de(std::span<const Bytes> partes, std::uint64_t inicio,
+                    const Fronteira& fronteira);
   void adicionar(Bytes dados);
   void adicionar_zeros(std::uint64_t n);
   // Ends the stream and gives it; empty when the encoder failed at any point.
