@@ -210,6 +210,29 @@ Bytes pior_gif_quadro(std::size_t tamanho) {
   return gif;
 }
 
+// Frames of one colour, 4096 x 4096 each (LZW's best: about 1,400 pixels a byte), repeated to
+// about `tamanho` bytes: every frame decodes whole, each one checked row by row.
+Bytes pior_gif_plano(std::size_t tamanho) {
+  constexpr int LADO = 4096;
+  Bytes gif;
+  int erro = 0;
+  GifFileType* escritor = EGifOpen(&gif, escrever_gif, &erro);
+  ColorMapObject* cores = GifMakeMapObject(256, nullptr);
+  EGifSetGifVersion(escritor, true);
+  EGifPutScreenDesc(escritor, LADO, LADO, 8, 0, cores);
+  const std::size_t cabecalho = gif.size();
+  EGifPutImageDesc(escritor, 0, 0, LADO, LADO, false, nullptr);
+  std::vector<GifPixelType> linha(LADO, 7);
+  for (int y = 0; y < LADO; ++y) EGifPutLine(escritor, linha.data(), LADO);
+  EGifCloseFile(escritor, &erro);
+  GifFreeMapObject(cores);
+  const Bytes quadro(gif.begin() + static_cast<std::ptrdiff_t>(cabecalho), gif.end() - 1);
+  gif.resize(cabecalho);
+  while (gif.size() + quadro.size() < tamanho) gif.insert(gif.end(), quadro.begin(), quadro.end());
+  gif.push_back(0x3B);
+  return gif;
+}
+
 template <Bytes (*fazer)(std::size_t), f::ResultadoMotor (*motor_f)(f::Bytes, f::Diario&)>
 void pior_caso(benchmark::State& estado) {
   static std::map<std::int64_t, Bytes> entradas;
@@ -230,6 +253,7 @@ void Pior_png_preencher(benchmark::State& e) {
 }
 void Pior_png_bomba(benchmark::State& e) { pior_caso<pior_png_bomba, f::imagem::motor_png>(e); }
 void Pior_bmp_altura(benchmark::State& e) { pior_caso<pior_bmp_altura, f::imagem::motor_bmp>(e); }
+void Pior_gif_plano(benchmark::State& e) { pior_caso<pior_gif_plano, f::imagem::motor_gif>(e); }
 void Pior_gif_quadro(benchmark::State& e) { pior_caso<pior_gif_quadro, f::imagem::motor_gif>(e); }
 
 }  // namespace
@@ -254,6 +278,11 @@ BENCHMARK(Pior_bmp_altura)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(Pior_gif_quadro)
+    ->RangeMultiplier(2)
+    ->Range(1, 8)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(Pior_gif_plano)
     ->RangeMultiplier(2)
     ->Range(1, 8)
     ->Unit(benchmark::kMillisecond)

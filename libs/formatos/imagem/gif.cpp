@@ -18,6 +18,9 @@ constexpr std::uint8_t QUADRO = 0x2C;
 constexpr std::uint8_t TRAILER = 0x3B;
 constexpr std::uint8_t TEM_TABELA = 0x80;
 constexpr std::uint8_t CONTROLE_GRAFICO = 0xF9;
+// The frame checks' budget: pixels per byte of file, and a frame of 4096 x 4096 in any file.
+constexpr std::uint64_t PIXELS_POR_BYTE = 128;
+constexpr std::uint64_t PIXELS_SEMPRE = 1ull << 24;
 
 // Size of the colour table that a flags byte announces.
 std::uint64_t tabela_de_cores(std::uint8_t flags) {
@@ -31,10 +34,14 @@ struct Caminhada : Exame {
   using Exame::Exame;
 
   Saida saida;
-  std::uint64_t quadros = 0;     // complete frames whose every row decodes
-  std::uint64_t estragados = 0;  // complete frames whose data breaks off inside, made whole
-  std::uint64_t perdidos = 0;    // complete frames of which not one row decodes, left out
-  std::uint64_t h = 0;           // end of the header and global colour table
+  std::uint64_t quadros = 0;         // complete frames whose every row decodes
+  std::uint64_t estragados = 0;      // complete frames whose data breaks off inside, made whole
+  std::uint64_t perdidos = 0;        // complete frames of which not one row decodes, left out
+  std::uint64_t nao_conferidos = 0;  // copied as they are once the budget below ran out
+  // Pixels the frame checks may decode: a few hundred per byte of file, so a file of flat
+  // frames packed at LZW's best costs its check in the repair, not minutes of examination.
+  std::uint64_t orcamento = 0;
+  std::uint64_t h = 0;  // end of the header and global colour table
   // The transparent index that the graphic control extension before the current frame sets.
   std::optional<std::uint8_t> transparente;
 
@@ -63,9 +70,11 @@ struct Caminhada : Exame {
   // is left out.
   void quadro_completo(std::uint64_t l, std::uint64_t codigo, std::uint64_t terminador) {
     const Bytes quadro = d.subspan(l, terminador - l);
-    if (examinar_quadro(cabecalho(), quadro) == EstadoQuadro::Inteiro) {
+    const EstadoQuadro estado = examinar_quadro(cabecalho(), quadro, orcamento);
+    if (estado == EstadoQuadro::Inteiro || estado == EstadoQuadro::NaoConferido) {
       saida.anexar_trecho(d.subspan(l, terminador + 1 - l));
       ++quadros;
+      if (estado == EstadoQuadro::NaoConferido) ++nao_conferidos;
       return;
     }
     const auto refeito = refazer(l, codigo, terminador);
@@ -145,6 +154,7 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
 
   Caminhada c(d, diag, diario);
   c.h = TAMANHO_CABECALHO + tabela_de_cores(d[10]);
+  c.orcamento = PIXELS_POR_BYTE * N + PIXELS_SEMPRE;
   c.saida.anexar_trecho(d.first(static_cast<std::size_t>(std::min(N, c.h))));
   const Fim fim = c.andar(c.h);
   c.saida.anexar({TRAILER});
@@ -167,6 +177,10 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
   diag.bytes_esperados = N;
   diag.bytes_recuperados = c.saida.tamanho();
 
+  if (c.nao_conferidos > 0) {
+    registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
+              traduzir("gif-quadros-nao-conferidos", {{"n", c.nao_conferidos}}));
+  }
   if (c.estragados > 0)
     anotar_problema(diag, diario, traduzir("gif-quadros-estragados", {{"n", c.estragados}}));
   if (c.perdidos > 0)

@@ -48,9 +48,12 @@ struct LeituraQuadro {
 
 }  // namespace
 
-EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro) {
+EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcamento) {
   LeituraQuadro q(cabecalho, quadro);
   if (!q.leitor) return EstadoQuadro::Ilegivel;
+  const std::uint64_t pixels = std::uint64_t(q.desc.Width) * std::uint64_t(q.desc.Height);
+  if (pixels > orcamento) return EstadoQuadro::NaoConferido;
+  orcamento -= pixels;
   std::vector<GifPixelType> linha(static_cast<std::size_t>(q.desc.Width));
   for (int y = 0; y < q.desc.Height; ++y)
     if (!q.ler(linha)) return y == 0 ? EstadoQuadro::Ilegivel : EstadoQuadro::Quebrado;

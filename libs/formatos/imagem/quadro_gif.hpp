@@ -22,11 +22,14 @@ struct QuadroRefeito {
 // `cabecalho`: the header and global colour table; `quadro`: the frame from its descriptor
 // through its last complete sub-block (its terminator left out).
 enum class EstadoQuadro {
-  Inteiro,   // every row decodes
-  Quebrado,  // at least one row decodes, not all
-  Ilegivel,  // not one row decodes, or the frame is larger than 2^28 pixels
+  Inteiro,       // every row decodes
+  Quebrado,      // at least one row decodes, not all
+  Ilegivel,      // not one row decodes, or the frame is larger than 2^28 pixels
+  NaoConferido,  // more pixels than `orcamento` has left: not decoded
 };
-EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro);
+// Decoding costs a pixel's work per pixel, and LZW packs over a thousand pixels in a byte: the
+// caller gives a budget of pixels in proportion to the file, which each frame decoded uses up.
+EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcamento);
 
 // The same frame encoded again with every row; `tamanho_codigo`: its LZW minimum code size; the
 // rows that do not decode take the index `preenchimento`. Nothing when not even one row decodes,

@@ -229,6 +229,18 @@ TEST(MotorGif, ByteTrocadoNosDadosDeUmQuadro) {
   }
 }
 
+// Frames packed at LZW's best hold thousands of pixels a byte: the examination decodes them
+// only within a budget in proportion to the file, and says which it did not decode.
+TEST(MotorGif, QuadrosPlanosAlemDoOrcamentoNaoSaoDecodificados) {
+  const Amostra a = amostra_imagem("plana.gif");
+  ASSERT_LT(a.size(), 64u << 10);
+  Diario diario;
+  const auto r = motor_gif(a, diario);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
+  EXPECT_TRUE(no_diario(diario, traduzir("gif-quadros-nao-conferidos", {{"n", 1}})));
+  EXPECT_EQ(bytes_da_saida(r), a);
+}
+
 TEST(ValidarGif, LixoNaoAbre) {
   EXPECT_FALSE(validar_imagem(Amostra{}, FormatoImagem::Gif).abriu);
   Amostra lixo(4000);

@@ -430,6 +430,7 @@ gif-obs-estragados = so weit gerettet, wie sie lesbar waren; der Rest bleibt lee
 gif-quadros-estragados = Die Daten einiger Einzelbilder sind mittendrin beschädigt (Einzelbilder: { $n }); jedes wurde so weit gerettet, wie es lesbar war, der Rest bleibt leer.
 gif-quadros-perdidos = Einige Einzelbilder sind gleich am Anfang beschädigt und wurden weggelassen (Einzelbilder: { $n }).
 gif-concl-estragados = Das Bild lässt sich retten, aber nicht vollständig (ganze Einzelbilder: { $n }; beschädigte Einzelbilder: { $estragados }).
+gif-quadros-nao-conferidos = Große, stark komprimierte Einzelbilder wurden bei dieser Prüfung nicht dekodiert (Einzelbilder: { $n }); die Kontrolle der Reparatur liest sie vollständig.
 
 ## PNG-Modul
 

@@ -433,6 +433,7 @@ gif-obs-estragados = saved as far as they could be read; the rest is left empty
 gif-quadros-estragados = The data of some frames is damaged in the middle (frames: { $n }); each was saved as far as it could be read and the rest was left empty.
 gif-quadros-perdidos = Some frames are damaged right at their start and were left out (frames: { $n }).
 gif-concl-estragados = The image can be saved, but not whole (whole frames: { $n }; damaged frames: { $estragados }).
+gif-quadros-nao-conferidos = Large, highly compressed frames were not decoded in this examination (frames: { $n }); the repair's check reads them whole.
 
 ## PNG engine
 

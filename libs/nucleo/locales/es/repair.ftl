@@ -433,6 +433,7 @@ gif-obs-estragados = guardados hasta donde se pudo leer; el resto queda vacío
 gif-quadros-estragados = Los datos de algunos fotogramas están dañados en medio (fotogramas: { $n }); cada uno se guardó hasta donde se pudo leer y el resto quedó vacío.
 gif-quadros-perdidos = Algunos fotogramas están dañados desde el principio y quedaron fuera (fotogramas: { $n }).
 gif-concl-estragados = Se puede guardar la imagen, pero no entera (fotogramas enteros: { $n }; fotogramas dañados: { $estragados }).
+gif-quadros-nao-conferidos = Fotogramas grandes y muy comprimidos no se decodificaron en este examen (fotogramas: { $n }); la comprobación de la reparación los lee enteros.
 
 ## Motor de PNG
 

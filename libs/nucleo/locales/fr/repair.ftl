@@ -427,6 +427,7 @@ gif-obs-estragados = sauvées aussi loin qu’elles se lisaient ; le reste est v
 gif-quadros-estragados = Les données de certaines images de l’animation sont abîmées en leur milieu (images : { $n }) ; chacune a été sauvée aussi loin qu’elle se lisait, et le reste laissé vide.
 gif-quadros-perdidos = Certaines images de l’animation sont abîmées dès leur début et ont été écartées (images : { $n }).
 gif-concl-estragados = L’image peut être sauvée, mais pas en entier (images entières : { $n } ; images abîmées : { $estragados }).
+gif-quadros-nao-conferidos = Des images de l’animation grandes et très compressées n’ont pas été décodées lors de cet examen (images : { $n }) ; la vérification de la réparation les lit en entier.
 
 ## Moteur PNG
 

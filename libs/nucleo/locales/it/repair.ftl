@@ -421,6 +421,7 @@ gif-obs-estragados = salvati fin dove si potevano leggere; il resto resta vuoto
 gif-quadros-estragados = I dati di alcuni fotogrammi sono danneggiati a metà (fotogrammi: { $n }); ognuno è stato salvato fin dove si poteva leggere e il resto è rimasto vuoto.
 gif-quadros-perdidos = Alcuni fotogrammi sono danneggiati fin dall'inizio e sono stati esclusi (fotogrammi: { $n }).
 gif-concl-estragados = L'immagine si può salvare, ma non per intero (fotogrammi interi: { $n }; fotogrammi danneggiati: { $estragados }).
+gif-quadros-nao-conferidos = Fotogrammi grandi e molto compressi non sono stati decodificati in questo esame (fotogrammi: { $n }); la verifica della riparazione li legge per intero.
 
 ## Motore PNG
 

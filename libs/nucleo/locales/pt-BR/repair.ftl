@@ -433,6 +433,7 @@ gif-obs-estragados = salvos até onde dava para ler; o resto fica vazio
 gif-quadros-estragados = Os dados de alguns quadros estão estragados no meio (quadros: { $n }); cada um foi salvo até onde dava para ler e o resto ficou vazio.
 gif-quadros-perdidos = Alguns quadros estão estragados logo no começo e ficaram de fora (quadros: { $n }).
 gif-concl-estragados = Dá para salvar a imagem, mas não inteira (quadros inteiros: { $n }; quadros estragados: { $estragados }).
+gif-quadros-nao-conferidos = Quadros grandes e muito comprimidos não foram decodificados neste exame (quadros: { $n }); a conferência do reparo os lê inteiros.
 
 ## Motor de PNG
 

@@ -433,6 +433,7 @@ gif-obs-estragados = guardados até onde era possível ler; o resto fica vazio
 gif-quadros-estragados = Os dados de alguns fotogramas estão danificados a meio (fotogramas: { $n }); cada um foi guardado até onde era possível ler e o resto ficou vazio.
 gif-quadros-perdidos = Alguns fotogramas estão danificados logo no início e ficaram de fora (fotogramas: { $n }).
 gif-concl-estragados = É possível guardar a imagem, mas não inteira (fotogramas inteiros: { $n }; fotogramas danificados: { $estragados }).
+gif-quadros-nao-conferidos = Fotogramas grandes e muito comprimidos não foram descodificados neste exame (fotogramas: { $n }); a verificação da reparação lê-os inteiros.
 
 ## Motor de PNG
 
