@@ -223,6 +223,8 @@ TEST(MotorGif, ByteTrocadoNosDadosDeUmQuadro) {
     std::string saida;
     EXPECT_EQ(rodar("gifsicle -U " + aspas(arquivo) + " -o /dev/null", &saida), 0) << saida;
     EXPECT_EQ(rodar("identify -regard-warnings " + aspas(arquivo), &saida), 0) << saida;
+    EXPECT_EQ(rodar("ffmpeg -nostdin -v error -i " + aspas(arquivo) + " -f null -", &saida), 0);
+    EXPECT_EQ(saida, "");  // FFmpeg logs a failed frame and goes on
     // The frames after it are copied unchanged.
     EXPECT_TRUE(std::equal(a.begin() + q[1].inicio, a.end() - 1,
                            s.end() - static_cast<std::ptrdiff_t>(a.size() - q[1].inicio)));
