@@ -15,6 +15,7 @@ namespace {
 
 using nucleo::traduzir;
 
+// The file header and the fields up to the height: less than this holds no bitmap.
 constexpr std::uint64_t TAMANHO_MINIMO = 26;
 constexpr std::uint64_t CABECALHO_ARQUIVO = 14;
 constexpr std::array<std::uint32_t, 6> CABECALHOS = {12, 40, 52, 56, 108, 124};
@@ -22,9 +23,25 @@ constexpr std::uint32_t OS2 = 12;
 // The fields rewritten all lie in the first bytes: signature, file size, pixel offset, image size.
 constexpr std::uint64_t POS_TAMANHO_ARQUIVO = 2;
 constexpr std::uint64_t POS_OFFSET = 10;
+constexpr std::uint64_t POS_ALTURA = 22;
 constexpr std::uint64_t POS_TAMANHO_IMAGEM = 34;
 constexpr std::uint64_t CABECA_REESCRITA = 38;
 constexpr std::uint64_t MAXIMO_32 = std::numeric_limits<std::uint32_t>::max();
+// Compression codes: 0 none, 1 and 2 run-length, 3 colour masks, 4 JPEG, 5 PNG, 6 masks with
+// alpha. Beyond them no decoder knows how the pixels are stored.
+constexpr std::uint64_t MAIOR_COMPRESSAO = 6;
+constexpr std::uint64_t COMPRESSAO_JPEG = 4;
+constexpr std::uint64_t COMPRESSAO_PNG = 5;
+// Bits per pixel a bitmap can have (0 only when the pixels are an embedded JPEG or PNG).
+constexpr std::array<std::uint64_t, 7> BITS_VALIDOS = {1, 2, 4, 8, 16, 24, 32};
+
+// How many zero bytes a cut bitmap may be grown back by: a file loses a share of its rows, not
+// thousands of times what it holds. Beyond this the header's size is what is wrong.
+constexpr std::uint64_t FATOR_CRESCIMENTO = 64;
+constexpr std::uint64_t FOLGA_CRESCIMENTO = 64ull << 20;
+constexpr std::uint64_t limite_crescimento(std::uint64_t pixels_presentes) {
+  return FATOR_CRESCIMENTO * pixels_presentes + FOLGA_CRESCIMENTO;
+}
 
 // Zero rows are appended as ranges of this block: a bitmap declared gigabytes large but cut
 // after its header costs no memory.
@@ -50,38 +67,51 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   const std::uint64_t N = d.size();
   Diagnostico diag = novo_diagnostico("bmp", N);
   registrar_examinando(diario, "bmp-examinando", N);
-  const auto cabecalho_estragado = [&] {
-    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("bmp-cabecalho"));
+  const auto sem_saida = [&](std::string conclusao) {
+    concluir(diag, diario, Veredito::Irrecuperavel, std::move(conclusao));
     return ResultadoMotor{std::move(diag), {}};
   };
-  if (N < TAMANHO_MINIMO) return cabecalho_estragado();
+  if (curto_demais(diag, diario, N, TAMANHO_MINIMO)) return {std::move(diag), {}};
   const std::uint32_t D = *ler_le32(d, 14);
   if (std::find(CABECALHOS.begin(), CABECALHOS.end(), D) == CABECALHOS.end())
-    return cabecalho_estragado();
+    return sem_saida(traduzir("bmp-cabecalho"));
 
   // The head that may be rewritten is copied; the rest stays a range of the original.
   std::vector<std::uint8_t> cabeca(d.begin(), d.begin() + std::min(N, CABECA_REESCRITA));
   bool limpo = comeca_com(d, 0, bytes_de_texto("BM"));
-  if (!limpo) {
-    anotar_problema(diag, diario, traduzir("bmp-assinatura"));
-    cabeca[0] = 'B';
-    cabeca[1] = 'M';
-  }
 
   std::int64_t largura = 0;
-  std::uint64_t altura = 0;
+  std::int64_t altura_lida = 0;  // negative for a top-down bitmap
   std::uint64_t bits = 0, compressao = 0;
   std::optional<std::uint32_t> cores_usadas;
   if (D == OS2) {
     largura = *ler_le16(d, 18);
-    altura = *ler_le16(d, 20);
+    altura_lida = *ler_le16(d, 20);
     bits = *ler_le16(d, 24);
   } else {
     largura = static_cast<std::int32_t>(*ler_le32(d, 18));
-    altura = static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(*ler_le32(d, 22))));
+    altura_lida = static_cast<std::int32_t>(*ler_le32(d, 22));
     if (N > 29) bits = *ler_le16(d, 28);
     if (N >= 34) compressao = *ler_le32(d, 30);
     if (N >= 50) cores_usadas = *ler_le32(d, 46);
+  }
+  const std::uint64_t altura = static_cast<std::uint64_t>(std::llabs(altura_lida));
+
+  // Fields no bitmap can hold: no decoder draws such a picture, and no value can be guessed.
+  if (largura <= 0 || altura == 0) {
+    return sem_saida(
+        traduzir("bmp-dimensoes-invalidas", {{"largura", largura}, {"altura", altura_lida}}));
+  }
+  if (compressao > MAIOR_COMPRESSAO)
+    return sem_saida(traduzir("bmp-compressao-invalida", {{"codigo", compressao}}));
+  if (std::find(BITS_VALIDOS.begin(), BITS_VALIDOS.end(), bits) == BITS_VALIDOS.end() &&
+      !(bits == 0 && (compressao == COMPRESSAO_JPEG || compressao == COMPRESSAO_PNG)))
+    return sem_saida(traduzir("bmp-bits-invalidos", {{"bits", bits}}));
+
+  if (!limpo) {
+    anotar_problema(diag, diario, traduzir("bmp-assinatura"));
+    cabeca[0] = 'B';
+    cabeca[1] = 'M';
   }
 
   // The palette: never more entries than the bits per pixel can index.
@@ -105,25 +135,45 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
     offset = minimo;
   }
 
-  const std::string dims = texto_dimensoes(largura, altura);
+  std::string dims = texto_dimensoes(largura, altura);
   bool cortada = false;
+  bool altura_corrigida = false;
   std::uint64_t linhas = 0;
   std::uint64_t extensao = 0;
   if (compressao == 0 || compressao == 3) {
-    const std::uint64_t coluna = static_cast<std::uint64_t>(largura < 0 ? -largura : largura);
-    const std::uint64_t linha = (coluna * bits + 31) / 32 * 4;  // below 2^48: no overflow
+    const std::uint64_t linha = (static_cast<std::uint64_t>(largura) * bits + 31) / 32 * 4;
     // Sizes the format's 32-bit fields cannot hold belong to no real bitmap: the header lies.
-    if (altura != 0 && linha > MAXIMO_32 / altura) return cabecalho_estragado();
-    const std::uint64_t S = linha * altura;
-    if (offset + S > MAXIMO_32) return cabecalho_estragado();
+    if (linha > MAXIMO_32 / altura) return sem_saida(traduzir("bmp-cabecalho"));
+    std::uint64_t S = linha * altura;
+    if (offset + S > MAXIMO_32) return sem_saida(traduzir("bmp-cabecalho"));
     const std::uint64_t disponivel = N > offset ? N - offset : 0;
     if (disponivel < S) {
-      cortada = true;
-      linhas = disponivel / std::max<std::uint64_t>(linha, 1);
-      anotar_problema(diag, diario,
-                      traduzir("bmp-cortada", {{"linhas", linhas}, {"total", altura}}));
-      if (offset + S > N) extensao = offset + S - N;
-      limpo = false;
+      linhas = disponivel / linha;
+      if (offset + S - N > limite_crescimento(disponivel)) {
+        // Far more rows declared than the file could ever have lost: the height is what is
+        // damaged. It becomes the rows the file holds; none at all leaves nothing to show.
+        const nucleo::Argumentos args{{"linhas", linhas}, {"total", altura}};
+        if (linhas == 0) return sem_saida(traduzir("bmp-altura-impossivel", {{"total", altura}}));
+        anotar_problema(diag, diario, traduzir("bmp-altura-corrigida", args));
+        altura_corrigida = true;
+        limpo = false;
+        const std::int64_t nova = altura_lida < 0 ? -static_cast<std::int64_t>(linhas)
+                                                  : static_cast<std::int64_t>(linhas);
+        if (D == OS2) {
+          cabeca[20] = static_cast<std::uint8_t>(nova);
+          cabeca[21] = static_cast<std::uint8_t>(nova >> 8);
+        } else {
+          escrever_le32(cabeca, POS_ALTURA, static_cast<std::uint64_t>(nova));
+        }
+        S = linha * linhas;
+        dims = texto_dimensoes(largura, linhas);
+      } else {
+        cortada = true;
+        anotar_problema(diag, diario,
+                        traduzir("bmp-cortada", {{"linhas", linhas}, {"total", altura}}));
+        extensao = offset + S - N;
+        limpo = false;
+      }
     }
     if (D >= 40 && N >= CABECA_REESCRITA) {
       const std::uint32_t declarado = *ler_le32(d, POS_TAMANHO_IMAGEM);
@@ -132,7 +182,9 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   }
 
   const std::uint64_t total = N + extensao;
-  if (!cortada && *ler_le32(d, POS_TAMANHO_ARQUIVO) != N) {
+  // A bitmap whose file-size field gives its length was not cut since it was written.
+  const bool tamanho_certo = *ler_le32(d, POS_TAMANHO_ARQUIVO) == N;
+  if (!cortada && !tamanho_certo) {
     anotar_problema(diag, diario, traduzir("bmp-tamanho"));
     limpo = false;
   }
@@ -148,12 +200,16 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
     imagem.estado = EstadoParte::Parcial;
     imagem.observacao = traduzir("obs-linhas", {{"linhas", linhas}, {"total", altura}});
   }
+  // With a height that had to be guessed, the rows after the last one the file holds may be
+  // lost: whole only when the file's own size field says nothing is missing.
+  const bool incompleta = cortada || (altura_corrigida && !tamanho_certo);
+  if (altura_corrigida && !tamanho_certo) imagem.estado = EstadoParte::Parcial;
   diag.partes.push_back(std::move(imagem));
   diag.bytes_esperados = total;
   diag.bytes_recuperados = std::min(total, N);
   if (limpo) {
     concluir(diag, diario, Veredito::Saudavel, traduzir("imagem-concl-saudavel", {{"dims", dims}}));
-  } else if (cortada) {
+  } else if (incompleta) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("bmp-concl-parcial", {{"dims", dims}}));
   } else {

@@ -14,4 +14,11 @@ void registrar_examinando(Diario& diario, std::string_view id, std::uint64_t tam
             nucleo::traduzir(id, {{"tamanho", formatar_tamanho(tamanho)}}));
 }
 
+bool curto_demais(Diagnostico& diag, Diario& diario, std::uint64_t tamanho, std::uint64_t minimo) {
+  if (tamanho >= minimo) return false;
+  concluir(diag, diario, Veredito::Irrecuperavel,
+           nucleo::traduzir("imagem-curta", {{"tamanho", formatar_tamanho(tamanho)}}));
+  return true;
+}
+
 }  // namespace tessel::formatos::imagem

@@ -17,6 +17,11 @@ std::string texto_dimensoes(std::int64_t largura, std::uint64_t altura);
 // Journals `<prefixo>-examinando` with the input's size (info, "diagnóstico").
 void registrar_examinando(Diario& diario, std::string_view id, std::uint64_t tamanho);
 
+// An input shorter than the smallest file of its format holds no image at all: concludes
+// Irrecuperavel with `imagem-curta` (the size named) and says true. The caller returns with no
+// output.
+bool curto_demais(Diagnostico& diag, Diario& diario, std::uint64_t tamanho, std::uint64_t minimo);
+
 // What every image engine's walk works on: the input, the diagnosis it fills and the journal.
 struct Exame {
   Exame(Bytes bytes, Diagnostico& diagnostico, Diario& diario_)

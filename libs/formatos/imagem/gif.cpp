@@ -18,6 +18,9 @@ constexpr std::uint8_t QUADRO = 0x2C;
 constexpr std::uint8_t TRAILER = 0x3B;
 constexpr std::uint8_t TEM_TABELA = 0x80;
 constexpr std::uint8_t CONTROLE_GRAFICO = 0xF9;
+// The frame checks' budget: pixels per byte of file, and a frame of 4096 x 4096 in any file.
+constexpr std::uint64_t PIXELS_POR_BYTE = 128;
+constexpr std::uint64_t PIXELS_SEMPRE = 1ull << 24;
 
 // Size of the colour table that a flags byte announces.
 std::uint64_t tabela_de_cores(std::uint8_t flags) {
@@ -31,7 +34,13 @@ struct Caminhada : Exame {
   using Exame::Exame;
 
   Saida saida;
-  std::uint64_t quadros = 0;
+  std::uint64_t quadros = 0;         // complete frames whose every row decodes
+  std::uint64_t estragados = 0;      // complete frames whose data breaks off inside, made whole
+  std::uint64_t perdidos = 0;        // complete frames of which not one row decodes, left out
+  std::uint64_t nao_conferidos = 0;  // copied as they are once the budget below ran out
+  // Pixels the frame checks may decode: a few hundred per byte of file, so a file of flat
+  // frames packed at LZW's best costs its check in the repair, not minutes of examination.
+  std::uint64_t orcamento = 0;
   std::uint64_t h = 0;  // end of the header and global colour table
   // The transparent index that the graphic control extension before the current frame sets.
   std::optional<std::uint8_t> transparente;
@@ -49,10 +58,37 @@ struct Caminhada : Exame {
   // when the frame has one, so the frame before shows through them; otherwise the screen's
   // background index, the colour a viewer paints where nothing was drawn. A frame of which not
   // even one row decodes is left out, as if the file had ended before it.
+  std::optional<QuadroRefeito> refazer(std::uint64_t l, std::uint64_t codigo,
+                                       std::uint64_t fim_dados) const {
+    return refazer_quadro(cabecalho(), d.subspan(l, fim_dados - l), d[codigo],
+                          transparente.value_or(d[11]));
+  }
+  Bytes cabecalho() const { return d.first(static_cast<std::size_t>(std::min(h, n()))); }
+
+  // A complete frame: copied when every row decodes; otherwise made whole like a cut frame,
+  // from the rows that decode, so decoders take it. One that not even its first row decodes
+  // is left out.
+  void quadro_completo(std::uint64_t l, std::uint64_t codigo, std::uint64_t terminador) {
+    const Bytes quadro = d.subspan(l, terminador - l);
+    const EstadoQuadro estado = examinar_quadro(cabecalho(), quadro, orcamento);
+    if (estado == EstadoQuadro::Inteiro || estado == EstadoQuadro::NaoConferido) {
+      saida.anexar_trecho(d.subspan(l, terminador + 1 - l));
+      ++quadros;
+      if (estado == EstadoQuadro::NaoConferido) ++nao_conferidos;
+      return;
+    }
+    const auto refeito = refazer(l, codigo, terminador);
+    if (!refeito) {
+      ++perdidos;
+      return;
+    }
+    saida.anexar_trecho(d.subspan(l, codigo - l));
+    saida.anexar(refeito->dados);
+    ++estragados;
+  }
+
   Fim quadro_cortado(std::uint64_t l, std::uint64_t codigo, std::uint64_t fim_dados) {
-    const auto refeito =
-        refazer_quadro_cortado(d.first(static_cast<std::size_t>(h)), d.subspan(l, fim_dados - l),
-                               d[codigo], transparente.value_or(d[11]));
+    const auto refeito = refazer(l, codigo, fim_dados);
     if (!refeito) {
       registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, nucleo::traduzir("gif-quadro-descartado"));
       return Fim::SemMarca;
@@ -92,8 +128,7 @@ struct Caminhada : Exame {
         i += 1 + c;
       }
       if (!completo) return quadro_cortado(l, codigo, i);
-      saida.anexar_trecho(d.subspan(l, i + 1 - l));
-      ++quadros;
+      quadro_completo(l, codigo, i);
       transparente.reset();
       l = i + 1;
     }
@@ -111,13 +146,15 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
   const std::uint64_t N = d.size();
   Diagnostico diag = novo_diagnostico("gif", N);
   registrar_examinando(diario, "gif-examinando", N);
-  if (N <= 12 || !assinatura_gif(d)) {
+  if (curto_demais(diag, diario, N, TAMANHO_CABECALHO)) return {std::move(diag), {}};
+  if (!assinatura_gif(d)) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("gif-comeco"));
     return {std::move(diag), {}};
   }
 
   Caminhada c(d, diag, diario);
   c.h = TAMANHO_CABECALHO + tabela_de_cores(d[10]);
+  c.orcamento = PIXELS_POR_BYTE * N + PIXELS_SEMPRE;
   c.saida.anexar_trecho(d.first(static_cast<std::size_t>(std::min(N, c.h))));
   const Fim fim = c.andar(c.h);
   c.saida.anexar({TRAILER});
@@ -128,6 +165,11 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
     diag.partes.push_back(
         Parte{traduzir("gif-parte-quadros", quadros), EstadoParte::Integro, std::nullopt, 0, ""});
   }
+  if (c.estragados > 0) {
+    diag.partes.push_back(Parte{traduzir("gif-parte-estragados", {{"n", c.estragados}}),
+                                EstadoParte::Parcial, std::nullopt, 0,
+                                traduzir("gif-obs-estragados")});
+  }
   if (fim == Fim::QuadroCortado) {
     diag.partes.push_back(Parte{traduzir("gif-parte-ultimo"), EstadoParte::Parcial, std::nullopt, 0,
                                 traduzir("gif-obs-cortado")});
@@ -135,22 +177,31 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
   diag.bytes_esperados = N;
   diag.bytes_recuperados = c.saida.tamanho();
 
-  if (fim == Fim::Trailer) {
-    if (c.quadros > 0) {
-      concluir(diag, diario, Veredito::Saudavel, traduzir("gif-concl-saudavel", quadros));
-    } else {
-      concluir(diag, diario, Veredito::Irrecuperavel, traduzir("gif-concl-nada"));
-    }
-    return {std::move(diag), std::move(c.saida)};
+  if (c.nao_conferidos > 0) {
+    registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
+              traduzir("gif-quadros-nao-conferidos", {{"n", c.nao_conferidos}}));
   }
-  anotar_problema(diag, diario, traduzir(fim == Fim::Lixo ? "gif-lixo" : "gif-sem-fim"));
+  if (c.estragados > 0)
+    anotar_problema(diag, diario, traduzir("gif-quadros-estragados", {{"n", c.estragados}}));
+  if (c.perdidos > 0)
+    anotar_problema(diag, diario, traduzir("gif-quadros-perdidos", {{"n", c.perdidos}}));
+  if (fim != Fim::Trailer)
+    anotar_problema(diag, diario, traduzir(fim == Fim::Lixo ? "gif-lixo" : "gif-sem-fim"));
+
+  // Healthy only when every frame decodes whole and nothing else was wrong.
+  const std::uint64_t danificados = c.estragados + c.perdidos;
   if (fim == Fim::QuadroCortado) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("gif-concl-parcial", {{"n", c.quadros}}));
-  } else if (c.quadros > 0) {
-    concluir(diag, diario, Veredito::Reparavel, traduzir("gif-concl-reparavel", quadros));
-  } else {
+  } else if (c.quadros + c.estragados == 0) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("gif-concl-nada"));
+  } else if (danificados > 0) {
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("gif-concl-estragados", {{"n", c.quadros}, {"estragados", danificados}}));
+  } else if (fim == Fim::Trailer) {
+    concluir(diag, diario, Veredito::Saudavel, traduzir("gif-concl-saudavel", quadros));
+  } else {
+    concluir(diag, diario, Veredito::Reparavel, traduzir("gif-concl-reparavel", quadros));
   }
   return {std::move(diag), std::move(c.saida)};
 }

@@ -19,6 +19,8 @@ using nucleo::traduzir;
 // The start is searched only this far: a photo preceded by more than a megabyte of something
 // else is not taken for one.
 constexpr std::uint64_t LIMITE_BUSCA_INICIO = 1u << 20;
+// The start of the image and one marker: anything shorter holds no photo.
+constexpr std::uint64_t TAMANHO_MINIMO = 4;
 
 constexpr std::uint8_t FF = 0xFF;
 constexpr std::uint8_t SOI = 0xD8;
@@ -78,6 +80,33 @@ std::optional<std::uint64_t> sincronizar_apos_bloco(Bytes d, std::uint64_t desde
   }
 }
 
+// Huffman tables as decoders take them: a table class 0 (DC) or 1 (AC) and an index below 4, at
+// most 256 codes, no more codes of each length than the lengths before leave room for (the
+// code of all ones stays unused), DC values of at most 15, and the segment holding whole tables
+// and nothing more. A table that breaks any of these stops every decoder.
+bool tabelas_huffman_validas(Bytes corpo) {
+  constexpr std::size_t CONTAGENS = 16;
+  while (!corpo.empty()) {
+    if (corpo.size() < 1 + CONTAGENS) return false;
+    const std::uint8_t classe_indice = corpo[0];
+    if ((classe_indice >> 4) > 1 || (classe_indice & 0x0F) > 3) return false;
+    std::uint64_t total = 0, codigo = 0;
+    for (std::size_t comprimento = 1; comprimento <= CONTAGENS; ++comprimento) {
+      total += corpo[comprimento];
+      codigo += corpo[comprimento];
+      if (codigo >= (1ull << comprimento)) return false;
+      codigo <<= 1;
+    }
+    if (total > 256 || corpo.size() < 1 + CONTAGENS + total) return false;
+    const Bytes valores = corpo.subspan(1 + CONTAGENS, static_cast<std::size_t>(total));
+    if ((classe_indice >> 4) == 0 &&
+        std::any_of(valores.begin(), valores.end(), [](std::uint8_t v) { return v > 15; }))
+      return false;
+    corpo = corpo.subspan(1 + CONTAGENS + static_cast<std::size_t>(total));
+  }
+  return true;
+}
+
 // The ranges of the original copied into the output, adjacent ones merged.
 class Copia {
  public:
@@ -113,6 +142,7 @@ struct Caminhada : Exame {
   std::uint64_t g = 0;
   bool limpo = false;
   bool dqt = false, dht = false, sof = false;
+  bool huffman_trocada = false;  // a damaged Huffman table left out: decoders use the standard
   std::uint16_t largura = 0, altura = 0;
   bool cortada = false;
   std::uint64_t apos_fim = 0;  // after an end marker: where the input after it starts
@@ -161,6 +191,16 @@ struct Caminhada : Exame {
   // A segment other than APPn and COM, walked by its length. False when the walk ends.
   bool segmento(std::uint8_t c, std::uint16_t L, std::uint64_t proximo) {
     if (L < 2 || proximo > n()) return false;
+    if (c == DHT && !tabelas_huffman_validas(d.subspan(g + 4, proximo - (g + 4)))) {
+      // Left out whole: where a table is missing, decoders take the standard table of its kind,
+      // the one most cameras and encoders use. A picture coded with other tables decodes with
+      // wrong colours and shapes, so the photo is not called whole.
+      anotar_problema(diag, diario, traduzir("jpeg-huffman-estragada"));
+      huffman_trocada = true;
+      limpo = false;
+      g = proximo;
+      return true;
+    }
     if (c == DHT) dht = true;
     if (c == DQT) dqt = true;
     if (quadro(c)) {
@@ -235,6 +275,7 @@ ResultadoMotor motor_jpeg(Bytes d, Diario& diario) {
   Diagnostico diag = novo_diagnostico("jpeg", N);
   registrar_examinando(diario, "jpeg-examinando", N);
 
+  if (curto_demais(diag, diario, N, TAMANHO_MINIMO)) return {std::move(diag), {}};
   const auto inicio = buscar(d.first(std::min(N, LIMITE_BUSCA_INICIO)), INICIO);
   if (!inicio) {
     anotar_problema(diag, diario, traduzir("jpeg-sem-comeco"));
@@ -285,6 +326,11 @@ ResultadoMotor motor_jpeg(Bytes d, Diario& diario) {
     foto.observacao = traduzir("jpeg-obs-baixo");
     veredito = Veredito::ParcialmenteRecuperavel;
     conclusao = traduzir("jpeg-concl-parcial", {{"dims", dims}});
+  } else if (c.huffman_trocada) {
+    foto.estado = EstadoParte::Parcial;
+    foto.observacao = traduzir("jpeg-obs-huffman");
+    veredito = Veredito::ParcialmenteRecuperavel;
+    conclusao = traduzir("jpeg-concl-huffman", {{"dims", dims}});
   } else if (c.limpo) {
     veredito = Veredito::Saudavel;
     conclusao = traduzir("jpeg-concl-saudavel", {{"dims", dims}});

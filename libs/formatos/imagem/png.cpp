@@ -10,6 +10,7 @@
 
 #include "formatos/compressao.hpp"
 #include "formatos/imagem/comum.hpp"
+#include "formatos/imagem/pixels_png.hpp"
 #include "formatos/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -24,6 +25,8 @@ constexpr std::array<std::uint8_t, 5> ASSINATURA_TEXTO = {0x89, 0x50, 0x4E, 0x47
 // After a damaged signature the header chunk is looked for only this far.
 constexpr std::uint64_t LIMITE_BUSCA_IHDR = 4096;
 constexpr std::uint64_t TAMANHO_IHDR = 13;
+// The header chunk alone (length, type, 13 bytes of data, CRC): anything shorter holds no image.
+constexpr std::uint64_t TAMANHO_MINIMO = 8 + TAMANHO_IHDR + 4;
 // A chunk's length field holds at most 2^31 - 1.
 constexpr std::uint64_t MAXIMO_BLOCO = 0x7FFFFFFF;
 
@@ -184,21 +187,30 @@ struct Caminhada : Exame {
   }
 };
 
-// The pixel data inflated again, cut or filled with zeros to `esperado` bytes, as a new zlib
-// stream. Nothing of the inflated data is held: it goes straight into the compressor.
-std::vector<std::uint8_t> recomprimir(std::span<const Bytes> pixels, bool zlib,
-                                      std::uint64_t esperado) {
-  CompressorZlib compressor;
-  std::uint64_t faltam = esperado;
-  if (faltam > 0) {
-    inflar_em_fluxo(pixels, zlib, [&](Bytes pedaco) {
-      const std::uint64_t k = std::min<std::uint64_t>(pedaco.size(), faltam);
-      compressor.adicionar(pedaco.first(static_cast<std::size_t>(k)));
-      faltam -= k;
-      return faltam > 0;
-    });
+// The pixel data as a new zlib stream: its first min(validos, esperado) bytes, the rest up to
+// `esperado` bytes zeros. The original's compressed blocks before the last boundary within them
+// are kept as they are, and only the bytes after it are compressed again; when that tail was too
+// long to hold, the stream is inflated again and every byte compressed. Data that inflated to
+// many times what the file holds is mostly runs, and is compressed by runs.
+std::vector<std::uint8_t> refazer_fluxo(std::span<const Bytes> pixels, bool zlib,
+                                        const ExamePixels& exame, std::uint64_t esperado,
+                                        std::uint64_t bytes_arquivo) {
+  const std::uint64_t uteis = std::min(exame.validos, esperado);
+  CompressorPng compressor(uteis / 16 > bytes_arquivo + (1u << 20));
+  if (exame.cauda_completa) {
+    compressor.continuar_de(pixels, zlib ? 2 : 0, exame.fronteira);
+    compressor.adicionar(exame.cauda);
+    compressor.adicionar_zeros(esperado - uteis);
+    return compressor.terminar();
   }
-  compressor.adicionar_zeros(faltam);
+  std::uint64_t faltam = uteis;
+  inflar_em_fluxo(pixels, zlib, [&](Bytes pedaco) {
+    const std::uint64_t k = std::min<std::uint64_t>(pedaco.size(), faltam);
+    compressor.adicionar(pedaco.first(static_cast<std::size_t>(k)));
+    faltam -= k;
+    return faltam > 0;
+  });
+  compressor.adicionar_zeros(esperado - uteis + faltam);
   return compressor.terminar();
 }
 
@@ -211,9 +223,7 @@ void escrever_bloco_png(std::vector<std::uint8_t>& destino, const TipoPng& t, By
   anexar_be32(destino, crc_de(t, std::span<const Bytes>(&dados, 1)));
 }
 
-std::uint64_t tamanho_esperado_png(std::uint32_t largura, std::uint32_t altura,
-                                   std::uint8_t profundidade, std::uint8_t tipo_cor,
-                                   std::uint8_t entrelacamento) {
+std::uint64_t bits_pixel_png(std::uint8_t profundidade, std::uint8_t tipo_cor) {
   std::uint64_t canais = 1;
   switch (tipo_cor) {
     case 2: canais = 3; break;
@@ -221,23 +231,39 @@ std::uint64_t tamanho_esperado_png(std::uint32_t largura, std::uint32_t altura,
     case 6: canais = 4; break;
     default: break;
   }
-  const std::uint64_t bits = profundidade * canais;
-  if (entrelacamento != 1) {
-    if (largura == 0) return 0;
-    return multiplicar_saturado(altura, bytes_linha(largura, bits));
+  return profundidade * canais;
+}
+
+std::vector<std::pair<std::uint64_t, std::uint64_t>> linhas_png(std::uint32_t largura,
+                                                                std::uint32_t altura,
+                                                                std::uint64_t bits,
+                                                                bool entrelacada) {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> passadas;
+  if (!entrelacada) {
+    if (largura != 0) passadas.emplace_back(altura, bytes_linha(largura, bits));
+    return passadas;
   }
   struct Passada {
     std::uint64_t x0, y0, dx, dy;
   };
   static constexpr Passada ADAM7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                       {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-  std::uint64_t total = 0;
   for (const Passada& p : ADAM7) {
     const std::uint64_t colunas = largura > p.x0 ? teto(largura - p.x0, p.dx) : 0;
     const std::uint64_t linhas = altura > p.y0 ? teto(altura - p.y0, p.dy) : 0;
     if (colunas == 0) continue;
-    total = somar_saturado(total, multiplicar_saturado(linhas, bytes_linha(colunas, bits)));
+    passadas.emplace_back(linhas, bytes_linha(colunas, bits));
   }
+  return passadas;
+}
+
+std::uint64_t tamanho_esperado_png(std::uint32_t largura, std::uint32_t altura,
+                                   std::uint8_t profundidade, std::uint8_t tipo_cor,
+                                   std::uint8_t entrelacamento) {
+  std::uint64_t total = 0;
+  for (const auto& [linhas, bytes] :
+       linhas_png(largura, altura, bits_pixel_png(profundidade, tipo_cor), entrelacamento == 1))
+    total = somar_saturado(total, multiplicar_saturado(linhas, bytes));
   return total;
 }
 
@@ -246,6 +272,7 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   Diagnostico diag = novo_diagnostico("png", N);
   registrar_examinando(diario, "png-examinando", N);
 
+  if (curto_demais(diag, diario, N, TAMANHO_MINIMO)) return {std::move(diag), {}};
   Caminhada c{d, diag, diario};
   std::uint64_t t = ASSINATURA.size();
   if (comeca_com(d, 0, ASSINATURA)) {
@@ -278,15 +305,22 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("png-sem-pixels"));
     return {std::move(diag), {}};
   }
-  // Only counted here: the inflated data is never held (a few bytes may inflate to gigabytes).
-  const auto contar = [](Bytes) { return true; };
+  // Inflated once, counted and its rows' filter bytes checked: the inflated data is never held
+  // (a few bytes may inflate to gigabytes), only its tail after the last block boundary.
+  const std::uint64_t bits = bits_pixel_png(h[8], h[9]);
+  const auto examinar = [&](bool com_cabecalho) {
+    return examinar_pixels(c.pixels, com_cabecalho, FiltrosPng(largura, altura, bits, h[12] == 1),
+                           W);
+  };
   bool zlib = true;
-  FluxoInflado fluxo = inflar_em_fluxo(c.pixels, zlib, contar);
+  ExamePixels fluxo = examinar(zlib);
   if (fluxo.produzido == 0 && !fluxo.chegou_ao_fim) {
     zlib = false;
-    fluxo = inflar_em_fluxo(c.pixels, zlib, contar);
+    fluxo = examinar(zlib);
   }
-  const std::uint64_t out = fluxo.produzido;
+  // Data damaged inside takes the road of cut data: what decodes is the rows before the first
+  // one whose filter byte no decoder takes.
+  const std::uint64_t out = fluxo.validos;
   // Pixel data without its zlib wrapper decodes nowhere: the file cannot stay as it is, and
   // the data is written again as a zlib stream.
   if (!zlib) c.limpo = false;
@@ -314,7 +348,10 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
     imagem.estado = EstadoParte::Parcial;
     imagem.observacao = traduzir("obs-linhas", args);
   } else if (!fluxo.chegou_ao_fim) {
+    // Every pixel is there, but the stream does not end as it should (a wrong check value, or
+    // bytes damaged past the last row): written again, the copy ends as decoders expect.
     registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("png-fim-comprimido"));
+    c.limpo = false;
   }
   diag.partes.push_back(std::move(imagem));
 
@@ -329,7 +366,7 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   if (c.crcs_errados == 0 && !curta && fluxo.chegou_ao_fim && zlib) {
     anexar_idat(refeito, c.pixels);
   } else {
-    anexar_idat_novo(refeito, recomprimir(c.pixels, zlib, W));
+    anexar_idat_novo(refeito, refazer_fluxo(c.pixels, zlib, fluxo, W, N));
   }
   for (const BlocoPng& b : c.depois)
     anexar_bloco(refeito, b.tipo, std::span<const Bytes>(&b.dados, 1), b.dados.size());

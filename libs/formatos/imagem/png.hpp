@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "formatos/leitor_bytes.hpp"
@@ -25,6 +26,16 @@ ResultadoMotor motor_png(Bytes bytes, Diario& diario);
 
 // Appends one chunk: data length (32-bit big-endian), type, data, CRC-32 of type and data.
 void escrever_bloco_png(std::vector<std::uint8_t>& destino, const TipoPng& tipo, Bytes dados);
+
+// Bits per pixel for a bit depth and colour type (every channel counted).
+std::uint64_t bits_pixel_png(std::uint8_t profundidade, std::uint8_t tipo_cor);
+
+// The rows of the inflated data in order, as (rows, bytes per row with its filter byte): one
+// entry, or one per non-empty Adam7 pass of an interlaced image.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> linhas_png(std::uint32_t largura,
+                                                                std::uint32_t altura,
+                                                                std::uint64_t bits_pixel,
+                                                                bool entrelacada);
 
 // The inflated size the header promises (filter bytes included); it saturates at the largest
 // value instead of wrapping, so a header with absurd sizes never promises a small image.

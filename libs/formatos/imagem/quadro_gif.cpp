@@ -16,32 +16,62 @@ int escrever(GifFileType* gif, const GifByteType* bytes, int n) {
   return n;
 }
 
+// The decoder over one frame alone, closed as if it were whole (it stops at the row where the
+// data runs out), with the frame's descriptor read. Nothing when the descriptor is unusable or
+// the frame too large to check.
+struct LeituraQuadro {
+  static constexpr std::uint8_t FECHO[] = {0x00, 0x3B};
+  LeituraGif leitura;
+  LeitorGif leitor;
+  GifImageDesc desc{};
+
+  LeituraQuadro(Bytes cabecalho, Bytes quadro) : leitura{{cabecalho, quadro, Bytes(FECHO)}} {
+    int erro = 0;
+    leitor = abrir_gif(leitura, erro);
+    GifRecordType tipo = UNDEFINED_RECORD_TYPE;
+    if (!leitor || DGifGetRecordType(leitor.get(), &tipo) == GIF_ERROR ||
+        tipo != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(leitor.get()) == GIF_ERROR) {
+      leitor.reset();
+      return;
+    }
+    desc = leitor->Image;
+    // Rows are decoded (and lost ones encoded) pixel by pixel: a few bytes that declare a huge
+    // frame must not cost minutes of work and megabytes of filler.
+    if (desc.Width <= 0 || desc.Height <= 0 ||
+        std::uint64_t(desc.Width) * std::uint64_t(desc.Height) > MAXIMO_PIXELS)
+      leitor.reset();
+  }
+  bool ler(std::vector<GifPixelType>& linha) {
+    return DGifGetLine(leitor.get(), linha.data(), desc.Width) != GIF_ERROR;
+  }
+};
+
 }  // namespace
 
-std::optional<QuadroRefeito> refazer_quadro_cortado(Bytes cabecalho, Bytes quadro,
-                                                    std::uint8_t tamanho_codigo,
-                                                    std::uint8_t preenchimento) {
-  // The decoder reads the frame alone, closed as if it were whole; it stops at the row where the
-  // data runs out.
-  static constexpr std::uint8_t FECHO[] = {0x00, 0x3B};
-  LeituraGif leitura{{cabecalho, quadro, Bytes(FECHO)}};
-  int erro = 0;
-  const LeitorGif leitor = abrir_gif(leitura, erro);
-  if (!leitor) return std::nullopt;
-  GifRecordType tipo = UNDEFINED_RECORD_TYPE;
-  if (DGifGetRecordType(leitor.get(), &tipo) == GIF_ERROR || tipo != IMAGE_DESC_RECORD_TYPE ||
-      DGifGetImageDesc(leitor.get()) == GIF_ERROR)
-    return std::nullopt;
-  const GifImageDesc desc = leitor->Image;
-  if (desc.Width <= 0 || desc.Height <= 0) return std::nullopt;
-  // The lost rows are encoded pixel by pixel: a few bytes that declare a huge frame must not cost
-  // minutes of work and megabytes of filler.
-  if (std::uint64_t(desc.Width) * std::uint64_t(desc.Height) > MAXIMO_PIXELS) return std::nullopt;
+EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcamento) {
+  LeituraQuadro q(cabecalho, quadro);
+  if (!q.leitor) return EstadoQuadro::Ilegivel;
+  const std::uint64_t pixels = std::uint64_t(q.desc.Width) * std::uint64_t(q.desc.Height);
+  if (pixels > orcamento) return EstadoQuadro::NaoConferido;
+  orcamento -= pixels;
+  std::vector<GifPixelType> linha(static_cast<std::size_t>(q.desc.Width));
+  for (int y = 0; y < q.desc.Height; ++y)
+    if (!q.ler(linha)) return y == 0 ? EstadoQuadro::Ilegivel : EstadoQuadro::Quebrado;
+  return EstadoQuadro::Inteiro;
+}
+
+std::optional<QuadroRefeito> refazer_quadro(Bytes cabecalho, Bytes quadro,
+                                            std::uint8_t tamanho_codigo,
+                                            std::uint8_t preenchimento) {
+  LeituraQuadro q(cabecalho, quadro);
+  if (!q.leitor) return std::nullopt;
+  const GifImageDesc desc = q.desc;
 
   // The encoder writes a screen, which is thrown away, then the frame without a colour table of
   // its own: the frame keeps its original descriptor and table, and the code size comes from the
   // screen's table, sized to the original code size.
   std::vector<std::uint8_t> saida;
+  int erro = 0;
   EscritorGif escritor(EGifOpen(&saida, escrever, &erro));
   if (!escritor) return std::nullopt;
   const int bits = std::clamp<int>(tamanho_codigo, 1, 8);
@@ -65,7 +95,7 @@ std::optional<QuadroRefeito> refazer_quadro_cortado(Bytes cabecalho, Bytes quadr
   std::uint64_t lidas = 0;
   bool cortou = false;
   for (int y = 0; y < desc.Height; ++y) {
-    if (!cortou && DGifGetLine(leitor.get(), linha.data(), desc.Width) == GIF_ERROR) {
+    if (!cortou && !q.ler(linha)) {
       if (lidas == 0) return std::nullopt;
       cortou = true;
     }

@@ -1,5 +1,6 @@
-// A GIF frame cut by the end of the file, made whole again: its rows decoded as far as its data
-// goes, the rows it lost filled, and the rows encoded anew.
+// A GIF frame checked row by row and, when its data breaks off (cut by the end of the file, or
+// damaged inside), made whole again: its rows decoded as far as its data goes, the rows it lost
+// filled, and the rows encoded anew.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +20,22 @@ struct QuadroRefeito {
 };
 
 // `cabecalho`: the header and global colour table; `quadro`: the frame from its descriptor
-// through its last complete sub-block; `tamanho_codigo`: its LZW minimum code size; the lost rows
-// take the index `preenchimento`. Nothing when not even one row decodes, or when the frame is
-// larger than 2^28 pixels.
-std::optional<QuadroRefeito> refazer_quadro_cortado(Bytes cabecalho, Bytes quadro,
-                                                    std::uint8_t tamanho_codigo,
-                                                    std::uint8_t preenchimento);
+// through its last complete sub-block (its terminator left out).
+enum class EstadoQuadro {
+  Inteiro,       // every row decodes
+  Quebrado,      // at least one row decodes, not all
+  Ilegivel,      // not one row decodes, or the frame is larger than 2^28 pixels
+  NaoConferido,  // more pixels than `orcamento` has left: not decoded
+};
+// Decoding costs a pixel's work per pixel, and LZW packs over a thousand pixels in a byte: the
+// caller gives a budget of pixels in proportion to the file, which each frame decoded uses up.
+EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcamento);
+
+// The same frame encoded again with every row; `tamanho_codigo`: its LZW minimum code size; the
+// rows that do not decode take the index `preenchimento`. Nothing when not even one row decodes,
+// or when the frame is larger than 2^28 pixels.
+std::optional<QuadroRefeito> refazer_quadro(Bytes cabecalho, Bytes quadro,
+                                            std::uint8_t tamanho_codigo,
+                                            std::uint8_t preenchimento);
 
 }  // namespace tessel::formatos::imagem

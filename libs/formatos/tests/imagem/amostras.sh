@@ -25,3 +25,5 @@ convert foto.jpg -resize 160x120 -interlace GIF entrelacada.gif
 convert foto.jpg -resize 160x120 -type TrueColor bmp3:rgb24.bmp
 convert foto.jpg -resize 160x120 -colors 200 -type Palette -compress None bmp3:paleta.bmp
 convert foto.jpg -resize 160x120 -colors 200 -type Palette -compress RLE bmp3:rle.bmp
+# Two flat frames of 4096 x 4096: LZW packs them at over a thousand pixels a byte.
+convert -size 4096x4096 xc:red xc:blue plana.gif

@@ -6,6 +6,7 @@
 
 #include "apoio_imagem.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
+#include "formatos/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::imagem {
@@ -82,7 +83,6 @@ TEST(MotorBmp, CasosDasRegras) {
       {"tamanho do arquivo errado", com32(rgb, 2, 7), Veredito::Reparavel, traduzir("bmp-tamanho")},
       {"de cabeca para baixo", de_cabeca_para_baixo, Veredito::Saudavel, ""},
       {"rle cortado", rle, Veredito::Reparavel, traduzir("bmp-tamanho")},
-      {"25 bytes", Amostra(rgb.begin(), rgb.begin() + 25), Veredito::Irrecuperavel, ""},
       {"cabecalho de 64", cabecalho_64, Veredito::Irrecuperavel, ""},
   };
   for (const auto& c : casos) {
@@ -131,17 +131,77 @@ TEST(MotorBmp, CabecalhosAbsurdos) {
     EXPECT_EQ(r.diagnostico.veredito, Veredito::Irrecuperavel);
     EXPECT_TRUE(r.saida.vazia());
   }
-  // 20000 x 20000 at 24 bits fits the fields: it grows back to 1.2 GB of rows without holding
-  // them, and the check refuses it before copying.
-  Amostra grande(rgb.begin(), rgb.begin() + 60);
-  grande = com32(com32(grande, 18, 20000), 22, 20000);
-  const long kib = pico_de_memoria([&] {
-    Diario d;
-    const auto r = motor_bmp(grande, d);
-    if (r.saida.tamanho() != 54 + 60000ull * 20000) ::_exit(1);
-    if (conferir_imagem(r.saida, FormatoImagem::Bmp).abriu) ::_exit(2);
-  });
-  EXPECT_LT(kib, 300L * 1024);
+}
+
+// Header fields no bitmap can have: the decoder refuses the file, and the engine says why
+// instead of calling it healthy.
+TEST(MotorBmp, CamposImpossiveisDizemPorque) {
+  const Amostra rgb = amostra_imagem("rgb24.bmp");
+  Amostra bits_7 = rgb;
+  bits_7[28] = 7;
+  struct Caso {
+    const char* nome;
+    Amostra entrada;
+    std::string resumo;
+    bool decodificador_recusa = true;
+  };
+  const std::vector<Caso> casos = {
+      {"compressao 99", com32(rgb, 30, 99), traduzir("bmp-compressao-invalida", {{"codigo", 99}})},
+      {"largura negativa", com32(rgb, 18, static_cast<std::uint32_t>(-160)),
+       traduzir("bmp-dimensoes-invalidas",
+                {{"largura", std::int64_t{-160}}, {"altura", std::int64_t{120}}})},
+      {"altura zero", com32(rgb, 22, 0),
+       traduzir("bmp-dimensoes-invalidas",
+                {{"largura", std::int64_t{160}}, {"altura", std::int64_t{0}}})},
+      {"7 bits por pixel", bits_7, traduzir("bmp-bits-invalidos", {{"bits", 7}})},
+      {"25 bytes", Amostra(rgb.begin(), rgb.begin() + 25),
+       traduzir("imagem-curta", {{"tamanho", formatar_tamanho(25)}})},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.decodificador_recusa) {
+      EXPECT_FALSE(validar_imagem(c.entrada, FormatoImagem::Bmp).abriu);
+    }
+    Diario diario;
+    const auto r = motor_bmp(c.entrada, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::Irrecuperavel);
+    EXPECT_EQ(r.diagnostico.resumo, c.resumo);
+    EXPECT_TRUE(r.saida.vazia());
+  }
+}
+
+// A height far beyond what the file could have lost is the header's damage: the rows are not
+// grown back to gigabytes. The bytes written are what the file holds.
+TEST(MotorBmp, AlturaAbsurdaNaoCresceSemLimite) {
+  const Amostra rgb = amostra_imagem("rgb24.bmp");
+  // One flipped bit: 120 rows read as 4,194,424 (2 GB of rows).
+  const Amostra bit_trocado = com32(rgb, 22, 120 | (1u << 22));
+  Diario diario;
+  const auto r = motor_bmp(bit_trocado, diario);
+  EXPECT_TRUE(tem_problema(
+      r.diagnostico, traduzir("bmp-altura-corrigida",
+                              {{"linhas", 120}, {"total", std::uint64_t{120 | (1u << 22)}}})));
+  // The file-size field still gives the file's length: nothing was cut off.
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
+  const Amostra s = bytes_da_saida(r);
+  EXPECT_EQ(s.size(), rgb.size());
+  EXPECT_EQ(le32(s, 22), 120u);
+  EXPECT_TRUE(validar_imagem(s, FormatoImagem::Bmp).abriu);
+  EXPECT_EQ(dimensoes_bmp(s), "160x120");
+
+  // 154 bytes declaring 20000 x 20000: not one row is there, nothing is written.
+  Amostra minusculo(rgb.begin(), rgb.begin() + 154);
+  minusculo = com32(com32(minusculo, 18, 20000), 22, 20000);
+  Diario d2;
+  const auto r2 = motor_bmp(minusculo, d2);
+  EXPECT_EQ(r2.diagnostico.veredito, Veredito::Irrecuperavel);
+  EXPECT_EQ(r2.diagnostico.resumo, traduzir("bmp-altura-impossivel", {{"total", 20000}}));
+  EXPECT_EQ(r2.saida.tamanho(), 0u);
+
+  // Within the bound a cut bitmap is still grown back whole.
+  Amostra cortado(rgb.begin(), rgb.begin() + rgb.size() / 2);
+  Diario d3;
+  EXPECT_EQ(motor_bmp(cortado, d3).saida.tamanho(), rgb.size());
 }
 
 TEST(ValidarBmp, ErroSoNoRegistroDoDecodificadorFalha) {

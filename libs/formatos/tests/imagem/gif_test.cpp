@@ -174,7 +174,6 @@ TEST(MotorGif, CasosDasRegras) {
       {"byte estranho depois de 2 quadros", lixo_no_meio, Veredito::Reparavel, traduzir("gif-lixo"),
        q[1].fim + 1},
       {"so o cabecalho", so_cabecalho, Veredito::Irrecuperavel, traduzir("gif-sem-fim"), 14},
-      {"12 bytes", Amostra(a.begin(), a.begin() + 12), Veredito::Irrecuperavel, "", 0},
       {"quadro que acaba no tamanho do codigo", ate_o_codigo, Veredito::Reparavel,
        traduzir("gif-sem-fim"), q[1].inicio + 1, true},
       {"quadro enorme cortado", enorme, Veredito::Reparavel, traduzir("gif-sem-fim"),
@@ -199,6 +198,49 @@ TEST(MotorGif, CasosDasRegras) {
       EXPECT_EQ(r.diagnostico.resumo, traduzir("gif-concl-nada"));
     }
   }
+}
+
+// One changed byte inside a frame's data: decoders stop short of its last row. The frame is
+// decoded as far as it goes and written again whole, the other frames as they were.
+TEST(MotorGif, ByteTrocadoNosDadosDeUmQuadro) {
+  const Amostra a = amostra_imagem("animada.gif");
+  const auto q = quadros(a);
+  for (const std::size_t distancia : {500u, 2000u}) {  // no sub-block size byte among them
+    SCOPED_TRACE(distancia);
+    Amostra e = a;
+    e[q[0].dados + distancia] ^= 0x55;
+    EXPECT_FALSE(validar_imagem(e, FormatoImagem::Gif).abriu);
+    Diario diario;
+    const auto r = motor_gif(e, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("gif-quadros-estragados", {{"n", 1}})));
+    const Amostra s = bytes_da_saida(r);
+    const Validacao v = validar_imagem(s, FormatoImagem::Gif);
+    EXPECT_TRUE(v.abriu) << v.erro.value_or("");
+    EXPECT_EQ(imagens_gifsicle(s), 3);
+    PastaTemporaria pasta;
+    const auto arquivo = pasta.gravar("x.gif", s);
+    std::string saida;
+    EXPECT_EQ(rodar("gifsicle -U " + aspas(arquivo) + " -o /dev/null", &saida), 0) << saida;
+    EXPECT_EQ(rodar("identify -regard-warnings " + aspas(arquivo), &saida), 0) << saida;
+    EXPECT_EQ(rodar("ffmpeg -nostdin -v error -i " + aspas(arquivo) + " -f null -", &saida), 0);
+    EXPECT_EQ(saida, "");  // FFmpeg logs a failed frame and goes on
+    // The frames after it are copied unchanged.
+    EXPECT_TRUE(std::equal(a.begin() + q[1].inicio, a.end() - 1,
+                           s.end() - static_cast<std::ptrdiff_t>(a.size() - q[1].inicio)));
+  }
+}
+
+// Frames packed at LZW's best hold thousands of pixels a byte: the examination decodes them
+// only within a budget in proportion to the file, and says which it did not decode.
+TEST(MotorGif, QuadrosPlanosAlemDoOrcamentoNaoSaoDecodificados) {
+  const Amostra a = amostra_imagem("plana.gif");
+  ASSERT_LT(a.size(), 64u << 10);
+  Diario diario;
+  const auto r = motor_gif(a, diario);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
+  EXPECT_TRUE(no_diario(diario, traduzir("gif-quadros-nao-conferidos", {{"n", 1}})));
+  EXPECT_EQ(bytes_da_saida(r), a);
 }
 
 TEST(ValidarGif, LixoNaoAbre) {

@@ -98,7 +98,11 @@ TEST(MotorJpeg, CasosDasRegras) {
   Amostra longe(1048574, 0);
   Amostra perto(1048573, 0);
   const std::vector<CasoJpeg> casos = {
-      {"dois bytes", {0xFF, 0xD8}, Veredito::Irrecuperavel, {}, traduzir("jpeg-concl-sem-comeco")},
+      {"dois bytes",
+       {0xFF, 0xD8},
+       Veredito::Irrecuperavel,
+       {},
+       traduzir("imagem-curta", {{"tamanho", "2 B"}})},
       {"comeco longe demais", inserir(foto, 0, longe), Veredito::Irrecuperavel, {}, ""},
       {"comeco no limite", inserir(foto, 0, perto), Veredito::Reparavel, foto, ""},
       {"lixo antes", inserir(foto, 0, Amostra(100, 0x11)), Veredito::Reparavel, foto,
@@ -185,6 +189,28 @@ TEST(MotorJpeg, App1EstragadoERetiradoSemTrocarAFotoPelaMiniatura) {
   EXPECT_EQ(dimensoes_djpeg(s), "320 240");
   // The photo itself, whole: its scan data is all there.
   EXPECT_GT(s.size(), amostra_imagem("foto.jpg").size() - 100);
+}
+
+// A Huffman table whose counts no decoder takes stops every decoder; left out, the standard
+// table takes its place as for a photo without tables, and the photo is not called whole.
+TEST(MotorJpeg, TabelaDeHuffmanEstragadaDaLugarAPadrao) {
+  const Amostra a = amostra_imagem("foto.jpg");
+  const std::size_t dht = segmento(a, 0xC4);
+  Amostra codigos_demais = a;  // three codes of 1 bit
+  codigos_demais[dht + 5] = 3;
+  Amostra alem_do_segmento = a;  // 200 codes of 16 bits, more than the segment holds
+  alem_do_segmento[dht + 20] = 200;
+  for (const Amostra& e : {codigos_demais, alem_do_segmento}) {
+    EXPECT_FALSE(validar_imagem(e, FormatoImagem::Jpeg).abriu);
+    Diario diario;
+    const auto r = motor_jpeg(e, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("jpeg-huffman-estragada")));
+    const Amostra s = bytes_da_saida(r);
+    const Validacao v = validar_imagem(s, FormatoImagem::Jpeg);
+    EXPECT_TRUE(v.abriu) << v.erro.value_or("");
+    EXPECT_EQ(dimensoes_djpeg(s), "320 240");
+  }
 }
 
 TEST(MotorJpeg, NomesDosBlocos) {

@@ -8,6 +8,7 @@
 #include "formatos/imagem/gif.hpp"
 #include "formatos/imagem/jpeg.hpp"
 #include "formatos/imagem/png.hpp"
+#include "formatos/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::imagem {
@@ -84,6 +85,32 @@ TEST(PassosImagem, ConferenciaRecusadaAindaGrava) {
   ASSERT_TRUE(r->validacao.erro.has_value());
   EXPECT_EQ(diario.entradas.back().nivel, Nivel::erro);
   EXPECT_TRUE(std::filesystem::is_regular_file(pasta / "x.jpg"));
+}
+
+TEST(PassosImagem, ArquivosMinusculosDizemQueNaoHaImagem) {
+  struct Caso {
+    const char* nome;
+    MotorBytes motor;
+    Amostra entrada;
+  };
+  const std::vector<Caso> casos = {
+      {"bmp de 1 byte", motor_bmp, {'B'}},
+      {"gif de 1 byte", motor_gif, {'G'}},
+      {"gif de 12 bytes", motor_gif, {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0}},
+      {"jpeg so com o inicio", motor_jpeg, {0xFF, 0xD8}},
+      {"png de 1 byte", motor_png, {0x89}},
+      {"png so com a assinatura", motor_png, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}},
+      {"vazio", motor_jpeg, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Diario diario;
+    const auto r = c.motor(c.entrada, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::Irrecuperavel);
+    EXPECT_EQ(r.diagnostico.resumo,
+              traduzir("imagem-curta", {{"tamanho", formatar_tamanho(c.entrada.size())}}));
+    EXPECT_TRUE(r.saida.vazia());
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "apoio_imagem.hpp"
 #include "formatos/compressao.hpp"
+#include "formatos/imagem/pixels_png.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -182,7 +183,7 @@ TEST(MotorPng, BombaDeZerosNaoEncheAMemoria) {
   // 32768 x 32768 grey: a gigabyte of zero rows in about a megabyte of zlib data, cut in half
   // (no end), so the engine inflates it all, fills the missing half and compresses it again.
   const std::uint64_t W = tamanho_esperado_png(32768, 32768, 8, 0, 0);
-  CompressorZlib compressor;
+  CompressorPng compressor(true);
   compressor.adicionar_zeros(W);
   Amostra dados = compressor.terminar();
   dados.resize(dados.size() / 2);
@@ -198,6 +199,107 @@ TEST(MotorPng, BombaDeZerosNaoEncheAMemoria) {
     if (r.saida.tamanho() > 8u << 20) ::_exit(2);
   });
   EXPECT_LT(kib, 300L * 1024) << kib << " KiB";
+}
+
+Amostra png_cinza(std::uint32_t largura, std::uint32_t altura, const Amostra& idat,
+                  bool com_fim = true) {
+  Amostra png = assinatura();
+  for (const Amostra& b : {ihdr(largura, altura, 0), bloco("IDAT", idat)})
+    png.insert(png.end(), b.begin(), b.end());
+  if (com_fim) {
+    const Amostra fim = bloco("IEND", {});
+    png.insert(png.end(), fim.begin(), fim.end());
+  }
+  return png;
+}
+
+// The data of every IDAT chunk of a PNG, in order.
+Amostra dados_idat(const Amostra& png) {
+  Amostra dados;
+  for (std::size_t p = 8; p + 12 <= png.size();) {
+    const std::size_t n = png[p] << 24 | png[p + 1] << 16 | png[p + 2] << 8 | png[p + 3];
+    if (std::equal(png.begin() + p + 4, png.begin() + p + 8, "IDAT"))
+      dados.insert(dados.end(), png.begin() + p + 8, png.begin() + p + 8 + n);
+    p += 12 + n;
+  }
+  return dados;
+}
+
+// Pixel data damaged inside while every CRC is right: decoders stop at the damage, so the image
+// is decoded as far as it goes and the rest filled, as for a cut image.
+TEST(MotorPng, DadosEstragadosNoMeioSeguemOCaminhoDosCortados) {
+  // 64 x 64 grey, a row of 64 pixels after each filter byte.
+  Amostra linhas(64 * 65, 0x20);
+  for (std::size_t r = 0; r < 64; ++r) linhas[r * 65] = 0;
+  Amostra filtro_trocado = linhas;
+  filtro_trocado[40 * 65] = 0x37;  // no such filter
+  Amostra verificacao_errada = comprimir_zlib(linhas);
+  verificacao_errada.back() ^= 0x01;  // the zlib check value
+  struct Caso {
+    const char* nome;
+    Amostra png;
+    Veredito veredito;
+    std::string problema;
+  };
+  const std::vector<Caso> casos = {
+      {"filtro trocado na linha 40", png_cinza(64, 64, comprimir_zlib(filtro_trocado)),
+       Veredito::ParcialmenteRecuperavel, traduzir("png-cortada", {{"linhas", 40}, {"total", 64}})},
+      {"verificacao do fluxo errada", png_cinza(64, 64, verificacao_errada), Veredito::Reparavel,
+       ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Diario diario;
+    const auto r = motor_png(c.png, diario);
+    EXPECT_EQ(r.diagnostico.veredito, c.veredito);
+    if (!c.problema.empty()) {
+      EXPECT_TRUE(tem_problema(r.diagnostico, c.problema));
+    }
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_NE(s, c.png);
+    const Validacao v = validar_imagem(s, FormatoImagem::Png);
+    EXPECT_TRUE(v.abriu) << v.erro.value_or("");
+    EXPECT_TRUE(pngcheck_aceita(s));
+  }
+  EXPECT_FALSE(validar_imagem(casos[0].png, FormatoImagem::Png).abriu);
+}
+
+// 20000 x 20000 grey declared, 1,000 rows present: 380 MB of rows are filled by copies of one
+// compressed block of zeros, and the stream written inflates to exactly the promised size.
+TEST(MotorPng, LinhasQueFaltamSaoPreenchidasPorBlocosRepetidos) {
+  const std::uint64_t W = tamanho_esperado_png(20000, 20000, 8, 0, 0);
+  const Amostra presentes(1000 * 20001, 0);
+  const Amostra png = png_cinza(20000, 20000, comprimir_zlib(presentes), false);
+  Diario diario;
+  const auto r = motor_png(png, diario);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_TRUE(
+      tem_problema(r.diagnostico, traduzir("png-cortada", {{"linhas", 1000}, {"total", 20000}})));
+  const Amostra s = bytes_da_saida(r);
+  EXPECT_LT(s.size(), W / 500);  // deflate's best: about 1 byte for 1,000 zeros
+  const Amostra idat = dados_idat(s);
+  const std::span<const std::uint8_t> partes[] = {idat};
+  const FluxoInflado fluxo = inflar_em_fluxo(partes, true, [](auto) { return true; });
+  EXPECT_EQ(fluxo.produzido, W);
+  EXPECT_TRUE(fluxo.chegou_ao_fim);
+}
+
+TEST(CompressorPng, ZerosLongosSaoCopiasDeUmBloco) {
+  CompressorPng compressor(false);
+  const Amostra antes = {1, 2, 3};
+  const Amostra depois = {4, 5};
+  const std::uint64_t zeros = (9ull << 20) + 12345;
+  compressor.adicionar(antes);
+  compressor.adicionar_zeros(zeros);
+  compressor.adicionar(depois);
+  const Amostra fluxo_zlib = compressor.terminar();
+  EXPECT_EQ(compressor.zeros_repetidos(), 9ull << 20);
+  const ResultadoInflar r = inflar_resgate(fluxo_zlib, true);
+  EXPECT_TRUE(r.chegou_ao_fim);  // the check value agrees
+  ASSERT_EQ(r.dados.size(), 3 + zeros + 2);
+  EXPECT_TRUE(std::equal(antes.begin(), antes.end(), r.dados.begin()));
+  EXPECT_TRUE(std::all_of(r.dados.begin() + 3, r.dados.end() - 2, [](auto b) { return b == 0; }));
+  EXPECT_TRUE(std::equal(depois.begin(), depois.end(), r.dados.end() - 2));
 }
 
 TEST(ValidarPng, LixoNaoAbreEDizPorque) {

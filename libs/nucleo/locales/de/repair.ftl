@@ -392,6 +392,7 @@ parte-imagem = Bild ({ $dims })
 obs-linhas = { $linhas } von { $total } Zeilen
 imagem-concl-saudavel = Das Bild ist intakt ({ $dims }).
 imagem-concl-reparavel = Das Bild lässt sich vollständig reparieren ({ $dims }).
+imagem-curta = Die Datei enthält nur { $tamanho }: zu wenig für ein Bild, es gibt also nichts zu retten.
 
 ## BMP-Modul
 
@@ -402,6 +403,11 @@ bmp-posicao = Die Position der Pixel im Kopf war falsch; korrigiert.
 bmp-cortada = Das Bild wurde abgeschnitten: { $linhas } von { $total } Zeilen sind in der Datei; der Rest bleibt schwarz.
 bmp-tamanho = Die Dateigröße im Kopf war falsch; korrigiert.
 bmp-concl-parcial = Der Teil des Bildes, der in der Datei steht, lässt sich retten ({ $dims }).
+bmp-dimensoes-invalidas = Laut Kopf der BMP-Datei ist das Bild { $largura } x { $altura } Pixel groß, was unmöglich ist; ohne die richtige Größe lässt sich das Bild nicht zeichnen.
+bmp-compressao-invalida = Der Kopf der BMP-Datei nennt eine Kompressionsart, die es nicht gibt ({ $codigo }); ohne sie lassen sich die Pixel nicht lesen.
+bmp-bits-invalidos = Der Kopf der BMP-Datei nennt { $bits } Bit pro Pixel, einen Wert, den es nicht gibt; ohne ihn lassen sich die Pixel nicht lesen.
+bmp-altura-impossivel = Laut Kopf hat das Bild { $total } Zeilen, doch die Datei enthält nicht einmal Daten für eine ganze Zeile: Beschädigt ist der Kopf, und es bleibt nichts zu zeigen.
+bmp-altura-corrigida = Laut Kopf hatte das Bild { $total } Zeilen, doch die Datei enthält nur { $linhas }: Beschädigt war der Kopf, und die Höhe wurde korrigiert.
 
 ## GIF-Modul
 
@@ -429,6 +435,12 @@ gif-concl-parcial = { $n ->
    *[other] { $n } vollständige Einzelbilder und ein Teil des letzten lassen sich retten.
 }
 gif-quadro-descartado = Das letzte Einzelbild bricht zu früh ab, um gerettet zu werden, und wurde weggelassen.
+gif-parte-estragados = Einzelbilder mit beschädigten Daten: { $n }
+gif-obs-estragados = so weit gerettet, wie sie lesbar waren; der Rest bleibt leer
+gif-quadros-estragados = Die Daten einiger Einzelbilder sind mittendrin beschädigt (Einzelbilder: { $n }); jedes wurde so weit gerettet, wie es lesbar war, der Rest bleibt leer.
+gif-quadros-perdidos = Einige Einzelbilder sind gleich am Anfang beschädigt und wurden weggelassen (Einzelbilder: { $n }).
+gif-concl-estragados = Das Bild lässt sich retten, aber nicht vollständig (ganze Einzelbilder: { $n }; beschädigte Einzelbilder: { $estragados }).
+gif-quadros-nao-conferidos = Große, stark komprimierte Einzelbilder wurden bei dieser Prüfung nicht dekodiert (Einzelbilder: { $n }); die Kontrolle der Reparatur liest sie vollständig.
 
 ## PNG-Modul
 
@@ -477,6 +489,9 @@ jpeg-obs-baixo = unterer Teil fehlt
 jpeg-concl-saudavel = Das Foto ist intakt ({ $dims }).
 jpeg-concl-reparavel = Das Foto lässt sich vollständig reparieren ({ $dims }).
 jpeg-concl-parcial = Der obere Teil des Fotos lässt sich retten ({ $dims }).
+jpeg-huffman-estragada = Eine Huffman-Tabelle (sie sagt, wie das Foto zu dekodieren ist) ist beschädigt; sie wurde durch die Standardtabelle ersetzt, und das Foto kann falsche Farben oder Formen zeigen.
+jpeg-obs-huffman = mit der Standardtabelle dekodiert
+jpeg-concl-huffman = Das Foto lässt sich mit der Standardtabelle anstelle der beschädigten öffnen, kann aber falsche Farben oder Formen zeigen ({ $dims }).
 
 ## Textmodul (txt, csv, json, xml, html, rtf...)
 

@@ -395,6 +395,7 @@ parte-imagem = Image ({ $dims })
 obs-linhas = { $linhas } of { $total } rows
 imagem-concl-saudavel = The image is healthy ({ $dims }).
 imagem-concl-reparavel = The image can be fully repaired ({ $dims }).
+imagem-curta = The file holds only { $tamanho }: too little to contain an image, so there is nothing to recover.
 
 ## BMP engine
 
@@ -405,6 +406,11 @@ bmp-posicao = The position of the pixels in the header was wrong; corrected.
 bmp-cortada = The image was cut off: { $linhas } of { $total } rows are in the file; the rest stays black.
 bmp-tamanho = The file size in the header was wrong; corrected.
 bmp-concl-parcial = The part of the image that is in the file can be saved ({ $dims }).
+bmp-dimensoes-invalidas = The BMP header says the image is { $largura } x { $altura } pixels, which cannot be; without the right size the image cannot be drawn.
+bmp-compressao-invalida = The BMP header names a compression type that does not exist ({ $codigo }); without it the pixels cannot be read.
+bmp-bits-invalidos = The BMP header gives { $bits } bits per pixel, a value that does not exist; without it the pixels cannot be read.
+bmp-altura-impossivel = The header says the image has { $total } rows, but the file holds data for not even one whole row: the header is what is damaged, and nothing is left to show.
+bmp-altura-corrigida = The header said the image has { $total } rows, but the file holds only { $linhas }: the header was what was damaged, and its height was corrected.
 
 ## GIF engine
 
@@ -432,6 +438,12 @@ gif-concl-parcial = { $n ->
    *[other] { $n } whole frames and part of the last one can be saved.
 }
 gif-quadro-descartado = The last frame was cut off too early to be saved and was left out.
+gif-parte-estragados = Frames with damaged data: { $n }
+gif-obs-estragados = saved as far as they could be read; the rest is left empty
+gif-quadros-estragados = The data of some frames is damaged in the middle (frames: { $n }); each was saved as far as it could be read and the rest was left empty.
+gif-quadros-perdidos = Some frames are damaged right at their start and were left out (frames: { $n }).
+gif-concl-estragados = The image can be saved, but not whole (whole frames: { $n }; damaged frames: { $estragados }).
+gif-quadros-nao-conferidos = Large, highly compressed frames were not decoded in this examination (frames: { $n }); the repair's check reads them whole.
 
 ## PNG engine
 
@@ -480,6 +492,9 @@ jpeg-obs-baixo = bottom part missing
 jpeg-concl-saudavel = The photo is healthy ({ $dims }).
 jpeg-concl-reparavel = The photo can be fully repaired ({ $dims }).
 jpeg-concl-parcial = The top part of the photo can be saved ({ $dims }).
+jpeg-huffman-estragada = A Huffman table (which tells how to decode the photo) is damaged; it was replaced by the standard table, and the photo may show wrong colours or shapes.
+jpeg-obs-huffman = decoded with the standard table
+jpeg-concl-huffman = The photo can be opened with the standard table in place of the damaged one, but it may show wrong colours or shapes ({ $dims }).
 
 ## Text engine (txt, csv, json, xml, html, rtf...)
 

@@ -395,6 +395,7 @@ parte-imagem = Imagen ({ $dims })
 obs-linhas = { $linhas } de { $total } líneas
 imagem-concl-saudavel = La imagen está sana ({ $dims }).
 imagem-concl-reparavel = Se puede reparar la imagen por completo ({ $dims }).
+imagem-curta = El archivo tiene solo { $tamanho }: es demasiado pequeño para contener una imagen, así que no hay nada que recuperar.
 
 ## Motor de BMP
 
@@ -405,6 +406,11 @@ bmp-posicao = La posición de los píxeles en la cabecera estaba mal; corregida.
 bmp-cortada = La imagen fue cortada: { $linhas } de { $total } líneas están en el archivo; el resto queda negro.
 bmp-tamanho = El tamaño del archivo en la cabecera estaba mal; corregido.
 bmp-concl-parcial = Se puede salvar la parte de la imagen que está en el archivo ({ $dims }).
+bmp-dimensoes-invalidas = La cabecera de la imagen BMP dice que mide { $largura } x { $altura } píxeles, unas medidas que no existen; sin las medidas correctas no se puede dibujar la imagen.
+bmp-compressao-invalida = La cabecera de la imagen BMP indica un tipo de compresión que no existe ({ $codigo }); sin él no se pueden leer los píxeles.
+bmp-bits-invalidos = La cabecera de la imagen BMP indica { $bits } bits por píxel, un valor que no existe; sin él no se pueden leer los píxeles.
+bmp-altura-impossivel = La cabecera dice que la imagen tiene { $total } líneas, pero el archivo no trae datos ni para una línea entera: lo que está dañado es la cabecera, y no queda nada que mostrar.
+bmp-altura-corrigida = La cabecera decía que la imagen tiene { $total } líneas, pero el archivo solo trae { $linhas }: lo dañado era la cabecera, y se corrigió la altura.
 
 ## Motor de GIF
 
@@ -432,6 +438,12 @@ gif-concl-parcial = { $n ->
    *[other] Se pueden salvar { $n } fotogramas enteros y parte del último.
 }
 gif-quadro-descartado = El último fotograma se cortó demasiado pronto para poder salvarlo y se dejó fuera.
+gif-parte-estragados = Fotogramas con datos dañados: { $n }
+gif-obs-estragados = guardados hasta donde se pudo leer; el resto queda vacío
+gif-quadros-estragados = Los datos de algunos fotogramas están dañados en medio (fotogramas: { $n }); cada uno se guardó hasta donde se pudo leer y el resto quedó vacío.
+gif-quadros-perdidos = Algunos fotogramas están dañados desde el principio y quedaron fuera (fotogramas: { $n }).
+gif-concl-estragados = Se puede guardar la imagen, pero no entera (fotogramas enteros: { $n }; fotogramas dañados: { $estragados }).
+gif-quadros-nao-conferidos = Fotogramas grandes y muy comprimidos no se decodificaron en este examen (fotogramas: { $n }); la comprobación de la reparación los lee enteros.
 
 ## Motor de PNG
 
@@ -480,6 +492,9 @@ jpeg-obs-baixo = falta la parte de abajo
 jpeg-concl-saudavel = La foto está sana ({ $dims }).
 jpeg-concl-reparavel = Se puede reparar la foto por completo ({ $dims }).
 jpeg-concl-parcial = Se puede salvar la parte de arriba de la foto ({ $dims }).
+jpeg-huffman-estragada = Una tabla de Huffman (la que dice cómo decodificar la foto) está dañada; se cambió por la tabla estándar, y la foto puede verse con colores o formas erróneos.
+jpeg-obs-huffman = decodificada con la tabla estándar
+jpeg-concl-huffman = La foto se puede abrir con la tabla estándar en lugar de la dañada, pero puede verse con colores o formas erróneos ({ $dims }).
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 

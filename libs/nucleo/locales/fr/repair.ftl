@@ -389,6 +389,7 @@ parte-imagem = Image ({ $dims })
 obs-linhas = { $linhas } lignes sur { $total }
 imagem-concl-saudavel = L’image est saine ({ $dims }).
 imagem-concl-reparavel = L’image peut être entièrement réparée ({ $dims }).
+imagem-curta = Le fichier ne contient que { $tamanho } : c’est trop peu pour contenir une image, il n’y a donc rien à récupérer.
 
 ## Moteur BMP
 
@@ -399,6 +400,11 @@ bmp-posicao = La position des pixels dans l’en-tête était fausse ; corrigée
 bmp-cortada = L’image a été coupée : { $linhas } lignes sur { $total } sont dans le fichier ; le reste reste noir.
 bmp-tamanho = La taille du fichier dans l’en-tête était fausse ; corrigée.
 bmp-concl-parcial = On peut sauver la partie de l’image qui est dans le fichier ({ $dims }).
+bmp-dimensoes-invalidas = L’en-tête de l’image BMP indique { $largura } x { $altura } pixels, des dimensions impossibles ; sans les bonnes dimensions, l’image ne peut pas être dessinée.
+bmp-compressao-invalida = L’en-tête de l’image BMP indique un type de compression qui n’existe pas ({ $codigo }) ; sans lui, les pixels ne peuvent pas être lus.
+bmp-bits-invalidos = L’en-tête de l’image BMP indique { $bits } bits par pixel, une valeur qui n’existe pas ; sans elle, les pixels ne peuvent pas être lus.
+bmp-altura-impossivel = L’en-tête indique { $total } lignes, mais le fichier ne contient pas de quoi remplir une seule ligne entière : c’est l’en-tête qui est abîmé, et il ne reste rien à afficher.
+bmp-altura-corrigida = L’en-tête indiquait { $total } lignes, mais le fichier n’en contient que { $linhas } : c’était l’en-tête qui était abîmé, et la hauteur a été corrigée.
 
 ## Moteur GIF
 
@@ -426,6 +432,12 @@ gif-concl-parcial = { $n ->
    *[other] On peut sauver { $n } images complètes et une partie de la dernière.
 }
 gif-quadro-descartado = La dernière image a été coupée trop tôt pour être sauvée et a été écartée.
+gif-parte-estragados = Images de l’animation aux données abîmées : { $n }
+gif-obs-estragados = sauvées aussi loin qu’elles se lisaient ; le reste est vide
+gif-quadros-estragados = Les données de certaines images de l’animation sont abîmées en leur milieu (images : { $n }) ; chacune a été sauvée aussi loin qu’elle se lisait, et le reste laissé vide.
+gif-quadros-perdidos = Certaines images de l’animation sont abîmées dès leur début et ont été écartées (images : { $n }).
+gif-concl-estragados = L’image peut être sauvée, mais pas en entier (images entières : { $n } ; images abîmées : { $estragados }).
+gif-quadros-nao-conferidos = Des images de l’animation grandes et très compressées n’ont pas été décodées lors de cet examen (images : { $n }) ; la vérification de la réparation les lit en entier.
 
 ## Moteur PNG
 
@@ -474,6 +486,9 @@ jpeg-obs-baixo = le bas manque
 jpeg-concl-saudavel = La photo est saine ({ $dims }).
 jpeg-concl-reparavel = La photo peut être entièrement réparée ({ $dims }).
 jpeg-concl-parcial = On peut sauver le haut de la photo ({ $dims }).
+jpeg-huffman-estragada = Une table de Huffman (qui indique comment décoder la photo) est abîmée ; elle a été remplacée par la table standard, et la photo peut montrer des couleurs ou des formes fausses.
+jpeg-obs-huffman = décodée avec la table standard
+jpeg-concl-huffman = La photo peut s’ouvrir avec la table standard à la place de celle qui est abîmée, mais elle peut montrer des couleurs ou des formes fausses ({ $dims }).
 
 ## Moteur texte (txt, csv, json, xml, html, rtf...)
 

@@ -383,6 +383,7 @@ parte-imagem = Immagine ({ $dims })
 obs-linhas = { $linhas } di { $total } righe
 imagem-concl-saudavel = L’immagine è sana ({ $dims }).
 imagem-concl-reparavel = L’immagine si può riparare del tutto ({ $dims }).
+imagem-curta = Il file contiene solo { $tamanho }: troppo poco per contenere un'immagine, quindi non c'è nulla da recuperare.
 
 ## Motore BMP
 
@@ -393,6 +394,11 @@ bmp-posicao = La posizione dei pixel nell’intestazione era sbagliata; corretta
 bmp-cortada = L’immagine è stata troncata: { $linhas } di { $total } righe sono nel file; il resto rimane nero.
 bmp-tamanho = La dimensione del file nell’intestazione era sbagliata; corretta.
 bmp-concl-parcial = Si può salvare la parte dell’immagine che è nel file ({ $dims }).
+bmp-dimensoes-invalidas = L'intestazione dell'immagine BMP dice che misura { $largura } x { $altura } pixel, dimensioni impossibili; senza le dimensioni giuste l'immagine non si può disegnare.
+bmp-compressao-invalida = L'intestazione dell'immagine BMP indica un tipo di compressione che non esiste ({ $codigo }); senza di esso i pixel non si possono leggere.
+bmp-bits-invalidos = L'intestazione dell'immagine BMP indica { $bits } bit per pixel, un valore che non esiste; senza di esso i pixel non si possono leggere.
+bmp-altura-impossivel = L'intestazione dice che l'immagine ha { $total } righe, ma il file non contiene dati nemmeno per una riga intera: è l'intestazione a essere danneggiata, e non resta nulla da mostrare.
+bmp-altura-corrigida = L'intestazione diceva che l'immagine ha { $total } righe, ma il file ne contiene solo { $linhas }: era l'intestazione a essere danneggiata, e l'altezza è stata corretta.
 
 ## Motore GIF
 
@@ -420,6 +426,12 @@ gif-concl-parcial = { $n ->
    *[other] Si possono salvare { $n } fotogrammi interi e parte dell’ultimo.
 }
 gif-quadro-descartado = L’ultimo fotogramma è stato troncato troppo presto per essere salvato ed è stato escluso.
+gif-parte-estragados = Fotogrammi con dati danneggiati: { $n }
+gif-obs-estragados = salvati fin dove si potevano leggere; il resto resta vuoto
+gif-quadros-estragados = I dati di alcuni fotogrammi sono danneggiati a metà (fotogrammi: { $n }); ognuno è stato salvato fin dove si poteva leggere e il resto è rimasto vuoto.
+gif-quadros-perdidos = Alcuni fotogrammi sono danneggiati fin dall'inizio e sono stati esclusi (fotogrammi: { $n }).
+gif-concl-estragados = L'immagine si può salvare, ma non per intero (fotogrammi interi: { $n }; fotogrammi danneggiati: { $estragados }).
+gif-quadros-nao-conferidos = Fotogrammi grandi e molto compressi non sono stati decodificati in questo esame (fotogrammi: { $n }); la verifica della riparazione li legge per intero.
 
 ## Motore PNG
 
@@ -468,6 +480,9 @@ jpeg-obs-baixo = manca la parte inferiore
 jpeg-concl-saudavel = La foto è sana ({ $dims }).
 jpeg-concl-reparavel = La foto si può riparare del tutto ({ $dims }).
 jpeg-concl-parcial = Si può salvare la parte superiore della foto ({ $dims }).
+jpeg-huffman-estragada = Una tabella di Huffman (che dice come decodificare la foto) è danneggiata; è stata sostituita dalla tabella standard, e la foto può mostrare colori o forme sbagliati.
+jpeg-obs-huffman = decodificata con la tabella standard
+jpeg-concl-huffman = La foto si può aprire con la tabella standard al posto di quella danneggiata, ma può mostrare colori o forme sbagliati ({ $dims }).
 
 ## Motore di testo (txt, csv, json, xml, html, rtf...)
 

@@ -327,6 +327,7 @@ parte-imagem = 画像 ({ $dims })
 obs-linhas = { $total } 行中 { $linhas } 行
 imagem-concl-saudavel = 画像は正常です ({ $dims })。
 imagem-concl-reparavel = 画像は完全に修復できます ({ $dims })。
+imagem-curta = ファイルは { $tamanho } しかなく、画像を含むには小さすぎるため、救出できるものはありません。
 
 ## BMP エンジン
 
@@ -337,6 +338,11 @@ bmp-posicao = ヘッダー内のピクセルの位置が誤っていたため、
 bmp-cortada = 画像が途中で切れています。{ $total } 行中 { $linhas } 行がファイルにあり、残りは黒になります。
 bmp-tamanho = ヘッダー内のファイルサイズが誤っていたため、修正しました。
 bmp-concl-parcial = ファイルに残っている部分の画像を救出できます ({ $dims })。
+bmp-dimensoes-invalidas = BMP 画像のヘッダーでは大きさが { $largura } x { $altura } ピクセルとなっていますが、これはあり得ない値です。正しい大きさがなければ画像を描けません。
+bmp-compressao-invalida = BMP 画像のヘッダーが存在しない圧縮方式 ({ $codigo }) を示しています。これがなければピクセルを読めません。
+bmp-bits-invalidos = BMP 画像のヘッダーが 1 ピクセルあたり { $bits } ビットという存在しない値を示しています。これがなければピクセルを読めません。
+bmp-altura-impossivel = ヘッダーでは画像は { $total } 行ですが、ファイルには 1 行分のデータすらありません。壊れているのはヘッダーで、表示できるものは残っていません。
+bmp-altura-corrigida = ヘッダーでは画像は { $total } 行でしたが、ファイルには { $linhas } 行しかありません。壊れていたのはヘッダーで、高さを修正しました。
 
 ## GIF エンジン
 
@@ -352,6 +358,12 @@ gif-concl-saudavel = 画像は正常です ({ $dims }、{ $n } フレーム)。
 gif-concl-reparavel = 完全に修復できます ({ $dims }、{ $n } フレーム)。
 gif-concl-parcial = 完全なフレーム { $n } 枚と最後のフレームの一部を救出できます。
 gif-quadro-descartado = 最後のフレームは早い位置で切れていて救出できないため、含めませんでした。
+gif-parte-estragados = データが壊れたフレーム: { $n }
+gif-obs-estragados = 読めたところまで救出し、残りは空白
+gif-quadros-estragados = いくつかのフレームのデータが途中で壊れています (フレーム数: { $n })。それぞれ読めたところまで救出し、残りは空白にしました。
+gif-quadros-perdidos = いくつかのフレームは先頭から壊れていたため、含めませんでした (フレーム数: { $n })。
+gif-concl-estragados = 画像は救出できますが、完全ではありません (完全なフレーム: { $n }、壊れたフレーム: { $estragados })。
+gif-quadros-nao-conferidos = 大きく高圧縮のフレームはこの検査では復号していません (フレーム数: { $n })。修復時の確認ではすべて読み取ります。
 
 ## PNG エンジン
 
@@ -397,6 +409,9 @@ jpeg-obs-baixo = 下の部分が欠けています
 jpeg-concl-saudavel = 写真は正常です ({ $dims })。
 jpeg-concl-reparavel = 写真は完全に修復できます ({ $dims })。
 jpeg-concl-parcial = 写真の上の部分を救出できます ({ $dims })。
+jpeg-huffman-estragada = ハフマンテーブル (写真の復号方法を示すもの) が壊れています。標準テーブルに置き換えたため、写真の色や形が正しく表示されないことがあります。
+jpeg-obs-huffman = 標準テーブルで復号
+jpeg-concl-huffman = 壊れたテーブルの代わりに標準テーブルを使えば写真を開けますが、色や形が正しく表示されないことがあります ({ $dims })。
 
 ## テキスト エンジン (txt, csv, json, xml, html, rtf...)
 

@@ -395,6 +395,7 @@ parte-imagem = Imagem ({ $dims })
 obs-linhas = { $linhas } de { $total } linhas
 imagem-concl-saudavel = A imagem está saudável ({ $dims }).
 imagem-concl-reparavel = Dá para reparar a imagem por completo ({ $dims }).
+imagem-curta = O arquivo tem só { $tamanho }: é pequeno demais para conter uma imagem, então não há nada para recuperar.
 
 ## Motor de BMP
 
@@ -405,6 +406,11 @@ bmp-posicao = A posição dos pixels no cabeçalho estava errada; corrigida.
 bmp-cortada = A imagem foi cortada: { $linhas } de { $total } linhas estão no arquivo; o resto fica preto.
 bmp-tamanho = O tamanho do arquivo no cabeçalho estava errado; corrigido.
 bmp-concl-parcial = Dá para salvar a parte da imagem que está no arquivo ({ $dims }).
+bmp-dimensoes-invalidas = O cabeçalho da imagem BMP diz que ela tem { $largura } x { $altura } pixels, medidas que não existem; sem as medidas certas não dá para desenhar a imagem.
+bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ $codigo }); sem ele não dá para ler os pixels.
+bmp-bits-invalidos = O cabeçalho da imagem BMP indica { $bits } bits por pixel, um valor que não existe; sem ele não dá para ler os pixels.
+bmp-altura-impossivel = O cabeçalho diz que a imagem tem { $total } linhas, mas o arquivo não traz dados nem para uma linha inteira: é o cabeçalho que está estragado, e não sobra nada para mostrar.
+bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, mas o arquivo só traz { $linhas }: era o cabeçalho que estava estragado, e a altura foi corrigida.
 
 ## Motor de GIF
 
@@ -432,6 +438,12 @@ gif-concl-parcial = { $n ->
    *[other] Dá para salvar { $n } quadros inteiros e parte do último.
 }
 gif-quadro-descartado = O último quadro foi cortado cedo demais para ser salvo e ficou de fora.
+gif-parte-estragados = Quadros com dados estragados: { $n }
+gif-obs-estragados = salvos até onde dava para ler; o resto fica vazio
+gif-quadros-estragados = Os dados de alguns quadros estão estragados no meio (quadros: { $n }); cada um foi salvo até onde dava para ler e o resto ficou vazio.
+gif-quadros-perdidos = Alguns quadros estão estragados logo no começo e ficaram de fora (quadros: { $n }).
+gif-concl-estragados = Dá para salvar a imagem, mas não inteira (quadros inteiros: { $n }; quadros estragados: { $estragados }).
+gif-quadros-nao-conferidos = Quadros grandes e muito comprimidos não foram decodificados neste exame (quadros: { $n }); a conferência do reparo os lê inteiros.
 
 ## Motor de PNG
 
@@ -480,6 +492,9 @@ jpeg-obs-baixo = parte de baixo faltando
 jpeg-concl-saudavel = A foto está saudável ({ $dims }).
 jpeg-concl-reparavel = Dá para reparar a foto por completo ({ $dims }).
 jpeg-concl-parcial = Dá para salvar a parte de cima da foto ({ $dims }).
+jpeg-huffman-estragada = Uma tabela de Huffman (que diz como decodificar a foto) está estragada; foi trocada pela tabela padrão, e a foto pode aparecer com cores ou formas erradas.
+jpeg-obs-huffman = decodificada com a tabela padrão
+jpeg-concl-huffman = Dá para abrir a foto com a tabela padrão no lugar da estragada, mas ela pode sair com cores ou formas erradas ({ $dims }).
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 

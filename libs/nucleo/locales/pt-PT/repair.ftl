@@ -395,6 +395,7 @@ parte-imagem = Imagem ({ $dims })
 obs-linhas = { $linhas } de { $total } linhas
 imagem-concl-saudavel = A imagem está em bom estado ({ $dims }).
 imagem-concl-reparavel = É possível reparar a imagem por completo ({ $dims }).
+imagem-curta = O ficheiro tem só { $tamanho }: é pequeno demais para conter uma imagem, por isso não há nada a recuperar.
 
 ## Motor de BMP
 
@@ -405,6 +406,11 @@ bmp-posicao = A posição dos píxeis no cabeçalho estava errada; corrigida.
 bmp-cortada = A imagem foi cortada: { $linhas } de { $total } linhas estão no ficheiro; o resto fica preto.
 bmp-tamanho = O tamanho do ficheiro no cabeçalho estava errado; corrigido.
 bmp-concl-parcial = É possível salvar a parte da imagem que está no ficheiro ({ $dims }).
+bmp-dimensoes-invalidas = O cabeçalho da imagem BMP diz que ela tem { $largura } x { $altura } píxeis, medidas que não existem; sem as medidas certas não é possível desenhar a imagem.
+bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ $codigo }); sem ele não é possível ler os píxeis.
+bmp-bits-invalidos = O cabeçalho da imagem BMP indica { $bits } bits por píxel, um valor que não existe; sem ele não é possível ler os píxeis.
+bmp-altura-impossivel = O cabeçalho diz que a imagem tem { $total } linhas, mas o ficheiro não traz dados nem para uma linha inteira: é o cabeçalho que está danificado, e não sobra nada para mostrar.
+bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, mas o ficheiro só traz { $linhas }: era o cabeçalho que estava danificado, e a altura foi corrigida.
 
 ## Motor de GIF
 
@@ -432,6 +438,12 @@ gif-concl-parcial = { $n ->
    *[other] É possível salvar { $n } fotogramas inteiros e parte do último.
 }
 gif-quadro-descartado = O último fotograma foi cortado cedo demais para ser salvo e ficou de fora.
+gif-parte-estragados = Fotogramas com dados danificados: { $n }
+gif-obs-estragados = guardados até onde era possível ler; o resto fica vazio
+gif-quadros-estragados = Os dados de alguns fotogramas estão danificados a meio (fotogramas: { $n }); cada um foi guardado até onde era possível ler e o resto ficou vazio.
+gif-quadros-perdidos = Alguns fotogramas estão danificados logo no início e ficaram de fora (fotogramas: { $n }).
+gif-concl-estragados = É possível guardar a imagem, mas não inteira (fotogramas inteiros: { $n }; fotogramas danificados: { $estragados }).
+gif-quadros-nao-conferidos = Fotogramas grandes e muito comprimidos não foram descodificados neste exame (fotogramas: { $n }); a verificação da reparação lê-os inteiros.
 
 ## Motor de PNG
 
@@ -480,6 +492,9 @@ jpeg-obs-baixo = falta a parte de baixo
 jpeg-concl-saudavel = A fotografia está em bom estado ({ $dims }).
 jpeg-concl-reparavel = É possível reparar a fotografia por completo ({ $dims }).
 jpeg-concl-parcial = É possível salvar a parte de cima da fotografia ({ $dims }).
+jpeg-huffman-estragada = Uma tabela de Huffman (que diz como descodificar a fotografia) está danificada; foi trocada pela tabela padrão, e a fotografia pode aparecer com cores ou formas erradas.
+jpeg-obs-huffman = descodificada com a tabela padrão
+jpeg-concl-huffman = É possível abrir a fotografia com a tabela padrão no lugar da danificada, mas pode sair com cores ou formas erradas ({ $dims }).
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 
