@@ -8,13 +8,17 @@
 // our heap and `pico_anon_MiB` the growth of the anonymous resident memory (every library's heap
 // included) while the job runs (the goal: under 128 MiB): the sample data is never copied.
 // Check: `validar_audio` on the MP3 beside `ffmpeg -i x.mp3 -f null -` (one pass of the decoder).
+// Junk: the MP3 engine behind megabytes of 0xFF bytes (build/release/bench/bench_audio
+// --benchmark_filter=lixo needs no input files).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "formatos/midia/decodificacao.hpp"
+#include "formatos/midia/mp3.hpp"
 #include "formatos/vista.hpp"
 #include "medidas.hpp"
 #include "trabalhos/reparar.hpp"
@@ -91,6 +95,31 @@ void BM_conferir_mp3_1h(benchmark::State& estado) {
   estado.counters["relacao"] = nosso / ffmpeg;
 }
 BENCHMARK(BM_conferir_mp3_1h)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The MP3 engine over 1 to 8 MB of 0xFF bytes (each a frame sync whose bit rate is invalid)
+// before 200 frames of silence: the search for the first frame passes each junk byte once,
+// O(N).
+void BM_mp3_lixo_ff(benchmark::State& estado) {
+  const auto mb = static_cast<std::size_t>(estado.range(0));
+  std::vector<std::uint8_t> dados(mb * 1024 * 1024, 0xFF);
+  for (int i = 0; i < 200; ++i) {
+    const std::uint8_t cabecalho[] = {0xFF, 0xFB, 0x90, 0x64};  // MPEG-1 layer 3, 417 bytes
+    dados.insert(dados.end(), std::begin(cabecalho), std::end(cabecalho));
+    dados.insert(dados.end(), 417 - 4, 0);
+  }
+  for (auto _ : estado) {
+    tessel::formatos::Diario diario;
+    const auto r = tessel::formatos::midia::motor_mp3(dados, diario);
+    if (r.saida.tamanho() != 200 * 417) estado.SkipWithError("the frames were not found");
+  }
+  estado.SetComplexityN(static_cast<std::int64_t>(mb));
+  estado.SetBytesProcessed(static_cast<std::int64_t>(dados.size()) * estado.iterations());
+}
+BENCHMARK(BM_mp3_lixo_ff)
+    ->RangeMultiplier(2)
+    ->Range(1, 8)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace tessel::bench

@@ -1,11 +1,13 @@
 // The MP4/MOV engine.
 //
-//   build/release/bench/bench_mp4 --benchmark_filter=varrer
+//   build/release/bench/bench_mp4 --benchmark_filter='varrer|candidatos'
 //   bench/gerar_mp4_grande 4 && build/release/bench/bench_mp4 --benchmark_filter=reparar
 //
 // The top-level walk over files of N media-data boxes and no index: the search for an index
 // inside media data must read the file once, so the time per box stays flat as N grows (the
 // complexity line says O(N)).
+// The engine and the check of its copy over 1 to 8 MB of overlapping index candidates inside
+// media data: O(N), under a second per megabyte.
 // The repair of a cut 4 GiB faststart video through the whole job (two SHA-256 of the original,
 // the engine, the check, the write), side by side with the floor (two `sha256sum` and a `cat` of
 // the same file into a new one) and with `ffmpeg -err_detect ignore_err -i in -map 0 -c copy
@@ -20,6 +22,8 @@
 #include <vector>
 
 #include "formatos/diario.hpp"
+#include "formatos/midia/mp4_motor.hpp"
+#include "formatos/midia/mp4_passo.hpp"
 #include "formatos/midia/mp4_topo.hpp"
 #include "trabalhos/reparar.hpp"
 
@@ -56,6 +60,54 @@ void BM_varrer_muitos_mdat(benchmark::State& estado) {
 BENCHMARK(BM_varrer_muitos_mdat)
     ->RangeMultiplier(10)
     ->Range(100, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Media data of 16-byte units, each a leaf box and then an index candidate ("moov") claiming to
+// run to the end of the file, so that every candidate's payload parses box by box to that end;
+// a small real index after the media data. The engine's walk and the check of its copy each
+// test every candidate: unbounded, that is a header read per later unit for every unit, the
+// square of the file's length (320 KB took 8 s); within the walk's budget it is linear.
+std::vector<std::uint8_t> candidatos_sobrepostos(std::size_t tamanho) {
+  std::vector<std::uint8_t> d;
+  const auto tipo = [&](const char* t) { d.insert(d.end(), t, t + 4); };
+  be32(d, 16);
+  tipo("ftyp");
+  tipo("isom");
+  be32(d, 0);
+  const std::size_t unidades = (tamanho - 16 - 8 - 116) / 16;
+  be32(d, static_cast<std::uint32_t>(8 + 16 * unidades));
+  tipo("mdat");
+  const std::size_t l = d.size() + 16 * unidades + 116;
+  for (std::size_t k = 0; k < unidades; ++k) {
+    be32(d, 16);
+    tipo("abcd");
+    be32(d, static_cast<std::uint32_t>(l - (d.size())));
+    tipo("moov");
+  }
+  be32(d, 116);
+  tipo("moov");
+  be32(d, 108);
+  tipo("mvhd");
+  d.insert(d.end(), 100, 0);
+  return d;
+}
+
+void BM_mp4_candidatos_sobrepostos(benchmark::State& estado) {
+  const auto mb = static_cast<std::size_t>(estado.range(0));
+  const std::vector<std::uint8_t> dados = candidatos_sobrepostos(mb * 1024 * 1024);
+  for (auto _ : estado) {
+    tessel::formatos::Diario diario;
+    const auto r = tessel::formatos::midia::motor_mp4(dados, diario);
+    const auto v = tessel::formatos::midia::validar_mp4(r.saida);
+    benchmark::DoNotOptimize(v.arquivos_total);
+  }
+  estado.SetComplexityN(static_cast<std::int64_t>(mb));
+  estado.SetBytesProcessed(static_cast<std::int64_t>(dados.size()) * estado.iterations());
+}
+BENCHMARK(BM_mp4_candidatos_sobrepostos)
+    ->RangeMultiplier(2)
+    ->Range(1, 8)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

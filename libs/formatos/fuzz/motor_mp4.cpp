@@ -16,8 +16,10 @@ namespace {
 
 namespace midia = tessel::formatos::midia;
 
-// Every table operation over every track of a parsed index.
-void tabelas(std::vector<midia::Caixa>& indice, std::uint64_t limite) {
+// Every table operation over every track of a parsed index; false when some track's tables
+// disagree with each other.
+bool tabelas(std::vector<midia::Caixa>& indice, std::uint64_t limite) {
+  bool coerentes = true;
   for (auto& trak : indice) {
     if (trak.tipo != midia::fourcc("trak")) continue;
     (void)midia::tipo_trilha(trak);
@@ -28,7 +30,9 @@ void tabelas(std::vector<midia::Caixa>& indice, std::uint64_t limite) {
     const auto corte = midia::amostras_no_limite(*t, limite);
     if (corte.amostras > t->n_amostras || corte.pedacos > t->n_pedacos) __builtin_trap();
     (void)midia::duracao_amostras(*stbl, corte.amostras);
+    coerentes = coerentes && midia::tabelas_coerentes(*stbl, *t);
   }
+  return coerentes;
 }
 
 }  // namespace
@@ -72,7 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (caixa.tipo != midia::fourcc("moov") || !caixa.completa(fonte.tamanho())) continue;
     auto lista = midia::mp4::ler_lista(fonte, caixa.pos + caixa.cabecalho, caixa.fim);
     if (!lista) __builtin_trap();
-    tabelas(*lista, fonte.tamanho());
+    // A copy called healthy or repairable has tables that a reader can trust, when its walk
+    // meets the index the engine wrote (media data that hides something like an index, which the
+    // walk may take for the real one, is left to the check of the copy).
+    const bool inteira = d.veredito == Veredito::Saudavel || d.veredito == Veredito::Reparavel;
+    const bool limpa = rascunho.achados.empty();
+    if (!tabelas(*lista, fonte.tamanho()) && inteira && limpa && !fragmentado) __builtin_trap();
     indice = true;
     break;
   }

@@ -66,14 +66,23 @@ std::optional<std::pair<std::uint64_t, QuadroMp3>> primeiro_quadro(Bytes bytes, 
   return std::nullopt;
 }
 
-// The ID3v2 tag at the start: kept when real sound follows it (after at most 64 KiB of zeros);
-// gives where the frame search starts.
-std::uint64_t ler_id3v2(Bytes bytes, Estado& e, Diagnostico& d, Diario& diario) {
-  if (bytes.size() < 11 || !comeca_com(bytes, 0, bytes_de_texto("ID3"))) return 0;
+// The length of the ID3v2 tag at the start as its header gives it, or nothing without one.
+std::optional<std::uint64_t> id3v2_declarada(Bytes bytes) {
+  if (bytes.size() < 11 || !comeca_com(bytes, 0, bytes_de_texto("ID3"))) return std::nullopt;
   std::uint64_t tamanho = 0;
   for (std::uint64_t i = 6; i < 10; ++i) tamanho = (tamanho << 7) | (bytes[i] & 0x7F);
   std::uint64_t etiqueta = tamanho + CABECALHO_ID3V2;
   if (bytes[5] & FLAG_RODAPE_ID3V2) etiqueta += CABECALHO_ID3V2;
+  return etiqueta;
+}
+
+// The ID3v2 tag at the start: kept when real sound follows it (after at most 64 KiB of zeros);
+// gives where the frame search starts.
+std::uint64_t ler_id3v2(Bytes bytes, Estado& e, Diagnostico& d, Diario& diario) {
+  const auto declarada = id3v2_declarada(bytes);
+  if (!declarada) return 0;
+  const std::uint64_t etiqueta = *declarada;
+  if (etiqueta == e.fim) return etiqueta;  // a whole tag and nothing after it: no sound to find
   if (etiqueta < e.fim) {
     std::uint64_t q = etiqueta;
     while (q < e.fim && bytes[q] == 0 && q - etiqueta < ZEROS_APOS_ETIQUETA) ++q;
@@ -190,6 +199,16 @@ Saida montar_saida(Bytes bytes, Estado& e, std::uint64_t total, Diagnostico& d, 
   return saida;
 }
 
+// Why no sound was found: the tags fill the whole file, the frames carry a reserved layer, or
+// there is simply no MP3 sound.
+const char* por_que_nada(Bytes bytes, std::uint64_t busca, std::uint64_t fim) {
+  const auto id3v2 = id3v2_declarada(bytes);
+  const bool tem_etiqueta = id3v2 || fim < bytes.size();
+  if (tem_etiqueta && (fim == 0 || id3v2 == fim)) return "mp3-concl-so-etiquetas";
+  if (quadros_de_camada_reservada(bytes, busca, fim)) return "mp3-concl-camada-reservada";
+  return "mp3-nada";
+}
+
 }  // namespace
 
 ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
@@ -204,7 +223,7 @@ ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
   const std::uint64_t busca = ler_id3v2(bytes, e, d, diario);
   const auto primeiro = primeiro_quadro(bytes, busca, e.fim);
   if (!primeiro) {
-    concluir(d, diario, Veredito::Irrecuperavel, traduzir("mp3-nada"));
+    concluir(d, diario, Veredito::Irrecuperavel, traduzir(por_que_nada(bytes, busca, e.fim)));
     return r;
   }
   const auto [p, referencia] = *primeiro;

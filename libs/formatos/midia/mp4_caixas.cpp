@@ -40,18 +40,24 @@ std::optional<Cabecalho> cabecalho_em(const FonteMp4& f, std::uint64_t a, std::u
 }
 
 // Walks the list in [ini, fim): `folha(cab)` for every leaf, `abrir(cab)` / `fechar()` around the
-// children of every container. False when any box fails or the containers nest too deep.
+// children of every container. False when any box fails, the containers nest too deep, or the
+// headers read would pass what `orcamento` still allows (when there is one: every header read
+// takes one from it).
 template <typename Folha, typename Abrir, typename Fechar>
 bool percorrer(const FonteMp4& f, std::uint64_t ini, std::uint64_t fim, int profundidade,
-               Folha& folha, Abrir& abrir, Fechar& fechar) {
+               Folha& folha, Abrir& abrir, Fechar& fechar, std::uint64_t* orcamento) {
   if (profundidade > PROFUNDIDADE_MAXIMA_MP4) return false;
   std::uint64_t a = ini;
   while (cabe(a, 8, fim)) {
+    if (orcamento != nullptr) {
+      if (*orcamento == 0) return false;
+      --*orcamento;
+    }
     const auto cab = cabecalho_em(f, a, fim);
     if (!cab) return false;
     if (e_conteiner_mp4(cab->tipo)) {
       abrir(*cab);
-      if (!percorrer(f, cab->payload, cab->fim, profundidade + 1, folha, abrir, fechar))
+      if (!percorrer(f, cab->payload, cab->fim, profundidade + 1, folha, abrir, fechar, orcamento))
         return false;
       fechar();
     } else if (!folha(*cab)) {
@@ -85,11 +91,12 @@ std::optional<std::vector<Caixa>> ler_lista(const FonteMp4& f, std::uint64_t ini
     niveis.pop_back();
     niveis.back().push_back(std::move(caixa));
   };
-  if (!percorrer(f, ini, fim, 0, folha, abrir, fechar)) return std::nullopt;
+  if (!percorrer(f, ini, fim, 0, folha, abrir, fechar, nullptr)) return std::nullopt;
   return std::move(niveis.front());
 }
 
-bool lista_com_mvhd(const FonteMp4& f, std::uint64_t ini, std::uint64_t fim) {
+bool lista_com_mvhd(const FonteMp4& f, std::uint64_t ini, std::uint64_t fim,
+                    std::uint64_t& orcamento) {
   int nivel = 0;
   bool mvhd = false;
   auto folha = [&](const Cabecalho& c) {
@@ -98,7 +105,7 @@ bool lista_com_mvhd(const FonteMp4& f, std::uint64_t ini, std::uint64_t fim) {
   };
   auto abrir = [&](const Cabecalho&) { ++nivel; };
   auto fechar = [&] { --nivel; };
-  return percorrer(f, ini, fim, 0, folha, abrir, fechar) && mvhd;
+  return percorrer(f, ini, fim, 0, folha, abrir, fechar, &orcamento) && mvhd;
 }
 
 }  // namespace mp4

@@ -15,7 +15,9 @@ namespace tessel::formatos::midia::mp4 {
 std::optional<std::vector<Caixa>> ler_lista(const FonteMp4& f, std::uint64_t ini,
                                             std::uint64_t fim);
 
-// Whether [ini, fim) parses as a box list with an `mvhd` at its first level; reads headers only.
-bool lista_com_mvhd(const FonteMp4& f, std::uint64_t ini, std::uint64_t fim);
+// Whether [ini, fim) parses as a box list with an `mvhd` at its first level; reads headers only,
+// each taken from `orcamento`: false when it runs out before the walk ends.
+bool lista_com_mvhd(const FonteMp4& f, std::uint64_t ini, std::uint64_t fim,
+                    std::uint64_t& orcamento);
 
 }  // namespace tessel::formatos::midia::mp4

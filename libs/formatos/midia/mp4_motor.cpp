@@ -138,6 +138,8 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
   const Caixa* mvhd = primeira(moov, fourcc("mvhd"));
   const std::uint32_t escala_filme = mvhd ? escala_tempo(*mvhd) : 1000;
   bool cortado = false;
+  bool refeitas = false;   // some track's tables were written again
+  bool ilegiveis = false;  // some track's tables could not be read and it was copied unchecked
   std::uint64_t duracao_max = 0;
   for (auto& trak : moov.filhas) {
     if (trak.tipo != fourcc("trak")) continue;
@@ -146,11 +148,27 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
     const Caixa* mdhd = mdia ? primeira(*mdia, fourcc("mdhd")) : nullptr;
     const std::uint32_t ts = mdhd ? escala_tempo(*mdhd) : 1;
     const Caixa* stbl = stbl_da_trilha(trak);
-    const auto tabela = stbl ? ler_tabelas_amostras(*stbl) : std::nullopt;
+    const auto lida = stbl ? ler_tabelas_amostras(*stbl) : std::nullopt;
+    // A count past what its table holds is the count's fault: the entries present are the
+    // table (no run of empty chunks is read past them). A chunk map that still places more or
+    // fewer samples than the sizes list, or another number of chunks than the offsets, does not
+    // tell where each sample lies: that track is copied as it stands, like one with no tables.
+    std::optional<TabelaAmostras> tabela = lida;
+    const bool excede = lida && contagens_excedem(*stbl, *lida);
+    if (excede) tabela->corrida_vazia_no_fim = false;
+    if (lida && !mapa_coerente(*tabela)) {
+      anotar_problema(d, diario, traduzir("mp4-tabelas-desencontradas", {{"nome", nome}}));
+      tabela.reset();
+    }
     if (!tabela) {
       d.partes.push_back(
           parte(nome, EstadoParte::NaoConferido, 0, traduzir("mp4-obs-tabela-ilegivel")));
+      ilegiveis = true;
       continue;
+    }
+    if (excede) {
+      anotar_problema(d, diario, traduzir("mp4-tabelas-incoerentes", {{"nome", nome}}));
+      refeitas = true;
     }
     const CorteTrilha corte = amostras_no_limite(*tabela, limite_dados);
     const std::uint64_t n = tabela->n_amostras;
@@ -173,6 +191,7 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
       d.partes.push_back(
           parte(traduzir("mp4-parte-trilha", {{"nome", nome}, {"fim", texto_duracao(total_s)}}),
                 EstadoParte::Integro, bytes, traduzir("obs-quadros", {{"n", n}})));
+      if (excede) aparar_trilha(trak, corte, *tabela, tempo_mantido, escala_filme, ts);
     }
     duracao_max = std::max(duracao_max, duracao_no_filme(tempo_mantido, escala_filme, ts));
   }
@@ -188,7 +207,10 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
   if (cortado) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("mp4-concl-parcial", {{"tempo", tempo}}));
-  } else if (problemas > 0) {
+  } else if (ilegiveis) {
+    concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("mp4-concl-parcial-trilha", {{"tempo", tempo}}));
+  } else if (problemas > 0 || refeitas) {
     concluir(d, diario, Veredito::Reparavel, traduzir("mp4-concl-reparavel", {{"tempo", tempo}}));
   } else {
     concluir(d, diario, Veredito::Saudavel, traduzir("mp4-concl-saudavel", {{"tempo", tempo}}));

@@ -45,8 +45,9 @@ Validacao validar_mp4(const Saida& saida) {
     const Caixa* stbl = stbl_da_trilha(trak);
     const auto tabela = stbl ? ler_tabelas_amostras(*stbl) : std::nullopt;
     if (!tabela) continue;
+    // A track whose own tables disagree cannot be read as they say: none of it counts as read.
     listadas += tabela->n_amostras;
-    dentro += amostras_no_limite(*tabela, n).amostras;
+    if (tabelas_coerentes(*stbl, *tabela)) dentro += amostras_no_limite(*tabela, n).amostras;
   }
   if (listadas == 0 && !moof) return falha("val-mp4-sem-quadros");
   if (som != nullptr) {

@@ -37,6 +37,7 @@ void ler_tamanhos(const Caixa& stbl, TabelaAmostras& t, bool& achou) {
       t.n_amostras = n;
     } else {
       t.n_amostras = presentes(p, 12, 4, n);
+      t.contagem_excede = t.n_amostras < n;
     }
     return;
   }
@@ -52,6 +53,7 @@ void ler_tamanhos(const Caixa& stbl, TabelaAmostras& t, bool& achou) {
                                 : t.bits == 8 ? t.tamanhos.size()
                                               : t.tamanhos.size() / 2;
     t.n_amostras = std::min<std::uint64_t>(n, cabem);
+    t.contagem_excede = t.n_amostras < n;
   }
 }
 
@@ -67,7 +69,19 @@ void ler_offsets(const Caixa& stbl, TabelaAmostras& t, bool& achou) {
   const Bytes p = payload_de(*tabela);
   if (p.size() < 8) return;
   t.offsets = resto_de(p, 8);
-  t.n_pedacos = presentes(p, 8, t.offsets_64 ? 8 : 4, u32_ou_0(p, 4));
+  const std::uint32_t declarados = u32_ou_0(p, 4);
+  t.n_pedacos = presentes(p, 8, t.offsets_64 ? 8 : 4, declarados);
+  t.contagem_excede = t.contagem_excede || t.n_pedacos < declarados;
+}
+
+// Whether the table of `tipo` in the stbl, when there is one, stores a count of entries of
+// `largura` bytes (after the version and count words) that its payload does not hold whole.
+bool tabela_excede(const Caixa& stbl, const char* tipo, std::uint64_t largura) {
+  const Caixa* tabela = primeira(stbl, fourcc(tipo));
+  if (tabela == nullptr) return false;
+  const Bytes p = payload_de(*tabela);
+  if (p.size() < 8) return false;
+  return u32_ou_0(p, 4) > (p.size() - 8) / largura;
 }
 
 }  // namespace
@@ -136,8 +150,28 @@ std::optional<TabelaAmostras> ler_tabelas_amostras(const Caixa& stbl) {
     // An entry counts when its first field is there; its other fields read as 0 past the end.
     t.n_corridas = std::min<std::uint64_t>(declaradas, (t.corridas.size() + 11) / 12);
     t.corrida_vazia_no_fim = declaradas > t.n_corridas;
+    t.contagem_excede = t.contagem_excede || declaradas > t.corridas.size() / 12;
   }
   return t;
+}
+
+bool contagens_excedem(const Caixa& stbl, const TabelaAmostras& t) {
+  return t.contagem_excede || tabela_excede(stbl, "stts", 8) || tabela_excede(stbl, "ctts", 8) ||
+         tabela_excede(stbl, "stss", 4);
+}
+
+bool mapa_coerente(const TabelaAmostras& t) {
+  std::uint64_t pedacos = 0, amostras = 0;
+  PercursoPedacos percurso(t);
+  for (auto pedaco = percurso.proximo(); pedaco; pedaco = percurso.proximo()) {
+    ++pedacos;
+    amostras = somar_saturado(amostras, pedaco->amostras);
+  }
+  return pedacos == t.n_pedacos && amostras == t.n_amostras;
+}
+
+bool tabelas_coerentes(const Caixa& stbl, const TabelaAmostras& t) {
+  return !contagens_excedem(stbl, t) && mapa_coerente(t);
 }
 
 CorteTrilha amostras_no_limite(const TabelaAmostras& t, std::uint64_t limite) {

@@ -33,6 +33,8 @@ struct TabelaAmostras {
   std::uint64_t n_corridas = 0;
   Bytes corridas;
   bool corrida_vazia_no_fim = false;
+  // Some stored count (sizes, offsets, runs) claims more entries than its payload holds.
+  bool contagem_excede = false;
 
   std::uint32_t tamanho(std::uint64_t k) const;  // k < n_amostras
   std::uint64_t offset(std::uint64_t k) const;   // k < n_pedacos
@@ -72,6 +74,18 @@ struct CorteTrilha {
 // The tables of an `stbl`, or nothing when it is not a container or lacks a size table
 // (`stsz`, else `stz2`), an offset table (`stco`, else `co64`) or `stsc`.
 std::optional<TabelaAmostras> ler_tabelas_amostras(const Caixa& stbl);
+
+// Whether some stored count claims more entries than its table holds (sizes, offsets, chunk
+// map, sample times, sync samples). A reader that trusts the counts refuses such a track (a count
+// of 2^32 - 1 over a few hundred entries); the entries themselves may still be sound.
+bool contagens_excedem(const Caixa& stbl, const TabelaAmostras& t);
+
+// Whether the chunk map places exactly the samples listed, in exactly the chunks that have
+// offsets: otherwise where each sample lies cannot be told.
+bool mapa_coerente(const TabelaAmostras& t);
+
+// Both: the tables agree with each other.
+bool tabelas_coerentes(const Caixa& stbl, const TabelaAmostras& t);
 
 // The samples, in decoding order, that end at or before `limite`; the walk stops at the first
 // sample that does not.

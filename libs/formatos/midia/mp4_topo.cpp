@@ -54,10 +54,14 @@ Cabecalho ler_cabecalho(const FonteMp4& f, std::uint64_t i) {
 
 // The search for the index inside media data. Whether an occurrence of "moov" qualifies depends
 // on the file alone, so what one search learnt serves the next: the walk's searches start ever
-// further on, and together they read the file once.
+// further on, and together they read the file once. The candidates' own tests share one budget
+// of header reads in proportion to the file.
 class BuscaIndice {
  public:
-  explicit BuscaIndice(const FonteMp4& f) : f_(f) {}
+  explicit BuscaIndice(const FonteMp4& f)
+      : f_(f), orcamento_(orcamento_busca_indice(f.tamanho())), inicial_(orcamento_) {}
+
+  std::uint64_t cabecalhos_lidos() const { return inicial_ - orcamento_; }
 
   // Start of the first qualifying index box whose type lies at or after `desde`, or nothing.
   std::optional<std::uint64_t> a_partir_de(std::uint64_t desde) {
@@ -71,20 +75,22 @@ class BuscaIndice {
   }
 
  private:
-  std::optional<std::uint64_t> procurar(std::uint64_t s) const {
+  std::optional<std::uint64_t> procurar(std::uint64_t s) {
     const std::uint64_t l = f_.tamanho();
-    while (cabe(s, 4, l)) {
+    while (cabe(s, 4, l) && orcamento_ > 0) {
       const auto g = f_.buscar(bytes_de_texto("moov"), s);
       if (!g) return std::nullopt;
       const std::uint64_t b = *g - 4;  // s >= 4 always: see a_partir_de's callers
       const std::uint64_t z = f_.be32(b).value_or(0);
-      if (z >= 16 && cabe(b, z, l) && lista_com_mvhd(f_, b + 8, b + z)) return b;
+      if (z >= 16 && cabe(b, z, l) && lista_com_mvhd(f_, b + 8, b + z, orcamento_)) return b;
       s = *g + 4;
     }
     return std::nullopt;
   }
 
   const FonteMp4& f_;
+  std::uint64_t orcamento_;
+  const std::uint64_t inicial_;
   bool feita_ = false;
   std::uint64_t desde_ = 0;
   std::optional<std::uint64_t> achado_;
@@ -101,7 +107,12 @@ bool candidato(const FonteMp4& f, std::uint64_t c) {
 
 }  // namespace
 
-std::vector<CaixaTopo> varrer_fonte(const FonteMp4& f, Diagnostico& diagnostico, Diario& diario) {
+std::uint64_t orcamento_busca_indice(std::uint64_t tamanho_arquivo) {
+  return tamanho_arquivo / 4 + 1024;
+}
+
+std::vector<CaixaTopo> varrer_fonte(const FonteMp4& f, Diagnostico& diagnostico, Diario& diario,
+                                    std::uint64_t* cabecalhos_lidos) {
   const std::uint64_t l = f.tamanho();
   std::vector<CaixaTopo> caixas;
   BuscaIndice busca(f);
@@ -144,6 +155,7 @@ std::vector<CaixaTopo> varrer_fonte(const FonteMp4& f, Diagnostico& diagnostico,
     }
     break;
   }
+  if (cabecalhos_lidos != nullptr) *cabecalhos_lidos = busca.cabecalhos_lidos();
   return caixas;
 }
 

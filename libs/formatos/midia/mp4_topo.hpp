@@ -37,9 +37,19 @@ inline constexpr std::uint32_t TIPOS_TOPO[] = {
 std::vector<CaixaTopo> varrer_caixas(Bytes dados, Diagnostico& diagnostico, Diario& diario);
 
 namespace mp4 {
-// The same over a source of pieces (a repaired result read in place).
-std::vector<CaixaTopo> varrer_fonte(const FonteMp4& fonte, Diagnostico& diagnostico,
-                                    Diario& diario);
+
+// The box headers that the tests of index candidates inside media data may read in one walk:
+// as many as a real index as long as the whole file could hold (each header covers at least
+// 8 bytes), and as many again for false candidates. Overlapping candidates, each claiming to run
+// to the end of the file, would otherwise cost the square of the file's length; once it is spent
+// no further candidate qualifies.
+std::uint64_t orcamento_busca_indice(std::uint64_t tamanho_arquivo);
+
+// The same walk over a source of pieces (a repaired result read in place); `cabecalhos_lidos`,
+// when given, receives the headers that the candidate tests read.
+std::vector<CaixaTopo> varrer_fonte(const FonteMp4& fonte, Diagnostico& diagnostico, Diario& diario,
+                                    std::uint64_t* cabecalhos_lidos = nullptr);
+
 }  // namespace mp4
 
 }  // namespace tessel::formatos::midia

@@ -1,5 +1,6 @@
 #include "formatos/midia/quadro_mp3.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace tessel::formatos::midia {
@@ -19,6 +20,18 @@ constexpr std::array<std::array<std::uint16_t, 15>, 2> TAXAS_MPEG2 = {{
     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},       // layers 2 and 3
 }};
 constexpr std::array<std::uint32_t, 3> AMOSTRAGEM_MPEG1 = {44100, 48000, 32000};
+
+constexpr std::uint8_t BITS_CAMADA = 0x06;  // of the header's second byte
+
+// The header at `p` when its layer bits are the reserved 00, read as if they said `bits`.
+std::optional<QuadroMp3> com_camada(Bytes bytes, std::uint64_t p, std::uint8_t bits) {
+  const auto cab = trecho_em(bytes, p, 4);
+  if (!cab || ((*cab)[1] & BITS_CAMADA) != 0) return std::nullopt;
+  std::array<std::uint8_t, 4> lido{};
+  std::copy(cab->begin(), cab->end(), lido.begin());
+  lido[1] = static_cast<std::uint8_t>(lido[1] | (bits << 1));
+  return cabecalho_quadro_mp3(lido, 0);
+}
 
 }  // namespace
 
@@ -70,6 +83,23 @@ std::optional<QuadroMp3> confirmar_quadro_mp3(Bytes bytes, std::uint64_t p, std:
   const auto q3 = cabecalho_quadro_mp3(bytes, r);
   if (q3 && concordam(*q1, *q3) && r + q3->tamanho <= fim) return q1;
   return std::nullopt;
+}
+
+bool quadros_de_camada_reservada(Bytes bytes, std::uint64_t desde, std::uint64_t fim) {
+  for (std::uint64_t p = desde; p < fim; ++p) {
+    if (bytes[p] != 0xFF) continue;
+    for (std::uint8_t bits = 1; bits <= 3; ++bits) {
+      const auto q1 = com_camada(bytes, p, bits);
+      if (!q1) continue;
+      const std::uint64_t p2 = p + q1->tamanho;
+      const auto q2 = com_camada(bytes, p2, bits);
+      if (!q2 || !concordam(*q1, *q2)) continue;
+      const std::uint64_t r = p2 + q2->tamanho;
+      const auto q3 = com_camada(bytes, r, bits);
+      if (r == fim || (q3 && concordam(*q1, *q3) && r + q3->tamanho <= fim)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace tessel::formatos::midia

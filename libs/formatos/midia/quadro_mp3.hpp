@@ -37,4 +37,10 @@ std::optional<QuadroMp3> cabecalho_quadro_mp3(Bytes bytes, std::uint64_t p);
 // read against all of `bytes`; only `fim` says where the region stops.
 std::optional<QuadroMp3> confirmar_quadro_mp3(Bytes bytes, std::uint64_t p, std::uint64_t fim);
 
+// Whether [desde, fim) holds frames that are real sound but for a reserved layer value (bits 00)
+// in every header: somewhere, two headers with that value that end the region, or three, chain
+// and agree once some real layer is read in their place. One pass; each position is tried with
+// each of the three layers.
+bool quadros_de_camada_reservada(Bytes bytes, std::uint64_t desde, std::uint64_t fim);
+
 }  // namespace tessel::formatos::midia

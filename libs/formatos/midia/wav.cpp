@@ -203,7 +203,10 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
   if (!e.achou_data) {
     anotar_problema(d, diario, traduzir("wav-sem-data"));
     e.limpo = false;
-    e.inicio_som = e.cabecalho_ok ? std::min(n, CABECALHO_CANONICO) : 0;
+    // A file that begins with "RIFF" had a header there, even when it is cut before the form
+    // type: its first bytes are that header's, not sound.
+    const bool riff = e.cabecalho_ok || comeca_com(bytes, 0, bytes_de_texto("RIFF"));
+    e.inicio_som = riff ? std::min(n, CABECALHO_CANONICO) : 0;
     e.disponivel = n - e.inicio_som;
     e.declarado = 0;
   }

@@ -189,11 +189,67 @@ TEST(Mp3, CorteDoVbrReescreveContagemEIndice) {
   EXPECT_EQ(igual, b);
 }
 
-TEST(Mp3, SoZerosNaoTemSom) {
-  const auto x = rodar(Sequencia(5000, 0));
+// Files with no sound to recover, each refused with its own reason and no output.
+struct SemSom {
+  const char* nome;
+  Sequencia (*bytes)();
+  const char* resumo;
+};
+
+class Mp3SemSom : public ::testing::TestWithParam<SemSom> {};
+
+TEST_P(Mp3SemSom, RecusaDizPorque) {
+  const auto x = rodar(GetParam().bytes());
   EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Irrecuperavel);
-  EXPECT_EQ(x.r.diagnostico.resumo, t("mp3-nada"));
+  EXPECT_EQ(x.r.diagnostico.resumo, t(GetParam().resumo));
   EXPECT_TRUE(x.r.saida.vazia());
+  EXPECT_TRUE(x.r.diagnostico.partes.empty());
+}
+
+Sequencia so_zeros() { return Sequencia(5000, 0); }
+Sequencia so_id3v1() {
+  Sequencia b = teste::bytes_de("TAGTitulo");
+  b.resize(128, ' ');
+  return b;
+}
+Sequencia so_id3v2() {
+  const Sequencia& cbr = amostra("cbr.mp3");
+  return Sequencia(cbr.begin(), cbr.begin() + ID3_CBR);
+}
+// Every frame's layer bits set to the reserved 00: no header is valid any more.
+Sequencia camada_reservada() {
+  Sequencia b = amostra("cbr.mp3");
+  for (const std::uint64_t q : quadros(b, ID3_CBR)) b[q + 1] &= 0xF9;
+  return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Mp3SemSom,
+                         ::testing::Values(SemSom{"zeros", so_zeros, "mp3-nada"},
+                                           SemSom{"so_id3v1", so_id3v1, "mp3-concl-so-etiquetas"},
+                                           SemSom{"so_id3v2", so_id3v2, "mp3-concl-so-etiquetas"},
+                                           SemSom{"camada_reservada", camada_reservada,
+                                                  "mp3-concl-camada-reservada"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// Five megabytes of 0xFF bytes (each a frame sync with an invalid bit rate) before the file: the
+// search passes them, the tag among the junk goes with it, and the copy is the music itself.
+TEST(Mp3, MegabytesDeFfAntesDaMusica) {
+  const Sequencia& cbr = amostra("cbr.mp3");
+  Sequencia b(5 * 1024 * 1024, 0xFF);
+  b.insert(b.end(), cbr.begin(), cbr.end());
+  const auto x = rodar(b);
+  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Reparavel);
+  EXPECT_EQ(
+      x.r.diagnostico.achados,
+      std::vector<std::string>{
+          t("mp3-lixo-antes", {{"tamanho", formatar_tamanho(b.size() - cbr.size() + ID3_CBR)}})});
+  EXPECT_EQ(x.saida, Sequencia(cbr.begin() + ID3_CBR, cbr.end()));
+  teste::PastaTemporaria pasta;
+  const auto copia = pasta.gravar("copia.mp3", x.saida);
+  int status = 0;
+  EXPECT_EQ(teste::erros_ffmpeg(copia, status), "");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(teste::sonda(copia, "sample_rate"), "44100");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "formatos/midia/mp4_escritor.hpp"
+#include "formatos/midia/mp4_passo.hpp"
 #include "formatos/midia/mp4_tabelas.hpp"
 #include "formatos/nomes.hpp"
 #include "mp4_apoio.hpp"
@@ -316,6 +317,78 @@ TEST(Mp4Motor, ContagensDoArquivoNaoDimensionamNada) {
     EXPECT_LT(rep.r.saida.tamanho(), 20'000u);
     ASSERT_EQ(rep.d().partes.size(), 1u);
   }
+}
+
+}  // namespace
+}  // namespace tessel::formatos::midia
+
+namespace tessel::formatos::midia {
+namespace {
+
+// One field of the video track's tables set to 2^32 - 1. A reader that trusts the counts refuses
+// the file, so the engine may not call it healthy. A count past what its table holds: the tables
+// are written again with the entries they hold, and the copy opens. A chunk said to hold four
+// billion samples: where each sample lies cannot be told, and the track is copied unchecked.
+struct Contagem {
+  const char* nome;
+  const char* tabela;
+  std::size_t campo;  // offset of the field from the type
+  bool refeita;       // the count lied, the entries are sound
+};
+
+class Mp4ContagemImpossivel : public ::testing::TestWithParam<Contagem> {};
+
+TEST_P(Mp4ContagemImpossivel, NuncaSaudavel) {
+  const Contagem& c = GetParam();
+  teste::PastaTemporaria pasta;
+  Dados d = teste::video("rapido.mp4");
+  const auto tipo = std::search(d.begin(), d.end(), c.tabela, c.tabela + 4);
+  ASSERT_NE(tipo, d.end());
+  std::fill_n(tipo + static_cast<long>(c.campo), 4, 0xFF);
+  Reparo rep = reparar(std::move(d), pasta);
+  const std::string video = nucleo::traduzir("mp4-trilha-video");
+  const Validacao v = validar_mp4(rep.r.saida);
+  if (c.refeita) {
+    EXPECT_EQ(rep.d().veredito, Veredito::Reparavel) << rep.d().resumo;
+    EXPECT_EQ(rep.d().achados, std::vector<std::string>{
+                                   nucleo::traduzir("mp4-tabelas-incoerentes", {{"nome", video}})});
+    EXPECT_EQ(estados(rep.d()), (std::vector{EstadoParte::Integro, EstadoParte::Integro}));
+    EXPECT_EQ(rep.d().partes[0].observacao, nucleo::traduzir("obs-quadros", {{"n", 250}}));
+    decodifica_e_dura(rep, 10);
+    EXPECT_TRUE(v.abriu);
+    EXPECT_EQ(v.arquivos_ok, v.arquivos_total);
+  } else {
+    EXPECT_EQ(rep.d().veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_EQ(rep.d().resumo, nucleo::traduzir("mp4-concl-parcial-trilha", {{"tempo", "0:10"}}));
+    EXPECT_EQ(rep.d().achados, std::vector<std::string>{nucleo::traduzir(
+                                   "mp4-tabelas-desencontradas", {{"nome", video}})});
+    EXPECT_EQ(estados(rep.d()), (std::vector{EstadoParte::NaoConferido, EstadoParte::Integro}));
+    EXPECT_FALSE(v.abriu && v.arquivos_ok == v.arquivos_total);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campos, Mp4ContagemImpossivel,
+                         ::testing::Values(Contagem{"stsz", "stsz", 12, true},
+                                           Contagem{"stts", "stts", 8, true},
+                                           Contagem{"stsc", "stsc", 8, true},
+                                           Contagem{"stco", "stco", 8, true},
+                                           Contagem{"stss", "stss", 8, true},
+                                           Contagem{"amostras_por_pedaco", "stsc", 16, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// The check of a copy does not count a track whose tables disagree as read (the sound track is
+// renamed, so that only the tables speak).
+TEST(Mp4Validacao, TabelasIncoerentesNaoContamComoLidas) {
+  Dados d = teste::video("rapido.mp4");
+  const auto soun = std::search(d.begin(), d.end(), std::begin("soun"), std::end("soun") - 1);
+  ASSERT_NE(soun, d.end());
+  std::copy_n("xxxx", 4, soun);
+  EXPECT_EQ(validar_mp4(Saida(d)).arquivos_ok, validar_mp4(Saida(d)).arquivos_total);
+  const auto stsz = std::search(d.begin(), d.end(), std::begin("stsz"), std::end("stsz") - 1);
+  std::fill_n(stsz + 12, 4, 0xFF);
+  const Validacao v = validar_mp4(Saida(d));
+  EXPECT_TRUE(v.abriu);
+  EXPECT_LT(v.arquivos_ok, v.arquivos_total);
 }
 
 }  // namespace

@@ -152,6 +152,35 @@ TEST(Mp4Topo, MuitosMdatSemMoovTerminam) {
   EXPECT_EQ(varrer(d).caixas.size(), 10'001u);
 }
 
+// Media data of 16-byte units, each a leaf box followed by an index candidate ("moov") that
+// claims to run to the end of the file: every candidate's payload parses box by box to that end
+// and holds no mvhd. Each test would read every later unit's header.
+Dados candidatos_sobrepostos(std::size_t unidades) {
+  const Dados cabeca = juntar({caixa("ftyp", Dados(8, 0)), caixa_com_tamanho(0, "mdat")});
+  const std::size_t l = cabeca.size() + 16 * unidades;
+  Dados d = cabeca;
+  for (std::size_t k = 0; k < unidades; ++k) {
+    const std::size_t candidato = d.size() + 8;
+    const Dados u = juntar({caixa_com_tamanho(16, "abcd"),
+                            caixa_com_tamanho(static_cast<std::uint32_t>(l - candidato), "moov")});
+    d.insert(d.end(), u.begin(), u.end());
+  }
+  return d;
+}
+
+TEST(Mp4Topo, CandidatosSobrepostosLeemCabecalhosNaProporcaoDoArquivo) {
+  const Dados d = candidatos_sobrepostos(4096);  // 64 KiB: about 8 million header reads unbounded
+  Diagnostico diag;
+  Diario diario;
+  std::uint64_t lidos = 0;
+  const auto caixas = mp4::varrer_fonte(mp4::FonteMp4(Bytes(d)), diag, diario, &lidos);
+  ASSERT_EQ(caixas.size(), 2u);
+  EXPECT_EQ(caixas[1].fim, d.size());
+  EXPECT_TRUE(diag.achados.empty());
+  EXPECT_LE(lidos, d.size() / 4 + 1024);
+  EXPECT_GT(lidos, 0u);
+}
+
 }  // namespace
 }  // namespace tessel::formatos::midia
 

@@ -273,11 +273,18 @@ TEST(Wav, ListDepoisDoSomVaiAntesDeleEJunkFicaDeFora) {
   EXPECT_EQ(x.saida, esperado);
 }
 
+// A header with no sound after it, whole or cut anywhere inside (down to "RIFF" alone): its
+// bytes are never taken for sound.
 TEST(Wav, SoCabecalhoNaoTemSom) {
-  const auto x = rodar(canonico({}));
-  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Irrecuperavel);
-  EXPECT_EQ(x.r.diagnostico.resumo, t("wav-sem-som"));
-  EXPECT_TRUE(x.r.saida.vazia());
+  const Sequencia cabecalho = canonico({});
+  for (const std::size_t n :
+       {std::size_t{4}, std::size_t{8}, std::size_t{12}, std::size_t{30}, cabecalho.size()}) {
+    SCOPED_TRACE(n);
+    const auto x = rodar(Sequencia(cabecalho.begin(), cabecalho.begin() + static_cast<long>(n)));
+    EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Irrecuperavel);
+    EXPECT_EQ(x.r.diagnostico.resumo, t("wav-sem-som"));
+    EXPECT_TRUE(x.r.saida.vazia());
+  }
 }
 
 TEST(Wav, FormatoNoDiario) {

@@ -330,6 +330,8 @@ mp3-examinando = Die MP3-Musik wird untersucht ({ $tamanho }).
 mp3-etiqueta-ok = Tag mit Titel, Interpret und Cover intakt ({ $tamanho }).
 mp3-etiqueta-ruim = Das Tag am Anfang (Titel, Interpret, Cover) ist beschädigt und stört Abspielprogramme; es wird entfernt.
 mp3-nada = In dieser Datei habe ich keinen MP3-Tonabschnitt gefunden.
+mp3-concl-so-etiquetas = Die Datei enthält nur Tags (Titel, Interpret, Cover) und keinen MP3-Ton.
+mp3-concl-camada-reservada = Die Tonrahmen dieser Datei geben in ihrem Kopf einen reservierten MPEG-Layer an (einen Wert, den es nicht gibt): Kein Player kann sie dekodieren, und welcher Layer richtig wäre, lässt sich nicht sagen.
 mp3-lixo-antes = Vor dem Beginn der Musik lagen { $tamanho } fremde Daten.
 mp3-formato = MPEG { $versao } Layer { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Beschädigter Abschnitt bei { $tempo }: Der Ton überspringt dieses Stück und läuft weiter.
@@ -364,9 +366,12 @@ mp4-obs-tabela-ilegivel = Bildtabelle unlesbar; unverändert übernommen
 mp4-parte-trilha = { $nome } (0:00 bis { $fim })
 mp4-obs-quadros-faltam = { $boas } von { $total } Bildern; es fehlen { $tempo } am Ende
 mp4-cortado = Die Datei wurde abgeschnitten: Ein Teil der Bilder, die der Index aufführt, ist nicht in der Datei.
+mp4-tabelas-incoerentes = Die Bildtabellen der Spur { $nome } passen nicht zueinander (eine Anzahl verspricht mehr, als die Tabelle enthält); sie wurden nur mit den Bildern neu erstellt, die sie tatsächlich beschreiben.
+mp4-tabelas-desencontradas = Die Bildtabellen der Spur { $nome } passen nicht zueinander: Wo jedes Bild liegt, lässt sich nicht sagen, und die Spur wurde unverändert übernommen.
 mp4-concl-saudavel = Das Video ist in Ordnung: { $tempo } lang.
 mp4-concl-reparavel = Vollständig reparierbar: { $tempo } Video.
 mp4-concl-parcial = { $tempo } Video lassen sich retten, bis zu der Stelle, an der die Datei abgeschnitten wurde.
+mp4-concl-parcial-trilha = { $tempo } Video lassen sich retten; der Index einer Spur ist beschädigt, und diese Spur wurde ungeprüft unverändert übernommen.
 mp4-parte-fragmentos = { $n ->
     [one] { $n } Videofragment
    *[other] { $n } Videofragmente

@@ -333,6 +333,8 @@ mp3-examinando = Examining the MP3 music ({ $tamanho }).
 mp3-etiqueta-ok = Tag with title, artist and cover intact ({ $tamanho }).
 mp3-etiqueta-ruim = The tag at the start (title, artist, cover) is damaged and confuses players; it will be removed.
 mp3-nada = I found no stretch of MP3 sound in this file.
+mp3-concl-so-etiquetas = The file holds only tags (title, artist, cover) and no MP3 sound.
+mp3-concl-camada-reservada = The sound frames of this file declare a reserved MPEG layer in their headers (a value that does not exist): no player can decode them, and there is no telling which layer was right.
 mp3-lixo-antes = There were { $tamanho } of stray data before the music starts.
 mp3-formato = MPEG { $versao } layer { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Damaged stretch at { $tempo }: the sound skips that piece and goes on.
@@ -367,9 +369,12 @@ mp4-obs-tabela-ilegivel = frame table unreadable; copied as it is
 mp4-parte-trilha = { $nome } (0:00 to { $fim })
 mp4-obs-quadros-faltam = { $boas } of { $total } frames; the last { $tempo } are missing
 mp4-cortado = The file was cut off: some of the frames the index lists are not in the file.
+mp4-tabelas-incoerentes = The frame tables of the { $nome } track do not agree with each other (a count promises more than the table holds); they were rebuilt with only the frames they describe.
+mp4-tabelas-desencontradas = The frame tables of the { $nome } track do not agree with each other: there is no telling where each frame lies, and the track was copied as it is.
 mp4-concl-saudavel = The video is healthy: { $tempo } long.
 mp4-concl-reparavel = It can be fully repaired: { $tempo } of video.
 mp4-concl-parcial = { $tempo } of video can be saved, up to the point where the file was cut off.
+mp4-concl-parcial-trilha = { $tempo } of video can be saved; the index of one track is damaged and that track was copied as it is, unchecked.
 mp4-parte-fragmentos = { $n ->
     [one] { $n } video fragment
    *[other] { $n } video fragments

@@ -333,6 +333,8 @@ mp3-examinando = Examinando la música MP3 ({ $tamanho }).
 mp3-etiqueta-ok = Etiqueta con título, artista y carátula intacta ({ $tamanho }).
 mp3-etiqueta-ruim = La etiqueta del comienzo (título, artista, carátula) está dañada y confunde a los reproductores; se quitará.
 mp3-nada = No encontré ningún tramo de sonido MP3 en este archivo.
+mp3-concl-so-etiquetas = El archivo solo tiene etiquetas (título, artista, carátula), sin ningún sonido MP3.
+mp3-concl-camada-reservada = Las tramas de sonido de este archivo declaran en su cabecera una capa MPEG reservada (un valor que no existe): ningún reproductor puede decodificarlas y no hay forma de saber cuál era la capa correcta.
 mp3-lixo-antes = Había { $tamanho } de datos extraños antes del comienzo de la música.
 mp3-formato = MPEG { $versao } capa { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Tramo dañado en { $tempo }: el sonido salta ese trozo y continúa.
@@ -367,9 +369,12 @@ mp4-obs-tabela-ilegivel = tabla de fotogramas ilegible; copiada tal cual
 mp4-parte-trilha = { $nome } (0:00 a { $fim })
 mp4-obs-quadros-faltam = { $boas } de { $total } fotogramas; faltan { $tempo } del final
 mp4-cortado = El archivo quedó cortado: parte de los fotogramas que lista el índice no está en el archivo.
+mp4-tabelas-incoerentes = Las tablas de fotogramas de la pista { $nome } no concuerdan entre sí (un recuento promete más de lo que guarda la tabla); se rehicieron solo con los fotogramas que describen.
+mp4-tabelas-desencontradas = Las tablas de fotogramas de la pista { $nome } no concuerdan entre sí: no hay forma de saber dónde está cada fotograma, y la pista se copió tal cual.
 mp4-concl-saudavel = El vídeo está sano: { $tempo } de duración.
 mp4-concl-reparavel = Se puede reparar por completo: { $tempo } de vídeo.
 mp4-concl-parcial = Se pueden salvar { $tempo } de vídeo, hasta el punto en que se cortó el archivo.
+mp4-concl-parcial-trilha = Se pueden salvar { $tempo } de vídeo; el índice de una pista está dañado y esa pista se copió tal cual, sin comprobar.
 mp4-parte-fragmentos = { $n ->
     [one] { $n } fragmento de vídeo
    *[other] { $n } fragmentos de vídeo

@@ -327,6 +327,8 @@ mp3-examinando = Examen de la musique MP3 ({ $tamanho }).
 mp3-etiqueta-ok = Étiquette avec titre, artiste et pochette intacte ({ $tamanho }).
 mp3-etiqueta-ruim = L’étiquette du début (titre, artiste, pochette) est endommagée et gêne les lecteurs ; elle sera retirée.
 mp3-nada = Je n’ai trouvé aucun passage de son MP3 dans ce fichier.
+mp3-concl-so-etiquetas = Le fichier ne contient que des étiquettes (titre, artiste, pochette), sans aucun son MP3.
+mp3-concl-camada-reservada = Les trames audio de ce fichier déclarent dans leur en-tête une couche MPEG réservée (une valeur qui n'existe pas) : aucun lecteur ne peut les décoder, et rien ne dit quelle était la bonne couche.
 mp3-lixo-antes = Il y avait { $tamanho } de données étrangères avant le début de la musique.
 mp3-formato = MPEG { $versao } couche { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Passage endommagé à { $tempo } : le son saute ce morceau et continue.
@@ -361,9 +363,12 @@ mp4-obs-tabela-ilegivel = table des images illisible ; copiée telle quelle
 mp4-parte-trilha = { $nome } (0:00 à { $fim })
 mp4-obs-quadros-faltam = { $boas } images sur { $total } ; il manque { $tempo } à la fin
 mp4-cortado = Le fichier a été coupé : une partie des images listées par l'index n'est pas dans le fichier.
+mp4-tabelas-incoerentes = Les tables des images de la piste { $nome } ne concordent pas entre elles (un compte promet plus que ce que la table contient) ; elles ont été refaites avec les seules images qu'elles décrivent.
+mp4-tabelas-desencontradas = Les tables des images de la piste { $nome } ne concordent pas entre elles : impossible de savoir où se trouve chaque image, et la piste a été copiée telle quelle.
 mp4-concl-saudavel = La vidéo est saine : { $tempo } de durée.
 mp4-concl-reparavel = Réparable entièrement : { $tempo } de vidéo.
 mp4-concl-parcial = On peut sauver { $tempo } de vidéo, jusqu'à l'endroit où le fichier a été coupé.
+mp4-concl-parcial-trilha = On peut sauver { $tempo } de vidéo ; l'index d'une piste est abîmé et cette piste a été copiée telle quelle, sans vérification.
 mp4-parte-fragmentos = { $n ->
     [one] { $n } fragment de vidéo
    *[other] { $n } fragments de vidéo

@@ -321,6 +321,8 @@ mp3-examinando = Esame della musica MP3 ({ $tamanho }).
 mp3-etiqueta-ok = Etichetta con titolo, artista e copertina intatta ({ $tamanho }).
 mp3-etiqueta-ruim = L’etichetta all’inizio (titolo, artista, copertina) è danneggiata e disturba i lettori; verrà rimossa.
 mp3-nada = Non ho trovato nessun tratto di audio MP3 in questo file.
+mp3-concl-so-etiquetas = Il file contiene solo etichette (titolo, artista, copertina), senza alcun audio MP3.
+mp3-concl-camada-reservada = I frame audio di questo file dichiarano nell'intestazione un layer MPEG riservato (un valore che non esiste): nessun lettore può decodificarli e non si può sapere quale fosse il layer giusto.
 mp3-lixo-antes = C’erano { $tamanho } di dati estranei prima dell’inizio della musica.
 mp3-formato = MPEG { $versao } layer { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Tratto danneggiato a { $tempo }: l’audio salta quel pezzo e prosegue.
@@ -355,9 +357,12 @@ mp4-obs-tabela-ilegivel = tabella dei fotogrammi illeggibile; copiata così com'
 mp4-parte-trilha = { $nome } (da 0:00 a { $fim })
 mp4-obs-quadros-faltam = { $boas } di { $total } fotogrammi; mancano { $tempo } della fine
 mp4-cortado = Il file è stato tagliato: parte dei fotogrammi elencati dall'indice non è nel file.
+mp4-tabelas-incoerentes = Le tabelle dei fotogrammi della traccia { $nome } non concordano tra loro (un conteggio promette più di quanto la tabella contenga); sono state rifatte solo con i fotogrammi che descrivono.
+mp4-tabelas-desencontradas = Le tabelle dei fotogrammi della traccia { $nome } non concordano tra loro: non si può sapere dove si trovi ogni fotogramma, e la traccia è stata copiata così com'è.
 mp4-concl-saudavel = Il video è integro: { $tempo } di durata.
 mp4-concl-reparavel = Si può riparare del tutto: { $tempo } di video.
 mp4-concl-parcial = Si possono salvare { $tempo } di video, fino al punto in cui il file è stato tagliato.
+mp4-concl-parcial-trilha = Si possono salvare { $tempo } di video; l'indice di una traccia è danneggiato e quella traccia è stata copiata così com'è, senza verifica.
 mp4-parte-fragmentos = { $n ->
     [one] { $n } frammento di video
    *[other] { $n } frammenti di video

@@ -333,6 +333,8 @@ mp3-examinando = Examinando a música MP3 ({ $tamanho }).
 mp3-etiqueta-ok = Etiqueta com nome, artista e capa intacta ({ $tamanho }).
 mp3-etiqueta-ruim = A etiqueta do começo (nome, artista, capa) está estragada e atrapalha os tocadores; vai ser retirada.
 mp3-nada = Não encontrei nenhum trecho de som MP3 neste arquivo.
+mp3-concl-so-etiquetas = O arquivo só tem etiquetas (nome, artista, capa), sem nenhum som MP3.
+mp3-concl-camada-reservada = Os quadros de som deste arquivo trazem no cabeçalho uma camada MPEG reservada (um valor que não existe): nenhum tocador consegue decodificá-los, e não dá para saber qual era a camada certa.
 mp3-lixo-antes = Havia { $tamanho } de dados estranhos antes do começo da música.
 mp3-formato = MPEG { $versao } camada { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Trecho estragado em { $tempo }: o som pula esse pedaço e continua.
@@ -367,9 +369,12 @@ mp4-obs-tabela-ilegivel = tabela de quadros ilegível; copiada como está
 mp4-parte-trilha = { $nome } (0:00 a { $fim })
 mp4-obs-quadros-faltam = { $boas } de { $total } quadros; faltam { $tempo } do final
 mp4-cortado = O arquivo foi cortado: parte dos quadros que o índice lista não está no arquivo.
+mp4-tabelas-incoerentes = As tabelas de quadros da trilha { $nome } não batem entre si (uma contagem promete mais do que a tabela guarda); foram refeitas só com os quadros que elas descrevem.
+mp4-tabelas-desencontradas = As tabelas de quadros da trilha { $nome } não batem entre si: não dá para saber onde fica cada quadro, e a trilha foi copiada como está.
 mp4-concl-saudavel = O vídeo está saudável: { $tempo } de duração.
 mp4-concl-reparavel = Dá para reparar por completo: { $tempo } de vídeo.
 mp4-concl-parcial = Dá para salvar { $tempo } de vídeo, até o ponto em que o arquivo foi cortado.
+mp4-concl-parcial-trilha = Dá para salvar { $tempo } de vídeo; o índice de uma trilha está estragado e ela foi copiada como está, sem conferência.
 mp4-parte-fragmentos = { $n ->
     [one] { $n } fragmento de vídeo
    *[other] { $n } fragmentos de vídeo

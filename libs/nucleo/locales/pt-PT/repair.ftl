@@ -333,6 +333,8 @@ mp3-examinando = A examinar a música MP3 ({ $tamanho }).
 mp3-etiqueta-ok = Etiqueta com nome, artista e capa intacta ({ $tamanho }).
 mp3-etiqueta-ruim = A etiqueta do início (nome, artista, capa) está danificada e perturba os leitores; vai ser retirada.
 mp3-nada = Não encontrei nenhum troço de som MP3 neste ficheiro.
+mp3-concl-so-etiquetas = O ficheiro só tem etiquetas (nome, artista, capa), sem nenhum som MP3.
+mp3-concl-camada-reservada = As tramas de som deste ficheiro trazem no cabeçalho uma camada MPEG reservada (um valor que não existe): nenhum leitor as consegue descodificar, e não é possível saber qual era a camada certa.
 mp3-lixo-antes = Havia { $tamanho } de dados estranhos antes do início da música.
 mp3-formato = MPEG { $versao } camada { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Troço danificado em { $tempo }: o som salta esse pedaço e continua.
@@ -367,9 +369,12 @@ mp4-obs-tabela-ilegivel = tabela de imagens ilegível; copiada tal como está
 mp4-parte-trilha = { $nome } (0:00 a { $fim })
 mp4-obs-quadros-faltam = { $boas } de { $total } imagens; faltam { $tempo } do final
 mp4-cortado = O ficheiro foi cortado: parte das imagens que o índice enumera não está no ficheiro.
+mp4-tabelas-incoerentes = As tabelas de imagens da faixa { $nome } não batem certo entre si (uma contagem promete mais do que a tabela guarda); foram refeitas só com as imagens que descrevem.
+mp4-tabelas-desencontradas = As tabelas de imagens da faixa { $nome } não batem certo entre si: não é possível saber onde fica cada imagem, e a faixa foi copiada tal como está.
 mp4-concl-saudavel = O vídeo está em bom estado: { $tempo } de duração.
 mp4-concl-reparavel = É possível reparar por completo: { $tempo } de vídeo.
 mp4-concl-parcial = É possível salvar { $tempo } de vídeo, até ao ponto em que o ficheiro foi cortado.
+mp4-concl-parcial-trilha = É possível salvar { $tempo } de vídeo; o índice de uma faixa está estragado e ela foi copiada tal como está, sem verificação.
 mp4-parte-fragmentos = { $n ->
     [one] { $n } fragmento de vídeo
    *[other] { $n } fragmentos de vídeo
