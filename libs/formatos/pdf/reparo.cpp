@@ -167,28 +167,47 @@ class Orcamento {
   std::uint64_t bytes_decodificados() const { return decodificados_; }
 
  private:
-  // The stream's decoded size, or nothing past its own cap or past `restante` (which then spends
-  // the file's budget, as the engine's reading does).
+  // The stream's decoded size, or nothing past its own cap or past `restante`.
   std::optional<std::uint64_t> decodificado(QPDFObjectHandle& fluxo, std::uint64_t restante) {
     const QPDFObjGen og = fluxo.getObjGen();
     if (const auto it = feitos_.find(og); it != feitos_.end()) return it->second;
-    QPDFObjectHandle comprimento = fluxo.getDict().getKey("/Length");
-    const std::uint64_t bruto = comprimento.isInteger() && comprimento.getIntValue() >= 0
-                                    ? static_cast<std::uint64_t>(comprimento.getIntValue())
-                                    : fluxo.getRawStreamData()->getSize();
-    const std::uint64_t teto = teto_decodificado(bruto);
-    Medidor medidor(std::min(teto, restante));
-    try {
-      fluxo.pipeStreamData(&medidor, 0, qpdf_dl_generalized, true);
-    } catch (const std::exception&) {
-      // A decoding error is the page parse's to find; only the budget is judged here.
+    // The stored bytes as qpdf gives them (decrypted, still encoded), measured with the engine's
+    // own decoders: qpdf, once started, unpacks a stream to its end whatever its receiver says.
+    const auto bruto = fluxo.getRawStreamData();
+    const Bytes dados(bruto->getBuffer(), bruto->getSize());
+    const std::uint64_t teto = teto_decodificado(dados.size());
+    const std::uint64_t limite = std::min(teto, restante);
+    std::vector<std::string> nomes;
+    QPDFObjectHandle filtro = fluxo.getDict().getKey("/Filter");
+    for (auto& f : filtro.isArray() ? filtro.getArrayAsVector() : std::vector{filtro}) {
+      if (f.isName()) nomes.push_back(f.getName().substr(1));
     }
-    decodificados_ += medidor.bytes();
-    if (medidor.excedeu()) {
-      if (restante < teto) restante_ = 0;
+    std::vector<Bytes> filtros;
+    for (const auto& n : nomes) filtros.push_back(bytes_de_texto(n));
+    Conferencia c;
+    std::uint64_t tamanho = 0;
+    if (const auto decodificado = aplicar_filtros(filtros, dados, limite, &c)) {
+      tamanho = decodificado->size();
+    } else {
+      // A filter the engine does not decode (LZW, RunLength...): qpdf measures it.
+      Medidor medidor(limite);
+      try {
+        fluxo.pipeStreamData(&medidor, 0, qpdf_dl_generalized, true);
+      } catch (const std::exception&) {
+        // A decoding error is the page parse's to find; only the budget is judged here.
+      }
+      c.teto = medidor.excedeu();
+      tamanho = medidor.bytes();
+    }
+    decodificados_ += tamanho;
+    if (c.teto) {
+      // Past its own cap or past the budget: the page is not read, and what was decoded to find
+      // that out is paid from the budget all the same, so that no number of such streams costs
+      // more than the budget.
+      restante_ -= std::min(restante_, tamanho);
       return feitos_[og] = std::nullopt;
     }
-    return feitos_[og] = medidor.bytes();
+    return feitos_[og] = tamanho;
   }
 
   std::uint64_t restante_;

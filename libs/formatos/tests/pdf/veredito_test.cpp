@@ -36,8 +36,8 @@ std::string pdf_paginas(int n, std::string_view extra_raiz = "") {
                 std::to_string(4 + 2 * i) + " 0 R >>");
     std::string desenho;
     for (int k = 0; k < 40; ++k) {
-      desenho += "0 0 1 rg " + std::to_string(i + k) + " 10 50 " + std::to_string(80 + k) +
-                 " re f\n";
+      desenho +=
+          "0 0 1 rg " + std::to_string(i + k) + " 10 50 " + std::to_string(80 + k) + " re f\n";
     }
     c.push_back(fluxo(deflate(desenho), " /Filter /FlateDecode"));
   }
@@ -64,23 +64,24 @@ std::string protegido_por_senha() {
   teste::PastaTemporaria pasta;
   const auto aberto = pasta.gravar("aberto.pdf", pdf_paginas(2));
   const auto fechado = pasta / "fechado.pdf";
-  const auto [st, msg] = rodar("qpdf --encrypt segredo dono 256 -- " + aspas(aberto) + " " +
-                               aspas(fechado) + " 2>&1");
+  const auto [st, msg] =
+      rodar("qpdf --encrypt segredo dono 256 -- " + aspas(aberto) + " " + aspas(fechado) + " 2>&1");
   EXPECT_EQ(st, 0) << msg;
   return teste::ler(fechado);
 }
 
 // A catalog holding an array nested a million deep.
 std::string aninhado() {
-  return trocar(pdf_paginas(2), "/Type /Catalog",
-                "/Type /Catalog /Fundo " + std::string(1'000'000, '[') +
-                    std::string(1'000'000, ']'));
+  return trocar(
+      pdf_paginas(2), "/Type /Catalog",
+      "/Type /Catalog /Fundo " + std::string(1'000'000, '[') + std::string(1'000'000, ']'));
 }
 
 // Content that unpacks without end: a page whose stream is Flate over Flate over Flate.
 std::string bomba() {
   const std::string camada = deflate(deflate(deflate(std::string(16 << 20, ' '))));
-  return montar_pdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+  return montar_pdf({"<< /Type /Catalog /Pages 2 0 R >>",
+                     "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 9 9] /Contents 4 0 R >>",
                      fluxo(camada, " /Filter [/FlateDecode /FlateDecode /FlateDecode]")});
 }
@@ -89,21 +90,20 @@ std::string bomba() {
 std::string referencias_repetidas(int n) {
   std::string muitas;
   for (int i = 0; i < n; ++i) muitas += "5 0 R ";
-  return montar_pdf({"<< /Type /Catalog /Pages 2 0 R >>",
-                     "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
-                     "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 9 9] /Contents [" + muitas +
-                         "] >>",
-                     "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 9 9] /Contents 5 0 R >>",
-                     fluxo("0 0 1 rg 1 1 5 5 re f\n")});
+  return montar_pdf(
+      {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 9 9] /Contents [" + muitas + "] >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 9 9] /Contents 5 0 R >>",
+       fluxo("0 0 1 rg 1 1 5 5 re f\n")});
 }
 
 struct Caso {
   std::string nome;
   std::function<std::string()> fazer;
   Veredito veredito;
-  std::size_t paginas;     // parts of the diagnosis, and pages the reader lists in the copy
-  std::size_t lidas;       // pages the check reads in the copy
-  std::string_view resumo; // catalog id of the conclusion, when it is what matters
+  std::size_t paginas;      // parts of the diagnosis, and pages the reader lists in the copy
+  std::size_t lidas;        // pages the check reads in the copy
+  std::string_view resumo;  // catalog id of the conclusion, when it is what matters
 };
 
 const std::vector<Caso>& casos() {
@@ -121,20 +121,25 @@ const std::vector<Caso>& casos() {
       {"conteudo_corrompido", conteudo_corrompido, Veredito::ParcialmenteRecuperavel, 5, 5, ""},
       {"catalogo_aninhado", aninhado, Veredito::Reparavel, 2, 2, ""},
       {"titulo_com_cabecalho",
-       [] { return montar_pdf({"<< /Type /Catalog /Pages 2 0 R >>",
-                               "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-                               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 9 9] >>",
-                               "<< /Title (How 3 0 obj works) /Author (2 0 obj) >>"},
-                              " /Info 4 0 R"); },
+       [] {
+         return montar_pdf(
+             {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 9 9] >>",
+              "<< /Title (How 3 0 obj works) /Author (2 0 obj) >>"},
+             " /Info 4 0 R");
+       },
        Veredito::Saudavel, 1, 1, ""},
       {"conteudo_sem_fim", bomba, Veredito::ParcialmenteRecuperavel, 1, 1, ""},
-      {"referencias_repetidas", [] { return referencias_repetidas(2'000); }, Veredito::ParcialmenteRecuperavel, 2, 1,
-       "pdf-concl-parcial-limite"},
+      {"referencias_repetidas", [] { return referencias_repetidas(2'000); },
+       Veredito::ParcialmenteRecuperavel, 2, 1, "pdf-concl-parcial-limite"},
       {"senha", protegido_por_senha, Veredito::Irrecuperavel, 0, 0, "pdf-senha"},
       {"vazio", [] { return std::string(); }, Veredito::Irrecuperavel, 0, 0, "pdf-vazio"},
       {"outro_tipo", [] { return std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14); },
        Veredito::Irrecuperavel, 0, 0, "pdf-nao-e-pdf"},
-      {"sem_paginas", [] { return montar_pdf({"<< /Type /Catalog >>", "<< /A 1 >>"}); },
+      {"sem_paginas",
+       [] {
+         return montar_pdf({"<< /Type /Catalog >>", "<< /A 1 >>"});
+       },
        Veredito::Irrecuperavel, 0, 0, "pdf-sem-paginas"},
   };
   return c;
@@ -189,11 +194,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, PdfVeredito, ::testing::ValuesIn(casos()),
 TEST(PdfVereditoVarredura, TextoQueLembraCabecalhoNaoPlantaObjeto) {
   nucleo::fixar_idioma("pt-BR");
   // Object 3 is the page; the Info title after it reads like a header of 3 and must not win.
-  const std::string pdf = montar_pdf({"<< /Type /Catalog /Pages 2 0 R >>",
-                                      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-                                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 9 9] >>",
-                                      "<< /Title (How 3 0 obj works) >>"},
-                                     " /Info 4 0 R");
+  const std::string pdf = montar_pdf(
+      {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 9 9] >>", "<< /Title (How 3 0 obj works) >>"},
+      " /Info 4 0 R");
   const auto e = teste::executar(pdf);
   EXPECT_TRUE(e.disse("Varredura: 4 objetos encontrados no arquivo, 0 com problema."));
   EXPECT_NE(e.saida().find("/Title (How 3 0 obj works)"), std::string::npos);
