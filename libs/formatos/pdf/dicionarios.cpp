@@ -35,31 +35,57 @@ std::optional<std::uint64_t> ref_paginas(const MapaObjetos& mapa, std::uint64_t 
 
 PaginasPercorridas percorrer_paginas(const MapaObjetos& mapa, std::uint64_t raiz) {
   PaginasPercorridas r;
-  std::vector<std::uint64_t> pilha{raiz};
+  // One frame per open /Pages node: its kids still to visit (reversed), its declared /Count and
+  // the pages listed before it, so that its own count is checked when it closes.
+  struct No {
+    std::vector<std::uint64_t> filhos;
+    std::optional<std::uint64_t> contagem;
+    std::uint64_t antes = 0;
+  };
+  std::vector<No> pilha;
   std::unordered_set<std::uint64_t> visitados;
-  while (!pilha.empty()) {
-    const std::uint64_t num = pilha.back();
-    pilha.pop_back();
-    if (!visitados.insert(num).second) continue;
+  const auto visitar = [&](std::uint64_t num) {
+    if (!visitados.insert(num).second) {
+      ++r.quebrados;
+      return;
+    }
     const auto it = mapa.find(num);
     if (it == mapa.end()) {
       ++r.quebrados;
-      continue;
+      return;
     }
     const auto tipo = tipo_do_objeto(it->second);
     if (tipo == "Page") {
       r.paginas.push_back(num);
-    } else if (tipo == "Pages") {
-      const Bytes texto = texto_dicionario(it->second).bytes;
-      const auto dic = ler_dicionario_do_texto(texto);
-      if (!dic) continue;
-      const auto kids = valor_da_chave(*dic, texto, "Kids");
-      if (!kids) continue;
-      const auto refs = coletar_referencias(*kids);
-      for (auto k = refs.rbegin(); k != refs.rend(); ++k) pilha.push_back(k->first);
-    } else {
-      ++r.quebrados;
+      return;
     }
+    if (tipo != "Pages") {
+      ++r.quebrados;
+      return;
+    }
+    No no;
+    no.antes = r.paginas.size();
+    const Bytes texto = texto_dicionario(it->second).bytes;
+    if (const auto dic = ler_dicionario_do_texto(texto)) {
+      no.contagem = inteiro_da_chave(*dic, texto, "Count");
+      if (const auto kids = valor_da_chave(*dic, texto, "Kids")) {
+        for (const auto& [k, g] : coletar_referencias(*kids)) no.filhos.push_back(k);
+        std::reverse(no.filhos.begin(), no.filhos.end());
+      }
+    }
+    pilha.push_back(std::move(no));
+  };
+  visitar(raiz);
+  while (!pilha.empty()) {
+    No& topo = pilha.back();
+    if (topo.filhos.empty()) {
+      if (topo.contagem != r.paginas.size() - topo.antes) ++r.quebrados;
+      pilha.pop_back();
+      continue;
+    }
+    const std::uint64_t proximo = topo.filhos.back();
+    topo.filhos.pop_back();
+    visitar(proximo);  // may grow the stack: `topo` is not used after this
   }
   return r;
 }

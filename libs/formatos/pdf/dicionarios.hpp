@@ -24,7 +24,9 @@ std::optional<std::uint64_t> ref_paginas(const MapaObjetos& mapa, std::uint64_t 
 
 struct PaginasPercorridas {
   std::vector<std::uint64_t> paginas;  // in document order, each once
-  std::uint64_t quebrados = 0;         // nodes missing, or neither /Page nor /Pages
+  // Nodes missing, neither /Page nor /Pages, reached a second time (a loop, or a page listed
+  // twice), or /Pages nodes whose /Count is not the number of pages under them.
+  std::uint64_t quebrados = 0;
 };
 // Depth first from the root, kids in array order, each node visited once.
 PaginasPercorridas percorrer_paginas(const MapaObjetos& mapa, std::uint64_t raiz);

@@ -71,8 +71,12 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
 // Referenced objects that are missing become "null" objects.
 void tapar_buracos(MapaObjetos& mapa, Diagnostico& diag, Diario& diario);
 
-// One part per page, and the byte totals.
-void descrever_paginas(const MapaObjetos& mapa, const Documento& doc, Diagnostico& diag);
+// One part per page, and the byte totals. Describing the pages decodes their content streams
+// (unless `decodificar` is false: a protected file) within the reading budgets: a stream whose data
+// breaks off or unpacks past its cap becomes a cut stream, and a page past the budgets is not
+// read (NaoConferido).
+void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t tamanho_arquivo,
+                       bool decodificar, Diagnostico& diag, Diario& diario);
 void somar_bytes(const MapaObjetos& mapa, Diagnostico& diag);
 
 // Verdict and conclusion.

@@ -14,8 +14,9 @@ bool separa_filtros(std::uint8_t b) {
          b == '[' || b == ']';
 }
 
-std::vector<std::uint8_t> inflar(Bytes dados, std::uint64_t limite) {
+std::vector<std::uint8_t> inflar(Bytes dados, std::uint64_t limite, bool& erro) {
   auto r = inflar_resgate(dados, true, limite);
+  erro = !r.chegou_ao_fim;
   if (r.chegou_ao_fim || !r.dados.empty()) return std::move(r.dados);
   return inflar_resgate(dados, false, limite).dados;
 }
@@ -112,14 +113,21 @@ std::uint64_t teto_decodificado(std::uint64_t tamanho) {
 }
 
 std::optional<std::vector<std::uint8_t>> aplicar_filtros(const std::vector<Bytes>& filtros,
-                                                         Bytes dados, std::uint64_t limite) {
+                                                         Bytes dados, std::uint64_t limite,
+                                                         Conferencia* conferencia) {
   limite = std::min(limite, teto_decodificado(dados.size()));
+  Conferencia c;
   std::vector<std::uint8_t> atual(dados.begin(), dados.end());
-  if (atual.size() > limite) atual.resize(limite);
+  if (atual.size() > limite) {
+    atual.resize(limite);
+    c.teto = true;
+  }
   for (const Bytes f : filtros) {
     const std::string_view nome = como_texto(f);
     if (nome == "FlateDecode" || nome == "Fl") {
-      atual = inflar(atual, limite);
+      bool erro = false;
+      atual = inflar(atual, limite, erro);
+      c.erro = c.erro || erro;
     } else if (nome == "ASCIIHexDecode" || nome == "AHx") {
       atual = decodificar_hex(atual, limite);
     } else if (nome == "ASCII85Decode" || nome == "A85") {
@@ -127,7 +135,9 @@ std::optional<std::vector<std::uint8_t>> aplicar_filtros(const std::vector<Bytes
     } else {
       return std::nullopt;
     }
+    c.teto = c.teto || atual.size() >= limite;
   }
+  if (conferencia) *conferencia = c;
   return atual;
 }
 

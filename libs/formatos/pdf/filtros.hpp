@@ -21,9 +21,17 @@ std::uint64_t teto_decodificado(std::uint64_t tamanho);
 // The filter names of the last /Filter entry, in order; empty without one.
 std::vector<Bytes> ler_filtros(Bytes texto, const DicionarioPdf& dic);
 
+// How far a decoding went, when the caller asks.
+struct Conferencia {
+  bool erro = false;  // a Flate layer failed or ended before its end (damaged or cut data)
+  bool teto = false;  // the output reached the limit: what follows was not decoded
+};
+
 // The data through the filters, in order; nothing when a name is not supported.
-std::optional<std::vector<std::uint8_t>> aplicar_filtros(
-    const std::vector<Bytes>& filtros, Bytes dados, std::uint64_t limite = LIMITE_DECODIFICADO);
+std::optional<std::vector<std::uint8_t>> aplicar_filtros(const std::vector<Bytes>& filtros,
+                                                         Bytes dados,
+                                                         std::uint64_t limite = LIMITE_DECODIFICADO,
+                                                         Conferencia* conferencia = nullptr);
 
 // The filters, then the PNG predictor of /DecodeParms when it names one.
 std::optional<std::vector<std::uint8_t>> decodificar_fluxo(

@@ -73,11 +73,12 @@ bool linearizado(const ObjetoPdf& o) {
 std::vector<ObjetoPdf> varrer_objetos(Bytes dados) {
   std::vector<ObjetoPdf> lista;
   std::uint64_t c = 0;
+  std::uint64_t folga = dados.size();  // what dictionaries may read past a header, in all
   while (const auto h = buscar(dados, bytes_de_texto("obj"), c)) {
     c = *h + 3;
     const auto inicio = achar_inicio_objeto(dados, *h);
     if (!inicio) continue;
-    auto obj = ler_objeto(dados, *inicio);
+    auto obj = ler_objeto(dados, *inicio, &folga);
     if (!obj) continue;
     c = std::max(c, obj->inicio + obj->comprimento);
     lista.push_back(std::move(*obj));

@@ -1,5 +1,7 @@
 #include "formatos/pdf/lexico.hpp"
 
+#include <algorithm>
+
 namespace tessel::formatos::pdf {
 
 bool e_espaco(std::uint8_t b) {
@@ -162,6 +164,9 @@ std::optional<std::uint64_t> pular_valor(Bytes d, std::uint64_t pos) {
       }
     }
     if (p >= n) return std::nullopt;
+    if (abertos.size() == PROFUNDIDADE_MAXIMA && (d[p] == '[' || comeca(d, p, "<<"))) {
+      return std::nullopt;
+    }
     if (d[p] == '[') {
       abertos.push_back('[');
       ++p;
@@ -215,6 +220,17 @@ std::optional<DicionarioPdf> ler_dicionario(Bytes d, std::uint64_t pos) {
       p = pular_espacos(d, *fim);
     }
   }
+}
+
+std::optional<DicionarioPdf> ler_dicionario_ate(Bytes d, std::uint64_t pos, std::uint64_t limite,
+                                                std::uint64_t& folga) {
+  limite = std::min<std::uint64_t>(limite, d.size());
+  if (auto dic = ler_dicionario(d.first(limite), pos)) return dic;
+  if (folga == 0 || limite == d.size()) return std::nullopt;
+  const std::uint64_t janela = std::min<std::uint64_t>(d.size() - limite, folga);
+  auto dic = ler_dicionario(d.first(limite + janela), pos);
+  folga -= dic ? dic->termino - std::min(dic->termino, limite) : janela;
+  return dic;
 }
 
 std::optional<DicionarioPdf> ler_dicionario_do_texto(Bytes d) {

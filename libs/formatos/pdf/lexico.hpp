@@ -33,13 +33,25 @@ std::optional<std::uint64_t> inteiro_puro(Bytes d);
 // "N G R" at the first byte: (N, G). A number past PDF's limit is no object, so no reference.
 std::optional<std::pair<std::uint64_t, std::uint64_t>> ler_referencia(Bytes d);
 
+// Arrays and dictionaries nested deeper than this are no value: no real document comes near it,
+// and independent readers give up on such a value (and on the object holding it) long before a
+// million levels.
+inline constexpr std::uint64_t PROFUNDIDADE_MAXIMA = 256;
+
 // Position just after one value or token starting at `pos`. Nesting is followed with a stack of
-// our own, so no depth of arrays or dictionaries can exhaust the call stack.
+// our own, so no depth of arrays or dictionaries can exhaust the call stack; a value nested deeper
+// than PROFUNDIDADE_MAXIMA cannot be skipped.
 std::optional<std::uint64_t> pular_valor(Bytes d, std::uint64_t pos);
 // Position just after the `>>` that closes the `<<` at `pos`.
 std::optional<std::uint64_t> pular_dicionario(Bytes d, std::uint64_t pos);
 // The dictionary whose `<<` is at `pos`, or nothing when any value of it cannot be skipped.
 std::optional<DicionarioPdf> ler_dicionario(Bytes d, std::uint64_t pos);
+// The dictionary at `pos` read first within `limite` (where something else is known to begin),
+// and only when it does not close there, again past the limit by at most `folga` bytes, which pays
+// for what that second reading looks at. One `folga` shared by a whole pass over a file keeps the
+// pass linear however many dictionaries run past their limits.
+std::optional<DicionarioPdf> ler_dicionario_ate(Bytes d, std::uint64_t pos, std::uint64_t limite,
+                                                std::uint64_t& folga);
 // The dictionary that starts after any white space and comments at the start of `d`.
 std::optional<DicionarioPdf> ler_dicionario_do_texto(Bytes d);
 
@@ -57,7 +69,10 @@ std::vector<std::uint64_t> ler_inteiros(Bytes d);
 // The first digit of the header "N G obj" whose `obj` is at `pos_obj`.
 std::optional<std::uint64_t> achar_inicio_objeto(Bytes d, std::uint64_t pos_obj);
 
-// The indirect object whose header starts at `inicio`, with its state and observation.
-std::optional<ObjetoPdf> ler_objeto(Bytes arquivo, std::uint64_t inicio);
+// The indirect object whose header starts at `inicio`, with its state and observation. With
+// `folga`, a dictionary whose strings hold text that reads like the next object's header reads on
+// past it, paid from that budget (see ler_dicionario_ate).
+std::optional<ObjetoPdf> ler_objeto(Bytes arquivo, std::uint64_t inicio,
+                                    std::uint64_t* folga = nullptr);
 
 }  // namespace tessel::formatos::pdf

@@ -43,6 +43,11 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
     // as they are, and the objects in them stay where they were.
     if (const auto chave = chave_do_arquivo(trailer, lista)) {
       abrir_pacotes(lista, diag, diario, &*chave);
+    } else if (trailer.encrypt) {
+      // Nothing of it can be read or checked without the password: a copy would only claim more
+      // than anyone could confirm.
+      concluir(diag, diario, Veredito::Irrecuperavel, traduzir("pdf-senha"));
+      return r;
     }
   } else {
     abrir_pacotes(lista, diag, diario);
@@ -55,15 +60,20 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
               traduzir("pdf-objeto-problema", {{"num", o.num}, {"obs", o.obs}}));
   }
 
+  const bool achou_objetos = !lista.empty();
   MapaObjetos mapa = montar_mapa(std::move(lista), exame.criptografado);
   if (mapa.empty()) {
-    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("pdf-nada"));
+    // Say why: nothing at all, no trace of a PDF, or objects none of which can be used.
+    const char* motivo = dados.empty()                               ? "pdf-vazio"
+                         : !exame.cabecalho_achado && !achou_objetos ? "pdf-nao-e-pdf"
+                                                                     : "pdf-nada";
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir(motivo));
     return r;
   }
   const auto doc = montar_documento(mapa, trailer, exame, diag, diario);
   if (!doc) return r;
   tapar_buracos(mapa, diag, diario);
-  descrever_paginas(mapa, *doc, diag);
+  descrever_paginas(mapa, *doc, dados.size(), !exame.criptografado, diag, diario);
   somar_bytes(mapa, diag);
   r.saida = escrever_pdf(mapa, exame, doc->catalogo, trailer);
   concluir_pdf(exame, *doc, diag, diario);

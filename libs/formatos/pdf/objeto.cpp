@@ -32,6 +32,39 @@ std::uint64_t achar_limite(Bytes d, std::uint64_t corpo) {
   return d.size();
 }
 
+// Whether every object header that starts inside the dictionary lies inside one of its literal
+// strings: text such as "(How 3 0 obj works)" reads like a header but belongs to the value.
+bool cabecalhos_so_em_strings(Bytes d, const DicionarioPdf& dic) {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> strings;
+  std::uint64_t p = dic.inicio + 2;
+  while (p < dic.termino) {
+    p = pular_espacos(d, p);
+    if (p >= dic.termino) break;
+    if (d[p] == '[' || d[p] == ']') {
+      ++p;
+      continue;
+    }
+    if (comeca_com(d, p, bytes_de_texto("<<")) || comeca_com(d, p, bytes_de_texto(">>"))) {
+      p += 2;
+      continue;
+    }
+    const auto fim = pular_valor(d.first(dic.termino), p);
+    if (!fim || *fim <= p) return false;
+    if (d[p] == '(') strings.emplace_back(p, *fim);
+    p = *fim;
+  }
+  auto s = strings.begin();
+  std::uint64_t desde = dic.inicio;
+  while (const auto hit = buscar(d.first(dic.termino), bytes_de_texto(OBJ), desde)) {
+    desde = *hit + 1;
+    const auto inicio = achar_inicio_objeto(d, *hit);
+    if (!inicio || *inicio < dic.inicio) continue;
+    while (s != strings.end() && s->second <= *inicio) ++s;
+    if (s == strings.end() || s->first > *inicio) return false;
+  }
+  return true;
+}
+
 Bytes aparar(Bytes b) {
   while (!b.empty() && e_espaco(b.front())) b = b.subspan(1);
   while (!b.empty() && e_espaco(b.back())) b = b.first(b.size() - 1);
@@ -40,7 +73,7 @@ Bytes aparar(Bytes b) {
 
 }  // namespace
 
-std::optional<ObjetoPdf> ler_objeto(Bytes d, std::uint64_t inicio) {
+std::optional<ObjetoPdf> ler_objeto(Bytes d, std::uint64_t inicio, std::uint64_t* folga) {
   using nucleo::traduzir;
   const std::uint64_t n = d.size();
   // Header: N ws G ws? obj ws?
@@ -59,11 +92,18 @@ std::optional<ObjetoPdf> ler_objeto(Bytes d, std::uint64_t inicio) {
   obj.num = num->first;
   obj.geracao = ger->first;
   obj.inicio = inicio;
-  const std::uint64_t limite = achar_limite(d, corpo);
+  std::uint64_t limite = achar_limite(d, corpo);
 
   // The dictionary may not reach past the next header: an unclosed string or dictionary would
-  // otherwise run to the end of the file for every object the scan reads.
-  const auto dic = ler_dicionario(d.first(limite), corpo);
+  // otherwise run to the end of the file for every object the scan reads. Only when that header
+  // stands inside one of the dictionary's own strings does the dictionary read on past it, on the
+  // scan's budget.
+  auto dic = ler_dicionario(d.first(limite), corpo);
+  if (!dic && folga && limite < n) {
+    dic = ler_dicionario_ate(d, corpo, limite, *folga);
+    if (dic && !cabecalhos_so_em_strings(d, *dic)) dic.reset();
+    if (dic) limite = achar_limite(d, dic->termino);
+  }
   if (dic) {
     const std::uint64_t depois = pular_espacos(d, dic->termino);
     const Texto texto_dic = Texto::da_vista(d.subspan(dic->inicio, dic->termino - dic->inicio));

@@ -6,6 +6,7 @@
 // which the range then keeps alive. Nothing read from the file is copied.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,6 +31,18 @@ inline constexpr std::uint64_t MAIOR_GERACAO = 65'535;
 inline constexpr std::uint64_t LIMITE_DECODIFICADO = 256ull * 1024 * 1024;
 // The most decoded object-stream bytes one run keeps at a time, all streams together.
 inline constexpr std::uint64_t LIMITE_PACOTES = 256ull * 1024 * 1024;
+
+// The reading budgets of page contents, the same for the engine and for the independent reader
+// that checks its result: a page citing more content streams than this is not read...
+inline constexpr std::uint64_t LIMITE_REFERENCIAS_PAGINA = 1000;
+// ...nor are pages once the decoded content of all pages so far (a stream cited twice counts
+// twice) passes this many bytes, or 16 times the file's size when that is more: page content is
+// text that compresses a few times over, and a small file that unpacks to much more is crafted.
+inline constexpr std::uint64_t LIMITE_CONTEUDO_ARQUIVO = 32ull * 1024 * 1024;
+constexpr std::uint64_t orcamento_conteudo(std::uint64_t tamanho_arquivo) {
+  if (tamanho_arquivo > UINT64_MAX / 16) return UINT64_MAX;
+  return std::max(tamanho_arquivo * 16, LIMITE_CONTEUDO_ARQUIVO);
+}
 
 // A byte range and, when the bytes are not the original's, the buffer that holds them.
 struct Texto {

@@ -1,9 +1,11 @@
 // The document made whole again: trailer values found anywhere in the file, the catalog, the page
 // tree checked or rebuilt from the pages found, and an empty object for every missing one.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "formatos/pdf/dicionarios.hpp"
@@ -52,6 +54,7 @@ std::vector<std::uint64_t> candidatos_trailer(Bytes d) {
     }
   }
   std::sort(candidatos.begin(), candidatos.end());
+  candidatos.erase(std::unique(candidatos.begin(), candidatos.end()), candidatos.end());
   return candidatos;
 }
 
@@ -72,49 +75,82 @@ void trocar_no_objeto(ObjetoPdf& o, const DicionarioPdf& dic, const std::vector<
   }
 }
 
-// The value of an inheritable key from the nearest ancestor that has it.
-std::optional<std::string> herdado(const MapaObjetos& mapa, const ObjetoPdf& pagina,
-                                   std::string_view chave) {
-  std::unordered_set<std::uint64_t> visitados{pagina.num};
-  const ObjetoPdf* atual = &pagina;
-  while (true) {
-    const Bytes texto = texto_dicionario(*atual).bytes;
+// The inheritable values each node hands down to its kids: its own, else what its parent hands
+// down. Each node is resolved once, however many pages sit under it, and a /Parent chain is
+// climbed without recursion (a loop simply ends it).
+class Heranca {
+ public:
+  using Valores = std::array<std::optional<Bytes>, std::size(HERDADAS)>;
+
+  explicit Heranca(const MapaObjetos& mapa) : mapa_(mapa) {}
+
+  // What the parent of `objeto` hands down to it.
+  const Valores& do_pai(const ObjetoPdf& objeto) {
+    const auto pai = pai_de(objeto);
+    return pai ? de(*pai) : vazio_;
+  }
+
+ private:
+  std::optional<std::uint64_t> pai_de(const ObjetoPdf& o) const {
+    const Bytes texto = texto_dicionario(o).bytes;
     const auto dic = ler_dicionario_do_texto(texto);
     if (!dic) return std::nullopt;
     const auto pai = valor_da_chave(*dic, texto, "Parent");
-    const auto num = pai ? numero_referido(*pai) : std::nullopt;
-    if (!num || !visitados.insert(*num).second) return std::nullopt;
-    const auto it = mapa.find(*num);
-    if (it == mapa.end()) return std::nullopt;
-    atual = &it->second;
-    const Bytes texto_pai = texto_dicionario(*atual).bytes;
-    if (const auto dic_pai = ler_dicionario_do_texto(texto_pai)) {
-      if (const auto v = valor_da_chave(*dic_pai, texto_pai, chave); v && !v->empty()) {
-        return std::string(como_texto(*v));
-      }
-    }
+    return pai ? numero_referido(*pai) : std::nullopt;
   }
-}
+
+  const Valores& de(std::uint64_t num) {
+    std::vector<std::uint64_t> cadeia;  // nodes still to resolve, the nearest first
+    std::unordered_set<std::uint64_t> na_cadeia;
+    std::optional<std::uint64_t> atual = num;
+    while (atual && !resolvidos_.contains(*atual) && na_cadeia.insert(*atual).second) {
+      const auto it = mapa_.find(*atual);
+      if (it == mapa_.end()) break;
+      cadeia.push_back(*atual);
+      atual = pai_de(it->second);
+    }
+    const Valores* base = &vazio_;
+    if (atual) {
+      if (const auto it = resolvidos_.find(*atual); it != resolvidos_.end()) base = &it->second;
+    }
+    for (auto c = cadeia.rbegin(); c != cadeia.rend(); ++c) {
+      Valores v = *base;
+      const Bytes texto = texto_dicionario(mapa_.at(*c)).bytes;
+      if (const auto dic = ler_dicionario_do_texto(texto)) {
+        for (std::size_t k = 0; k < v.size(); ++k) {
+          if (const auto proprio = valor_da_chave(*dic, texto, HERDADAS[k]);
+              proprio && !proprio->empty()) {
+            v[k] = proprio;
+          }
+        }
+      }
+      base = &resolvidos_.insert_or_assign(*c, std::move(v)).first->second;
+    }
+    return *base;
+  }
+
+  const MapaObjetos& mapa_;
+  std::unordered_map<std::uint64_t, Valores> resolvidos_;
+  const Valores vazio_{};
+};
 
 std::uint64_t geracao_de(const MapaObjetos& mapa, std::uint64_t num) {
   const auto it = mapa.find(num);
   return it == mapa.end() ? 0 : it->second.geracao;
 }
 
-// Whether the map holds the number as something other than a stand-in for a lost object.
-bool presente(const MapaObjetos& mapa, std::uint64_t num) {
-  const auto it = mapa.find(num);
-  if (it == mapa.end()) return false;
-  const auto* s = std::get_if<CorpoSimples>(&it->second.corpo);
-  return !(it->second.estado == EstadoParte::Gerado && s && como_texto(s->bytes.bytes) == "null");
-}
-
 }  // namespace
 
 TrailerPdf achar_trailer(Bytes d) {
   TrailerPdf t;
-  for (const std::uint64_t c : candidatos_trailer(d)) {
-    const auto dic = ler_dicionario(d, c);
+  const auto candidatos = candidatos_trailer(d);
+  // A trailer is read up to the next candidate first (reading each one over the rest of the file
+  // would read crafted input once per candidate); one that holds the next one, as a dictionary
+  // holds an inner one, reads on at the cost of a budget as large as the file.
+  std::uint64_t folga = d.size();
+  for (std::size_t i = 0; i < candidatos.size(); ++i) {
+    const std::uint64_t fim = i + 1 < candidatos.size() ? candidatos[i + 1] : d.size();
+    const auto dic = ler_dicionario_ate(d, candidatos[i], fim, folga);
     if (!dic) continue;
     if (const auto v = valor_da_chave(*dic, d, "Root")) {
       if (const auto n = numero_referido(*v)) t.raiz = n;
@@ -181,19 +217,32 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
       if (na_ordem.insert(p).second) ordem.push_back(p);
     }
     const std::uint64_t nova_raiz = mapa.rbegin()->first + 1;
-    for (const std::uint64_t p : ordem) {
-      const auto it = mapa.find(p);
-      if (it == mapa.end()) continue;
-      const auto dic = dicionario_do_objeto(it->second);
-      if (!dic) continue;
-      // What the page took from its old ancestors is written into it before it changes parent.
-      std::vector<Troca> trocas{{"Parent", referencia(nova_raiz, 0)}};
-      for (const std::string_view chave : HERDADAS) {
-        if (entrada_da_chave(*dic, chave)) continue;
-        if (auto v = herdado(mapa, it->second, chave)) trocas.push_back({chave, std::move(v)});
+    // What each page took from its old ancestors is written into it before it changes parent;
+    // every edit is worked out before any page text is replaced.
+    std::vector<std::pair<ObjetoPdf*, std::vector<Troca>>> edicoes;
+    {
+      Heranca heranca(mapa);
+      for (const std::uint64_t p : ordem) {
+        const auto it = mapa.find(p);
+        if (it == mapa.end()) continue;
+        const auto dic = dicionario_do_objeto(it->second);
+        if (!dic) continue;
+        std::vector<Troca> trocas{{"Parent", referencia(nova_raiz, 0)}};
+        const auto& herdados = heranca.do_pai(it->second);
+        for (std::size_t k = 0; k < herdados.size(); ++k) {
+          if (herdados[k] && !entrada_da_chave(*dic, HERDADAS[k])) {
+            trocas.push_back({HERDADAS[k], std::string(como_texto(*herdados[k]))});
+          }
+        }
+        edicoes.emplace_back(&it->second, std::move(trocas));
       }
-      trocar_no_objeto(it->second, *dic, trocas);
     }
+    for (auto& [pagina, trocas] : edicoes) {
+      trocar_no_objeto(*pagina, *dicionario_do_objeto(*pagina), trocas);
+    }
+    // The old tree's nodes go: the new root takes their place, and a broken one (a loop, a
+    // garbled /Count) would only be read again by whoever checks every object of the copy.
+    std::erase_if(mapa, [](const auto& par) { return tipo_do_objeto(par.second) == "Pages"; });
     std::string kids;
     for (const std::uint64_t p : ordem) {
       if (!kids.empty()) kids += ' ';
@@ -241,65 +290,6 @@ void tapar_buracos(MapaObjetos& mapa, Diagnostico& diag, Diario& diario) {
   }
 }
 
-void descrever_paginas(const MapaObjetos& mapa, const Documento& doc, Diagnostico& diag) {
-  using nucleo::traduzir;
-  std::uint64_t i = 0;
-  for (const std::uint64_t p : doc.paginas) {
-    Parte parte;
-    parte.nome = traduzir("pdf-pagina", {{"n", ++i}});
-    const auto it = mapa.find(p);
-    if (it == mapa.end()) {
-      parte.estado = EstadoParte::Perdido;
-      parte.observacao = traduzir("pdf-obs-pagina-sumiu");
-      diag.partes.push_back(std::move(parte));
-      continue;
-    }
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> conteudo;
-    const Bytes texto = texto_dicionario(it->second).bytes;
-    if (const auto dic = ler_dicionario_do_texto(texto)) {
-      if (const auto valor = valor_da_chave(*dic, texto, "Contents")) {
-        if (const auto ref = ler_referencia(*valor)) {
-          const auto alvo = mapa.find(ref->first);
-          const auto* simples =
-              alvo != mapa.end() ? std::get_if<CorpoSimples>(&alvo->second.corpo) : nullptr;
-          if (simples && !simples->bytes.bytes.empty() && simples->bytes.bytes[0] == '[') {
-            conteudo = coletar_referencias(simples->bytes.bytes);
-          } else {
-            conteudo.push_back(*ref);
-          }
-        } else {
-          conteudo = coletar_referencias(*valor);
-        }
-      }
-    }
-    std::uint64_t perdidos = 0, parciais = 0, salvos = 0;
-    for (const auto& [num, ger] : conteudo) {
-      const auto alvo = mapa.find(num);
-      if (!presente(mapa, num)) {
-        ++perdidos;
-      } else if (alvo->second.estado == EstadoParte::Parcial) {
-        ++parciais;
-      }
-      if (alvo != mapa.end()) {
-        if (const auto* f = std::get_if<CorpoFluxo>(&alvo->second.corpo)) {
-          salvos = somar_saturado(salvos, f->dados.tamanho());
-        }
-      }
-    }
-    if (perdidos == 0 && parciais == 0) {
-      parte.recuperado = salvos;
-    } else if (perdidos < conteudo.size()) {
-      parte.estado = EstadoParte::Parcial;
-      parte.observacao = traduzir("pdf-obs-conteudo-parcial");
-      parte.recuperado = salvos;
-    } else {
-      parte.estado = EstadoParte::Perdido;
-      parte.observacao = traduzir("pdf-obs-conteudo-sumiu");
-    }
-    diag.partes.push_back(std::move(parte));
-  }
-}
-
 void somar_bytes(const MapaObjetos& mapa, Diagnostico& diag) {
   for (const auto& [num, o] : mapa) {
     diag.bytes_esperados = somar_saturado(diag.bytes_esperados, o.comprimento);
@@ -327,6 +317,13 @@ void concluir_pdf(const ExamePdf& exame, const Documento& doc, Diagnostico& diag
   const std::uint64_t paginas = doc.paginas.size();
   if (paginas == 0) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("pdf-concl-nenhuma"));
+  } else if (c.nao_conferidos > 0) {
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("pdf-concl-parcial-limite", {{"integras", c.integros},
+                                                   {"total", paginas},
+                                                   {"parciais", c.parciais},
+                                                   {"perdidas", c.perdidos},
+                                                   {"alem", c.nao_conferidos}}));
   } else if (c.com_erros + c.parciais + c.perdidos > 0) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("pdf-concl-parcial", {{"integras", c.integros},

@@ -12,9 +12,15 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
+#include <qpdf/Pipeline.hh>
+
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <stdexcept>
+
+#include "formatos/pdf/filtros.hpp"
+#include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::pdf {
 namespace {
@@ -101,6 +107,115 @@ class Ignorar : public QPDFObjectHandle::ParserCallbacks {
   void handleEOF() override {}
 };
 
+// Counts decoded bytes and stops the decoding once they pass the cap.
+class Medidor : public Pipeline {
+ public:
+  explicit Medidor(std::uint64_t teto) : Pipeline("medidor", nullptr), teto_(teto) {}
+  void write(unsigned char const*, size_t n) override {
+    bytes_ += n;
+    if (bytes_ > teto_) {
+      excedeu_ = true;
+      throw std::length_error("past the reading budget");
+    }
+  }
+  void finish() override {}
+  std::uint64_t bytes() const { return bytes_; }
+  bool excedeu() const { return excedeu_; }
+
+ private:
+  std::uint64_t teto_;
+  std::uint64_t bytes_ = 0;
+  bool excedeu_ = false;
+};
+
+// The reading budgets of the engine (see descrever_paginas), held over qpdf: references per page,
+// decoded bytes per stream and for the whole file, with a stream cited twice counted twice and
+// decoded once. Work done is kept for whoever wants to see it.
+class Orcamento {
+ public:
+  explicit Orcamento(std::uint64_t tamanho_copia) : restante_(orcamento_conteudo(tamanho_copia)) {}
+
+  // Nothing when the page fits the budgets; otherwise why it does not.
+  std::optional<std::string> conferir(QPDFPageObjectHelper& pagina, std::uint64_t n) {
+    using nucleo::traduzir;
+    QPDFObjectHandle conteudo = pagina.getObjectHandle().getKey("/Contents");
+    std::vector<QPDFObjectHandle> fluxos;
+    if (conteudo.isArray()) {
+      const auto itens = static_cast<std::uint64_t>(conteudo.getArrayNItems());
+      if (itens > LIMITE_REFERENCIAS_PAGINA) {
+        return traduzir("pdf-conferencia-referencias",
+                        {{"n", n}, {"limite", LIMITE_REFERENCIAS_PAGINA}});
+      }
+      fluxos = conteudo.getArrayAsVector();
+    } else {
+      fluxos.push_back(conteudo);
+    }
+    std::uint64_t gasto = 0;
+    for (auto& f : fluxos) {
+      if (!f.isStream()) continue;
+      ++referencias_;
+      const auto tamanho = decodificado(f, restante_ - gasto);
+      if (!tamanho || *tamanho > restante_ - gasto) {
+        return traduzir("pdf-conferencia-bytes", {{"n", n}});
+      }
+      gasto += *tamanho;
+    }
+    restante_ -= gasto;
+    return std::nullopt;
+  }
+  std::uint64_t referencias() const { return referencias_; }
+  std::uint64_t bytes_decodificados() const { return decodificados_; }
+
+ private:
+  // The stream's decoded size, or nothing past its own cap or past `restante`.
+  std::optional<std::uint64_t> decodificado(QPDFObjectHandle& fluxo, std::uint64_t restante) {
+    const QPDFObjGen og = fluxo.getObjGen();
+    if (const auto it = feitos_.find(og); it != feitos_.end()) return it->second;
+    // The stored bytes as qpdf gives them (decrypted, still encoded), measured with the engine's
+    // own decoders: qpdf, once started, unpacks a stream to its end whatever its receiver says.
+    const auto bruto = fluxo.getRawStreamData();
+    const Bytes dados(bruto->getBuffer(), bruto->getSize());
+    const std::uint64_t teto = teto_decodificado(dados.size());
+    const std::uint64_t limite = std::min(teto, restante);
+    std::vector<std::string> nomes;
+    QPDFObjectHandle filtro = fluxo.getDict().getKey("/Filter");
+    for (auto& f : filtro.isArray() ? filtro.getArrayAsVector() : std::vector{filtro}) {
+      if (f.isName()) nomes.push_back(f.getName().substr(1));
+    }
+    std::vector<Bytes> filtros;
+    for (const auto& n : nomes) filtros.push_back(bytes_de_texto(n));
+    Conferencia c;
+    std::uint64_t tamanho = 0;
+    if (const auto decodificado = aplicar_filtros(filtros, dados, limite, &c)) {
+      tamanho = decodificado->size();
+    } else {
+      // A filter the engine does not decode (LZW, RunLength...): qpdf measures it.
+      Medidor medidor(limite);
+      try {
+        fluxo.pipeStreamData(&medidor, 0, qpdf_dl_generalized, true);
+      } catch (const std::exception&) {
+        // A decoding error is the page parse's to find; only the budget is judged here.
+      }
+      c.teto = medidor.excedeu();
+      tamanho = medidor.bytes();
+    }
+    decodificados_ += tamanho;
+    if (c.teto) {
+      // Past its own cap or past the budget: the page is not read, and what was decoded to find
+      // that out is paid from the budget all the same, so that no number of such streams costs
+      // more than the budget.
+      restante_ -= std::min(restante_, tamanho);
+      return feitos_[og] = std::nullopt;
+    }
+    return feitos_[og] = tamanho;
+  }
+
+  std::uint64_t restante_;
+  std::uint64_t referencias_ = 0;
+  std::uint64_t decodificados_ = 0;
+  std::map<QPDFObjGen, std::optional<std::uint64_t>> feitos_;
+};
+
 // A page is read when parsing its content throws nothing and adds no warning: an unknown filter
 // only throws, a cut or broken stream may only warn.
 bool pagina_lida(QPDF& qpdf, QPDFPageObjectHelper& pagina) {
@@ -116,7 +231,7 @@ bool pagina_lida(QPDF& qpdf, QPDFPageObjectHelper& pagina) {
 
 }  // namespace
 
-Validacao conferir_pdf(const Saida& saida) {
+Validacao conferir_pdf(const Saida& saida, TrabalhoConferencia* trabalho) {
   Validacao v;
   QPDF qpdf;
   try {
@@ -127,18 +242,36 @@ Validacao conferir_pdf(const Saida& saida) {
     v.erro = e.what();
     return v;
   }
-  v.abriu = true;
+  // A copy whose pages cannot be listed, or that lists none, is not one the reader could open:
+  // every copy the engine writes has pages.
   try {
     QPDFObjectHandle raiz = qpdf.getTrailer().getKey("/Root");
-    if (!raiz.isIndirect() || !raiz.isDictionary()) return v;
-    if (!raiz.getKey("/Pages").isIndirect()) return v;
-    auto paginas = QPDFPageDocumentHelper(qpdf).getAllPages();
+    auto paginas = raiz.isIndirect() && raiz.isDictionary() && raiz.getKey("/Pages").isIndirect()
+                       ? QPDFPageDocumentHelper(qpdf).getAllPages()
+                       : std::vector<QPDFPageObjectHelper>{};
+    if (paginas.empty()) {
+      v.erro = nucleo::traduzir("pdf-conferencia-sem-paginas");
+      return v;
+    }
+    v.abriu = true;
     v.arquivos_total = paginas.size();
+    Orcamento orcamento(saida.tamanho());
+    std::uint64_t n = 0;
     for (auto& pagina : paginas) {
-      if (pagina_lida(qpdf, pagina)) ++v.arquivos_ok;
+      ++n;
+      if (auto motivo = orcamento.conferir(pagina, n)) {
+        if (!v.erro) v.erro = std::move(motivo);  // the first page's reason stands for all
+      } else if (pagina_lida(qpdf, pagina)) {
+        ++v.arquivos_ok;
+      }
+    }
+    if (trabalho) {
+      trabalho->referencias = orcamento.referencias();
+      trabalho->bytes_decodificados = orcamento.bytes_decodificados();
     }
   } catch (const std::exception& e) {
-    // The pages could not be listed: the file opened, the check says why it stopped.
+    // The pages could not be listed (a loop in the tree, say): the reader's own words.
+    v.abriu = false;
     v.erro = e.what();
   }
   return v;
@@ -147,7 +280,9 @@ Validacao conferir_pdf(const Saida& saida) {
 }  // namespace tessel::formatos::pdf
 #else
 namespace tessel::formatos::pdf {
-Validacao conferir_pdf(const Saida&) { return Validacao{false, 0, 0, "qpdf"}; }
+Validacao conferir_pdf(const Saida&, TrabalhoConferencia*) {
+  return Validacao{false, 0, 0, "qpdf"};
+}
 }  // namespace tessel::formatos::pdf
 #endif
 
@@ -155,7 +290,8 @@ namespace tessel::formatos::pdf {
 
 std::expected<ResultadoPasso, ErroPasso> passo_pdf(Bytes dados, const std::filesystem::path& saida,
                                                    Diario& diario) {
-  return passo_comum(dados, motor_pdf, conferir_pdf, saida, diario);
+  return passo_comum(
+      dados, motor_pdf, [](const Saida& s) { return conferir_pdf(s); }, saida, diario);
 }
 
 }  // namespace tessel::formatos::pdf

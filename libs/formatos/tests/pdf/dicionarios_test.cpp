@@ -52,7 +52,19 @@ TEST(PdfDicionarios, PercorrerPaginas) {
                        {6, "<< /Type /Page >>"}});
   const auto r = percorrer_paginas(m, 1);
   EXPECT_EQ(r.paginas, (std::vector<std::uint64_t>{2, 6, 3}));
-  EXPECT_EQ(r.quebrados, 1u);
+  // 9 missing, 2 reached again, the root reached again (a loop), and no /Count on 1 or 5.
+  EXPECT_EQ(r.quebrados, 5u);
+  const auto contados = mapa({{1, "<< /Type /Pages /Kids [2 0 R 5 0 R] /Count 3 >>"},
+                              {2, "<< /Type /Page >>"},
+                              {5, "<< /Type /Pages /Kids [6 0 R 3 0 R] /Count 2 >>"},
+                              {3, "<< /Type /Page >>"},
+                              {6, "<< /Type /Page >>"}});
+  EXPECT_EQ(percorrer_paginas(contados, 1).quebrados, 0u);
+  auto errado = contados;
+  errado.at(5).corpo =
+      CorpoSimples{Texto::proprio("<< /Type /Pages /Kids [6 0 R 3 0 R] /Count 0 >>")};
+  EXPECT_EQ(percorrer_paginas(errado, 1).paginas, (std::vector<std::uint64_t>{2, 6, 3}));
+  EXPECT_EQ(percorrer_paginas(errado, 1).quebrados, 1u);
 }
 
 TEST(PdfDicionarios, ColetarReferencias) {

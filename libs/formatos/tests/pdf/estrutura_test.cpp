@@ -39,7 +39,7 @@ TEST_F(PdfEstrutura, ArquivoVazio) {
                                traduzir("pdf-sem-cabecalho"),
                                traduzir("pdf-sem-startxref"),
                                "Varredura: 0 objetos encontrados no arquivo, 0 com problema.",
-                               traduzir("pdf-nada"),
+                               traduzir("pdf-vazio"),
                            }));
   EXPECT_EQ(e.resultado.diagnostico.veredito, Veredito::Irrecuperavel);
   EXPECT_TRUE(e.resultado.saida.vazia());

@@ -69,11 +69,15 @@ TEST(PdfLexico, AninhamentoProfundoSemEstourarAPilha) {
   const std::string fundo(1'000'000, '[');
   EXPECT_FALSE(pular_valor(bytes(fundo), 0));
   const std::string fechado = std::string(200'000, '[') + std::string(200'000, ']');
-  EXPECT_EQ(pular_valor(bytes(fechado), 0), fechado.size());
+  EXPECT_FALSE(pular_valor(bytes(fechado), 0));
+  const std::string no_limite =
+      std::string(PROFUNDIDADE_MAXIMA, '[') + std::string(PROFUNDIDADE_MAXIMA, ']');
+  EXPECT_EQ(pular_valor(bytes(no_limite), 0), no_limite.size());
   std::string dics;
-  for (int i = 0; i < 100'000; ++i) dics += "<</A";
-  for (int i = 0; i < 100'000; ++i) dics += ">>";
-  EXPECT_EQ(pular_valor(bytes(dics), 0), dics.size());
+  for (std::uint64_t i = 0; i < PROFUNDIDADE_MAXIMA + 1; ++i) dics += "<</A";
+  for (std::uint64_t i = 0; i < PROFUNDIDADE_MAXIMA + 1; ++i) dics += ">>";
+  EXPECT_FALSE(pular_valor(bytes(dics), 0));
+  EXPECT_EQ(pular_valor(bytes(dics), 4), dics.size() - 2);
 }
 
 TEST(PdfLexico, InicioDoObjetoPorTras) {

@@ -158,10 +158,11 @@ TEST(PdfConferencia, LeitorIndependente) {
   const Validacao lixo = conferir("nada de pdf aqui");
   EXPECT_FALSE(lixo.abriu);
   EXPECT_TRUE(lixo.erro && !lixo.erro->empty());
+  // No page to list: not a copy the reader opened, whatever it parsed.
   const Validacao sem_raiz = conferir(teste::montar_pdf({"<< /Type /Catalog >>"}));
-  EXPECT_TRUE(sem_raiz.abriu);
+  EXPECT_FALSE(sem_raiz.abriu);
   EXPECT_EQ(sem_raiz.arquivos_total, 0u);
-  EXPECT_FALSE(sem_raiz.erro);
+  EXPECT_EQ(sem_raiz.erro, nucleo::traduzir("pdf-conferencia-sem-paginas"));
   // A page whose content uses a filter qpdf does not know: counted, not read.
   const Validacao filtro = conferir(teste::montar_pdf(
       {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",

@@ -224,6 +224,16 @@ pdf-buracos = { $n ->
 pdf-obs-pagina-sumiu = اختفى كائن الصفحة
 pdf-obs-conteudo-sumiu = اختفى محتوى الصفحة
 pdf-obs-conteudo-parcial = فُقد جزء من محتوى الصفحة
+pdf-vazio = الملف فارغ (⁦0⁩ بايت): لا يوجد ملف ⁦PDF⁩ لاستعادته.
+pdf-nao-e-pdf = لا يبدو هذا ملف ⁦PDF⁩: ليس فيه الترويسة ⁦"%PDF"⁩ ولا أي كائن ⁦PDF⁩. ربما هو ملف من نوع آخر باسم خاطئ.
+pdf-senha = ملف ⁦PDF⁩ محمي بكلمة مرور: بدونها لا يمكن قراءة محتواه ولا التحقق منه ولا إصلاحه. افتحه بكلمة المرور في البرنامج الذي أنشأه واحفظ نسخة غير محمية.
+pdf-conteudo-danificado = تدفقات محتوى الصفحات التالفة: { $n }. احتُفظ بما لا يزال مقروءًا في كل منها.
+pdf-conteudo-limite = صفحات محتواها أكبر من حد القراءة: { $n }. لم يُتحقق منها.
+pdf-obs-conteudo-limite = محتوى يتجاوز حد القراءة؛ لم يُتحقق منه
+pdf-concl-parcial-limite = استعادة جزئية: { $integras } من { $total } صفحة سليمة، و{ $parciais } تنقصها أجزاء، و{ $perdidas } مفقودة، و{ $alem } تتجاوز حد القراءة دون تحقق.
+pdf-conferencia-sem-paginas = فتح القارئ النسخة لكنه لم يجد فيها أي صفحة
+pdf-conferencia-referencias = الصفحة { $n } تذكر تدفقات محتوى أكثر من حد القراءة (⁦{ $limite }⁩)
+pdf-conferencia-bytes = محتوى الصفحة { $n } يتجاوز حد القراءة بعد فك ضغطه
 
 ## محرك Office القديم (doc، xls، ppt، msg)
 

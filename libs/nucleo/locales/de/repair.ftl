@@ -226,6 +226,16 @@ pdf-buracos = { $n ->
 pdf-obs-pagina-sumiu = das Seitenobjekt fehlt
 pdf-obs-conteudo-sumiu = der Inhalt der Seite fehlt
 pdf-obs-conteudo-parcial = ein Teil des Seiteninhalts ist verloren
+pdf-vazio = Die Datei ist leer (0 Bytes): Es gibt kein PDF zu retten.
+pdf-nao-e-pdf = Das sieht nicht nach einem PDF aus: Es hat weder den Kopf „%PDF“ noch irgendein PDF-Objekt. Vielleicht ist es eine Datei anderen Typs mit falschem Namen.
+pdf-senha = Das PDF ist mit einem Passwort geschützt: Ohne es lässt sich der Inhalt weder lesen noch prüfen noch reparieren. Öffnen Sie es mit dem Passwort im Ursprungsprogramm und speichern Sie eine ungeschützte Kopie.
+pdf-conteudo-danificado = Beschädigte Inhaltsströme von Seiten: { $n }. Was sich darin noch lesen lässt, wurde behalten.
+pdf-conteudo-limite = Seiten mit mehr Inhalt als die Lesegrenze: { $n }. Sie wurden nicht geprüft.
+pdf-obs-conteudo-limite = Inhalt jenseits der Lesegrenze; nicht geprüft
+pdf-concl-parcial-limite = Teilweise Rettung: { $integras } von { $total } Seiten vollständig, { $parciais } mit fehlenden Teilen, { $perdidas } verloren und { $alem } jenseits der Lesegrenze, ungeprüft.
+pdf-conferencia-sem-paginas = der Leser hat die Kopie geöffnet, aber keine Seite darin gefunden
+pdf-conferencia-referencias = Seite { $n } verweist auf mehr Inhaltsströme als die Lesegrenze ({ $limite })
+pdf-conferencia-bytes = der Inhalt von Seite { $n } überschreitet entpackt die Lesegrenze
 
 ## Modul für älteres Office (doc, xls, ppt, msg)
 

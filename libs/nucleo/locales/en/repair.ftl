@@ -229,6 +229,16 @@ pdf-buracos = { $n ->
 pdf-obs-pagina-sumiu = the page object is gone
 pdf-obs-conteudo-sumiu = the page's content is gone
 pdf-obs-conteudo-parcial = part of the page's content was lost
+pdf-vazio = The file is empty (0 bytes): there is no PDF to recover.
+pdf-nao-e-pdf = This does not look like a PDF: it has neither the "%PDF" header nor any PDF object. It may be a file of another type with the wrong name.
+pdf-senha = The PDF is protected by a password: without it its content cannot be read, checked or repaired. Open it with the password in the program it came from and save an unprotected copy.
+pdf-conteudo-danificado = Damaged page content streams: { $n }. What still reads in each was kept.
+pdf-conteudo-limite = Pages with more content than the reading limit: { $n }. They were not checked.
+pdf-obs-conteudo-limite = content beyond the reading limit; not checked
+pdf-concl-parcial-limite = Partial recovery: { $integras } of { $total } pages whole, { $parciais } with parts missing, { $perdidas } lost and { $alem } beyond the reading limit, unchecked.
+pdf-conferencia-sem-paginas = the reader opened the copy but found no page in it
+pdf-conferencia-referencias = page { $n } cites more content streams than the reading limit ({ $limite })
+pdf-conferencia-bytes = the content of page { $n } goes past the reading limit once unpacked
 
 ## Legacy Office engine (doc, xls, ppt, msg)
 

@@ -229,6 +229,16 @@ pdf-buracos = { $n ->
 pdf-obs-pagina-sumiu = el objeto de la página desapareció
 pdf-obs-conteudo-sumiu = el contenido de la página desapareció
 pdf-obs-conteudo-parcial = se perdió parte del contenido de la página
+pdf-vazio = El archivo está vacío (0 bytes): no hay ningún PDF que recuperar.
+pdf-nao-e-pdf = Esto no parece un PDF: no tiene la cabecera "%PDF" ni ningún objeto de PDF. Quizá sea un archivo de otro tipo con el nombre equivocado.
+pdf-senha = El PDF está protegido con contraseña: sin ella no se puede leer, comprobar ni reparar su contenido. Ábralo con la contraseña en el programa de origen y guarde una copia sin protección.
+pdf-conteudo-danificado = Flujos de contenido de página dañados: { $n }. Se conservó lo que aún se lee en cada uno.
+pdf-conteudo-limite = Páginas con más contenido que el límite de lectura: { $n }. No se comprobaron.
+pdf-obs-conteudo-limite = contenido más allá del límite de lectura; no se comprobó
+pdf-concl-parcial-limite = Recuperación parcial: { $integras } de { $total } páginas enteras, { $parciais } con partes faltantes, { $perdidas } perdidas y { $alem } más allá del límite de lectura, sin comprobar.
+pdf-conferencia-sem-paginas = el lector abrió la copia, pero no encontró ninguna página en ella
+pdf-conferencia-referencias = la página { $n } cita más flujos de contenido que el límite de lectura ({ $limite })
+pdf-conferencia-bytes = el contenido de la página { $n } supera el límite de lectura una vez descomprimido
 
 ## Motor de Office antiguo (doc, xls, ppt, msg)
 

@@ -223,6 +223,16 @@ pdf-buracos = { $n ->
 pdf-obs-pagina-sumiu = l'objet de la page a disparu
 pdf-obs-conteudo-sumiu = le contenu de la page a disparu
 pdf-obs-conteudo-parcial = une partie du contenu de la page a été perdue
+pdf-vazio = Le fichier est vide (0 octet) : il n'y a aucun PDF à récupérer.
+pdf-nao-e-pdf = Ceci ne ressemble pas à un PDF : il n'a ni l'en-tête « %PDF » ni aucun objet PDF. C'est peut-être un fichier d'un autre type mal nommé.
+pdf-senha = Le PDF est protégé par un mot de passe : sans lui, son contenu ne peut être ni lu, ni vérifié, ni réparé. Ouvrez-le avec le mot de passe dans son programme d'origine et enregistrez une copie non protégée.
+pdf-conteudo-danificado = Flux de contenu de page endommagés : { $n }. Ce qui se lit encore dans chacun a été gardé.
+pdf-conteudo-limite = Pages dont le contenu dépasse la limite de lecture : { $n }. Elles n'ont pas été vérifiées.
+pdf-obs-conteudo-limite = contenu au-delà de la limite de lecture ; non vérifié
+pdf-concl-parcial-limite = Récupération partielle : { $integras } pages entières sur { $total }, { $parciais } incomplètes, { $perdidas } perdues et { $alem } au-delà de la limite de lecture, non vérifiées.
+pdf-conferencia-sem-paginas = le lecteur a ouvert la copie mais n'y a trouvé aucune page
+pdf-conferencia-referencias = la page { $n } cite plus de flux de contenu que la limite de lecture ({ $limite })
+pdf-conferencia-bytes = le contenu de la page { $n } dépasse la limite de lecture une fois décompressé
 
 ## Moteur de l’ancien Office (doc, xls, ppt, msg)
 

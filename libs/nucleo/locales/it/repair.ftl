@@ -217,6 +217,16 @@ pdf-buracos = { $n ->
 pdf-obs-pagina-sumiu = l'oggetto della pagina è sparito
 pdf-obs-conteudo-sumiu = il contenuto della pagina è sparito
 pdf-obs-conteudo-parcial = parte del contenuto della pagina è andata persa
+pdf-vazio = Il file è vuoto (0 byte): non c'è nessun PDF da recuperare.
+pdf-nao-e-pdf = Non sembra un PDF: non ha né l'intestazione "%PDF" né alcun oggetto PDF. Forse è un file di un altro tipo con il nome sbagliato.
+pdf-senha = Il PDF è protetto da password: senza di essa il contenuto non si può leggere, verificare né riparare. Aprilo con la password nel programma d'origine e salva una copia non protetta.
+pdf-conteudo-danificado = Flussi di contenuto di pagina danneggiati: { $n }. È stato tenuto ciò che in ciascuno si legge ancora.
+pdf-conteudo-limite = Pagine con più contenuto del limite di lettura: { $n }. Non sono state verificate.
+pdf-obs-conteudo-limite = contenuto oltre il limite di lettura; non verificato
+pdf-concl-parcial-limite = Recupero parziale: { $integras } pagine intere su { $total }, { $parciais } con parti mancanti, { $perdidas } perse e { $alem } oltre il limite di lettura, non verificate.
+pdf-conferencia-sem-paginas = il lettore ha aperto la copia ma non vi ha trovato nessuna pagina
+pdf-conferencia-referencias = la pagina { $n } cita più flussi di contenuto del limite di lettura ({ $limite })
+pdf-conferencia-bytes = il contenuto della pagina { $n } supera il limite di lettura una volta decompresso
 
 ## Motore del vecchio Office (doc, xls, ppt, msg)
 

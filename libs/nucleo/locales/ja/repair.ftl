@@ -182,6 +182,16 @@ pdf-buracos = PDF 内で参照されているオブジェクトが { $n } 個な
 pdf-obs-pagina-sumiu = ページのオブジェクトがなくなっています
 pdf-obs-conteudo-sumiu = ページの内容がなくなっています
 pdf-obs-conteudo-parcial = ページの内容の一部が失われています
+pdf-vazio = ファイルが空です（0 バイト）。復元できる PDF はありません。
+pdf-nao-e-pdf = PDF ではないようです。「%PDF」ヘッダーも PDF オブジェクトもありません。名前の違う別の種類のファイルかもしれません。
+pdf-senha = この PDF はパスワードで保護されています。パスワードがないと内容を読むことも、確認することも、修復することもできません。元のプログラムでパスワードを入れて開き、保護のないコピーを保存してください。
+pdf-conteudo-danificado = 壊れていたページ内容ストリーム: { $n } 個。それぞれまだ読める部分を残しました。
+pdf-conteudo-limite = 読み取りの上限を超える内容を持つページ: { $n } ページ。確認していません。
+pdf-obs-conteudo-limite = 内容が読み取りの上限を超えています（未確認）
+pdf-concl-parcial-limite = 一部を復元: { $total } ページ中 { $integras } ページが完全、{ $parciais } ページが一部欠落、{ $perdidas } ページが消失、{ $alem } ページは読み取りの上限を超えていて未確認です。
+pdf-conferencia-sem-paginas = リーダーはコピーを開きましたが、ページが一つも見つかりませんでした
+pdf-conferencia-referencias = { $n } ページ目が参照する内容ストリームが読み取りの上限（{ $limite }）を超えています
+pdf-conferencia-bytes = { $n } ページ目の内容は展開すると読み取りの上限を超えます
 
 ## 旧形式の Office エンジン (doc, xls, ppt, msg)
 

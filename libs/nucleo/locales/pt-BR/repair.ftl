@@ -229,6 +229,16 @@ pdf-buracos = { $n ->
 pdf-obs-pagina-sumiu = objeto da página sumiu
 pdf-obs-conteudo-sumiu = o conteúdo da página sumiu
 pdf-obs-conteudo-parcial = parte do conteúdo da página foi perdida
+pdf-vazio = O arquivo está vazio (0 bytes): não há PDF nenhum para recuperar.
+pdf-nao-e-pdf = Isto não parece um PDF: não tem o cabeçalho "%PDF" nem nenhum objeto de PDF. Talvez seja um arquivo de outro tipo com o nome errado.
+pdf-senha = O PDF é protegido por senha: sem ela não dá para ler, conferir nem reparar o conteúdo. Abra-o com a senha no programa de origem e salve uma cópia sem proteção.
+pdf-conteudo-danificado = Fluxos de conteúdo de página danificados: { $n }. Ficou o que ainda se lê em cada um.
+pdf-conteudo-limite = Páginas com mais conteúdo do que o limite de leitura: { $n }. Elas não foram conferidas.
+pdf-obs-conteudo-limite = conteúdo além do limite de leitura; não foi conferido
+pdf-concl-parcial-limite = Recuperação parcial: { $integras } de { $total } páginas inteiras, { $parciais } com partes faltando, { $perdidas } perdidas e { $alem } além do limite de leitura, sem conferência.
+pdf-conferencia-sem-paginas = o leitor abriu a cópia, mas não achou nenhuma página nela
+pdf-conferencia-referencias = a página { $n } cita mais fluxos de conteúdo do que o limite de leitura ({ $limite })
+pdf-conferencia-bytes = o conteúdo da página { $n } passa do limite de leitura depois de descompactado
 
 ## Motor do Office antigo (doc, xls, ppt, msg)
 

@@ -229,6 +229,16 @@ pdf-buracos = { $n ->
 pdf-obs-pagina-sumiu = o objeto da página desapareceu
 pdf-obs-conteudo-sumiu = o conteúdo da página desapareceu
 pdf-obs-conteudo-parcial = parte do conteúdo da página perdeu-se
+pdf-vazio = O ficheiro está vazio (0 bytes): não há PDF nenhum para recuperar.
+pdf-nao-e-pdf = Isto não parece um PDF: não tem o cabeçalho "%PDF" nem nenhum objeto de PDF. Talvez seja um ficheiro de outro tipo com o nome errado.
+pdf-senha = O PDF está protegido por palavra-passe: sem ela não é possível ler, verificar nem reparar o conteúdo. Abra-o com a palavra-passe no programa de origem e guarde uma cópia sem proteção.
+pdf-conteudo-danificado = Fluxos de conteúdo de página danificados: { $n }. Ficou o que ainda se lê em cada um.
+pdf-conteudo-limite = Páginas com mais conteúdo do que o limite de leitura: { $n }. Não foram verificadas.
+pdf-obs-conteudo-limite = conteúdo além do limite de leitura; não foi verificado
+pdf-concl-parcial-limite = Recuperação parcial: { $integras } de { $total } páginas inteiras, { $parciais } com partes em falta, { $perdidas } perdidas e { $alem } além do limite de leitura, sem verificação.
+pdf-conferencia-sem-paginas = o leitor abriu a cópia, mas não encontrou nenhuma página nela
+pdf-conferencia-referencias = a página { $n } cita mais fluxos de conteúdo do que o limite de leitura ({ $limite })
+pdf-conferencia-bytes = o conteúdo da página { $n } ultrapassa o limite de leitura depois de descompactado
 
 ## Motor do Office antigo (doc, xls, ppt, msg)
 
