@@ -93,10 +93,6 @@ _MP4 = ('the MP4 check counts the samples that lie inside the file and only open
 _JPEG = ('the JPEG check takes libjpeg\'s warnings for success: a zeroed or flipped stretch of the '
          'scan is copied as it is and called sound, and djpeg warns "Corrupt JPEG data"')
 CONHECIDAS = {
-    ('pdf', 'zerado no começo'):
-        'the zeroed block takes the page tree, the font and the first page: the copy is called '
-        '"Reparável" with 2 of the 3 pages, a font replaced by null and the old page tree left '
-        'with its zero bytes, which qpdf --check reads with a warning ("unknown token")',
     ('mp4', 'zerado no começo'): _MP4,
     ('mp4', 'zerado a 35%'): _MP4,
     ('mp4', 'zerado a 70%'): _MP4,
