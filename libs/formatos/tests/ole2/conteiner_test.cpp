@@ -169,8 +169,9 @@ TEST(Ole2Conteiner, CadaDanoDaSuaMensagem) {
        true},
       {"file cut inside its last sector",
        doc,
+       // The cut takes the directory's last two entries: the one the tree names is lost.
        [](auto& b) { b.erase(b.end() - 256, b.end()); },
-       {traduzir("ole2-cortado", {{"n", 1}})},
+       {traduzir("ole2-cortado", {{"n", 1}}), traduzir("ole2-entradas-perdidas", {{"n", 1}})},
        "",
        false},
   };
