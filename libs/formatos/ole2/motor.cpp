@@ -96,17 +96,30 @@ const FluxoOle2* principal(const std::vector<FluxoOle2>& fluxos, Tipo tipo) {
   return nullptr;
 }
 
+// A Word document's text is read through its table stream (the pieces of its text): one that
+// is not whole leaves a reader nothing it can trust.
+bool tabela_word_danificada(const std::vector<FluxoOle2>& fluxos) {
+  for (const FluxoOle2& f : fluxos) {
+    if (f.caminho.size() == 1 &&
+        (mesmo_nome_ascii(f.caminho[0], "1Table") || mesmo_nome_ascii(f.caminho[0], "0Table")) &&
+        f.estado != EstadoParte::Integro)
+      return true;
+  }
+  return false;
+}
+
 // Whether the rescue reads clearly more of the document than its damaged main stream gives
 // (a quarter more: a rescued file loses the formatting): cells of a workbook, characters of a
 // Word text. Other kinds keep their container.
-bool resgate_le_mais(Bytes dados, const FluxoOle2& f, Tipo tipo) {
+bool resgate_le_mais(Bytes dados, const std::vector<FluxoOle2>& fluxos, const FluxoOle2& f,
+                     Tipo tipo) {
   auto bem_mais = [](std::uint64_t resgate, std::uint64_t conteiner) {
     return resgate > conteiner + conteiner / 4;
   };
   if (tipo == Tipo::Excel)
     return bem_mais(celulas(resgatar_planilhas(dados)), celulas(planilhas_do_fluxo(f.dados)));
   if (tipo != Tipo::Word) return false;
-  const auto texto = extrair_texto_word(f.dados);
+  const auto texto = tabela_word_danificada(fluxos) ? std::nullopt : extrair_texto_word(f.dados);
   return bem_mais(caracteres_resgataveis(dados), texto ? caracteres(*texto) : 0);
 }
 
@@ -176,7 +189,9 @@ ResultadoOle2 motor_ole2(Bytes dados, Diario& diario) {
     anotar_problema(diag, diario, traduzir("ole2-sem-principal"));
     return recusar_ou_resgatar(std::move(diag));
   }
-  if (!senha && p && p->estado != EstadoParte::Integro && resgate_le_mais(dados, *p, tipo)) {
+  const bool danificado = p && (p->estado != EstadoParte::Integro ||
+                                (tipo == Tipo::Word && tabela_word_danificada(leitura->fluxos)));
+  if (!senha && danificado && resgate_le_mais(dados, leitura->fluxos, *p, tipo)) {
     anotar_problema(diag, diario,
                     traduzir("ole2-principal-danificado", {{"nome", juntar(p->caminho)}}));
     return resgatar_ole2(dados, std::move(diag), diario);

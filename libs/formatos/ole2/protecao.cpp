@@ -17,7 +17,7 @@ constexpr std::uint16_t FIB_CIFRADO = 0x0100;
 // Streams that only protected files hold: a new-format document wrapped with its password, and
 // the summary a protected presentation keeps apart.
 constexpr std::string_view FLUXOS_CIFRADOS[] = {"EncryptedPackage", "EncryptionInfo",
-                                               "EncryptedSummary"};
+                                                "EncryptedSummary"};
 
 }  // namespace
 
