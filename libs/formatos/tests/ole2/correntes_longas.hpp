@@ -15,7 +15,7 @@ inline std::vector<std::uint8_t> correntes_longas(std::uint64_t tamanho) {
   constexpr std::uint32_t SS = 4096, POR_SETOR = SS / 4, ENTRADAS = SS / 128;
   const auto setores = static_cast<std::uint32_t>(tamanho / SS - 1);
   const std::uint32_t fats = 2 * setores / POR_SETOR + 1;  // at most 109 up to 50 MB
-  const std::uint32_t diretorio = setores - fats;            // every sector after the FAT
+  const std::uint32_t diretorio = setores - fats;          // every sector after the FAT
   std::vector<std::uint8_t> b(static_cast<std::size_t>(SS) * (setores + 1), 0);
   auto le32 = [&](std::size_t pos, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[pos + i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -29,10 +29,12 @@ inline std::vector<std::uint8_t> correntes_longas(std::uint64_t tamanho) {
   le32(60, 0xFFFFFFFE);
   le32(68, 0xFFFFFFFE);
   for (std::uint32_t i = 0; i < 109; ++i) le32(76 + 4 * i, i < fats ? i : 0xFFFFFFFF);
-  for (std::uint32_t e = 0; e < fats * POR_SETOR; ++e) le32(SS + 4 * static_cast<std::size_t>(e), e + 1);
+  for (std::uint32_t e = 0; e < fats * POR_SETOR; ++e)
+    le32(SS + 4 * static_cast<std::size_t>(e), e + 1);
   const std::uint32_t total = diretorio * ENTRADAS;
   for (std::uint32_t id = 0; id < total; ++id) {
-    const std::size_t p = static_cast<std::size_t>(fats + 1) * SS + static_cast<std::size_t>(id) * 128;
+    const std::size_t p =
+        static_cast<std::size_t>(fats + 1) * SS + static_cast<std::size_t>(id) * 128;
     const std::string nome = id == 0 ? "Root Entry" : "S" + std::to_string(id);
     for (std::size_t k = 0; k < nome.size(); ++k) b[p + 2 * k] = static_cast<std::uint8_t>(nome[k]);
     b[p + 64] = static_cast<std::uint8_t>(2 * nome.size() + 2);

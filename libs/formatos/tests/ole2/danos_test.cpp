@@ -7,9 +7,9 @@
 
 #include "apoio_ole2.hpp"
 #include "correntes_longas.hpp"
+#include "formatos/ole2/achados.hpp"
 #include "formatos/ole2/conteiner.hpp"
 #include "formatos/ole2/correntes.hpp"
-#include "formatos/ole2/achados.hpp"
 #include "formatos/ole2/diretorio.hpp"
 #include "formatos/ole2/montagem.hpp"
 #include "formatos/ole2/motor.hpp"
@@ -57,7 +57,7 @@ TEST(Ole2Danos, DiretorioEmSetoresSeparados) {
   std::swap_ranges(b.begin() + static_cast<std::ptrdiff_t>(posicao_setor(b, d1)),
                    b.begin() + static_cast<std::ptrdiff_t>(posicao_setor(b, d1) + 512),
                    b.begin() + static_cast<std::ptrdiff_t>(posicao_setor(b, m)));
-  escrever_le32(b, 60, d1);                 // the mini FAT now lives where the directory went on
+  escrever_le32(b, 60, d1);  // the mini FAT now lives where the directory went on
   escrever_le32(b, na_fat(b, d1), ENDOFCHAIN);
   escrever_le32(b, na_fat(b, d0), FREESECT);  // the directory's chain breaks after its first
   Diagnostico diag;
@@ -121,7 +121,10 @@ TEST(Ole2Danos, NomesComComprimentoEstragado) {
   }
   // Two names that are U+0000 but for their last letter: two streams of their own.
   auto b = xls;
-  for (const char* nome : {"\x01Ole", "\x01" "CompObj"}) b[entrada(b, nome)] = 0;
+  for (const char* nome : {"\x01Ole",
+                           "\x01"
+                           "CompObj"})
+    b[entrada(b, nome)] = 0;
   Diario diario;
   const ResultadoOle2 r = motor_ole2(b, diario);
   ASSERT_TRUE(std::holds_alternative<SaidaConteiner>(r.saida));
@@ -166,7 +169,7 @@ TEST(Ole2Danos, CorrenteComVoltaContinuaDepoisDoUltimoBom) {
     for (std::size_t k = 4; k < 512; ++k) b[p + k] = static_cast<std::uint8_t>(s);
   }
   const std::vector<std::uint32_t> fat = {FREESECT, FREESECT, FREESECT, 4, 7,
-                                          FREESECT, FREESECT, 3, 9,  ENDOFCHAIN};
+                                          FREESECT, FREESECT, 3,        9, ENDOFCHAIN};
   const SetoresOle2 setores{b, 512, TabelaSetores(fat), {}};
   const LeituraFluxo l = ler_fluxo_ole2(setores, 3, 5 * 512, alcance_biff);
   std::vector<std::uint8_t> esperado;
@@ -211,8 +214,9 @@ TEST(Ole2Danos, RecusasDizemPorque) {
   std::string cifrado(6000, '\0');
   std::mt19937 gerador(3);
   for (auto& c : cifrado) c = static_cast<char>(gerador());
-  auto b = gerar(3, {}, {{{"EncryptionInfo"}, false, cifrado.substr(0, 300)},
-                         {{"EncryptedPackage"}, false, cifrado}});
+  auto b = gerar(3, {},
+                 {{{"EncryptionInfo"}, false, cifrado.substr(0, 300)},
+                  {{"EncryptedPackage"}, false, cifrado}});
   {
     Diario d;
     const ResultadoOle2 sao = motor_ole2(b, d);
