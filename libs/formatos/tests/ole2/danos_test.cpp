@@ -22,18 +22,6 @@ namespace {
 using nucleo::traduzir;
 using namespace teste;
 
-// The offset of the directory entry named `nome` (ASCII, whole name).
-std::size_t entrada(const std::vector<std::uint8_t>& b, const std::string& nome) {
-  std::vector<std::uint8_t> agulha;
-  for (char c : nome) agulha.insert(agulha.end(), {static_cast<std::uint8_t>(c), 0});
-  agulha.insert(agulha.end(), {0, 0});
-  for (std::size_t p = 512; p + 128 <= b.size(); p += 128)
-    if (std::equal(agulha.begin(), agulha.end(), b.begin() + static_cast<std::ptrdiff_t>(p)))
-      return p;
-  ADD_FAILURE() << nome;
-  return 0;
-}
-
 // The FAT entry of sector `s` in a file whose FAT is one sector (LibreOffice's small files).
 std::size_t na_fat(const std::vector<std::uint8_t>& b, std::uint32_t s) {
   return posicao_setor(b, le32(b, 76)) + 4 * s;
