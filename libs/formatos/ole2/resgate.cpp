@@ -116,6 +116,8 @@ ResultadoOle2 resgatar_ole2(Bytes dados, Diagnostico diagnostico, Diario& diario
 
   const std::string texto = coletar_trechos(dados);
   if (texto.size() < MIN_TEXTO) {
+    // Nothing is written: what the container's streams held is not saved either.
+    diagnostico.bytes_recuperados = 0;
     concluir(diagnostico, diario, Veredito::Irrecuperavel, conclusao_sem_nada(dados));
     return ResultadoOle2{std::move(diagnostico), SaidaNada{}};
   }
