@@ -189,10 +189,13 @@ void completar_diretorio(Bytes dados, std::uint32_t ss, std::vector<EntradaDiret
         if (!tomados.contains(s) && setor_de_diretorio(dados, (s + 1) * ss, ss))
           reserva->push_back(s);
     }
+    // The slots of directory sector k the tree names: a few at most, checked per candidate.
+    std::vector<std::uint32_t> deste;
+    for (const std::uint32_t id : faltam)
+      if (id / por_setor == k) deste.push_back(id);
     auto serve = [&](std::uint64_t s) {
       if (tomados.contains(s)) return false;
-      for (const std::uint32_t id : faltam) {
-        if (id / por_setor != k) continue;
+      for (const std::uint32_t id : deste) {
         if (!nomeada(ler_entrada(dados, (s + 1) * ss + (id % por_setor) * TAMANHO_ENTRADA)))
           return false;
       }
