@@ -25,6 +25,30 @@ std::string decodificar_trecho(Bytes bytes, std::uint64_t contagem, bool utf16);
 // searched at 512, 576, 640...), in the order they start. Cells past column XFD are left out.
 std::vector<PlanilhaResgatada> resgatar_planilhas(Bytes dados);
 
+// The sheets with at least one cell of a workbook stream, read from its start.
+std::vector<PlanilhaResgatada> planilhas_do_fluxo(Bytes fluxo);
+
+// Whether the workbook globals at the start of a workbook stream hold a password record.
+bool biff_com_senha(Bytes fluxo);
+
+// How far the BIFF records of a workbook stream run from its start, in bytes.
+std::uint64_t alcance_biff(Bytes fluxo);
+
+// How far the records of a PowerPoint document stream run from its start, in bytes: each atom
+// and container must fit inside the container that holds it.
+std::uint64_t alcance_powerpoint(Bytes fluxo);
+
+// The cells of all sheets together.
+std::uint64_t celulas(const std::vector<PlanilhaResgatada>& planilhas);
+
+// The characters of paragraphs, line breaks left out.
+std::uint64_t caracteres(const std::vector<std::string>& paragrafos);
+
+// The characters of text the rescue would save when it finds no cells: Word paragraphs when a
+// file information block gives text, else runs of readable text (none under the rescue's
+// least).
+std::uint64_t caracteres_resgataveis(Bytes dados);
+
 // The last column a spreadsheet package holds (XFD).
 inline constexpr std::uint16_t ULTIMA_COLUNA = 16383;
 

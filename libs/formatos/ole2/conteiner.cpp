@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "formatos/nomes.hpp"
+#include "formatos/ole2/achados.hpp"
 #include "formatos/ole2/correntes.hpp"
 #include "formatos/ole2/diretorio.hpp"
+#include "formatos/ole2/texto.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::ole2 {
@@ -52,6 +54,15 @@ Cabecalho ler_cabecalho(Bytes dados, Diagnostico& diag, Diario& diario) {
   const std::uint32_t corte = ler_le32(dados, 56).value_or(0);
   c.corte_mini = corte == 0 ? CORTE_PADRAO : corte;
   return c;
+}
+
+// The stream's own records, where its kind has records to follow.
+ConferirRegistros conferidor(const std::vector<std::string>& caminho) {
+  if (caminho.size() != 1) return nullptr;
+  if (mesmo_nome_ascii(caminho[0], "Workbook") || mesmo_nome_ascii(caminho[0], "Book"))
+    return alcance_biff;
+  if (mesmo_nome_ascii(caminho[0], "PowerPoint Document")) return alcance_powerpoint;
+  return nullptr;
 }
 
 // The FAT sector numbers: the header's 109, then the DIFAT chain's. Each DIFAT sector is read
@@ -143,31 +154,51 @@ std::uint64_t ocupadas(const std::vector<EntradaDiretorio>& entradas) {
 std::optional<std::vector<EntradaDiretorio>> achar_diretorio(Bytes dados, std::uint32_t ss,
                                                              const TabelaSetores& fat,
                                                              Diagnostico& diag, Diario& diario) {
-  const CorrenteOle2 corrente =
-      seguir_corrente(ler_le32(dados, 48).value_or(ENDOFCHAIN), fat, LIMITE_CORRENTE);
+  const std::uint64_t limite =
+      std::min<std::uint64_t>(LIMITE_CORRENTE, setores_no_arquivo(dados.size(), ss) + 1);
+  CorrenteOle2 corrente = seguir_corrente(ler_le32(dados, 48).value_or(ENDOFCHAIN), fat, limite);
   if (corrente.problema) {
     problema(diag, diario,
              traduzir("ole2-diretorio-danificado", {{"problema", *corrente.problema}}));
+    // A broken chain may run on into sectors of other data: it keeps only the sectors up to
+    // the first that does not read as entries.
+    const auto fim = std::find_if(
+        corrente.setores.begin(), corrente.setores.end(),
+        [&](std::uint32_t s) { return !setor_de_diretorio(dados, posicao_setor(s, ss), ss); });
+    corrente.setores.erase(fim, corrente.setores.end());
   }
   auto entradas = ler_diretorio_pela_corrente(dados, ss, corrente.setores);
+  std::vector<std::uint64_t> usados(corrente.setores.begin(), corrente.setores.end());
   const bool aceito = diretorio_aceito(entradas);
-  if (aceito && !corrente.problema) return entradas;
-  auto achado = procurar_diretorio(dados, ss);
+  if (aceito && !corrente.problema) {
+    completar_diretorio(dados, ss, entradas, usados);
+    return entradas;
+  }
+  std::vector<std::uint64_t> achados;
+  auto achado = procurar_diretorio(dados, ss, &achados);
   // A broken chain may have read only the first sectors of a directory that still lies whole
   // in the file: the search's directory wins when it holds more entries.
-  if (aceito && (!achado || ocupadas(*achado) <= ocupadas(entradas))) return entradas;
+  if (aceito && (!achado || ocupadas(*achado) <= ocupadas(entradas))) {
+    completar_diretorio(dados, ss, entradas, usados);
+    return entradas;
+  }
   if (!achado) {
     problema(diag, diario, traduzir("ole2-diretorio-sumiu"));
     return std::nullopt;
   }
   registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO, traduzir("ole2-diretorio-achado"));
+  // The sectors of a directory need not lie one after another: those the search could not
+  // reach are looked for by the ids the tree names.
+  completar_diretorio(dados, ss, *achado, achados);
   return achado;
 }
 
 TabelaSetores montar_minifat(Bytes dados, std::uint32_t ss, const TabelaSetores& fat,
                              Diagnostico& diag, Diario& diario) {
+  const std::uint64_t limite =
+      std::min<std::uint64_t>(LIMITE_CORRENTE, setores_no_arquivo(dados.size(), ss) + 1);
   const CorrenteOle2 corrente =
-      seguir_corrente(ler_le32(dados, 60).value_or(ENDOFCHAIN), fat, LIMITE_CORRENTE);
+      seguir_corrente(ler_le32(dados, 60).value_or(ENDOFCHAIN), fat, limite);
   if (corrente.problema) {
     problema(diag, diario, traduzir("ole2-minifat-danificada", {{"problema", *corrente.problema}}));
   }
@@ -183,10 +214,13 @@ TabelaSetores montar_minifat(Bytes dados, std::uint32_t ss, const TabelaSetores&
 }
 
 // A stream kept in 64-byte mini sectors. Mini streams are not read in sequence.
-LeituraFluxo ler_fluxo_mini(const TabelaSetores& minifat, const std::vector<std::uint8_t>& mini,
+LeituraFluxo ler_fluxo_mini(const SetoresOle2& setores, const std::vector<std::uint8_t>& mini,
                             std::uint32_t inicio, std::uint64_t tamanho) {
   const std::uint64_t m = tamanho / TAMANHO_MINISETOR + (tamanho % TAMANHO_MINISETOR != 0 ? 1 : 0);
-  const CorrenteOle2 corrente = seguir_corrente(inicio, minifat, m + 1);
+  // Past the mini stream's last sector nothing more is read.
+  const std::uint64_t dentro = mini.size() / TAMANHO_MINISETOR + 1;
+  const CorrenteOle2 corrente =
+      seguir_corrente(inicio, setores.minifat, std::min(m, dentro + 1) + 1, setores.orcamento);
   LeituraFluxo leitura;
   for (std::uint64_t i = 0; i < std::min<std::uint64_t>(m, corrente.setores.size()); ++i) {
     const std::uint64_t pos = static_cast<std::uint64_t>(corrente.setores[i]) * TAMANHO_MINISETOR;
@@ -208,13 +242,27 @@ LeituraFluxo ler_fluxo_mini(const TabelaSetores& minifat, const std::vector<std:
 
 }  // namespace
 
+std::uint64_t inicio_do_conteiner(Bytes dados) {
+  if (comeca_com(dados, 0, ASSINATURA)) return 0;
+  const Bytes cabeca = dados.first(std::min<std::size_t>(dados.size(), CABECA_PROCURADA));
+  for (auto it = cabeca.begin();;) {
+    it = std::search(it, cabeca.end(), std::begin(ASSINATURA), std::end(ASSINATURA));
+    if (it == cabeca.end()) return 0;
+    const auto p = static_cast<std::uint64_t>(it - cabeca.begin());
+    const std::uint16_t deslocamento = ler_le16(dados, p + 30).value_or(0);
+    if (deslocamento == 9 || deslocamento == 12) return p;
+    ++it;
+  }
+}
+
 std::optional<LeituraOle2> ler_conteiner(Bytes dados, Diagnostico& diag, Diario& diario) {
   if (dados.size() < TAMANHO_MINIMO) {
     problema(diag, diario, traduzir("ole2-pequeno"));
     return std::nullopt;
   }
   const Cabecalho cab = ler_cabecalho(dados, diag, diario);
-  SetoresOle2 setores{dados, cab.ss, montar_fat(dados, cab.ss, diag, diario), {}};
+  OrcamentoSetores visitas{MULTIPLO_LEITURA * (dados.size() / TAMANHO_MINISETOR + 1), 0};
+  SetoresOle2 setores{dados, cab.ss, montar_fat(dados, cab.ss, diag, diario), {}, &visitas};
 
   auto entradas = achar_diretorio(dados, cab.ss, setores.fat, diag, diario);
   if (!entradas) return std::nullopt;
@@ -230,9 +278,17 @@ std::optional<LeituraOle2> ler_conteiner(Bytes dados, Diagnostico& diag, Diario&
     problema(diag, diario, traduzir("ole2-mini-danificado", {{"problema", mini.obs}}));
   setores.minifat = montar_minifat(dados, cab.ss, setores.fat, diag, diario);
 
+  const std::vector<std::uint32_t> perdidas = entradas_perdidas(*entradas);
+  if (!perdidas.empty())
+    problema(diag, diario, traduzir("ole2-entradas-perdidas", {{"n", perdidas.size()}}));
   std::uint64_t orfas = 0;
   auto caminhos = caminhos_da_arvore(*entradas, orfas);
   if (orfas > 0) problema(diag, diario, traduzir("ole2-orfas", {{"n", orfas}}));
+  const auto consertados = static_cast<std::uint64_t>(
+      std::count_if(entradas->begin(), entradas->end(),
+                    [](const EntradaDiretorio& e) { return e.nome_consertado && e.tipo != 0; }));
+  if (consertados > 0)
+    problema(diag, diario, traduzir("ole2-nomes-consertados", {{"n", consertados}}));
   tornar_caminhos_unicos(caminhos);
 
   const std::uint64_t orcamento = dados.size() * MULTIPLO_LEITURA;
@@ -248,8 +304,8 @@ std::optional<LeituraOle2> ler_conteiner(Bytes dados, Diagnostico& diag, Diario&
     const bool esgotado = lidos >= orcamento && e.tamanho != 0;
     if (!esgotado) {
       f = e.tamanho < cab.corte_mini
-              ? ler_fluxo_mini(setores.minifat, mini.dados, e.inicio, e.tamanho)
-              : ler_fluxo_ole2(setores, e.inicio, e.tamanho);
+              ? ler_fluxo_mini(setores, mini.dados, e.inicio, e.tamanho)
+              : ler_fluxo_ole2(setores, e.inicio, e.tamanho, conferidor(*caminhos[id]));
     }
     if (esgotado || f.dados.size() > orcamento - std::min(lidos, orcamento)) {
       // Past the bound every later stream is left out unread as well.
@@ -264,6 +320,15 @@ std::optional<LeituraOle2> ler_conteiner(Bytes dados, Diagnostico& diag, Diario&
     leitura.fluxos.push_back(
         FluxoOle2{std::move(*caminhos[id]), std::move(f.dados), std::move(f.obs), f.estado});
   }
+  // Entries the tree names that no sector holds any more: parts lost whole, never a silent gap.
+  for (const std::uint32_t id : perdidas) {
+    leitura.fluxos.push_back(FluxoOle2{{traduzir("ole2-parte-entrada", {{"id", id}})},
+                                       {},
+                                       traduzir("ole2-obs-entrada-perdida"),
+                                       EstadoParte::Perdido});
+  }
+  leitura.setores_visitados = visitas.gasto;
+  leitura.entradas_perdidas = perdidas.size();
   std::stable_sort(leitura.armazens.begin(), leitura.armazens.end(),
                    [](const ArmazemOle2& a, const ArmazemOle2& b) {
                      return a.caminho.size() < b.caminho.size();

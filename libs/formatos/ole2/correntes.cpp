@@ -47,8 +47,12 @@ std::uint32_t TabelaSetores::operator[](std::uint64_t i) const {
   return ler_le32(dados_, *bloco + (i % por_bloco_) * 4).value_or(FREESECT);
 }
 
+std::uint64_t setores_no_arquivo(std::uint64_t tamanho, std::uint32_t ss) {
+  return tamanho > ss ? (tamanho - 1) / ss : 0;
+}
+
 CorrenteOle2 seguir_corrente(std::uint32_t inicio, const TabelaSetores& tabela,
-                             std::uint64_t limite) {
+                             std::uint64_t limite, OrcamentoSetores* orcamento) {
   CorrenteOle2 corrente;
   std::unordered_set<std::uint32_t> visitados;
   std::uint32_t c = inicio;
@@ -66,17 +70,25 @@ CorrenteOle2 seguir_corrente(std::uint32_t inicio, const TabelaSetores& tabela,
       corrente.problema = traduzir("ole2-obs-setor-fora", {{"setor", c}});
       break;
     }
+    if (orcamento && !orcamento->gastar()) {
+      corrente.problema = traduzir("ole2-obs-leitura-demais");
+      break;
+    }
     corrente.setores.push_back(c);
     c = tabela[c];
   }
   return corrente;
 }
 
-LeituraFluxo ler_fluxo_ole2(const SetoresOle2& setores, std::uint32_t inicio,
-                            std::uint64_t tamanho) {
+LeituraFluxo ler_fluxo_ole2(const SetoresOle2& setores, std::uint32_t inicio, std::uint64_t tamanho,
+                            ConferirRegistros conferir) {
   const std::uint32_t ss = setores.tamanho_setor;
   const std::uint64_t n = tamanho / ss + (tamanho % ss != 0 ? 1 : 0);
-  const CorrenteOle2 corrente = seguir_corrente(inicio, setores.fat, n + 1);
+  // A chain of more sectors than the file holds must pass one beyond its end, where the
+  // reading stops: following it further would only cost time.
+  const std::uint64_t dentro = setores_no_arquivo(setores.dados.size(), ss);
+  const CorrenteOle2 corrente =
+      seguir_corrente(inicio, setores.fat, std::min(n, dentro + 1) + 1, setores.orcamento);
 
   std::vector<std::uint8_t> pela_corrente;
   bool parou_alem = false;
@@ -101,17 +113,55 @@ LeituraFluxo ler_fluxo_ole2(const SetoresOle2& setores, std::uint32_t inicio,
     return leitura;
   }
 
+  // Sectors in file order from `proximo` on, skipping those already taken, until the stream
+  // has its n sectors, a sector lies past the end or the visits run out.
+  auto seguir_em_ordem = [&](std::vector<std::uint8_t>& bytes, std::uint64_t tomados,
+                             std::uint32_t proximo,
+                             const std::unordered_set<std::uint32_t>& pular) {
+    for (std::uint32_t s = proximo; tomados < n; ++s) {  // wraps around in 32 bits
+      if (pular.contains(s)) continue;
+      if (setores.orcamento && !setores.orcamento->gastar()) break;
+      if (!anexar_setor(setores.dados, ss, s, bytes)) break;
+      ++tomados;
+    }
+  };
   std::vector<std::uint8_t> em_sequencia;
-  for (std::uint64_t i = 0; i < n; ++i) {
-    const auto s = static_cast<std::uint32_t>(inicio + i);  // wraps around in 32 bits
-    if (!anexar_setor(setores.dados, ss, s, em_sequencia)) break;
+  seguir_em_ordem(em_sequencia, 0, inicio, {});
+  // The chain up to its break, then what follows its last good sector: sectors written one
+  // after another from there on come back in their order, which a reading from the first
+  // sector gets wrong as soon as the stream was not contiguous.
+  std::vector<std::uint8_t> continuacao;
+  bool contigua = true;
+  const std::uint64_t bons = std::min<std::uint64_t>(n, corrente.setores.size());
+  for (std::uint64_t i = 0; i < bons; ++i)
+    contigua = contigua && corrente.setores[i] == static_cast<std::uint32_t>(inicio + i);
+  if (!contigua && !parou_alem) {
+    const std::unordered_set<std::uint32_t> usados(
+        corrente.setores.begin(), corrente.setores.begin() + static_cast<std::ptrdiff_t>(bons));
+    continuacao = pela_corrente;
+    seguir_em_ordem(continuacao, bons, corrente.setores[bons - 1] + 1, usados);
   }
+
   const std::string problema = corrente.problema.value_or(traduzir("ole2-obs-corrente-curta"));
-  if (em_sequencia.size() > pela_corrente.size()) {
-    leitura.estado = em_sequencia.size() >= tamanho ? EstadoParte::ComErros : EstadoParte::Parcial;
-    cortar(em_sequencia, tamanho);
-    leitura.dados = std::move(em_sequencia);
-    leitura.obs = traduzir("ole2-obs-sequencia", {{"problema", problema}});
+  auto nota = [&](const std::vector<std::uint8_t>& b) {
+    return std::pair<std::uint64_t, std::uint64_t>{conferir ? conferir(b) : 0,
+                                                   std::min<std::uint64_t>(b.size(), tamanho)};
+  };
+  const auto nota_corrente = nota(pela_corrente);
+  const auto nota_continuacao = nota(continuacao);
+  const auto nota_sequencia = nota(em_sequencia);
+  // On equal notes the reading in file order stays: without records to confirm it, a chain
+  // that broke may have gone wrong before the break as well.
+  const bool pela_continuacao =
+      nota_continuacao > nota_corrente && nota_continuacao > nota_sequencia;
+  const bool pela_sequencia = !pela_continuacao && nota_sequencia > nota_corrente;
+  if (pela_continuacao || pela_sequencia) {
+    std::vector<std::uint8_t>& escolhida = pela_continuacao ? continuacao : em_sequencia;
+    leitura.estado = escolhida.size() >= tamanho ? EstadoParte::ComErros : EstadoParte::Parcial;
+    cortar(escolhida, tamanho);
+    leitura.dados = std::move(escolhida);
+    leitura.obs = traduzir(pela_continuacao ? "ole2-obs-continuacao" : "ole2-obs-sequencia",
+                           {{"problema", problema}});
   } else {
     cortar(pela_corrente, tamanho);
     leitura.dados = std::move(pela_corrente);

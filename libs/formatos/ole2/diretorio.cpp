@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "formatos/ole2/correntes.hpp"
 #include "formatos/ole2/texto.hpp"
 
 namespace tessel::formatos::ole2 {
@@ -15,6 +16,9 @@ constexpr std::uint8_t TIPO_FLUXO = 2;
 constexpr std::uint8_t TIPO_RAIZ = 5;
 // A candidate found by the search stops after this many entries.
 constexpr std::uint64_t MAX_ENTRADAS_CANDIDATO = 100'000;
+// The units of a name at most, its terminating zero left out.
+constexpr std::size_t MAX_UNIDADES = 31;
+constexpr std::uint8_t TIPO_MAXIMO = 5;
 
 std::uint8_t tipo_em(Bytes dados, std::uint64_t pos) { return ler_u8(dados, pos + 66).value_or(0); }
 
@@ -32,11 +36,19 @@ std::string juntar(const std::vector<std::string>& caminho) {
 EntradaDiretorio ler_entrada(Bytes dados, std::uint64_t pos) {
   EntradaDiretorio e;
   const std::uint16_t comprimento = ler_le16(dados, pos + 64).value_or(0);
-  const std::size_t unidades =
-      comprimento < 2 ? 0 : (std::min<std::size_t>(comprimento, 64) - 2) / 2;
+  auto unidade = [&](std::size_t i) { return ler_le16(dados, pos + 2 * i).value_or(0); };
+  const bool plausivel = comprimento % 2 == 0 && comprimento >= 2 && comprimento <= 64 &&
+                         unidade(comprimento / 2 - 1) == 0;
   std::vector<std::uint16_t> nome;
-  for (std::size_t i = 0; i < unidades; ++i)
-    nome.push_back(ler_le16(dados, pos + 2 * i).value_or(0));
+  if (plausivel) {
+    for (std::size_t i = 0; i + 1 < comprimento / 2u; ++i) {
+      if (unidade(i) != 0) nome.push_back(unidade(i));
+    }
+    e.nome_consertado = nome.size() + 1 != comprimento / 2u;
+  } else {
+    for (std::size_t i = 0; i < MAX_UNIDADES && unidade(i) != 0; ++i) nome.push_back(unidade(i));
+    e.nome_consertado = !nome.empty();
+  }
   e.nome = utf16_para_utf8(nome);
   e.tipo = tipo_em(dados, pos);
   e.esquerda = ler_le32(dados, pos + 68).value_or(FREESECT);
@@ -68,7 +80,8 @@ bool diretorio_aceito(const std::vector<EntradaDiretorio>& entradas) {
                        [](const EntradaDiretorio& e) { return e.tipo != 0; }) >= 2;
 }
 
-std::optional<std::vector<EntradaDiretorio>> procurar_diretorio(Bytes dados, std::uint32_t ss) {
+std::optional<std::vector<EntradaDiretorio>> procurar_diretorio(
+    Bytes dados, std::uint32_t ss, std::vector<std::uint64_t>* setores) {
   static constexpr std::uint8_t AGULHA[] = {'R', 0, 'o', 0, 'o', 0, 't', 0, ' ', 0,
                                             'E', 0, 'n', 0, 't', 0, 'r', 0, 'y', 0};
   const std::uint64_t inteiros = (dados.size() > ss ? dados.size() - ss : 0) / ss;
@@ -114,9 +127,95 @@ std::optional<std::vector<EntradaDiretorio>> procurar_diretorio(Bytes dados, std
   std::vector<EntradaDiretorio> entradas;
   for (std::uint64_t k = 0; k < melhor_entradas; ++k) {
     const std::uint64_t setor = *melhor_inicio + k / por_setor;
+    if (setores && k % por_setor == 0) setores->push_back(setor);
     entradas.push_back(ler_entrada(dados, (setor + 1) * ss + (k % por_setor) * TAMANHO_ENTRADA));
   }
   return entradas;
+}
+
+bool setor_de_diretorio(Bytes dados, std::uint64_t pos, std::uint32_t ss) {
+  if (!cabe(pos, ss, dados.size())) return false;
+  for (std::uint64_t k = 0; k < ss / TAMANHO_ENTRADA; ++k) {
+    const std::uint64_t p = pos + k * TAMANHO_ENTRADA;
+    if (tipo_em(dados, p) > TIPO_MAXIMO || ler_u8(dados, p + 67).value_or(0) > 1) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The ids the tree reaches from the root's child, each once, in the order of the walk.
+std::vector<std::uint32_t> ids_da_arvore(const std::vector<EntradaDiretorio>& entradas) {
+  std::vector<std::uint32_t> ids;
+  if (entradas.empty()) return ids;
+  std::unordered_set<std::uint32_t> vistos{0};
+  std::vector<std::uint32_t> pilha{entradas[0].filho};
+  while (!pilha.empty()) {
+    const std::uint32_t id = pilha.back();
+    pilha.pop_back();
+    // A tree cannot name more entries than a directory of the whole file could hold.
+    if (id >= DIFSECT || !vistos.insert(id).second) continue;
+    ids.push_back(id);
+    if (id >= entradas.size() || entradas[id].tipo == 0) continue;
+    const EntradaDiretorio& e = entradas[id];
+    pilha.push_back(e.esquerda);
+    pilha.push_back(e.direita);
+    if (e.tipo == TIPO_ARMAZEM) pilha.push_back(e.filho);
+  }
+  return ids;
+}
+
+bool nomeada(const EntradaDiretorio& e) {
+  return (e.tipo == TIPO_ARMAZEM || e.tipo == TIPO_FLUXO) && !e.nome.empty();
+}
+
+}  // namespace
+
+void completar_diretorio(Bytes dados, std::uint32_t ss, std::vector<EntradaDiretorio>& entradas,
+                         const std::vector<std::uint64_t>& usados) {
+  const std::uint64_t por_setor = ss / TAMANHO_ENTRADA;
+  const std::uint64_t maximo = setores_no_arquivo(dados.size(), ss) * por_setor;
+  std::optional<std::vector<std::uint64_t>> reserva;  // sectors that read as entries, found once
+  std::unordered_set<std::uint64_t> tomados(usados.begin(), usados.end());
+  for (std::size_t rodada = 0; rodada < MAX_SETORES_COMPLETADOS; ++rodada) {
+    std::vector<std::uint32_t> faltam;
+    for (const std::uint32_t id : ids_da_arvore(entradas))
+      if (id >= entradas.size() && id < maximo) faltam.push_back(id);
+    if (faltam.empty()) return;
+    const std::uint64_t k = *std::min_element(faltam.begin(), faltam.end()) / por_setor;
+    if (!reserva) {
+      reserva.emplace();
+      for (std::uint64_t s = 0; s < setores_no_arquivo(dados.size(), ss); ++s)
+        if (!tomados.contains(s) && setor_de_diretorio(dados, (s + 1) * ss, ss))
+          reserva->push_back(s);
+    }
+    // The slots of directory sector k the tree names: a few at most, checked per candidate.
+    std::vector<std::uint32_t> deste;
+    for (const std::uint32_t id : faltam)
+      if (id / por_setor == k) deste.push_back(id);
+    auto serve = [&](std::uint64_t s) {
+      if (tomados.contains(s)) return false;
+      for (const std::uint32_t id : deste) {
+        if (!nomeada(ler_entrada(dados, (s + 1) * ss + (id % por_setor) * TAMANHO_ENTRADA)))
+          return false;
+      }
+      return true;
+    };
+    const auto achado = std::find_if(reserva->begin(), reserva->end(), serve);
+    if (achado == reserva->end()) return;
+    tomados.insert(*achado);
+    entradas.resize(static_cast<std::size_t>(k * por_setor));
+    for (std::uint64_t j = 0; j < por_setor; ++j)
+      entradas.push_back(ler_entrada(dados, (*achado + 1) * ss + j * TAMANHO_ENTRADA));
+  }
+}
+
+std::vector<std::uint32_t> entradas_perdidas(const std::vector<EntradaDiretorio>& entradas) {
+  std::vector<std::uint32_t> perdidas;
+  for (const std::uint32_t id : ids_da_arvore(entradas))
+    if (id >= entradas.size() || entradas[id].tipo == 0) perdidas.push_back(id);
+  std::sort(perdidas.begin(), perdidas.end());
+  return perdidas;
 }
 
 std::vector<std::optional<std::vector<std::string>>> caminhos_da_arvore(

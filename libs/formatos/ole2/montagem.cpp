@@ -170,7 +170,7 @@ std::optional<std::string> emitir(GsfOutfile* raiz, const Arvore& arvore) {
 std::string limpar_nome(std::string_view nome) {
   std::u32string pontos;
   for (char32_t c : utf8_para_pontos(nome))
-    if (c != U'!' && c != U'/' && c != U':' && c != U'\\') pontos.push_back(c);
+    if (c != U'\0' && c != U'!' && c != U'/' && c != U':' && c != U'\\') pontos.push_back(c);
   pontos = cortar_unidades(pontos, MAX_UNIDADES_NOME);
   return pontos.empty() ? "_" : para_utf8(pontos);
 }

@@ -19,7 +19,8 @@ inline constexpr int MAX_UNIDADES_NOME = 31;
 // The bytes of the new file, or the writer's message.
 std::expected<std::vector<std::uint8_t>, std::string> montar_conteiner(const LeituraOle2& leitura);
 
-// One name as the writer takes it: without "!", "/", ":" and "\" (which the format forbids), at
+// One name as the writer takes it: without U+0000 (which would end it), "!", "/", ":" and "\"
+// (which the format forbids), at
 // most 31 UTF-16 units (a pair never split), "_" when nothing is left.
 std::string limpar_nome(std::string_view nome);
 

@@ -1,13 +1,17 @@
 #include "formatos/ole2/motor.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
 #include "formatos/nomes.hpp"
+#include "formatos/ole2/achados.hpp"
 #include "formatos/ole2/conteiner.hpp"
 #include "formatos/ole2/montagem.hpp"
+#include "formatos/ole2/protecao.hpp"
 #include "formatos/ole2/resgate.hpp"
+#include "formatos/ole2/texto.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::ole2 {
@@ -15,16 +19,10 @@ namespace {
 
 using nucleo::traduzir;
 
-bool mesmo_nome(std::string_view a, std::string_view b) {
-  auto baixa = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return baixa(x) == baixa(y); });
-}
-
 bool na_raiz(const std::vector<FluxoOle2>& fluxos, std::string_view nome) {
   return std::any_of(fluxos.begin(), fluxos.end(), [&](const FluxoOle2& f) {
     return f.caminho.size() == 1 && f.estado != EstadoParte::Perdido &&
-           mesmo_nome(f.caminho[0], nome);
+           mesmo_nome_ascii(f.caminho[0], nome);
   });
 }
 
@@ -34,28 +32,95 @@ std::string juntar(const std::vector<std::string>& caminho) {
   return texto;
 }
 
-// The kind of document the streams make up; it only informs.
-void reconhecer(const std::vector<FluxoOle2>& fluxos, Diagnostico& diag, Diario& diario) {
-  std::string tipo;
+enum class Tipo { Word, Excel, PowerPoint, Outlook, Documento };
+
+// The kind of document the streams make up, journaled.
+Tipo reconhecer(const std::vector<FluxoOle2>& fluxos, Diagnostico& diag, Diario& diario) {
+  std::string id;
+  Tipo tipo = Tipo::Documento;
   if (na_raiz(fluxos, "WordDocument")) {
     if (!na_raiz(fluxos, "1Table") && !na_raiz(fluxos, "0Table"))
       anotar_problema(diag, diario, traduzir("ole2-sem-1table"));
-    tipo = "ole2-tipo-word";
+    id = "ole2-tipo-word";
+    tipo = Tipo::Word;
   } else if (na_raiz(fluxos, "Workbook") || na_raiz(fluxos, "Book")) {
-    tipo = "ole2-tipo-excel";
+    id = "ole2-tipo-excel";
+    tipo = Tipo::Excel;
   } else if (achar_powerpoint(fluxos)) {
     if (!na_raiz(fluxos, "Current User"))
       anotar_problema(diag, diario, traduzir("ole2-sem-current-user"));
-    tipo = "ole2-tipo-powerpoint";
+    id = "ole2-tipo-powerpoint";
+    tipo = Tipo::PowerPoint;
   } else if (std::any_of(fluxos.begin(), fluxos.end(), [](const FluxoOle2& f) {
                return !f.caminho.empty() && f.caminho[0].starts_with("__substg1.0_");
              })) {
-    tipo = "ole2-tipo-outlook";
+    id = "ole2-tipo-outlook";
+    tipo = Tipo::Outlook;
   } else {
-    tipo = "ole2-tipo-documento";
+    id = "ole2-tipo-documento";
   }
   registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
-            traduzir("ole2-reconhecido", {{"tipo", traduzir(tipo)}}));
+            traduzir("ole2-reconhecido", {{"tipo", traduzir(id)}}));
+  return tipo;
+}
+
+// The class ids Word, Excel and PowerPoint give the root of their files.
+constexpr std::array<std::array<std::uint8_t, 16>, 4> CLASSES_COM_PRINCIPAL = {{
+    {0x06, 0x09, 0x02, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46},  // Word 97
+    {0x20, 0x08, 0x02, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46},  // Excel 97
+    {0x10, 0x08, 0x02, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46},  // Excel 5 and later
+    {0x10, 0x8D, 0x81, 0x64, 0x9B, 0x4F, 0xCF, 0x11, 0x86, 0xEA, 0x00, 0xAA, 0x00, 0xB9, 0x29,
+     0xE8},  // PowerPoint 97
+}};
+
+// Whether what is left says the file was a Word, Excel or PowerPoint document, whose main
+// stream then must be there: the root's class, a companion stream, or entries lost.
+bool devia_ter_principal(const LeituraOle2& leitura) {
+  return leitura.entradas_perdidas > 0 ||
+         std::find(CLASSES_COM_PRINCIPAL.begin(), CLASSES_COM_PRINCIPAL.end(),
+                   leitura.clsid_raiz) != CLASSES_COM_PRINCIPAL.end() ||
+         na_raiz(leitura.fluxos, "1Table") || na_raiz(leitura.fluxos, "0Table") ||
+         na_raiz(leitura.fluxos, "Current User");
+}
+
+// The main stream of the document's kind, when it is there.
+const FluxoOle2* principal(const std::vector<FluxoOle2>& fluxos, Tipo tipo) {
+  for (const FluxoOle2& f : fluxos) {
+    if (f.caminho.size() != 1 || f.estado == EstadoParte::Perdido) continue;
+    const std::string& n = f.caminho[0];
+    if ((tipo == Tipo::Word && mesmo_nome_ascii(n, "WordDocument")) ||
+        (tipo == Tipo::Excel && (mesmo_nome_ascii(n, "Workbook") || mesmo_nome_ascii(n, "Book"))) ||
+        (tipo == Tipo::PowerPoint && mesmo_nome_ascii(n, "PowerPoint Document")))
+      return &f;
+  }
+  return nullptr;
+}
+
+// A Word document's text is read through its table stream (the pieces of its text): one that
+// is not whole leaves a reader nothing it can trust.
+bool tabela_word_danificada(const std::vector<FluxoOle2>& fluxos) {
+  for (const FluxoOle2& f : fluxos) {
+    if (f.caminho.size() == 1 &&
+        (mesmo_nome_ascii(f.caminho[0], "1Table") || mesmo_nome_ascii(f.caminho[0], "0Table")) &&
+        f.estado != EstadoParte::Integro)
+      return true;
+  }
+  return false;
+}
+
+// Whether the rescue reads clearly more of the document than its damaged main stream gives
+// (a quarter more: a rescued file loses the formatting): cells of a workbook, characters of a
+// Word text. Other kinds keep their container.
+bool resgate_le_mais(Bytes dados, const std::vector<FluxoOle2>& fluxos, const FluxoOle2& f,
+                     Tipo tipo) {
+  auto bem_mais = [](std::uint64_t resgate, std::uint64_t conteiner) {
+    return resgate > conteiner + conteiner / 4;
+  };
+  if (tipo == Tipo::Excel)
+    return bem_mais(celulas(resgatar_planilhas(dados)), celulas(planilhas_do_fluxo(f.dados)));
+  if (tipo != Tipo::Word) return false;
+  const auto texto = tabela_word_danificada(fluxos) ? std::nullopt : extrair_texto_word(f.dados);
+  return bem_mais(caracteres_resgataveis(dados), texto ? caracteres(*texto) : 0);
 }
 
 // Called only with at least one stream that kept bytes.
@@ -85,6 +150,12 @@ ResultadoOle2 motor_ole2(Bytes dados, Diario& diario) {
   Diagnostico diag = novo_diagnostico("ole2", dados.size());
   registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
             traduzir("ole2-examinando", {{"tamanho", formatar_tamanho(dados.size())}}));
+  // Sectors count from the signature: bytes in front of it are no part of the document.
+  if (const std::uint64_t inicio = inicio_do_conteiner(dados); inicio > 0) {
+    anotar_problema(diag, diario,
+                    traduzir("ole2-prefixo", {{"tamanho", formatar_tamanho(inicio)}}));
+    dados = dados.subspan(static_cast<std::size_t>(inicio));
+  }
   auto leitura = ler_conteiner(dados, diag, diario);
   if (!leitura) return resgatar_ole2(dados, std::move(diag), diario);
 
@@ -99,16 +170,41 @@ ResultadoOle2 motor_ole2(Bytes dados, Diario& diario) {
     }
     diag.partes.push_back(std::move(parte));
   }
-  reconhecer(leitura->fluxos, diag, diario);
+  const Tipo tipo = reconhecer(leitura->fluxos, diag, diario);
+  // Encrypted content shows nothing to the rescue: a protected file keeps its container, which
+  // still opens with the password, or says why nothing can be done.
+  const bool senha = protegido_por_senha(*leitura);
+  if (senha) registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO, traduzir("ole2-protegido"));
+  auto recusar_ou_resgatar = [&](Diagnostico d) {
+    if (!senha) return resgatar_ole2(dados, std::move(d), diario);
+    concluir(d, diario, Veredito::Irrecuperavel, traduzir("ole2-concl-protegido"));
+    return ResultadoOle2{std::move(d), SaidaNada{}};
+  };
+
+  // A container of a kind without its main stream holds nothing a reader can show of the
+  // document; one whose main stream is damaged may hold less than the rescue finds in the raw
+  // bytes. The rescue then runs, and the container's parts stay in the diagnosis.
+  const FluxoOle2* p = principal(leitura->fluxos, tipo);
+  if (!p && tipo != Tipo::Outlook && devia_ter_principal(*leitura)) {
+    anotar_problema(diag, diario, traduzir("ole2-sem-principal"));
+    return recusar_ou_resgatar(std::move(diag));
+  }
+  const bool danificado = p && (p->estado != EstadoParte::Integro ||
+                                (tipo == Tipo::Word && tabela_word_danificada(leitura->fluxos)));
+  if (!senha && danificado && resgate_le_mais(dados, leitura->fluxos, *p, tipo)) {
+    anotar_problema(diag, diario,
+                    traduzir("ole2-principal-danificado", {{"nome", juntar(p->caminho)}}));
+    return resgatar_ole2(dados, std::move(diag), diario);
+  }
 
   // A container whose streams kept not a single byte would carry nothing of the document:
   // the rescue looks for the content in the raw bytes instead.
-  if (diag.bytes_recuperados == 0) return resgatar_ole2(dados, std::move(diag), diario);
+  if (diag.bytes_recuperados == 0) return recusar_ou_resgatar(std::move(diag));
 
   auto conteiner = montar_conteiner(*leitura);
   if (!conteiner) {
     anotar_problema(diag, diario, traduzir("ole2-conteiner-falhou", {{"erro", conteiner.error()}}));
-    return resgatar_ole2(dados, std::move(diag), diario);
+    return recusar_ou_resgatar(std::move(diag));
   }
   julgar(diag, diario);
   return ResultadoOle2{std::move(diag), SaidaConteiner{std::move(*conteiner)}};

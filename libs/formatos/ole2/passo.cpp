@@ -33,6 +33,18 @@ fs::path caminho_resgate(const fs::path& caminho, std::string_view sufixo_id,
   return caminho_livre(pasta, stem + " (" + traduzir(sufixo_id) + ")", extensao);
 }
 
+void rebaixar_se_nao_conferido(Diagnostico& diagnostico, const Validacao& validacao,
+                               Diario& diario) {
+  const bool conferido =
+      validacao.abriu && !validacao.erro && validacao.arquivos_ok == validacao.arquivos_total;
+  if (conferido ||
+      (diagnostico.veredito != Veredito::Saudavel && diagnostico.veredito != Veredito::Reparavel))
+    return;
+  concluir(diagnostico, diario, Veredito::ParcialmenteRecuperavel,
+           traduzir("ole2-concl-nao-conferido",
+                    {{"ok", validacao.arquivos_ok}, {"total", validacao.arquivos_total}}));
+}
+
 std::expected<ResultadoPasso, ErroPasso> passo_ole2(Bytes dados, const fs::path& caminho,
                                                     Diario& diario) {
   ResultadoOle2 r = motor_ole2(dados, diario);
@@ -42,6 +54,7 @@ std::expected<ResultadoPasso, ErroPasso> passo_ole2(Bytes dados, const fs::path&
       return std::unexpected(erro_nada_aproveitavel(r.diagnostico));
     Validacao validacao = validar_conteiner(c->dados);
     anotar_validacao(validacao, diario);
+    rebaixar_se_nao_conferido(r.diagnostico, validacao, diario);
     auto gravado = gravar_saida(caminho, Saida(std::move(c->dados)));
     if (!gravado) return std::unexpected(gravado.error());
     return ResultadoPasso{std::move(*gravado), std::move(r.diagnostico), std::move(validacao)};

@@ -16,6 +16,11 @@ std::expected<ResultadoPasso, ErroPasso> passo_ole2(Bytes dados,
                                                     const std::filesystem::path& caminho,
                                                     Diario& diario);
 
+// A copy the independent reader refused, or read only in part, is no full repair: a verdict
+// Saudavel or Reparavel becomes ParcialmenteRecuperavel, and the conclusion says what was read.
+void rebaixar_se_nao_conferido(Diagnostico& diagnostico, const Validacao& validacao,
+                               Diario& diario);
+
 // The name of a rescue beside `caminho`: its stem without " (reparado)" (translated, every
 // occurrence), " (", the translated suffix, ")" and the extension, made free with
 // `caminho_livre`.

@@ -152,16 +152,24 @@ double valor_rk(std::uint32_t r) {
   return v;
 }
 
-std::vector<Registro> ler_registros(Bytes fluxo) {
-  std::vector<Registro> registros;
-  if (fluxo.size() < 4) return registros;
-  for (std::uint64_t p = 0; p + 4 <= fluxo.size();) {
+// Walks the records from the start, handing each to `f`; gives where the walk stopped.
+template <typename F>
+std::uint64_t percorrer_registros(Bytes fluxo, F&& f) {
+  std::uint64_t p = 0;
+  if (fluxo.size() < 4) return p;
+  while (p + 4 <= fluxo.size()) {
     const std::uint16_t tipo = ler_le16(fluxo, p).value_or(0);
     const std::uint16_t n = ler_le16(fluxo, p + 2).value_or(0);
     if (tipo < 0x0001 || tipo > 0x1100 || n > MAX_CORPO || !cabe(p + 4, n, fluxo.size())) break;
-    registros.push_back({tipo, fluxo.subspan(static_cast<std::size_t>(p + 4), n)});
+    f(Registro{tipo, fluxo.subspan(static_cast<std::size_t>(p + 4), n)});
     p += 4 + n;
   }
+  return p;
+}
+
+std::vector<Registro> ler_registros(Bytes fluxo) {
+  std::vector<Registro> registros;
+  percorrer_registros(fluxo, [&](Registro r) { registros.push_back(r); });
   return registros;
 }
 
@@ -332,15 +340,33 @@ std::string decodificar_trecho(Bytes bytes, std::uint64_t contagem, bool utf16) 
   return texto;
 }
 
+bool biff_com_senha(Bytes fluxo) {
+  constexpr std::uint16_t REG_FILEPASS = 0x002F;
+  bool senha = false, fim = false;
+  percorrer_registros(fluxo, [&](const Registro& r) {
+    if (fim) return;
+    if (r.tipo == REG_FILEPASS) senha = true;
+    if (r.tipo == REG_EOF) fim = true;
+  });
+  return senha;
+}
+
+std::uint64_t alcance_biff(Bytes fluxo) {
+  return percorrer_registros(fluxo, [](const Registro&) {});
+}
+
 std::vector<PlanilhaResgatada> resgatar_planilhas(Bytes dados) {
   for (std::uint64_t p = 512; cabe(p, sizeof BOF_GLOBAIS, dados.size()); p += PASSO_BUSCA) {
     if (!comeca_com(dados, p, BOF_GLOBAIS)) continue;
-    const std::vector<std::uint8_t> fluxo = ler_fluxo_achado(dados, p);
-    Pasta pasta;
-    pasta.processar(ler_registros(fluxo));
-    return std::move(pasta).planilhas();
+    return planilhas_do_fluxo(ler_fluxo_achado(dados, p));
   }
   return {};
+}
+
+std::vector<PlanilhaResgatada> planilhas_do_fluxo(Bytes fluxo) {
+  Pasta pasta;
+  pasta.processar(ler_registros(fluxo));
+  return std::move(pasta).planilhas();
 }
 
 }  // namespace tessel::formatos::ole2

@@ -52,12 +52,28 @@ class TabelaSetores {
   std::uint64_t tamanho_ = 0;
 };
 
+// The sectors that following chains and reading streams may visit in one file, all streams
+// together: a directory whose entries all run down the same long chain, or chains past the end
+// of the file, cannot make the reading grow with the square of the file.
+struct OrcamentoSetores {
+  std::uint64_t restante = 0;
+  std::uint64_t gasto = 0;
+  // Takes one visit; false when none is left.
+  bool gastar() {
+    if (restante == 0) return false;
+    --restante;
+    ++gasto;
+    return true;
+  }
+};
+
 // What the stream reader works on: the whole file, the sector size and the tables.
 struct SetoresOle2 {
   Bytes dados;
   std::uint32_t tamanho_setor = 512;
   TabelaSetores fat;
   TabelaSetores minifat;
+  OrcamentoSetores* orcamento = nullptr;  // none: no bound beyond each chain's own limit
 };
 
 // One stream as read: never longer than its declared size; estado Integro, ComErros or Parcial.
@@ -69,7 +85,8 @@ struct LeituraFluxo {
 
 // One parsed 128-byte directory entry.
 struct EntradaDiretorio {
-  std::string nome;  // UTF-8, at most 31 UTF-16 units
+  std::string nome;              // UTF-8, at most 31 UTF-16 units, without U+0000
+  bool nome_consertado = false;  // its length field was implausible, or it held U+0000
   std::array<std::uint8_t, 16> clsid{};
   std::uint64_t tamanho = 0;
   std::uint32_t esquerda = FREESECT;
@@ -96,7 +113,9 @@ struct LeituraOle2 {
   std::vector<ArmazemOle2> armazens;  // every storage after its parents
   std::vector<FluxoOle2> fluxos;      // in directory order
   std::array<std::uint8_t, 16> clsid_raiz{};
-  int versao = 3;  // 3 for 512-byte sectors, 4 for 4096-byte sectors
+  int versao = 3;                       // 3 for 512-byte sectors, 4 for 4096-byte sectors
+  std::uint64_t setores_visitados = 0;  // chain steps and sectors read for the streams
+  std::uint64_t entradas_perdidas = 0;  // entries the tree names that no sector holds
 };
 
 // One rescued cell value: a number, a text (UTF-8) or a boolean, in this order.

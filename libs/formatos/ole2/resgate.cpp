@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "formatos/identificacao/deteccao.hpp"
 #include "formatos/office_novo/pacote.hpp"
 #include "formatos/ole2/achados.hpp"
+#include "formatos/ole2/protecao.hpp"
 #include "formatos/ole2/texto.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -29,6 +31,15 @@ bool em_branco(const std::string& texto) {
   return true;
 }
 
+// The paragraphs of the Word text the raw bytes hold, found by its file information block.
+std::optional<std::vector<std::string>> texto_word(Bytes dados) {
+  const auto fib = achar_fib(dados);
+  if (!fib) return std::nullopt;
+  auto paragrafos = extrair_texto_word(ler_fluxo_achado(dados, *fib));
+  if (!paragrafos || paragrafos->empty()) return std::nullopt;
+  return paragrafos;
+}
+
 std::optional<ResultadoOle2> resgatar_celulas(Bytes dados, Diagnostico& diag, Diario& diario) {
   const std::vector<PlanilhaResgatada> planilhas = resgatar_planilhas(dados);
   if (planilhas.empty()) return std::nullopt;
@@ -48,10 +59,8 @@ std::optional<ResultadoOle2> resgatar_celulas(Bytes dados, Diagnostico& diag, Di
 }
 
 std::optional<ResultadoOle2> resgatar_word(Bytes dados, Diagnostico& diag, Diario& diario) {
-  const auto fib = achar_fib(dados);
-  if (!fib) return std::nullopt;
-  const auto paragrafos = extrair_texto_word(ler_fluxo_achado(dados, *fib));
-  if (!paragrafos || paragrafos->empty()) return std::nullopt;
+  const auto paragrafos = texto_word(dados);
+  if (!paragrafos) return std::nullopt;
   const auto n = static_cast<std::uint64_t>(std::count_if(
       paragrafos->begin(), paragrafos->end(), [](const std::string& p) { return !em_branco(p); }));
   diag.partes.push_back(
@@ -65,7 +74,40 @@ std::optional<ResultadoOle2> resgatar_word(Bytes dados, Diagnostico& diag, Diari
                        SaidaResgate{std::move(*pacote), "docx", "ole2-sufixo-texto", 1}};
 }
 
+// Why nothing could be saved, as far as the bytes tell: a password, content of another type, or
+// neither structure nor text.
+std::string conclusao_sem_nada(Bytes dados) {
+  if (marcas_de_senha(dados)) return traduzir("ole2-concl-protegido");
+  const auto tipo = detectar_tipo(dados, std::nullopt);
+  const InfoExtensao* linha = tipo ? buscar_extensao(*tipo) : nullptr;
+  const auto motor = linha ? escolher_motor(linha->extensao) : std::nullopt;
+  // Text-like bytes are what any damaged file may look like: no sign of another type.
+  if (linha && motor != Motor::Ole2 && motor != Motor::Texto)
+    return traduzir("ole2-concl-outro-tipo", {{"tipo", descricao_tipo(*linha)}});
+  return traduzir("ole2-concl-nada-texto");
+}
+
 }  // namespace
+
+std::uint64_t celulas(const std::vector<PlanilhaResgatada>& planilhas) {
+  std::uint64_t n = 0;
+  for (const auto& p : planilhas) n += p.celulas.size();
+  return n;
+}
+
+std::uint64_t caracteres(const std::vector<std::string>& paragrafos) {
+  std::uint64_t n = 0;
+  for (const auto& p : paragrafos) n += utf8_para_pontos(p).size();
+  return n;
+}
+
+std::uint64_t caracteres_resgataveis(Bytes dados) {
+  if (const auto paragrafos = texto_word(dados)) return caracteres(*paragrafos);
+  const std::string texto = coletar_trechos(dados);
+  if (texto.size() < MIN_TEXTO) return 0;
+  return utf8_para_pontos(texto).size() -
+         static_cast<std::uint64_t>(std::count(texto.begin(), texto.end(), '\n'));
+}
 
 ResultadoOle2 resgatar_ole2(Bytes dados, Diagnostico diagnostico, Diario& diario) {
   diagnostico.bytes_esperados = dados.size();
@@ -74,7 +116,9 @@ ResultadoOle2 resgatar_ole2(Bytes dados, Diagnostico diagnostico, Diario& diario
 
   const std::string texto = coletar_trechos(dados);
   if (texto.size() < MIN_TEXTO) {
-    concluir(diagnostico, diario, Veredito::Irrecuperavel, traduzir("ole2-concl-nada-texto"));
+    // Nothing is written: what the container's streams held is not saved either.
+    diagnostico.bytes_recuperados = 0;
+    concluir(diagnostico, diario, Veredito::Irrecuperavel, conclusao_sem_nada(dados));
     return ResultadoOle2{std::move(diagnostico), SaidaNada{}};
   }
   const auto linhas = static_cast<std::uint64_t>(std::count(texto.begin(), texto.end(), '\n')) +

@@ -18,6 +18,15 @@ std::string utf16_para_utf8(const std::vector<std::uint16_t>& unidades);
 // The code points of a UTF-8 text (ill-formed sequences become U+FFFD).
 std::u32string utf8_para_pontos(std::string_view texto);
 
+// Two names equal over ASCII letters without regard to case, and of the same length.
+inline bool mesmo_nome_ascii(std::string_view a, std::string_view b) {
+  auto baixa = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (baixa(a[i]) != baixa(b[i])) return false;
+  return true;
+}
+
 // The number of UTF-16 units a code point takes.
 constexpr int unidades_utf16(char32_t c) { return c >= 0x10000 ? 2 : 1; }
 

@@ -3,7 +3,7 @@
 stream to lie in regular sectors, as Word's do), planilha.xls (one sheet),
 tres.xls (three sheets: numbers, dates, accented text, formulas with cached values, a boolean;
 LibreOffice writes no cached value for a formula whose result is text, so none is used)
-and apresentacao.ppt, in the folder given. Safe to call from several processes at once: the
+and apresentacao.ppt (six slides of text), in the folder given. Safe to call from several processes at once: the
 first one makes them, the others wait for it."""
 import fcntl
 import os
@@ -79,10 +79,19 @@ TRES = documento('spreadsheet', '<office:spreadsheet>' + DADOS +
                               celula('float', '1.75', '1.75', 'of:=[.A1]/4')),
                         linha(celula('string', 'Coração', 'Coração'))) +
                  '</office:spreadsheet>')
-APRESENTACAO = documento('presentation', '<office:presentation><draw:page draw:name="p1">'
-                         '<draw:frame svg:x="2cm" svg:y="2cm" svg:width="20cm" svg:height="4cm">'
-                         '<draw:text-box><text:p>Apresentação de resultados</text:p></draw:text-box>'
-                         '</draw:frame></draw:page></office:presentation>')
+def pagina(n, titulo, texto):
+    return (f'<draw:page draw:name="p{n}">'
+            '<draw:frame svg:x="2cm" svg:y="2cm" svg:width="20cm" svg:height="4cm">'
+            f'<draw:text-box><text:p>{titulo}</text:p><text:p>{texto}</text:p></draw:text-box>'
+            '</draw:frame></draw:page>')
+
+
+APRESENTACAO = documento('presentation', '<office:presentation>'
+                         + pagina(1, 'Apresentação de resultados', 'Associação de moradores, 2024')
+                         + ''.join(pagina(n, f'Tema {n}: receitas e despesas',
+                                          f'Slide {n} com números, metas e observações do ano')
+                                   for n in range(2, 7))
+                         + '</office:presentation>')
 
 FONTES = [('texto.fodt', TEXTO, 'doc'), ('planilha.fods', PLANILHA, 'xls'),
           ('tres.fods', TRES, 'xls'), ('apresentacao.fodp', APRESENTACAO, 'ppt')]

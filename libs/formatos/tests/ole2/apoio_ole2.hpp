@@ -6,6 +6,7 @@
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-utils.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
@@ -168,6 +169,19 @@ inline void zerar_setor(std::vector<std::uint8_t>& b, std::uint32_t s) {
   const std::size_t p = posicao_setor(b, s);
   std::fill(b.begin() + static_cast<std::ptrdiff_t>(p),
             b.begin() + static_cast<std::ptrdiff_t>(p + tamanho_setor(b)), 0);
+}
+
+// The offset of the directory entry named `nome` (ASCII, whole name), searched at entry
+// boundaries.
+inline std::size_t entrada(const std::vector<std::uint8_t>& b, const std::string& nome) {
+  std::vector<std::uint8_t> agulha;
+  for (char c : nome) agulha.insert(agulha.end(), {static_cast<std::uint8_t>(c), 0});
+  agulha.insert(agulha.end(), {0, 0});
+  for (std::size_t p = 512; p + 128 <= b.size(); p += 128)
+    if (std::equal(agulha.begin(), agulha.end(), b.begin() + static_cast<std::ptrdiff_t>(p)))
+      return p;
+  ADD_FAILURE() << nome;
+  return 0;
 }
 
 }  // namespace tessel::formatos::ole2::teste

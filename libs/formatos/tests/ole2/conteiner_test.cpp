@@ -68,18 +68,6 @@ TEST(Ole2Conteiner, ArquivosSaosComoOOlefileLe) {
   }
 }
 
-// The offset of the directory entry named `nome` (ASCII), searched at entry boundaries.
-std::size_t entrada(const std::vector<std::uint8_t>& b, const std::string& nome) {
-  std::vector<std::uint8_t> agulha;
-  for (char c : nome) agulha.insert(agulha.end(), {static_cast<std::uint8_t>(c), 0});
-  agulha.insert(agulha.end(), {0, 0});
-  for (std::size_t p = 512; p + 128 <= b.size(); p += 128)
-    if (std::equal(agulha.begin(), agulha.end(), b.begin() + static_cast<std::ptrdiff_t>(p)))
-      return p;
-  ADD_FAILURE() << nome;
-  return 0;
-}
-
 std::vector<std::uint8_t> gerado_v3() {
   return gerar(3, clsid_de(9),
                {{{"A"}, false, conteudo(5000, 'a')},
@@ -169,8 +157,9 @@ TEST(Ole2Conteiner, CadaDanoDaSuaMensagem) {
        true},
       {"file cut inside its last sector",
        doc,
+       // The cut takes the directory's last two entries: the one the tree names is lost.
        [](auto& b) { b.erase(b.end() - 256, b.end()); },
-       {traduzir("ole2-cortado", {{"n", 1}})},
+       {traduzir("ole2-cortado", {{"n", 1}}), traduzir("ole2-entradas-perdidas", {{"n", 1}})},
        "",
        false},
   };

@@ -1,14 +1,22 @@
 // LibreOffice opens the rebuilt containers and reads the same text or cells as from the sound
-// originals. Slow (LibreOffice starts for each file): skipped unless TESSEL_LENTOS=1, which the
-// ctest entry labelled "slow" sets.
+// originals, and reads at least as much of every copy as of the damaged file it came from.
+// Slow (LibreOffice starts for each file of the first tests, once per program in the last):
+// skipped unless TESSEL_LENTOS=1, which the ctest entry labelled "slow" sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <random>
+#include <set>
 #include <sstream>
 
 #include "apoio_ole2.hpp"
 #include "formatos/ole2/motor.hpp"
+#include "formatos/ole2/passo.hpp"
+#include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::ole2 {
 namespace {
@@ -101,6 +109,203 @@ TEST(Ole2Lento, LibreOfficeLeOMesmoDoResgate) {
   const auto docx = resgatado(sem_diretorio(doc));
   EXPECT_EQ(converter_com_libreoffice(docx, "docx", FILTRO_TEXTO).begin()->second,
             converter_com_libreoffice(doc, "doc", FILTRO_TEXTO).begin()->second);
+}
+
+}  // namespace
+}  // namespace tessel::formatos::ole2
+
+namespace tessel::formatos::ole2 {
+namespace {
+
+using namespace teste;
+namespace fs = std::filesystem;
+
+// The words and numbers of a reading, each as often as it appears.
+std::multiset<std::string> palavras(const std::string& texto) {
+  std::multiset<std::string> p;
+  std::string atual;
+  for (const char c : texto + " ") {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x80 || std::isalnum(u) || c == '.') {
+      atual += c;
+    } else if (!atual.empty()) {
+      p.insert(atual);
+      atual.clear();
+    }
+  }
+  return p;
+}
+
+// How many of the sound file's words a reading holds.
+std::size_t lidas(const std::multiset<std::string>& sao, const std::multiset<std::string>& lido) {
+  std::vector<std::string> comum;
+  std::set_intersection(sao.begin(), sao.end(), lido.begin(), lido.end(),
+                        std::back_inserter(comum));
+  return comum.size();
+}
+
+struct Amostra {
+  const char* arquivo;
+  const char* extensao;
+  const char* principal;  // the main stream's name
+  const char* programa;   // LibreOffice's conversion that gives text back
+};
+
+constexpr Amostra AMOSTRAS[] = {
+    {"texto.doc", "doc", "WordDocument", "txt:Text"},
+    {"tres.xls", "xls", "Workbook", FILTRO_CSV},
+    {"apresentacao.ppt", "ppt", "PowerPoint Document", "odp"},
+};
+
+// The FAT sector numbers the header lists.
+std::vector<std::uint32_t> setores_fat(const std::vector<std::uint8_t>& b) {
+  std::vector<std::uint32_t> s;
+  for (std::uint32_t i = 0; i < le32(b, 44) && i < 109; ++i) s.push_back(le32(b, 76 + 4 * i));
+  return s;
+}
+
+std::vector<std::uint32_t> setores_diretorio(const std::vector<std::uint8_t>& b) {
+  std::vector<std::uint32_t> s;
+  const auto fats = setores_fat(b);
+  auto fat = [&](std::uint32_t i) {
+    return le32(b, posicao_setor(b, fats[i / 128]) + 4 * (i % 128));
+  };
+  for (std::uint32_t d = le32(b, 48); d < DIFSECT && s.size() < 100; d = fat(d)) s.push_back(d);
+  return s;
+}
+
+std::size_t entrada_de(const std::vector<std::uint8_t>& b, const std::string& nome) {
+  for (const std::uint32_t d : setores_diretorio(b)) {
+    for (std::size_t p = posicao_setor(b, d); p < posicao_setor(b, d) + 512; p += 128) {
+      std::string n;
+      for (std::size_t k = 0; k + 1 < 64 && b[p + k]; k += 2) n += static_cast<char>(b[p + k]);
+      if (n == nome) return p;
+    }
+  }
+  ADD_FAILURE() << nome;
+  return 0;
+}
+
+using Estrago = std::function<void(std::vector<std::uint8_t>&)>;
+
+std::vector<std::pair<std::string, Estrago>> estragos(const std::vector<std::uint8_t>& sao,
+                                                      const Amostra& a) {
+  std::vector<std::pair<std::string, Estrago>> lista;
+  for (const std::uint32_t s : setores_fat(sao))
+    lista.emplace_back("FAT sector " + std::to_string(s) + " zeroed",
+                       [s](auto& b) { zerar_setor(b, s); });
+  for (const std::uint32_t s : setores_diretorio(sao))
+    lista.emplace_back("directory sector " + std::to_string(s) + " zeroed",
+                       [s](auto& b) { zerar_setor(b, s); });
+  lista.emplace_back("head zeroed", [](auto& b) { std::fill_n(b.begin(), 1024, 0); });
+  lista.emplace_back("twenty bytes flipped inside the FAT", [](auto& b) {
+    // Among the entries of the sectors the file holds, where the chains are.
+    const std::size_t fat = posicao_setor(b, le32(b, 76));
+    const std::size_t usados = std::min<std::size_t>(512, (b.size() / 512) * 4);
+    std::mt19937 gerador(20);
+    for (int i = 0; i < 20; ++i)
+      b[fat + gerador() % usados] ^= static_cast<std::uint8_t>(1 + gerador() % 255);
+  });
+  const std::string principal = a.principal;
+  lista.emplace_back("main stream's name length 0", [principal](auto& b) {
+    const std::size_t p = entrada_de(b, principal);
+    b[p + 64] = 0, b[p + 65] = 0;
+  });
+  lista.emplace_back("junk in front", [](auto& b) {
+    std::vector<std::uint8_t> lixo(1000);
+    std::mt19937 gerador(1000);
+    for (auto& c : lixo) c = static_cast<std::uint8_t>(gerador());
+    b.insert(b.begin(), lixo.begin(), lixo.end());
+  });
+  return lista;
+}
+
+// LibreOffice once over every file of one program, each file's reading by its stem.
+std::map<std::string, std::string> ler_com_libreoffice(const std::vector<fs::path>& arquivos,
+                                                       const std::string& conversao,
+                                                       const fs::path& pasta) {
+  const fs::path saida = pasta / "lido";
+  fs::create_directories(saida);
+  std::string comando = "timeout 900 soffice -env:UserInstallation=file://" +
+                        (pasta / "perfil").string() + " --headless --convert-to '" + conversao +
+                        "' --outdir '" + saida.string() + "'";
+  for (const auto& a : arquivos) comando += " '" + a.string() + "'";
+  rodar(comando + " >/dev/null 2>&1");
+  std::map<std::string, std::string> textos;
+  for (const auto& e : fs::directory_iterator(saida)) {
+    const std::string nome = e.path().stem().string();
+    std::string texto = formatos::teste::ler(e.path());
+    if (e.path().extension() == ".odp")
+      texto = rodar("unzip -p '" + e.path().string() + "' content.xml | sed 's/<[^>]*>/ /g'");
+    // A workbook gives one file per sheet, "<stem>-<sheet>.csv".
+    textos[nome.substr(0, nome.find('-'))] += texto + "\n";
+  }
+  fs::remove_all(saida);
+  return textos;
+}
+
+bool completo(Veredito v) { return v == Veredito::Saudavel || v == Veredito::Reparavel; }
+
+// Every damage of every sample: LibreOffice reads at least as much of the copy (or the rescued
+// file) as of the damaged original, at least half of the sound file when only the head was
+// lost, and a verdict that says the copy is whole only when LibreOffice reads all of it.
+TEST(Ole2Lento, CopiaNuncaLeMenosQueODanificado) {
+  SO_LENTOS_OLE2();
+  nucleo::fixar_idioma("pt-BR");
+  PastaTemporaria pasta;
+  for (const Amostra& a : AMOSTRAS) {
+    SCOPED_TRACE(a.arquivo);
+    const auto sao = bytes_de(amostra(a.arquivo));
+    const fs::path aqui = pasta / a.extensao;
+    fs::create_directories(aqui / "Reparados");
+    std::vector<fs::path> para_ler{
+        pasta.gravar(std::string(a.extensao) + "/sao." + a.extensao, sao)};
+    struct Caso {
+      std::string nome;
+      std::string original, copia;  // stems
+      std::string texto_copia;      // a rescued .txt, read as it is
+      Veredito veredito;
+    };
+    std::vector<Caso> casos;
+    for (const auto& [nome, estragar] : estragos(sao, a)) {
+      auto b = sao;
+      estragar(b);
+      const std::string n = "c" + std::to_string(casos.size());
+      para_ler.push_back(pasta.gravar(std::string(a.extensao) + "/" + n + "." + a.extensao, b));
+      Diario diario;
+      auto r = passo_ole2(b, aqui / "Reparados" / (n + " (reparado)." + a.extensao), diario);
+      Caso caso{nome, n, "", "", r ? r->diagnostico.veredito : Veredito::Irrecuperavel};
+      if (r) {
+        caso.copia = r->saida.stem().string();
+        if (r->saida.extension() == ".txt")
+          caso.texto_copia = formatos::teste::ler(r->saida);
+        else
+          para_ler.push_back(r->saida);
+      }
+      casos.push_back(std::move(caso));
+    }
+    auto lido = ler_com_libreoffice(para_ler, a.programa, aqui);
+    const auto palavras_sao = palavras(lido["sao"]);
+    ASSERT_GE(palavras_sao.size(), 3u);
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.nome);
+      const std::size_t do_danificado = lidas(palavras_sao, palavras(lido[c.original]));
+      const std::size_t da_copia =
+          c.copia.empty() ? 0
+                          : lidas(palavras_sao,
+                                  palavras(c.texto_copia.empty() ? lido[c.copia] : c.texto_copia));
+      std::cout << a.arquivo << " | " << c.nome << ": original " << do_danificado << ", copy "
+                << da_copia << " of " << palavras_sao.size() << ", verdict "
+                << static_cast<int>(c.veredito) << "\n";
+      EXPECT_GE(da_copia, do_danificado);
+      if (c.nome == "head zeroed") {
+        EXPECT_GE(2 * da_copia, palavras_sao.size());
+      }
+      if (completo(c.veredito)) {
+        EXPECT_EQ(da_copia, palavras_sao.size());
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -297,6 +297,24 @@ ole2-concl-nada-texto = Von diesem Dokument ist weder Struktur noch lesbarer Tex
 ole2-obs-trechos = { $n } Textabschnitte gerettet, ohne Formatierung
 ole2-concl-txt = Die Struktur des Dokuments ging verloren, aber die lesbaren Textabschnitte wurden in einer .txt-Datei gerettet.
 ole2-obs-leitura-demais = das Verzeichnis verweist auf mehr Daten, als die Datei enthält; dieser Teil wurde ausgelassen
+ole2-obs-continuacao = { $problema }; entlang der Kette gelesen, so weit sie reicht, danach aus den folgenden Sektoren (Abschnitte können vertauscht sein)
+ole2-entradas-perdidas = { $n ->
+    [one] Das Verzeichnis nennt { $n } Teil, den kein Sektor mehr enthält; er ist verloren.
+   *[other] Das Verzeichnis nennt { $n } Teile, die kein Sektor mehr enthält; sie sind verloren.
+}
+ole2-parte-entrada = Verzeichniseintrag { $id }
+ole2-obs-entrada-perdida = kein Sektor enthält diesen Verzeichniseintrag mehr
+ole2-nomes-consertados = { $n ->
+    [one] { $n } Teilname war beschädigt und wurde berichtigt.
+   *[other] { $n } Teilnamen waren beschädigt und wurden berichtigt.
+}
+ole2-sem-principal = Der Hauptteil des Dokuments fehlt: Der Container allein würde nichts davon zeigen, daher habe ich den Inhalt in den Bytes der Datei gesucht.
+ole2-principal-danificado = Der Hauptteil „{ $nome }“ ist beschädigt: Der in den Bytes der Datei gefundene Inhalt ergibt mehr als er.
+ole2-prefixo = Vor dem Anfang des Dokuments stehen { $tamanho } fremde Daten; sie wurden weggelassen.
+ole2-protegido = Das Dokument ist durch ein Kennwort geschützt: Die Kopie fragt weiterhin nach demselben Kennwort.
+ole2-concl-protegido = Das Dokument ist durch ein Kennwort geschützt: Ohne es kann der verschlüsselte Inhalt weder gelesen noch gerettet werden.
+ole2-concl-outro-tipo = Diese Datei ist kein altes Office-Dokument: Ihr Inhalt ist von einem anderen Typ ({ $tipo }).
+ole2-concl-nao-conferido = Die Kopie wurde erstellt, aber der unabhängige Leser hat nur { $ok } von { $total } Teilen gelesen.
 
 ## Audio und Video (allgemein)
 

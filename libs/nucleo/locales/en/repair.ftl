@@ -300,6 +300,24 @@ ole2-concl-nada-texto = Neither structure nor readable text is left in this docu
 ole2-obs-trechos = { $n } stretches of text saved, without formatting
 ole2-concl-txt = The document's structure was lost, but the readable stretches of text were saved into a .txt file.
 ole2-obs-leitura-demais = the directory points to more data than the file holds; this part was left out
+ole2-obs-continuacao = { $problema }; read along the chain as far as it goes, then from the sectors after it (stretches may be swapped)
+ole2-entradas-perdidas = { $n ->
+    [one] The directory names { $n } part that no sector holds any more; it was lost.
+   *[other] The directory names { $n } parts that no sector holds any more; they were lost.
+}
+ole2-parte-entrada = Directory entry { $id }
+ole2-obs-entrada-perdida = no sector holds this directory entry any more
+ole2-nomes-consertados = { $n ->
+    [one] { $n } part name was damaged and has been mended.
+   *[other] { $n } part names were damaged and have been mended.
+}
+ole2-sem-principal = The document's main part is missing: the container alone would show nothing of it, so I looked for the content in the file's bytes.
+ole2-principal-danificado = The main part "{ $nome }" is damaged: the content found in the file's bytes gives more than it does.
+ole2-prefixo = There are { $tamanho } of other data before the start of the document; they were left out.
+ole2-protegido = The document is protected by a password: the copy still asks for the same password.
+ole2-concl-protegido = The document is protected by a password: without it, the encrypted content can be neither read nor rescued.
+ole2-concl-outro-tipo = This file is not a legacy Office document: its content is of another type ({ $tipo }).
+ole2-concl-nao-conferido = The copy was built, but the independent reader read only { $ok } of its { $total } parts.
 
 ## Audio and video (common)
 

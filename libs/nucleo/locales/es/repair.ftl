@@ -300,6 +300,24 @@ ole2-concl-nada-texto = No quedó estructura ni texto legible en este documento.
 ole2-obs-trechos = { $n } tramos de texto guardados, sin formato
 ole2-concl-txt = La estructura del documento se perdió, pero los tramos de texto legibles se guardaron en un archivo .txt.
 ole2-obs-leitura-demais = el directorio apunta a más datos de los que contiene el archivo; esta parte quedó fuera
+ole2-obs-continuacao = { $problema }; leído por la cadena hasta donde llega y después por los sectores siguientes (puede tener tramos cambiados)
+ole2-entradas-perdidas = { $n ->
+    [one] El directorio cita { $n } parte que ningún sector guarda ya; se perdió.
+   *[other] El directorio cita { $n } partes que ningún sector guarda ya; se perdieron.
+}
+ole2-parte-entrada = Entrada { $id } del directorio
+ole2-obs-entrada-perdida = ningún sector guarda ya esta entrada del directorio
+ole2-nomes-consertados = { $n ->
+    [one] { $n } nombre de parte estaba dañado y se corrigió.
+   *[other] { $n } nombres de partes estaban dañados y se corrigieron.
+}
+ole2-sem-principal = Falta la parte principal del documento: el contenedor solo no mostraría nada de él, así que busqué el contenido en los bytes del archivo.
+ole2-principal-danificado = La parte principal "{ $nome }" está dañada: el contenido hallado en los bytes del archivo rinde más que ella.
+ole2-prefixo = Hay { $tamanho } de otros datos antes del comienzo del documento; se dejaron fuera.
+ole2-protegido = El documento está protegido con contraseña: la copia sigue pidiendo la misma contraseña.
+ole2-concl-protegido = El documento está protegido con contraseña: sin ella, el contenido cifrado no se puede leer ni rescatar.
+ole2-concl-outro-tipo = Este archivo no es un documento de Office antiguo: su contenido es de otro tipo ({ $tipo }).
+ole2-concl-nao-conferido = La copia se montó, pero el lector independiente solo leyó { $ok } de sus { $total } partes.
 
 ## Audio y vídeo (común)
 

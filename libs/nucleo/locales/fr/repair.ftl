@@ -294,6 +294,24 @@ ole2-concl-nada-texto = Il ne reste ni structure ni texte lisible dans ce docume
 ole2-obs-trechos = { $n } passages de texte sauvés, sans mise en forme
 ole2-concl-txt = La structure du document a été perdue, mais les passages de texte lisibles ont été sauvés dans un fichier .txt.
 ole2-obs-leitura-demais = le répertoire désigne plus de données que le fichier n’en contient ; cette partie a été laissée de côté
+ole2-obs-continuacao = { $problema } ; lu le long de la chaîne aussi loin qu'elle va, puis par les secteurs suivants (des passages peuvent être intervertis)
+ole2-entradas-perdidas = { $n ->
+    [one] Le répertoire cite { $n } partie qu'aucun secteur ne contient plus ; elle est perdue.
+   *[other] Le répertoire cite { $n } parties qu'aucun secteur ne contient plus ; elles sont perdues.
+}
+ole2-parte-entrada = Entrée { $id } du répertoire
+ole2-obs-entrada-perdida = aucun secteur ne contient plus cette entrée du répertoire
+ole2-nomes-consertados = { $n ->
+    [one] { $n } nom de partie était abîmé et a été corrigé.
+   *[other] { $n } noms de parties étaient abîmés et ont été corrigés.
+}
+ole2-sem-principal = La partie principale du document manque : le conteneur seul n'en montrerait rien, j'ai donc cherché le contenu dans les octets du fichier.
+ole2-principal-danificado = La partie principale « { $nome } » est endommagée : le contenu trouvé dans les octets du fichier en donne davantage.
+ole2-prefixo = Il y a { $tamanho } d'autres données avant le début du document ; elles ont été laissées de côté.
+ole2-protegido = Le document est protégé par un mot de passe : la copie demande toujours le même mot de passe.
+ole2-concl-protegido = Le document est protégé par un mot de passe : sans lui, le contenu chiffré ne peut être ni lu ni récupéré.
+ole2-concl-outro-tipo = Ce fichier n'est pas un document Office ancien : son contenu est d'un autre type ({ $tipo }).
+ole2-concl-nao-conferido = La copie a été montée, mais le lecteur indépendant n'en a lu que { $ok } parties sur { $total }.
 
 ## Audio et vidéo (commun)
 

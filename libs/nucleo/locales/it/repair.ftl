@@ -288,6 +288,24 @@ ole2-concl-nada-texto = In questo documento non restano né struttura né testo 
 ole2-obs-trechos = { $n } tratti di testo salvati, senza formattazione
 ole2-concl-txt = La struttura del documento è andata persa, ma i tratti di testo leggibili sono stati salvati in un file .txt.
 ole2-obs-leitura-demais = la directory punta a più dati di quanti il file ne contenga; questa parte è stata esclusa
+ole2-obs-continuacao = { $problema }; letto lungo la catena fin dove arriva e poi dai settori successivi (possono esserci tratti scambiati)
+ole2-entradas-perdidas = { $n ->
+    [one] La directory cita { $n } parte che nessun settore contiene più; è andata persa.
+   *[other] La directory cita { $n } parti che nessun settore contiene più; sono andate perse.
+}
+ole2-parte-entrada = Voce { $id } della directory
+ole2-obs-entrada-perdida = nessun settore contiene più questa voce della directory
+ole2-nomes-consertados = { $n ->
+    [one] { $n } nome di parte era danneggiato ed è stato corretto.
+   *[other] { $n } nomi di parti erano danneggiati e sono stati corretti.
+}
+ole2-sem-principal = Manca la parte principale del documento: il contenitore da solo non ne mostrerebbe nulla, quindi ho cercato il contenuto nei byte del file.
+ole2-principal-danificado = La parte principale "{ $nome }" è danneggiata: il contenuto trovato nei byte del file rende più di lei.
+ole2-prefixo = Ci sono { $tamanho } di altri dati prima dell'inizio del documento; sono stati lasciati fuori.
+ole2-protegido = Il documento è protetto da password: la copia chiede ancora la stessa password.
+ole2-concl-protegido = Il documento è protetto da password: senza di essa il contenuto cifrato non può essere né letto né recuperato.
+ole2-concl-outro-tipo = Questo file non è un documento Office vecchio: il suo contenuto è di un altro tipo ({ $tipo }).
+ole2-concl-nao-conferido = La copia è stata montata, ma il lettore indipendente ne ha letto solo { $ok } parti su { $total }.
 
 ## Audio e video (comune)
 

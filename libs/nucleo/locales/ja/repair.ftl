@@ -244,6 +244,18 @@ ole2-concl-nada-texto = この文書には構造も読めるテキストも残�
 ole2-obs-trechos = { $n } 個のテキスト断片を書式なしで保存しました
 ole2-concl-txt = 文書の構造は失われましたが、読めるテキスト断片を .txt ファイルに保存しました。
 ole2-obs-leitura-demais = ディレクトリがファイルに収まる以上のデータを指しているため、このパーツは除外しました
+ole2-obs-continuacao = { $problema }。チェーンをたどれるところまで読み、その後は続くセクターから読みました（順序が入れ替わった箇所があるかもしれません）
+ole2-entradas-perdidas = ディレクトリが示す { $n } 個のパーツは、どのセクターにも残っていないため失われました。
+ole2-parte-entrada = ディレクトリ項目 { $id }
+ole2-obs-entrada-perdida = このディレクトリ項目はどのセクターにも残っていません
+ole2-nomes-consertados = 壊れていたパーツ名 { $n } 個を修正しました。
+ole2-sem-principal = 文書の本体パーツがありません。コンテナーだけでは何も表示されないため、ファイルのバイトから内容を探しました。
+ole2-principal-danificado = 本体パーツ「{ $nome }」が破損しています。ファイルのバイトから見つかった内容のほうが多く得られます。
+ole2-prefixo = 文書の先頭の前に { $tamanho } の別のデータがあります。それは除外しました。
+ole2-protegido = この文書はパスワードで保護されています。コピーも同じパスワードを求めます。
+ole2-concl-protegido = この文書はパスワードで保護されています。パスワードがなければ、暗号化された内容は読むことも救出することもできません。
+ole2-concl-outro-tipo = このファイルは旧形式の Office 文書ではありません。内容は別の種類（{ $tipo }）です。
+ole2-concl-nao-conferido = コピーは作成しましたが、独立した読み取りで読めたのは { $total } 個中 { $ok } 個のパーツだけでした。
 
 ## 音声と動画 (共通)
 

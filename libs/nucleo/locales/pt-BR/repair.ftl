@@ -300,6 +300,24 @@ ole2-concl-nada-texto = Não sobrou estrutura nem texto legível neste documento
 ole2-obs-trechos = { $n } trechos de texto salvos, sem formatação
 ole2-concl-txt = A estrutura do documento se perdeu, mas os trechos de texto legíveis foram salvos num arquivo .txt.
 ole2-obs-leitura-demais = o diretório aponta para mais dados do que o arquivo contém; esta parte ficou de fora
+ole2-obs-continuacao = { $problema }; lido pela corrente até onde ela vai e depois pelos setores seguintes (pode ter trechos trocados)
+ole2-entradas-perdidas = { $n ->
+    [one] O diretório cita { $n } parte que nenhum setor guarda mais; ela se perdeu.
+   *[other] O diretório cita { $n } partes que nenhum setor guarda mais; elas se perderam.
+}
+ole2-parte-entrada = Entrada { $id } do diretório
+ole2-obs-entrada-perdida = nenhum setor guarda mais esta entrada do diretório
+ole2-nomes-consertados = { $n ->
+    [one] { $n } nome de parte estava estragado e foi consertado.
+   *[other] { $n } nomes de partes estavam estragados e foram consertados.
+}
+ole2-sem-principal = Falta a parte principal do documento: o contêiner sozinho não mostraria nada dele, então procurei o conteúdo nos bytes do arquivo.
+ole2-principal-danificado = A parte principal "{ $nome }" está danificada: o conteúdo achado nos bytes do arquivo rende mais do que ela.
+ole2-prefixo = Há { $tamanho } de outros dados antes do começo do documento; foram deixados de fora.
+ole2-protegido = O documento está protegido por senha: a cópia continua pedindo a mesma senha.
+ole2-concl-protegido = O documento está protegido por senha: sem ela, o conteúdo cifrado não pode ser lido nem resgatado.
+ole2-concl-outro-tipo = Este arquivo não é um documento do Office antigo: o conteúdo é de outro tipo ({ $tipo }).
+ole2-concl-nao-conferido = A cópia foi montada, mas o leitor independente só leu { $ok } de { $total } partes dela.
 
 ## Áudio e vídeo (comum)
 

@@ -300,6 +300,24 @@ ole2-concl-nada-texto = Não restou estrutura nem texto legível neste documento
 ole2-obs-trechos = { $n } trechos de texto guardados, sem formatação
 ole2-concl-txt = A estrutura do documento perdeu-se, mas os trechos de texto legíveis foram guardados num ficheiro .txt.
 ole2-obs-leitura-demais = o diretório aponta para mais dados do que o ficheiro contém; esta parte ficou de fora
+ole2-obs-continuacao = { $problema }; lido pela cadeia até onde ela vai e depois pelos setores seguintes (pode ter troços trocados)
+ole2-entradas-perdidas = { $n ->
+    [one] O diretório refere { $n } parte que nenhum setor guarda já; perdeu-se.
+   *[other] O diretório refere { $n } partes que nenhum setor guarda já; perderam-se.
+}
+ole2-parte-entrada = Entrada { $id } do diretório
+ole2-obs-entrada-perdida = nenhum setor guarda já esta entrada do diretório
+ole2-nomes-consertados = { $n ->
+    [one] { $n } nome de parte estava estragado e foi corrigido.
+   *[other] { $n } nomes de partes estavam estragados e foram corrigidos.
+}
+ole2-sem-principal = Falta a parte principal do documento: o contentor sozinho não mostraria nada dele, por isso procurei o conteúdo nos bytes do ficheiro.
+ole2-principal-danificado = A parte principal "{ $nome }" está danificada: o conteúdo encontrado nos bytes do ficheiro rende mais do que ela.
+ole2-prefixo = Há { $tamanho } de outros dados antes do início do documento; foram deixados de fora.
+ole2-protegido = O documento está protegido por palavra-passe: a cópia continua a pedir a mesma palavra-passe.
+ole2-concl-protegido = O documento está protegido por palavra-passe: sem ela, o conteúdo cifrado não pode ser lido nem recuperado.
+ole2-concl-outro-tipo = Este ficheiro não é um documento do Office antigo: o conteúdo é de outro tipo ({ $tipo }).
+ole2-concl-nao-conferido = A cópia foi montada, mas o leitor independente só leu { $ok } de { $total } partes dela.
 
 ## Áudio e vídeo (comum)
 
