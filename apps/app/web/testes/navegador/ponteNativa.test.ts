@@ -308,7 +308,8 @@ describe("com um lado nativo roteirizado", () => {
     await pagina.locator(".tela-relatorio").waitFor();
     // Each name of a card's hint in its own isolated element.
     expect(await pagina.locator(".resultado.completos .resultado-dica bdi").allTextContents()).toEqual([visivel, "b.docx"]);
-    expect(await pagina.locator(".relatorio-nome").first().textContent()).toBe(visivel);
+    // The row names the copy it opens.
+    expect(await pagina.locator(".relatorio-nome").first().textContent()).toBe("afoto⟨U+202E⟩gpj (reparado).jar");
     const [jar, docx] = await pagina.locator(".relatorio-links").all();
     expect(limpo(await jar.locator("button").first().textContent())).toBe("Abrir pasta Reparados");
     expect(await docx.locator("button").first().textContent()).toBe("Abrir");
