@@ -181,7 +181,8 @@ describe("com um lado nativo roteirizado", () => {
     expect(await pagina.locator(".relatorio-fatos dd").first().textContent()).toBe("pasta/Reparados");
     // One saved file: the folder button shows it selected.
     await pagina.getByRole("button", { name: /Abrir pasta/ }).click();
-    await pagina.getByRole("button", { name: "Relatório grande.docx", exact: true }).click();
+    // Each link is named with the copy it opens.
+    await pagina.getByRole("button", { name: "Relatório grande (reparado).docx", exact: true }).click();
     const ultimas = await pagina.evaluate(() => window.__falso.chamadas.slice(-2).map((c) => [c.comando, c.args]));
     expect(ultimas).toEqual([
       ["mostrar", { caminho: "/dados/pasta/Reparados/grande (reparado).docx" }],
