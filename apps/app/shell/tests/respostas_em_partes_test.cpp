@@ -25,8 +25,8 @@ TEST(RespostasEmPartes, LongaVemEmPedacosQueNaoPartemUmCaractere) {
   ASSERT_GT(n, 1);
   std::string junto;
   for (int i = 0; i < n; ++i) {
-    const auto parte = partes.parte(std::string(RespostasEmPartes::PEDIDO) + id + " " +
-                                    std::to_string(i));
+    const auto parte =
+        partes.parte(std::string(RespostasEmPartes::PEDIDO) + id + " " + std::to_string(i));
     ASSERT_TRUE(parte.has_value()) << i;
     EXPECT_LE(parte->size(), 8u);
     ASSERT_FALSE(parte->empty());
