@@ -91,9 +91,35 @@ std::uint32_t ponto_de_codigo(std::string_view s) {
   }
 }
 
+// The characters that hide themselves or change how the text after them reads: the C0 and C1
+// controls, the soft hyphen, the direction marks, embeddings, overrides and isolates, the line and
+// paragraph separators, zero-width spaces and joiners of words, the byte-order mark, the
+// interlinear annotation marks and the tag characters. The page marks the same set on screen.
 bool escondido(std::uint32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
-         (c >= 0x202A && c <= 0x202E);
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x61C || c == 0x180E ||
+         c == 0x200B || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF ||
+         (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
+}
+
+constexpr std::uint32_t LRI = 0x2066;
+constexpr std::uint32_t PDI = 0x2069;
+constexpr std::uint32_t RLM = 0x200F;
+
+// Bytes up to and including the PDI that closes the isolate opened at `inicio` (just past its
+// LRI), when nothing of the set stands between them; 0 otherwise.
+std::size_t isolado_limpo(std::string_view bytes, std::size_t inicio) {
+  std::size_t i = inicio;
+  while (i < bytes.size()) {
+    std::size_t prefixo = 1;
+    const std::size_t n = sequencia_valida(bytes, i, prefixo);
+    if (n == 0) return 0;
+    const std::uint32_t c = ponto_de_codigo(bytes.substr(i, n));
+    i += n;
+    if (c == PDI) return i - inicio;
+    if (escondido(c)) return 0;
+  }
+  return 0;
 }
 
 void escape_byte(std::string& texto, std::uint8_t b) {
@@ -123,19 +149,38 @@ void escape(std::string& texto, std::uint32_t c) {
 std::string texto_visivel(std::string_view bytes) {
   std::string texto;
   texto.reserve(bytes.size());
-  percorrer(
-      bytes,
-      [&](std::string_view sequencia) {
-        const std::uint32_t c = ponto_de_codigo(sequencia);
-        if (escondido(c)) {
-          escape(texto, c);
-        } else {
-          texto += sequencia;
-        }
-      },
-      [&](std::string_view invalidos) {
-        for (const char b : invalidos) escape_byte(texto, static_cast<std::uint8_t>(b));
-      });
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    std::size_t prefixo = 1;
+    const std::size_t n = sequencia_valida(bytes, i, prefixo);
+    if (n == 0) {
+      for (std::size_t k = 0; k < prefixo; ++k)
+        escape_byte(texto, static_cast<std::uint8_t>(bytes[i + k]));
+      i += prefixo;
+      continue;
+    }
+    const std::string_view sequencia = bytes.substr(i, n);
+    const std::uint32_t c = ponto_de_codigo(sequencia);
+    // The catalog's own marks (in Arabic) stay: an isolate around a clean Latin fragment, and a
+    // right-to-left mark that opens the text or a parenthesis.
+    std::size_t poupados = 0;
+    if (c == LRI) {
+      if (const std::size_t resto = isolado_limpo(bytes, i + n); resto > 0) poupados = n + resto;
+    } else if (c == RLM && (i == 0 || (i + n < bytes.size() && bytes[i + n] == '('))) {
+      poupados = n;
+    }
+    if (poupados > 0) {
+      texto.append(bytes.substr(i, poupados));
+      i += poupados;
+    } else {
+      if (escondido(c)) {
+        escape(texto, c);
+      } else {
+        texto += sequencia;
+      }
+      i += n;
+    }
+  }
   return texto;
 }
 

@@ -15,12 +15,15 @@ std::string texto_utf8(std::string_view bytes);
 std::string texto_caminho(const std::filesystem::path& caminho);
 
 // `bytes` as text for a plain-text file that people read line by line: every character that
-// could break a line or reorder what follows it is written as a visible escape, so that a name
-// can never pass for a line of the program's own. LF, CR and TAB become \n, \r and \t; the other
-// C0 controls and DEL \xHH; the C1 controls, the line and paragraph separators (U+2028, U+2029)
-// and the bidirectional embeddings and overrides (U+202A to U+202E) \u{HHHH}; each byte of an
-// ill-formed sequence \xHH. Everything else is kept, the isolates that translations put around
-// Latin fragments included.
+// hides itself or could break a line or reorder what follows it is written as a visible escape, so
+// that a name can never pass for a line of the program's own nor read as another name. LF, CR and
+// TAB become \n, \r and \t; the other C0 controls and DEL \xHH; the C1 controls, the soft hyphen,
+// the direction marks, embeddings, overrides and isolates, the line and paragraph separators, the
+// zero-width spaces and word joiners, the byte-order mark, the annotation marks and the tag
+// characters (U+E0000 to U+E007F) \u{HHHH}; each byte of an ill-formed sequence \xHH. Spared are
+// only the marks the Arabic catalog writes itself: a left-to-right isolate around a fragment
+// holding none of these, and a right-to-left mark that opens the text or a parenthesis. The page
+// marks the same characters on screen.
 std::string texto_visivel(std::string_view bytes);
 
 // Appends the UTF-8 bytes of one code point.

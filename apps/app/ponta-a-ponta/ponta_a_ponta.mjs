@@ -17,6 +17,7 @@ import { basename, dirname, join, relative } from "node:path";
 import { setTimeout as esperar } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
 
+import { ambienteDe } from "./ambiente.mjs";
 import { criarAmostras, sha256 } from "./amostras.mjs";
 import { conferirDisco } from "./disco.mjs";
 import { LER, Pagina } from "./pagina.mjs";
@@ -316,29 +317,6 @@ function sanitizador(registro) {
 function conferirRegistro(registro) {
   const achado = sanitizador(registro);
   verificar(!achado, `o programa relatou um erro: ${achado} (veja ${registro})`);
-}
-
-// The program's environment: a home of its own, the folder the open dialog answers, and the file
-// where the file manager writes down what it is handed.
-function ambienteDe(casa, dialogo, lancamentos) {
-  const ambiente = {
-    ...process.env,
-    // A home of its own: the page's stored language and theme start empty and stay ours.
-    HOME: casa,
-    XDG_DATA_HOME: join(casa, "dados"),
-    XDG_CACHE_HOME: join(casa, "cache"),
-    XDG_CONFIG_HOME: join(casa, "config"),
-    LANG: "C.UTF-8",
-    TESSEL_REPAIR_TESTE_DIALOGO: dialogo,
-    TESSEL_REPAIR_TESTE_LANCADOR: lancamentos,
-    // Sanitizer builds report any fault of ours in the program's output (the toolkit's own caches
-    // are set aside by the program itself).
-    ASAN_OPTIONS: "detect_leaks=1:abort_on_error=1",
-    UBSAN_OPTIONS: "print_stacktrace=1:halt_on_error=1",
-  };
-  delete ambiente.TESSEL_REPAIR_IDIOMA;
-  for (const v of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete ambiente[v];
-  return ambiente;
 }
 
 // The second road, from a fresh home: the dialog answers a folder with one damaged file of every

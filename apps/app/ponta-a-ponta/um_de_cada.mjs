@@ -168,6 +168,8 @@ export async function telasUmDeCada(pagina, arquivos, passo) {
     parciais: await valor("parciais"),
     perdidos: await valor("perdidos"),
     falhados: await valor("falhados"),
+    // Copies written although their own check refused them: a card of their own, absent here.
+    naoConferidos: await valor("nao-conferidos"),
   };
   await pagina.fotografarPtBrEAr("7-motores-relatorio");
   return cartoes;
@@ -196,7 +198,7 @@ export function conferirUmDeCada({ pasta, arquivos, hashes, cartoes }) {
   const quantos = (veredito) => arquivos.filter((a) => a.veredito === veredito).length;
   igual(
     cartoes,
-    { completos: quantos("Reparavel"), parciais: quantos("ParcialmenteRecuperavel"), perdidos: 0, falhados: null },
+    { completos: quantos("Reparavel"), parciais: quantos("ParcialmenteRecuperavel"), perdidos: 0, falhados: null, naoConferidos: null },
     "cartões do relatório",
   );
   igual(cartoes.completos + cartoes.parciais, copias.length, "cópias no disco e nos cartões");

@@ -8,7 +8,7 @@ ConfiguracaoJanela configuracao_padrao() {
   ConfiguracaoJanela c;
   c.titulo = "Tessel Repair";
   c.tamanho = {1280, 800};
-  c.minimo = {1024, 560};
+  c.minimo = {880, 480};
   c.identificador = "app.tessel.Repair";
   c.script_inicial = script_inicial();
   return c;

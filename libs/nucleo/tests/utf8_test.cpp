@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
 using tessel::nucleo::texto_caminho;
 using tessel::nucleo::texto_utf8;
 
@@ -33,6 +38,53 @@ TEST(TextoUtf8, CaminhoComBytesQuaisquer) {
   EXPECT_EQ(texto_caminho(std::filesystem::path("/tmp/fo\xE9.txt")), "/tmp/fo\xEF\xBF\xBD.txt");
 }
 
+// The page marks each character of the set as "⟨U+XXXX⟩"; the report writes the same character as
+// \n, \r, \t, \xHH (ASCII) or \u{XXXX}. Both read one table of cases.
+namespace {
+std::string como_no_relatorio(std::string visivel) {
+  const std::string abre = "\xE2\x9F\xA8U+";  // ⟨U+
+  const std::string fecha = "\xE2\x9F\xA9";   // ⟩
+  std::string s;
+  std::size_t i = 0;
+  while (i < visivel.size()) {
+    if (visivel.compare(i, abre.size(), abre) != 0) {
+      s += visivel[i++];
+      continue;
+    }
+    const std::size_t fim = visivel.find(fecha, i);
+    const std::string hex = visivel.substr(i + abre.size(), fim - i - abre.size());
+    const unsigned c = static_cast<unsigned>(std::stoul(hex, nullptr, 16));
+    char e[16];
+    if (c == '\n') {
+      s += "\\n";
+    } else if (c == '\r') {
+      s += "\\r";
+    } else if (c == '\t') {
+      s += "\\t";
+    } else if (c < 0x80) {
+      std::snprintf(e, sizeof e, "\\x%02X", c);
+      s += e;
+    } else {
+      s += "\\u{" + hex + "}";
+    }
+    i = fim + fecha.size();
+  }
+  return s;
+}
+}  // namespace
+
+TEST(TextoVisivel, MarcaOMesmoConjuntoQueAPagina) {
+  std::ifstream arquivo(TESSEL_FONTE "/libs/nucleo/tests/texto_visivel.json");
+  const auto casos = nlohmann::json::parse(arquivo);
+  ASSERT_GT(casos.size(), 10u);
+  for (const auto& caso : casos) {
+    const auto entrada = caso["entrada"].get<std::string>();
+    EXPECT_EQ(tessel::nucleo::texto_visivel(entrada),
+              como_no_relatorio(caso["visivel"].get<std::string>()))
+        << entrada;
+  }
+}
+
 TEST(TextoVisivel, EscapaOQueQuebraOuReordenaUmaLinha) {
   using tessel::nucleo::texto_visivel;
   const struct {
@@ -49,7 +101,7 @@ TEST(TextoVisivel, EscapaOQueQuebraOuReordenaUmaLinha) {
        "\\u{202E}fdp.exe"},  // right-to-left override
       {"\xE2\x81\xA6"
        "SHA\xE2\x81\xA9",
-       "\xE2\x81\xA6SHA\xE2\x81\xA9"},  // isolates stay
+       "\xE2\x81\xA6SHA\xE2\x81\xA9"},  // the catalog's isolate around a clean fragment stays
       {"caf\xE9.docx", "caf\\xE9.docx"},
       {"\xE2\x9C", "\\xE2\\x9C"},
   };

@@ -9,6 +9,8 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "glib_ptr.hpp"
 #include "janela.hpp"
 #include "lista_uri.hpp"
+#include "respostas_em_partes.hpp"
 
 namespace tessel::app {
 
@@ -118,6 +121,8 @@ class JanelaGtk final : public Janela {
   bool soltando_ = false;
   // A WebDriver session opens its windows on about:blank: only then may the view show it.
   bool automacao_ = false;
+  // Long answers waiting for the page to take their pieces (main thread only).
+  std::shared_ptr<RespostasEmPartes> partes_ = std::make_shared<RespostasEmPartes>();
 };
 
 JanelaGtk::JanelaGtk(const ConfiguracaoJanela& configuracao, const Ativos& ativos,
@@ -367,18 +372,28 @@ gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* val
     webkit_script_message_reply_return_value(pendente->resposta, v.get());
     return TRUE;
   }
-  // Our start script makes the page's messages JSON text, and takes the answer back as text: one
-  // string each way, however large. A value posted some other way is answered with a value.
+  // Our start script makes the page's messages JSON text, and takes the answer back as text (a
+  // long one in pieces, each asked for by a message of its own). A value posted some other way is
+  // answered with a value.
   const bool texto = jsc_value_is_string(valor);
   GTexto json(texto ? jsc_value_to_string(valor) : jsc_value_to_json(valor, 0));
-  self.receptor_.mensagem(json ? json.get() : "null", [pendente, texto](std::string envelope) {
-    GObj<JSCValue> v;
+  const auto responder_texto = [](const RespostaPendente& p, std::string_view t) {
+    const nativo::GBytesPtr bytes(g_bytes_new(t.data(), t.size()));
+    GObj<JSCValue> v(jsc_value_new_string_from_bytes(p.contexto.get(), bytes.get()));
+    webkit_script_message_reply_return_value(p.resposta, v.get());
+  };
+  if (texto && json && RespostasEmPartes::e_pedido(json.get())) {
+    const auto parte = self.partes_->parte(json.get());
+    responder_texto(*pendente, parte ? *parte : std::string_view());
+    return TRUE;
+  }
+  self.receptor_.mensagem(json ? json.get() : "null", [pendente, texto, partes = self.partes_,
+                                                       responder_texto](std::string envelope) {
     if (texto) {
-      const nativo::GBytesPtr bytes(g_bytes_new(envelope.data(), envelope.size()));
-      v.reset(jsc_value_new_string_from_bytes(pendente->contexto.get(), bytes.get()));
-    } else {
-      v.reset(jsc_value_new_from_json(pendente->contexto.get(), envelope.c_str()));
+      responder_texto(*pendente, partes->entregar(std::move(envelope)));
+      return;
     }
+    GObj<JSCValue> v(jsc_value_new_from_json(pendente->contexto.get(), envelope.c_str()));
     webkit_script_message_reply_return_value(pendente->resposta, v.get());
   });
   return TRUE;  // answered, now or later
@@ -524,12 +539,41 @@ gboolean ao_pedido_de_fim(gpointer) {
   return G_SOURCE_CONTINUE;
 }
 
+// Diagnostics: the longest the main loop went without running a 10 ms tick; each stall over
+// 20 ms is written down with the monotonic time (in microseconds) at which it ended.
+struct MedidaLaco {
+  gint64 ultimo = g_get_monotonic_time();
+  gint64 maior = 0;
+};
+
+gboolean ao_tique(gpointer dados) {
+  auto& m = *static_cast<MedidaLaco*>(dados);
+  const gint64 agora = g_get_monotonic_time();
+  if (agora - m.ultimo > 20000) {
+    std::fprintf(stderr, "pausa do laço principal: %lld ms até %lld\n",
+                 static_cast<long long>((agora - m.ultimo) / 1000), static_cast<long long>(agora));
+  }
+  m.maior = std::max(m.maior, agora - m.ultimo);
+  m.ultimo = agora;
+  return G_SOURCE_CONTINUE;
+}
+
 }  // namespace
 
 void executar_laco() {
   const guint termino = g_unix_signal_add(SIGTERM, ao_pedido_de_fim, nullptr);
   const guint interrupcao = g_unix_signal_add(SIGINT, ao_pedido_de_fim, nullptr);
+  // TESSEL_REPAIR_MEDIR_LACO (diagnostics only): the longest stall of the main loop, on stderr
+  // when the loop ends.
+  const bool medir = std::getenv("TESSEL_REPAIR_MEDIR_LACO") != nullptr;
+  MedidaLaco medida;
+  const guint tique = medir ? g_timeout_add(10, ao_tique, &medida) : 0;
   gtk_main();
+  if (medir) {
+    g_source_remove(tique);
+    std::fprintf(stderr, "maior pausa do laço principal: %lld ms\n",
+                 static_cast<long long>(medida.maior / 1000));
+  }
   g_source_remove(termino);
   g_source_remove(interrupcao);
 }

@@ -2,6 +2,8 @@
 # Starts the real program and checks its window from outside.
 #   janela.sh aparece  <program> <out-dir>: 1920x1080 screen: 1280x800, centred, the page drawn
 #   janela.sh ajusta   <program> <out-dir>: 1366x728 screen: shrunk to 1280x728 and centred
+#   janela.sh pequena  <program> <out-dir>: 960x540 screen: shrunk to the whole screen, which the
+#                                            window's minimum (the page's, 880x480) allows
 #   janela.sh sem-tela <program> <out-dir>: no display: failure status and the message on stderr
 set -euo pipefail
 
@@ -69,6 +71,7 @@ fi
 case "$caso" in
   aparece) tela=1920x1080 largura=1280 altura=800 ;;
   ajusta) tela=1366x728 largura=1280 altura=728 ;;
+  pequena) tela=960x540 largura=960 altura=540 ;;
   *) falha "caso desconhecido: $caso" ;;
 esac
 

@@ -51,6 +51,18 @@ TEST(ConfigurarApp, AjustaECentraQuandoNaoCabe) {
   EXPECT_EQ(janela.posicao, (std::pair{43, 0}));
 }
 
+// A 960 by 540 screen (a laptop at twice its scale): the window's minimum is the page's own, so
+// the window shrinks to the screen and its buttons stay on it.
+TEST(ConfigurarApp, MinimoDaJanelaEODaPagina) {
+  const auto c = configuracao_padrao();
+  EXPECT_EQ(c.minimo, (Tamanho{880, 480}));
+  JanelaFalsa janela;
+  janela.area = Retangulo{0, 0, 960, 540};
+  configurar_app(janela, ambiente({}));
+  EXPECT_EQ(janela.tamanho, (Tamanho{960, 540}));
+  EXPECT_EQ(janela.posicao, (std::pair{0, 0}));
+}
+
 TEST(ConfigurarApp, NaoMexeQuandoCabeOuFaltaInformacao) {
   JanelaFalsa cabe;
   cabe.area = Retangulo{0, 0, 1920, 1040};

@@ -1,7 +1,20 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { definirIdiomaTela } from "./catalogo/telas";
 import type { Idioma } from "./catalogo/idiomas";
-import { executavel, finalDoCaminho, nomeVisivel, partesDoCaminho, rotuloEtapa, textoNumero, textoPorcento, textoQuanto, textoTamanho } from "./formatar";
+import { readFileSync } from "node:fs";
+import { resolve } from "node:path";
+import {
+  executavel,
+  finalDoCaminho,
+  nomeVisivel,
+  partesDoCaminho,
+  rotuloEtapa,
+  textoNumero,
+  textoPorcento,
+  textoQuanto,
+  textoTamanho,
+  textoVisivel,
+} from "./formatar";
 
 const emIdioma = (codigo: Idioma) => definirIdiomaTela(codigo);
 const isolado = (s: string) => `\u2066${s}\u2069`;
@@ -76,10 +89,24 @@ describe("caminhos", () => {
   });
 });
 
+// The native report escapes the same characters: both sides read this one table of cases.
+const CASOS_VISIVEIS: Array<{ entrada: string; visivel: string }> = JSON.parse(
+  readFileSync(resolve(__dirname, "../../../../libs/nucleo/tests/texto_visivel.json"), "utf8"),
+);
+
+describe("textos que mentem", () => {
+  it.each(CASOS_VISIVEIS)("$entrada", ({ entrada, visivel }) => {
+    expect(textoVisivel(entrada)).toBe(visivel);
+  });
+});
+
 describe("nomes que mentem", () => {
   it.each([
     ["afoto\u202Egpj.jar", "afoto⟨U+202E⟩gpj.jar"],
+    // A name is marked whole: the catalog's own marks are spared only in its sentences.
     ["a\u2066b\u2069\u200Fc\uFEFF", "a⟨U+2066⟩b⟨U+2069⟩⟨U+200F⟩c⟨U+FEFF⟩"],
+    ["\u200F(1).txt", "⟨U+200F⟩(1).txt"],
+    ["x\u2028y\u{E0041}", "x⟨U+2028⟩y⟨U+E0041⟩"],
     ["تقرير سنوي.docx", "تقرير سنوي.docx"],
     ["می\u200Cخواهم 👨\u200D👩\u200D👧.txt", "می\u200Cخواهم 👨\u200D👩\u200D👧.txt"],
   ])("%j", (nome, visivel) => {

@@ -99,17 +99,46 @@ export function finalDoCaminho(caminho: string, n: number, sep: string = separad
   return partesDoCaminho(caminho, sep).slice(-n).join(sep);
 }
 
-// Invisible characters that can change how a name reads: direction marks, embeddings, overrides and
-// isolates, zero-width spaces and joiners of words, the byte-order mark, the soft hyphen. The
-// joiners that scripts and emoji need (U+200C, U+200D) are left alone.
-const INVISIVEIS = /[\u00AD\u061C\u180E\u200B\u200E\u200F\u202A-\u202E\u2060-\u2064\u2066-\u206F\uFEFF\uFFF9-\uFFFB]/g;
+// Characters that hide themselves or change how the text after them reads: the C0 and C1 controls
+// (line breaks included), the soft hyphen, the direction marks, embeddings, overrides and isolates,
+// the line and paragraph separators, zero-width spaces and joiners of words, the byte-order mark, the
+// interlinear annotation marks and the tag characters. The joiners that scripts and emoji need
+// (U+200C, U+200D) are left alone. The native side escapes the same set in its plain-text report.
+const CLASSE_MARCADA =
+  "\\u0000-\\u001F\\u007F-\\u009F\\u00AD\\u061C\\u180E\\u200B\\u200E\\u200F\\u2028-\\u202E\\u2060-\\u2064\\u2066-\\u206F\\uFEFF\\uFFF9-\\uFFFB\\u{E0000}-\\u{E007F}";
+const MARCADOS = new RegExp(`[${CLASSE_MARCADA}]`, "gu");
+const ALGUM_MARCADO = new RegExp(`[${CLASSE_MARCADA}]`, "u");
+
+/** Whether the text holds anything that `nomeVisivel` or `textoVisivel` would mark. */
+export function temMarcavel(texto: string): boolean {
+  return ALGUM_MARCADO.test(texto);
+}
+// The marks the native catalog writes itself (in Arabic): a left-to-right isolate around a Latin
+// fragment holding nothing of the set, and a right-to-left mark that opens a sentence or a
+// parenthesis. Only these are spared, and only in sentences.
+const MARCADOS_FORA_DO_CATALOGO = new RegExp(
+  `(\\u2066[^${CLASSE_MARCADA}]*\\u2069|^\\u200F|\\u200F(?=\\())|[${CLASSE_MARCADA}]`,
+  "gu",
+);
+
+function marca(c: string): string {
+  return `⟨U+${c.codePointAt(0)!.toString(16).toUpperCase().padStart(4, "0")}⟩`;
+}
 
 /**
- * A file name (or path) as the page shows it: every invisible formatting character written out as
- * its code point, so that "afoto" + U+202E + "gpj.jar" reads as what it is and not as "afotoraj.jpg".
+ * A file name (or path) as the page shows it: every character of the set written out as its code
+ * point, so that "afoto" + U+202E + "gpj.jar" reads as what it is and not as "afotoraj.jpg".
  */
 export function nomeVisivel(nome: string): string {
-  return nome.replace(INVISIVEIS, (c) => `⟨U+${c.codePointAt(0)!.toString(16).toUpperCase().padStart(4, "0")}⟩`);
+  return nome.replace(MARCADOS, marca);
+}
+
+/**
+ * A sentence the native side wrote (a diagnosis, a journal entry, an error), which may quote names
+ * and paths: the same marking, sparing only the catalog's own direction marks.
+ */
+export function textoVisivel(texto: string): string {
+  return texto.replace(MARCADOS_FORA_DO_CATALOGO, (c: string, doCatalogo?: string) => doCatalogo ?? marca(c));
 }
 
 // Output types that run code when handed to the desktop's default program: archives of programs,

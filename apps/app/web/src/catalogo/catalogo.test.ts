@@ -93,7 +93,7 @@ describe.each(IDIOMAS.map((i) => i.codigo))("catálogo %s", (codigo: Idioma) => 
   });
 
   it("tem os ids da referência, na mesma ordem, cada um uma vez e com valor", () => {
-    expect(idsReferencia).toHaveLength(158);
+    expect(idsReferencia).toHaveLength(163);
     expect(lista.map((m) => m.id.name)).toEqual(idsReferencia);
     for (const m of lista) expect(m.value, m.id.name).not.toBeNull();
   });

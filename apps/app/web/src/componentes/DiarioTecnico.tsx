@@ -1,5 +1,6 @@
 // The journal log of technical mode: one monospaced line per entry that says something.
 import { useEffect, useRef } from "preact/hooks";
+import { traduzirTela as t } from "../catalogo/telas";
 import { rotuloEtapa } from "../formatar";
 import type { EntradaDiario } from "../ponte/registros";
 
@@ -24,7 +25,8 @@ export function DiarioTecnico({ eventos }: { eventos: EntradaDiario[] }) {
     b.scrollTop = b.scrollHeight;
   });
   return (
-    <div class="diario so-tecnico" ref={bloco} role="log">
+    // It scrolls by itself: a Tab stop of its own lets the keyboard scroll it too.
+    <div class="diario so-tecnico" ref={bloco} role="log" tabIndex={0} aria-label={t("diario-rotulo")}>
       {linhas.map((e, i) => (
         <div key={i} class={`diario-linha nivel-${e.nivel}`}>
           [{rotuloEtapa(e.etapa)}] {e.mensagem}

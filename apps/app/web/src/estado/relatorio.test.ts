@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { ResultadoReparo, Veredito } from "../ponte/registros";
 import { arquivo, resultadoDiagnostico, resultadoReparo } from "../testes/ponteFalsa";
 import { estadoInicial, type Estado, type EstadoExame, type EstadoReparo } from "./estado";
-import { acaoAbrirPasta, conjuntosRelatorio } from "./relatorio";
+import { acaoAbrirPasta, conjuntosRelatorio, tituloRelatorio } from "./relatorio";
 
 type Caso = { caminho: string; exame?: Veredito | "erro"; reparo?: "erro" | Partial<ResultadoReparo> & { veredito?: Veredito } };
 
@@ -70,5 +70,22 @@ describe("conjuntos do relatório", () => {
     );
     expect(c.pastas).toEqual(["/x/Reparados", "/y/Reparados"]);
     expect(c.originaisIntactos).toBe(false);
+  });
+
+  it("uma cópia cuja conferência falhou fica à parte: nem completa nem em parte", () => {
+    const v = (abriu: boolean, total: number, ok: number, erro: string | null = null) => ({ validacao: { abriu, arquivos_total: total, arquivos_ok: ok, erro } });
+    const c = conjuntosRelatorio(
+      estado([
+        { caminho: "/d/ok.gif", exame: "Reparavel", reparo: v(true, 1, 1) },
+        { caminho: "/d/nao-abriu.gif", exame: "Reparavel", reparo: { ...v(false, 1, 0, "bad code"), veredito: "ParcialmenteRecuperavel" } },
+        { caminho: "/d/menos.pdf", exame: "Reparavel", reparo: { ...v(true, 5, 4), veredito: "ParcialmenteRecuperavel" } },
+        { caminho: "/d/erro.json", exame: "Reparavel", reparo: v(true, 1, 1, "linha 1, coluna 2") },
+        { caminho: "/d/parcial.mp3", exame: "ParcialmenteRecuperavel", reparo: { ...v(true, 0, 0), veredito: "ParcialmenteRecuperavel" } },
+      ]),
+    );
+    expect(nomes(c.completos)).toEqual(["/d/ok.gif"]);
+    expect(nomes(c.parciais)).toEqual(["/d/parcial.mp3"]);
+    expect(nomes(c.naoConferidos)).toEqual(["/d/nao-abriu.gif", "/d/menos.pdf", "/d/erro.json"]);
+    expect(tituloRelatorio(c)).toEqual({ id: "rel-com-falhas" });
   });
 });

@@ -6,6 +6,8 @@ export interface Salvo {
   arquivo: ArquivoExaminado;
   feito: ResultadoReparo;
   parcial: boolean;
+  /** The independent reader refused the copy, or read fewer of its parts than it counted. */
+  naoConferido: boolean;
 }
 
 export interface Falhado {
@@ -15,8 +17,11 @@ export interface Falhado {
 
 export interface ConjuntosRelatorio {
   salvos: Salvo[];
+  /** Copies whose check passed, in whole or in part. */
   completos: Salvo[];
   parciais: Salvo[];
+  /** Copies written although their check failed: neither repaired completely nor in part. */
+  naoConferidos: Salvo[];
   /** Files found beyond repair: diagnosis failed or found nothing to save. */
   naoSalvos: ArquivoExaminado[];
   /** Files whose repair was tried and failed, with the reason: not the same news as "beyond
@@ -24,6 +29,13 @@ export interface ConjuntosRelatorio {
   falhados: Falhado[];
   originaisIntactos: boolean;
   pastas: string[];
+}
+
+/** Whether the copy's own check failed: it did not open, the reader erred, or parts went unread. */
+export function conferenciaFalhou(feito: ResultadoReparo): boolean {
+  const v = feito.validacao;
+  if (!v || v.abriu !== true || (typeof v.erro === "string" && v.erro !== "")) return true;
+  return typeof v.arquivos_ok === "number" && typeof v.arquivos_total === "number" && v.arquivos_ok < v.arquivos_total;
 }
 
 export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
@@ -37,7 +49,12 @@ export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
     const r = e.reparos.get(arquivo.caminho);
     const x = e.exames.get(arquivo.caminho);
     if (r?.estado === "ok") {
-      salvos.push({ arquivo, feito: r.feito, parcial: r.feito.diagnostico?.veredito === "ParcialmenteRecuperavel" });
+      salvos.push({
+        arquivo,
+        feito: r.feito,
+        parcial: r.feito.diagnostico?.veredito === "ParcialmenteRecuperavel",
+        naoConferido: conferenciaFalhou(r.feito),
+      });
     } else if (r?.estado === "erro") {
       falhados.push({ arquivo, erro: r.erro });
     } else if (
@@ -51,8 +68,9 @@ export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
   for (const s of salvos) if (!pastas.includes(s.feito.pasta)) pastas.push(s.feito.pasta);
   return {
     salvos,
-    completos: salvos.filter((s) => !s.parcial),
-    parciais: salvos.filter((s) => s.parcial),
+    completos: salvos.filter((s) => !s.parcial && !s.naoConferido),
+    parciais: salvos.filter((s) => s.parcial && !s.naoConferido),
+    naoConferidos: salvos.filter((s) => s.naoConferido),
     naoSalvos,
     falhados,
     originaisIntactos: salvos.every((s) => s.feito.original_intacto === true),
@@ -70,6 +88,6 @@ export function acaoAbrirPasta(c: ConjuntosRelatorio): { comando: "mostrar" | "a
 /** The report's heading: never the success sentence over a repair that failed. */
 export function tituloRelatorio(c: ConjuntosRelatorio): Aviso {
   if (c.salvos.length === 0) return { id: "rel-nada-salvo" };
-  if (c.falhados.length > 0) return { id: "rel-com-falhas" };
+  if (c.falhados.length > 0 || c.naoConferidos.length > 0) return { id: "rel-com-falhas" };
   return { id: "rel-pronto", args: { n: c.salvos.length } };
 }

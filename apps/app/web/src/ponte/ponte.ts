@@ -7,6 +7,7 @@ import type {
   ResultadoDiagnostico,
   ResultadoReparo,
 } from "./registros";
+import { marcarArquivo, marcarEntrada, marcarErro, marcarExame, marcarReparo } from "./marcar";
 import { chamar, ouvirEvento, temNativo } from "./shell";
 import { criarSimulador } from "./simulador";
 import { traduzirTela } from "../catalogo/telas";
@@ -35,12 +36,17 @@ function listaDeTextos(v: unknown): string[] {
   return Array.isArray(v) ? v.filter((x): x is string => typeof x === "string") : [];
 }
 
+function rejeitar(erro: unknown): never {
+  throw marcarErro(erro);
+}
+
 function criarPonteNativa(): Ponte {
   return {
     dentroDoApp: true,
-    examinar: (caminhos) => chamar<ArquivoExaminado[]>("examinar", { caminhos }),
-    diagnosticar: (caminho) => chamar<ResultadoDiagnostico>("diagnosticar", { caminho }),
-    reparar: (id, caminho) => chamar<ResultadoReparo>("reparar", { id, caminho }),
+    examinar: (caminhos) =>
+      chamar<ArquivoExaminado[]>("examinar", { caminhos }).then((l) => (Array.isArray(l) ? l.map(marcarArquivo) : l), rejeitar),
+    diagnosticar: (caminho) => chamar<ResultadoDiagnostico>("diagnosticar", { caminho }).then(marcarExame, rejeitar),
+    reparar: (id, caminho) => chamar<ResultadoReparo>("reparar", { id, caminho }).then(marcarReparo, rejeitar),
     sobre: () => chamar<InfoSobre>("sobre"),
     abrir: async (caminho) => {
       await chamar("abrir", { caminho });
@@ -55,7 +61,7 @@ function criarPonteNativa(): Ponte {
       ouvirEvento("diario", (dados) => {
         const d = dados as { id?: unknown; evento?: unknown } | null;
         if (d && typeof d.id === "string" && d.evento && typeof d.evento === "object") {
-          ouvinte(d.id, d.evento as EntradaDiario);
+          ouvinte(d.id, marcarEntrada(d.evento as EntradaDiario));
         }
       }),
     escolherCaminhos: async (pasta) => {

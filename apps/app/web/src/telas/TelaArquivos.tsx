@@ -1,5 +1,6 @@
 // Step 1: bring files in, see what each one is, and go on to the diagnosis.
 import { memo } from "preact/compat";
+import { useCallback, useLayoutEffect, useRef, useState } from "preact/hooks";
 import type { Idioma } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { Chip } from "../componentes/Chip";
@@ -23,7 +24,7 @@ import {
 import { IconeTipo } from "../componentes/IconeTipo";
 import { ListaVirtual, atributosLinha, type LugarLinha } from "../componentes/ListaVirtual";
 import { carregando, examinavel, type Estado } from "../estado/estado";
-import { contagemArquivos, tiposAlem } from "../estado/figuras";
+import { contagemArquivos, destinoTecla, tiposAlem } from "../estado/figuras";
 import { nomeVisivel, textoTamanho } from "../formatar";
 import type { ArquivoExaminado } from "../ponte/registros";
 
@@ -31,9 +32,16 @@ import type { ArquivoExaminado } from "../ponte/registros";
 // not redraw the other thousand rows.
 const LinhaArquivo = memo(function LinhaArquivo({
   arquivo,
+  parada,
+  tirar,
   ...lugar
-}: { arquivo: ArquivoExaminado; idioma: Idioma } & LugarLinha) {
-  const { app } = useApp();
+}: {
+  arquivo: ArquivoExaminado;
+  /** The one remove button the Tab key stops at; the arrows move between the others. */
+  parada: boolean;
+  tirar: (caminho: string) => void;
+  idioma: Idioma;
+} & LugarLinha) {
   const ok = examinavel(arquivo);
   const sub = arquivo.erro
     ? arquivo.erro
@@ -63,9 +71,10 @@ const LinhaArquivo = memo(function LinhaArquivo({
       <button
         type="button"
         class="botao-tirar"
+        tabIndex={parada ? 0 : -1}
         aria-label={t("arq-tirar", { nome: nomeVisivel(arquivo.nome) })}
         title={t("arq-tirar", { nome: nomeVisivel(arquivo.nome) })}
-        onClick={() => app.remover(arquivo.caminho)}
+        onClick={() => tirar(arquivo.caminho)}
       >
         <Icone icone={X} tamanho={15} />
       </button>
@@ -84,6 +93,36 @@ export function TelaArquivos({ estado }: { estado: Estado }) {
   const ocupado = carregando(estado);
   const vazio = estado.itens.length === 0;
   const { examinaveis, semConserto } = contagemArquivos(estado.itens);
+  // One Tab stop for the whole list, on the remove button of the row last reached; the arrows, Home
+  // and End move between rows and Delete removes the row, as in the diagnosis list.
+  const lista = useRef<HTMLElement>(null);
+  const [foco, mudarFoco] = useState<string | null>(null);
+  const seguirFoco = useRef(false);
+  const iFoco = foco === null ? -1 : estado.itens.findIndex((a) => a.caminho === foco);
+  const iParada = iFoco >= 0 ? iFoco : estado.itens.length > 0 ? 0 : -1;
+  const parada = iParada >= 0 ? estado.itens[iParada].caminho : null;
+  const itens = useRef(estado.itens);
+  itens.current = estado.itens;
+  // Removing the row that holds the focus hands it to the row that takes its place.
+  const tirar = useCallback(
+    (caminho: string) => {
+      const l = itens.current;
+      const i = l.findIndex((a) => a.caminho === caminho);
+      const dentro = lista.current?.contains(document.activeElement) ?? false;
+      const vizinho = l[i + 1] ?? l[i - 1];
+      if (dentro && vizinho) {
+        mudarFoco(vizinho.caminho);
+        seguirFoco.current = true;
+      }
+      app.remover(caminho);
+    },
+    [app],
+  );
+  useLayoutEffect(() => {
+    if (!seguirFoco.current) return;
+    seguirFoco.current = false;
+    lista.current?.querySelector<HTMLElement>('.botao-tirar[tabindex="0"]')?.focus();
+  }, [parada, estado.itens]);
   const zona = ["zona", vazio ? "" : "compacta", estado.arrastando ? "arrastando" : ""].filter(Boolean).join(" ");
   return (
     <section class="tela tela-arquivos">
@@ -134,13 +173,31 @@ export function TelaArquivos({ estado }: { estado: Estado }) {
             <ListaVirtual
               como="ul"
               class="lista-arquivos"
+              refLista={lista}
               total={estado.itens.length}
+              fixa={iParada}
+              seguir={iFoco}
+              onKeyDown={(ev) => {
+                if (parada === null) return;
+                if (ev.key === "Delete") {
+                  ev.preventDefault();
+                  tirar(parada);
+                  return;
+                }
+                const destino = destinoTecla(ev.key, estado.itens, parada);
+                if (destino === null) return;
+                ev.preventDefault();
+                mudarFoco(destino);
+                seguirFoco.current = true;
+              }}
               linha={(i, fora) => {
                 const a = estado.itens[i];
                 return (
                   <LinhaArquivo
                     key={a.caminho}
                     arquivo={a}
+                    parada={a.caminho === parada}
+                    tirar={tirar}
                     idioma={estado.idioma}
                     posicao={i}
                     total={estado.itens.length}

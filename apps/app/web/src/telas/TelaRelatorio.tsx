@@ -20,6 +20,7 @@ import type { Aviso, Estado } from "../estado/estado";
 import { acaoAbrirPasta, conjuntosRelatorio, tituloRelatorio } from "../estado/relatorio";
 import { executavel, finalDoCaminho, nomeVisivel, textoPorcento, textoQuanto } from "../formatar";
 import type { Ponte } from "../ponte/ponte";
+import type { ResultadoReparo } from "../ponte/registros";
 import logo from "../imagens/logo.svg";
 import { Fragment, type ComponentChildren } from "preact";
 
@@ -85,6 +86,23 @@ function MotivoErro({ aviso }: { aviso: Aviso }) {
   );
 }
 
+/** Why a copy failed its check: what the independent reader said, or how many parts it read. */
+function MotivoConferencia({ feito }: { feito: ResultadoReparo }) {
+  const v = feito.validacao;
+  const partes = v && v.abriu === true && v.arquivos_ok < v.arquivos_total;
+  return (
+    <div class="relatorio-motivo aviso">
+      <Icone icone={TriangleAlert} tamanho={12} />
+      <span>
+        {partes
+          ? t("rel-conferencia-partes", { ok: v.arquivos_ok, total: v.arquivos_total })
+          : t("rel-conferencia-falhou")}
+        {v?.erro ? ` · ${v.erro}` : ""}
+      </span>
+    </div>
+  );
+}
+
 // The file rows are drawn a batch at a time: the screen shows at once with its first rows, and a
 // thousand files are all in after a few more tasks, none of them long enough to hold the page.
 const LINHAS_DE_INICIO = 60;
@@ -105,6 +123,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
   const c = conjuntosRelatorio(estado);
   const algo = c.salvos.length > 0;
   const falhou = c.falhados.length > 0;
+  const naoConferiu = c.naoConferidos.length > 0;
+  const cartoes = 4 + (falhou ? 1 : 0) + (naoConferiu ? 1 : 0);
   const [falha, marcarFalha] = useState<FalhaAbrir | null>(null);
   const titulo = tituloRelatorio(c);
   const desenhadas = useLinhasDesenhadas(c.salvos.length + c.falhados.length + c.naoSalvos.length);
@@ -124,6 +144,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
   }));
   const nomesPerdidos = c.naoSalvos.map((a) => ({ nome: a.nome }));
   const nomesFalhados = c.falhados.map((f) => ({ nome: f.arquivo.nome }));
+  const nomesNaoConferidos = c.naoConferidos.map((s) => ({ nome: s.arquivo.nome }));
   const pasta = t("pasta-reparados");
   const abrirPasta = acaoAbrirPasta(c);
   const pedir = (onde: string, comando: keyof Pick<Ponte, "abrir" | "mostrar">, caminho: string, nome: string) => {
@@ -139,14 +160,14 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
           <div class="faixa">
             <img class="faixa-logo" src={logo} alt="" />
             <span class="faixa-selo">
-              <Icone icone={algo && !falhou ? Check : Info} tamanho={26} />
+              <Icone icone={algo && !falhou && !naoConferiu ? Check : Info} tamanho={26} />
             </span>
             <div>
               <h1 tabIndex={-1}>{t(titulo.id, titulo.args)}</h1>
               <p class="faixa-linha">{algo ? t("rel-onde", { pasta }) : t("rel-originais-iguais")}</p>
             </div>
           </div>
-          <div class={falhou ? "resultados cinco" : "resultados"}>
+          <div class={cartoes === 6 ? "resultados seis" : cartoes === 5 ? "resultados cinco" : "resultados"}>
             <Cartao
               classe="completos"
               icone={CircleCheck}
@@ -169,6 +190,16 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               valor={c.naoSalvos.length}
               dica={<ListaNomes itens={nomesPerdidos} separador=", " />}
             />
+            {naoConferiu && (
+              <Cartao
+                classe="nao-conferidos"
+                icone={TriangleAlert}
+                rotulo="rel-nao-conferidos"
+                valor={c.naoConferidos.length}
+                dica={<ListaNomes itens={nomesNaoConferidos} separador=", " />}
+                titulo={comoTitulo(nomesNaoConferidos.map((x) => x.nome))}
+              />
+            )}
             {falhou && (
               <Cartao
                 classe="falhados"
@@ -197,10 +228,16 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
             <div class="relatorio-arquivos">
               {c.salvos.slice(0, salvosAgora).map((s, i) => (
                 <div class="relatorio-linha" key={s.arquivo.caminho}>
-                  <span class="relatorio-nome" id={`rel-nome-${i}`} dir="auto" title={nomeVisivel(s.arquivo.caminho)}>
-                    {nomeVisivel(s.arquivo.nome)}
+                  {/* The row names the copy its links open: a rescued .xls is an .xlsx now. */}
+                  <span class="relatorio-nome" id={`rel-nome-${i}`} dir="auto" title={nomeVisivel(s.feito.saida)}>
+                    {nomeVisivel(nomeDoCaminho(s.feito.saida) || s.arquivo.nome)}
                   </span>
-                  {s.parcial ? (
+                  {s.naoConferido ? (
+                    <span class="marca-estado aviso">
+                      <Icone icone={TriangleAlert} tamanho={12} />
+                      {t("rel-nao-conferidos")}
+                    </span>
+                  ) : s.parcial ? (
                     <span class="marca-estado aviso">
                       <Icone icone={TriangleAlert} tamanho={12} />
                       {textoQuanto(s.feito.percentual)}
@@ -253,6 +290,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                       </>
                     )}
                   </span>
+                  {s.naoConferido && <MotivoConferencia feito={s.feito} />}
                   {falha?.onde === s.arquivo.caminho && <MotivoErro aviso={falha.aviso} />}
                 </div>
               ))}

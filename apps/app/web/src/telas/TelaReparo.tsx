@@ -146,10 +146,13 @@ export function TelaReparo({ estado }: { estado: Estado }) {
               <DiarioTecnico eventos={r?.eventos ?? []} />
             </div>
           </div>
-          {/* The list follows the file being repaired. */}
+          {/* The list follows the file being repaired. It scrolls by itself and holds nothing to
+              press: it is a Tab stop of its own, so that the keyboard can scroll it. */}
           <ListaVirtual
             como="ul"
             class="cartao fila"
+            tabIndex={0}
+            aria-label={t("fila-rotulo")}
             total={f.listados.length}
             seguir={iAtual}
             seguirPorPagina

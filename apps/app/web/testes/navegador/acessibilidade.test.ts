@@ -141,9 +141,34 @@ async function percorrer(idioma: "pt-BR" | "ar", esquema: "light" | "dark", tecn
   await pagina.locator(".painel .semaforo").waitFor();
   achadas.push(...(await violacoes(p, `${onde} · diagnóstico`)));
 
+  // The first repair waits while the screen is scanned: the queue and the journal scroll by
+  // themselves, and the keyboard reaches both.
+  await pagina.evaluate(() => window.__falso.segurados.add("reparar"));
   await primario(p).click();
   await pagina.locator(".tela-reparo").waitFor();
   expect(await focoNoTitulo(p), `${onde}: foco no reparo`).toBe(true);
+  await pagina.waitForFunction(() => window.__falso.quantosPendentes("reparar") === 1);
+  await pagina.evaluate(() => {
+    const f = window.__falso;
+    const id = f.pendentes[0].args.id;
+    for (const etapa of ["início", "diagnóstico", "reparo"]) {
+      f.evento("diario", { id, evento: { hora: "", nivel: "info", etapa, mensagem: `Etapa ${etapa} de /Documentos/zfoto\u202Egpj.jar`, tecnico: "detalhe" } });
+    }
+  });
+  await pagina.locator(".tarefa-andando").waitFor();
+  const paradas = await pagina.evaluate(() =>
+    [...document.querySelectorAll<HTMLElement>(".fila, .diario")]
+      .filter((e) => e.getClientRects().length > 0)
+      .map((e) => [e.classList.contains("fila") ? "fila" : "diario", e.tabIndex, e.getAttribute("aria-label")]),
+  );
+  expect(paradas.map(([q, tab]) => [q, tab])).toEqual(tecnico ? [["diario", 0], ["fila", 0]] : [["fila", 0]]);
+  if (tecnico) expect(await pagina.locator(".tela-reparo .diario").textContent()).toContain("zfoto⟨U+202E⟩gpj.jar");
+  achadas.push(...(await violacoes(p, `${onde} · reparo em andamento`)));
+  await pagina.evaluate(() => {
+    const f = window.__falso;
+    f.segurados.delete("reparar");
+    f.responder("reparar", (f.respostas.reparar as (a: Record<string, unknown>) => unknown)(f.pendentes[0].args));
+  });
   await primario(p).waitFor();
   expect(await status(p)).toBe(idioma === "ar" ? "اكتمل الإصلاح" : "Reparo concluído");
   achadas.push(...(await violacoes(p, `${onde} · reparo`)));
@@ -166,6 +191,41 @@ async function percorrer(idioma: "pt-BR" | "ar", esquema: "light" | "dark", tecn
   await p.contexto.close();
   return achadas;
 }
+
+describe("teclado na lista de arquivos", () => {
+  it("uma só parada de Tab; as setas, Home e End andam entre os ✕ e Delete tira a linha", async () => {
+    const p = await novaPagina(sessao, { antes: SCRIPT_NATIVO_FALSO });
+    await carregar(p, sessao);
+    await roteiro(p);
+    const { pagina } = p;
+    await pagina.evaluate(() => window.__falso.evento("arraste", { tipo: "soltar", caminhos: ["/Documentos"], x: 0, y: 0 }));
+    await pagina.locator(".lista-arquivos .linha-arquivo").nth(3).waitFor();
+    expect(await pagina.locator(".lista-arquivos button[tabindex='0']").count()).toBe(1);
+    expect(await pagina.locator(".lista-arquivos button:not([tabindex='-1'])").count()).toBe(1);
+    const focado = () => pagina.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? "");
+    for (let i = 0; i < 20 && !(await focado()).includes("Relatório anual"); i++) await pagina.keyboard.press("Tab");
+    expect(await focado()).toContain("Relatório anual.docx");
+    await pagina.keyboard.press("ArrowDown");
+    expect(await focado()).toContain("Contas.xlsx");
+    await pagina.keyboard.press("End");
+    expect(await focado()).toContain("Planta.dwg");
+    await pagina.keyboard.press("ArrowUp");
+    expect(await focado()).toContain("Contrato.pdf");
+    await pagina.keyboard.press("Delete");
+    // The row that took its place holds the focus, and the list is still one Tab stop.
+    await pagina.waitForFunction(() => document.querySelectorAll(".lista-arquivos .linha-arquivo").length === 3);
+    expect(await focado()).toContain("Planta.dwg");
+    await pagina.keyboard.press("Home");
+    await pagina.keyboard.press("Enter");
+    await pagina.waitForFunction(() => document.querySelectorAll(".lista-arquivos .linha-arquivo").length === 2);
+    expect(await focado()).toContain("Contas.xlsx");
+    expect(await pagina.locator(".lista-arquivos button[tabindex='0']").count()).toBe(1);
+    await pagina.keyboard.press("Tab");
+    expect(await pagina.evaluate(() => document.activeElement?.closest(".lista-arquivos"))).toBeNull();
+    expect(p.problemas).toEqual([]);
+    await p.contexto.close();
+  });
+});
 
 describe("acessibilidade de cada tela", () => {
   for (const idioma of ["pt-BR", "ar"] as const) {

@@ -115,7 +115,8 @@ describe("a estrada inteira com o simulador", () => {
     expect(await pagina.locator(".painel .diario").isVisible()).toBe(true);
     expect(await pagina.locator(".painel .diario").textContent()).toContain("[diagnóstico] Examinando o pacote zip.");
     await pagina.getByRole("button", { name: "Guiado" }).click();
-    expect(await pagina.locator("details.partes").getAttribute("open")).toBeNull();
+    // The table closes once the page has drawn the change of mode.
+    await pagina.waitForFunction(() => !document.querySelector("details.partes")?.hasAttribute("open"), undefined, { timeout: 3000 });
     expect(await pagina.locator(".painel .diario").isVisible()).toBe(false);
     await pagina.getByRole("button", { name: "Técnico" }).click();
     await pagina.waitForFunction(() => document.querySelectorAll(".lista-exames .chip-perigo, .lista-exames .chip-aviso").length === 2);

@@ -104,24 +104,30 @@ describe("mil arquivos", () => {
     await p.contexto.close();
   });
 
-  it("as setas, Home e End levam o foco a qualquer linha, e o Tab passa por todas as linhas desenhadas aos poucos", async () => {
+  it("as setas, Home e End levam o foco a qualquer linha das duas listas, cada uma uma só parada de Tab", async () => {
     const p = await novaPagina(sessao, { antes: SCRIPT_NATIVO_FALSO });
     await carregar(p, sessao);
     const { pagina } = p;
     await listarMil(p);
 
-    // Tab from one remove button to the next, far past the rows drawn at first. A person's key
-    // presses come frames apart (a held key repeats about every 30 ms): the rows that scrolling
-    // brings in are drawn in the next frame, which a loaded test machine may be late to give.
+    // The list is one Tab stop: the arrows walk its remove buttons, far past the rows drawn at
+    // first. A person's key presses come frames apart (a held key repeats about every 30 ms): the
+    // rows that scrolling brings in are drawn in the next frame, which a loaded test machine may be
+    // late to give.
     const tecla = async (nome: string) => {
       await pagina.keyboard.press(nome);
       await pagina.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
     };
-    await pagina.locator(".lista-arquivos .botao-tirar").first().focus();
-    for (let i = 0; i < 70; i++) await tecla("Tab");
+    await pagina.locator(".lista-arquivos .botao-tirar[tabindex='0']").focus();
+    for (let i = 0; i < 70; i++) await tecla("ArrowDown");
     expect(await posicaoDoFoco(p)).toBe("71");
-    for (let i = 0; i < 5; i++) await tecla("Shift+Tab");
+    for (let i = 0; i < 5; i++) await tecla("ArrowUp");
     expect(await posicaoDoFoco(p)).toBe("66");
+    await tecla("End");
+    expect(await posicaoDoFoco(p)).toBe(String(MIL));
+    await tecla("Home");
+    expect(await posicaoDoFoco(p)).toBe("1");
+    expect(await pagina.locator(".lista-arquivos button[tabindex='0']").count()).toBe(1);
 
     await pagina.getByRole("button", { name: "Examinar arquivos" }).click();
     await pagina.locator(".lista-exames [role=option][tabindex='0']").focus();

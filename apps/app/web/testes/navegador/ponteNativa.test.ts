@@ -181,7 +181,8 @@ describe("com um lado nativo roteirizado", () => {
     expect(await pagina.locator(".relatorio-fatos dd").first().textContent()).toBe("pasta/Reparados");
     // One saved file: the folder button shows it selected.
     await pagina.getByRole("button", { name: /Abrir pasta/ }).click();
-    await pagina.getByRole("button", { name: "Relatório grande.docx", exact: true }).click();
+    // Each link is named with the copy it opens.
+    await pagina.getByRole("button", { name: "Relatório grande (reparado).docx", exact: true }).click();
     const ultimas = await pagina.evaluate(() => window.__falso.chamadas.slice(-2).map((c) => [c.comando, c.args]));
     expect(ultimas).toEqual([
       ["mostrar", { caminho: "/dados/pasta/Reparados/grande (reparado).docx" }],
@@ -308,7 +309,8 @@ describe("com um lado nativo roteirizado", () => {
     await pagina.locator(".tela-relatorio").waitFor();
     // Each name of a card's hint in its own isolated element.
     expect(await pagina.locator(".resultado.completos .resultado-dica bdi").allTextContents()).toEqual([visivel, "b.docx"]);
-    expect(await pagina.locator(".relatorio-nome").first().textContent()).toBe(visivel);
+    // The row names the copy it opens.
+    expect(await pagina.locator(".relatorio-nome").first().textContent()).toBe("afoto⟨U+202E⟩gpj (reparado).jar");
     const [jar, docx] = await pagina.locator(".relatorio-links").all();
     expect(limpo(await jar.locator("button").first().textContent())).toBe("Abrir pasta Reparados");
     expect(await docx.locator("button").first().textContent()).toBe("Abrir");

@@ -180,6 +180,8 @@ fila-reparando = جارٍ الإصلاح…
 fila-concluido = اكتمل · { $quanto }
 rep-tempo = يستغرق عادةً أقل من دقيقة لكل ملف.
 rep-ver-relatorio = عرض التقرير
+fila-rotulo = قائمة انتظار الإصلاح
+diario-rotulo = السجل التقني
 
 ## شاشة التقرير
 
@@ -211,6 +213,9 @@ rel-outros = إصلاح ملفات أخرى
 rel-abrir-pasta = فتح مجلد { $pasta }
 rel-falharam = فشل الإصلاح
 rel-com-falhas = لم تنجح كل عمليات الإصلاح.
+rel-nao-conferidos = فشل التحقق
+rel-conferencia-falhou = لم تُفتح في القارئ المستقل
+rel-conferencia-partes = قرأ القارئ المستقل { $ok } من { $total } من الأجزاء
 erro-abrir = تعذّر فتح { $nome }: { $erro }
 
 ## الإصدار

@@ -173,6 +173,8 @@ fila-reparando = Wird repariert…
 fila-concluido = Fertig · { $quanto }
 rep-tempo = Das dauert meist weniger als eine Minute pro Datei.
 rep-ver-relatorio = Bericht ansehen
+fila-rotulo = Reparatur-Warteschlange
+diario-rotulo = Technisches Protokoll
 
 ## Bildschirm Bericht
 
@@ -204,6 +206,9 @@ rel-outros = Andere Dateien reparieren
 rel-abrir-pasta = Ordner { $pasta } öffnen
 rel-falharam = Reparatur fehlgeschlagen
 rel-com-falhas = Nicht jede Reparatur ist gelungen.
+rel-nao-conferidos = Prüfung fehlgeschlagen
+rel-conferencia-falhou = öffnet sich im unabhängigen Leser nicht
+rel-conferencia-partes = der unabhängige Leser hat { $ok } von { $total } Teilen gelesen
 erro-abrir = { $nome } konnte nicht geöffnet werden: { $erro }
 
 ## Version

@@ -173,6 +173,8 @@ fila-reparando = Repairing…
 fila-concluido = Done · { $quanto }
 rep-tempo = It usually takes less than a minute per file.
 rep-ver-relatorio = See the report
+fila-rotulo = Repair queue
+diario-rotulo = Technical journal
 
 ## Report screen
 
@@ -204,6 +206,9 @@ rel-outros = Repair other files
 rel-abrir-pasta = Open { $pasta } folder
 rel-falharam = Repair failed
 rel-com-falhas = Not every repair succeeded.
+rel-nao-conferidos = Check failed
+rel-conferencia-falhou = did not open in the independent reader
+rel-conferencia-partes = the independent reader read { $ok } of { $total } parts
 erro-abrir = Could not open { $nome }: { $erro }
 
 ## Version

@@ -173,6 +173,8 @@ fila-reparando = Reparando…
 fila-concluido = Terminado · { $quanto }
 rep-tempo = Suele tardar menos de un minuto por archivo.
 rep-ver-relatorio = Ver el informe
+fila-rotulo = Cola de reparación
+diario-rotulo = Registro técnico
 
 ## Pantalla de informe
 
@@ -204,6 +206,9 @@ rel-outros = Reparar otros archivos
 rel-abrir-pasta = Abrir la carpeta { $pasta }
 rel-falharam = La reparación falló
 rel-com-falhas = No todas las reparaciones salieron bien.
+rel-nao-conferidos = Comprobación fallida
+rel-conferencia-falhou = no se abrió en el lector independiente
+rel-conferencia-partes = el lector independiente leyó { $ok } de { $total } partes
 erro-abrir = No se pudo abrir { $nome }: { $erro }
 
 ## Versión

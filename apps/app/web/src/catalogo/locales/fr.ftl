@@ -173,6 +173,8 @@ fila-reparando = Réparation…
 fila-concluido = Terminé · { $quanto }
 rep-tempo = Cela prend en général moins d’une minute par fichier.
 rep-ver-relatorio = Voir le rapport
+fila-rotulo = File de réparation
+diario-rotulo = Journal technique
 
 ## Écran du rapport
 
@@ -204,6 +206,9 @@ rel-outros = Réparer d’autres fichiers
 rel-abrir-pasta = Ouvrir le dossier { $pasta }
 rel-falharam = Échec de la réparation
 rel-com-falhas = Toutes les réparations n’ont pas abouti.
+rel-nao-conferidos = Vérification échouée
+rel-conferencia-falhou = ne s’ouvre pas dans le lecteur indépendant
+rel-conferencia-partes = le lecteur indépendant a lu { $ok } parties sur { $total }
 erro-abrir = Impossible d’ouvrir { $nome } : { $erro }
 
 ## Version

@@ -173,6 +173,8 @@ fila-reparando = Riparazione…
 fila-concluido = Completato · { $quanto }
 rep-tempo = Di solito ci vuole meno di un minuto per file.
 rep-ver-relatorio = Vedi il rapporto
+fila-rotulo = Coda di riparazione
+diario-rotulo = Registro tecnico
 
 ## Schermata del rapporto
 
@@ -204,6 +206,9 @@ rel-outros = Ripara altri file
 rel-abrir-pasta = Apri la cartella { $pasta }
 rel-falharam = Riparazione non riuscita
 rel-com-falhas = Non tutte le riparazioni sono riuscite.
+rel-nao-conferidos = Verifica fallita
+rel-conferencia-falhou = non si apre nel lettore indipendente
+rel-conferencia-partes = il lettore indipendente ha letto { $ok } parti su { $total }
 erro-abrir = Impossibile aprire { $nome }: { $erro }
 
 ## Versione

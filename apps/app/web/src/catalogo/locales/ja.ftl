@@ -155,6 +155,8 @@ fila-reparando = 修復中…
 fila-concluido = 完了 · { $quanto }
 rep-tempo = 通常、1 ファイルあたり 1 分もかかりません。
 rep-ver-relatorio = レポートを見る
+fila-rotulo = 修復の順番待ち
+diario-rotulo = 技術ログ
 
 ## レポート画面
 
@@ -183,6 +185,9 @@ rel-outros = ほかのファイルを修復
 rel-abrir-pasta = 「{ $pasta }」フォルダーを開く
 rel-falharam = 修復に失敗
 rel-com-falhas = 一部の修復は成功しませんでした。
+rel-nao-conferidos = 検証に失敗
+rel-conferencia-falhou = 独立した読み取りで開けませんでした
+rel-conferencia-partes = 独立した読み取りで読めた部分は { $total } 個中 { $ok } 個
 erro-abrir = { $nome } を開けませんでした: { $erro }
 
 ## バージョン

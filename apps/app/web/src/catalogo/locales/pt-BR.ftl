@@ -173,6 +173,8 @@ fila-reparando = Reparando…
 fila-concluido = Concluído · { $quanto }
 rep-tempo = Costuma levar menos de um minuto por arquivo.
 rep-ver-relatorio = Ver o relatório
+fila-rotulo = Fila de reparo
+diario-rotulo = Diário técnico
 
 ## Tela de relatório
 
@@ -204,6 +206,9 @@ rel-outros = Reparar outros arquivos
 rel-abrir-pasta = Abrir pasta { $pasta }
 rel-falharam = Reparo falhou
 rel-com-falhas = Nem todos os reparos deram certo.
+rel-nao-conferidos = Conferência falhou
+rel-conferencia-falhou = não abriu no leitor independente
+rel-conferencia-partes = o leitor independente leu { $ok } de { $total } partes
 erro-abrir = Não foi possível abrir { $nome }: { $erro }
 
 ## Versão

@@ -173,6 +173,8 @@ fila-reparando = A reparar…
 fila-concluido = Concluído · { $quanto }
 rep-tempo = Costuma demorar menos de um minuto por ficheiro.
 rep-ver-relatorio = Ver o relatório
+fila-rotulo = Fila de reparação
+diario-rotulo = Diário técnico
 
 ## Ecrã de relatório
 
@@ -204,6 +206,9 @@ rel-outros = Reparar outros ficheiros
 rel-abrir-pasta = Abrir a pasta { $pasta }
 rel-falharam = A reparação falhou
 rel-com-falhas = Nem todas as reparações correram bem.
+rel-nao-conferidos = Verificação falhou
+rel-conferencia-falhou = não abriu no leitor independente
+rel-conferencia-partes = o leitor independente leu { $ok } de { $total } partes
 erro-abrir = Não foi possível abrir { $nome }: { $erro }
 
 ## Versão

@@ -1,0 +1,72 @@
+// A measure, not a test: the real window picks a folder of 100,000 small files, and we write down
+// how long the list took to show, the page's longest frame gap while it came, and the main loop's
+// longest stall from the click on (the program writes each stall down, asked by
+// TESSEL_REPAIR_MEDIR_LACO).
+//   xvfb-run -a -s "-screen 0 1920x1080x24" node cem_mil.mjs <tessel-repair> [files] [folder]
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { ambienteDe } from "./ambiente.mjs";
+import { Pagina } from "./pagina.mjs";
+import { Driver } from "./webdriver.mjs";
+
+const [programa, quantos = "100000", pastaDada] = process.argv.slice(2);
+const n = Number(quantos);
+const raiz = mkdtempSync(join(tmpdir(), "tessel-cem-mil-"));
+const pasta = pastaDada ?? join(raiz, "Muitos arquivos");
+if (!pastaDada) {
+  // A thousand files a folder, a few bytes each.
+  for (let i = 0; i < n; i++) {
+    const sub = join(pasta, `lote ${String(Math.floor(i / 1000)).padStart(3, "0")}`);
+    if (i % 1000 === 0) mkdirSync(sub, { recursive: true });
+    writeFileSync(join(sub, `nota ${String(i).padStart(6, "0")}.txt`), `nota ${i}\n`);
+  }
+}
+const registro = join(raiz, "registro.txt");
+const ambiente = {
+  ...ambienteDe(join(raiz, "casa"), pasta, join(raiz, "lancamentos.txt")),
+  TESSEL_REPAIR_MEDIR_LACO: "1",
+  ASAN_OPTIONS: "detect_leaks=0",
+};
+const driver = await Driver.iniciar({ ambiente, registro });
+try {
+  const sessao = await driver.sessao(programa, ["--automacao"]);
+  const pagina = new Pagina(sessao, raiz);
+  await pagina.pronta();
+  // The page's longest gap between two frames from the click on.
+  await pagina.script(
+    "window.__quadros = { ultimo: performance.now(), maior: 0 };" +
+      "const q = window.__quadros;" +
+      "const passo = () => { const t = performance.now(); q.maior = Math.max(q.maior, t - q.ultimo); q.ultimo = t; requestAnimationFrame(passo); };" +
+      "requestAnimationFrame(passo);",
+  );
+  const [botao] = await sessao.elementos(".zona-botoes .botao.simples");
+  const inicio = Date.now();
+  // The program's clock: both read the system's monotonic clock, in microseconds.
+  const desde = Number(process.hrtime.bigint() / 1000n);
+  await botao.clicar();
+  await pagina.aguardar(
+    "a lista inteira",
+    `return document.querySelectorAll('.lista-arquivos .linha-arquivo').length > 0 &&` +
+      ` (document.querySelector('.trilho .passo-status, .trilho')?.textContent ?? '').replace(/\\D/g, '').includes('${n}')`,
+    { espera_ms: 600_000 },
+  );
+  const lista = (Date.now() - inicio) / 1000;
+  // A second after, the gaps of the answer's arrival are all in.
+  await new Promise((ok) => setTimeout(ok, 1000));
+  const quadro = await pagina.script("return Math.round(window.__quadros.maior)");
+  const fim = Number(process.hrtime.bigint() / 1000n);
+  await sessao.fechar();
+  await new Promise((ok) => setTimeout(ok, 3000));
+  // Stalls that ended after the click, while the window was open.
+  const pausas = [...readFileSync(registro, "utf8").matchAll(/pausa do laço principal: (\d+) ms até (\d+)/g)]
+    .filter((m) => Number(m[2]) > desde && Number(m[2]) < fim)
+    .map((m) => Number(m[1]));
+  const laco = [String(Math.max(0, ...pausas))];
+  console.log(`${n} arquivos: lista em ${lista.toFixed(1)} s; maior intervalo entre quadros da página ${quadro} ms;` +
+    ` maior pausa do laço principal ${laco[0]} ms (pausas acima de 20 ms: ${pausas.join(", ") || "nenhuma"})`);
+} finally {
+  await driver.encerrar();
+  // The web engine may still be writing its caches as the program ends.
+  rmSync(raiz, { recursive: true, force: true, maxRetries: 10, retryDelay: 300 });
+}
