@@ -125,6 +125,36 @@ void caminho_fragmentado(Bytes dados, const Mapa& m, const std::vector<Caixa>& i
   }
 }
 
+// Where the chunk offsets count from. Bytes put before a file (a saved reply's header, what a
+// recovery tool left) move every box but not the offsets, which still count from the first box:
+// that start is taken when more chunks then land in media data than when counting from byte 0.
+std::uint64_t origem_dos_offsets(const Caixa& moov, const std::vector<CaixaTopo>& caixas,
+                                 std::uint64_t l) {
+  const std::uint64_t j = caixas.empty() ? 0 : caixas.front().pos;
+  if (j == 0) return 0;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> payloads;  // in file order
+  for (const auto& c : caixas) {
+    if (c.tipo == fourcc("mdat")) payloads.emplace_back(c.pos + c.cabecalho, std::min(l, c.fim));
+  }
+  const auto em_dados = [&](std::uint64_t v) {
+    auto it = std::upper_bound(payloads.begin(), payloads.end(), v,
+                               [](std::uint64_t x, const auto& p) { return x < p.first; });
+    return it != payloads.begin() && v < std::prev(it)->second;
+  };
+  std::uint64_t de_zero = 0, do_inicio = 0;
+  for (const auto& trak : moov.filhas) {
+    const Caixa* stbl = trak.tipo == fourcc("trak") ? stbl_da_trilha(trak) : nullptr;
+    const auto tabela = stbl ? ler_tabelas_amostras(*stbl) : std::nullopt;
+    if (!tabela) continue;
+    for (std::uint64_t k = 0; k < tabela->n_pedacos; ++k) {
+      const std::uint64_t v = tabela->offset(k);
+      de_zero += em_dados(v);
+      do_inicio += v <= UINT64_MAX - j && em_dados(v + j);
+    }
+  }
+  return do_inicio > de_zero ? j : 0;
+}
+
 // An ordinary file: every track trimmed to the samples present, then laid out anew.
 void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::size_t problemas,
                    ResultadoMotor& r, Diario& diario) {
@@ -135,6 +165,11 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
     if (c.tipo == fourcc("mdat")) limite_dados = std::max(limite_dados, std::min(l, c.fim));
   }
   Caixa moov{fourcc("moov"), true, {}, std::move(indice)};
+  const std::uint64_t origem = origem_dos_offsets(moov, m.caixas, l);
+  if (origem > 0) {
+    anotar_problema(d, diario,
+                    traduzir("mp4-offsets-deslocados", {{"tamanho", formatar_tamanho(origem)}}));
+  }
   const Caixa* mvhd = primeira(moov, fourcc("mvhd"));
   const std::uint32_t escala_filme = mvhd ? escala_tempo(*mvhd) : 1000;
   bool cortado = false;
@@ -170,7 +205,7 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
       anotar_problema(d, diario, traduzir("mp4-tabelas-incoerentes", {{"nome", nome}}));
       refeitas = true;
     }
-    const CorteTrilha corte = amostras_no_limite(*tabela, limite_dados);
+    const CorteTrilha corte = amostras_no_limite(*tabela, limite_dados - origem);
     const std::uint64_t n = tabela->n_amostras;
     const std::uint64_t mantidas = corte.amostras;
     const std::uint64_t total = duracao_amostras(*stbl, n);
@@ -199,7 +234,7 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
     anotar_problema(d, diario, traduzir("mp4-cortado"));
     regravar_duracao_filme(moov, duracao_max);
   }
-  r.saida = escrever_mp4(m.caixas, dados, moov, *m.moov, limite_dados);
+  r.saida = escrever_mp4(m.caixas, dados, moov, *m.moov, limite_dados, origem);
   d.bytes_esperados = l;
   d.bytes_recuperados = r.saida.tamanho();
   const std::string tempo =

@@ -361,6 +361,7 @@ mp3-duracao-corrigida = The duration recorded in the file was wrong (players wou
 ## MP4/MOV engine
 
 mp4-lixo-entre = There were { $tamanho } of stray data between the parts of the video; removed.
+mp4-offsets-deslocados = The sample addresses count from where the video really starts, { $tamanho } in; they were corrected in the copy.
 mp4-lixo-fim = The end of the file holds { $tamanho } of stray data; removed.
 mp4-mdat-corrigido = The size of the video's data box was wrong (recording interrupted); corrected.
 mp4-trilha-video = Video

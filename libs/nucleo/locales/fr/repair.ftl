@@ -355,6 +355,7 @@ mp3-duracao-corrigida = La durée enregistrée dans le fichier était fausse (le
 ## Moteur MP4/MOV
 
 mp4-lixo-entre = Il y avait { $tamanho } de données parasites entre les parties de la vidéo ; elles ont été retirées.
+mp4-offsets-deslocados = Les adresses des échantillons comptent depuis le vrai début de la vidéo, { $tamanho } plus loin ; elles ont été corrigées dans la copie.
 mp4-lixo-fim = La fin du fichier contient { $tamanho } de données parasites ; elles ont été retirées.
 mp4-mdat-corrigido = La taille de la boîte de données de la vidéo était fausse (enregistrement interrompu) ; corrigée.
 mp4-trilha-video = Vidéo

@@ -349,6 +349,7 @@ mp3-duracao-corrigida = La durata registrata nel file era sbagliata (il lettore 
 ## Motore MP4/MOV
 
 mp4-lixo-entre = C'erano { $tamanho } di dati estranei tra le parti del video; sono stati rimossi.
+mp4-offsets-deslocados = Gli indirizzi dei campioni contano dal vero inizio del video, { $tamanho } più avanti; sono stati corretti nella copia.
 mp4-lixo-fim = La fine del file contiene { $tamanho } di dati estranei; sono stati rimossi.
 mp4-mdat-corrigido = La dimensione della scatola dei dati del video era sbagliata (registrazione interrotta); corretta.
 mp4-trilha-video = Video

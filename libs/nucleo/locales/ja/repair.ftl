@@ -299,6 +299,7 @@ mp3-duracao-corrigida = ファイルに記録された再生時間が間違っ�
 ## MP4/MOV エンジン
 
 mp4-lixo-entre = 動画の部分と部分の間に { $tamanho } の余計なデータがありました。取り除きました。
+mp4-offsets-deslocados = サンプルの位置は動画の本当の先頭（{ $tamanho } 先）から数えられています。コピーでは修正しました。
 mp4-lixo-fim = ファイルの末尾に { $tamanho } の余計なデータがあります。取り除きました。
 mp4-mdat-corrigido = 動画のデータボックスのサイズが間違っていました (録画の中断)。修正しました。
 mp4-trilha-video = 映像

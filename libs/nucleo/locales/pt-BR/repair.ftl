@@ -361,6 +361,7 @@ mp3-duracao-corrigida = A duração gravada no arquivo estava errada (o tocador 
 ## Motor de MP4/MOV
 
 mp4-lixo-entre = Havia { $tamanho } de dados estranhos entre as partes do vídeo; foram retirados.
+mp4-offsets-deslocados = Os endereços das amostras contam a partir do começo real do vídeo, { $tamanho } adiante; foram acertados na cópia.
 mp4-lixo-fim = O fim do arquivo tem { $tamanho } de dados estranhos; foram retirados.
 mp4-mdat-corrigido = O tamanho da caixa de dados do vídeo estava errado (gravação interrompida); corrigido.
 mp4-trilha-video = Vídeo
