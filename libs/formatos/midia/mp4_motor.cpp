@@ -10,6 +10,7 @@
 #include "formatos/midia/duracao.hpp"
 #include "formatos/midia/mp4_caixas.hpp"
 #include "formatos/midia/mp4_corte.hpp"
+#include "formatos/midia/mp4_danos.hpp"
 #include "formatos/midia/mp4_escritor.hpp"
 #include "formatos/midia/mp4_tabelas.hpp"
 #include "formatos/midia/mp4_topo.hpp"
@@ -173,8 +174,11 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
   const Caixa* mvhd = primeira(moov, fourcc("mvhd"));
   const std::uint32_t escala_filme = mvhd ? escala_tempo(*mvhd) : 1000;
   bool cortado = false;
-  bool refeitas = false;   // some track's tables were written again
-  bool ilegiveis = false;  // some track's tables could not be read and it was copied unchecked
+  bool refeitas = false;     // some track's tables were written again
+  bool ilegiveis = false;    // some track's tables could not be read and it was copied unchecked
+  bool danificadas = false;  // some track's samples are damaged inside
+  // Every sample is read once; chunks that overlap cannot make it read the file more than twice.
+  std::uint64_t orcamento = somar_saturado(l, l);
   std::uint64_t duracao_max = 0;
   for (auto& trak : moov.filhas) {
     if (trak.tipo != fourcc("trak")) continue;
@@ -213,6 +217,13 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
     const std::uint64_t bytes = soma_tamanhos(*tabela, mantidas);
     const double total_s = static_cast<double>(total) / ts;
     const double mantido_s = static_cast<double>(tempo_mantido) / ts;
+    const std::uint64_t ruins =
+        amostras_danificadas(trak, *tabela, mantidas, dados, origem, orcamento);
+    if (ruins > 0) {
+      anotar_problema(d, diario,
+                      traduzir("mp4-amostras-danificadas", {{"nome", nome}, {"n", ruins}}));
+      danificadas = true;
+    }
     if (mantidas < n) {
       d.partes.push_back(parte(
           traduzir("mp4-parte-trilha", {{"nome", nome}, {"fim", texto_duracao(mantido_s)}}),
@@ -222,6 +233,12 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
               {{"boas", mantidas}, {"total", n}, {"tempo", texto_duracao(total_s - mantido_s)}})));
       aparar_trilha(trak, corte, *tabela, tempo_mantido, escala_filme, ts);
       cortado = true;
+    } else if (ruins > 0) {
+      d.partes.push_back(
+          parte(traduzir("mp4-parte-trilha", {{"nome", nome}, {"fim", texto_duracao(total_s)}}),
+                EstadoParte::ComErros, bytes,
+                traduzir("mp4-obs-danificadas", {{"ruins", ruins}, {"total", n}})));
+      if (excede) aparar_trilha(trak, corte, *tabela, tempo_mantido, escala_filme, ts);
     } else {
       d.partes.push_back(
           parte(traduzir("mp4-parte-trilha", {{"nome", nome}, {"fim", texto_duracao(total_s)}}),
@@ -242,6 +259,9 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
   if (cortado) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("mp4-concl-parcial", {{"tempo", tempo}}));
+  } else if (danificadas) {
+    concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("mp4-concl-danificado", {{"tempo", tempo}}));
   } else if (ilegiveis) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("mp4-concl-parcial-trilha", {{"tempo", tempo}}));

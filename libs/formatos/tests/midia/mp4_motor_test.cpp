@@ -125,6 +125,25 @@ TEST(Mp4Motor, LixoNaFrenteOffsetsContamDoComecoReal) {
   }
 }
 
+// Media data zeroed inside still lies where the tables say: the engine sees it (a NAL unit with
+// 00 00 00, lengths that do not fill the sample, a sound frame of zeros) and never calls the
+// track whole.
+TEST(Mp4Motor, DadosZeradosPorDentroDaoTrilhaComErros) {
+  for (const double fracao : {0.35, 0.70, 1.0}) {
+    teste::PastaTemporaria pasta;
+    Dados d = teste::video("normal.mp4");  // the index after the media data
+    const std::size_t dados = teste::achar_topo(d, "moov").pos;
+    const auto inicio =
+        std::min(static_cast<std::size_t>(fracao * static_cast<double>(dados)), dados - 512);
+    std::fill_n(d.begin() + static_cast<std::ptrdiff_t>(inicio), 512, 0);
+    Reparo rep = reparar(std::move(d), pasta);
+    EXPECT_EQ(rep.d().veredito, Veredito::ParcialmenteRecuperavel) << fracao;
+    const auto e = estados(rep.d());
+    EXPECT_NE(std::find(e.begin(), e.end(), EstadoParte::ComErros), e.end())
+        << fracao << ": " << rep.d().resumo;
+  }
+}
+
 TEST(Mp4Motor, MdatQueEngoleOMoov) {
   teste::PastaTemporaria pasta;
   Dados d = teste::video("normal.mp4");

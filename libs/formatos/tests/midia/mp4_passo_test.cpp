@@ -53,11 +53,6 @@ struct DanoNosDados {
   void (*estragar)(Dados&);
 };
 
-void zerar_em(Dados& d, double fracao) {
-  const auto inicio = static_cast<std::size_t>(static_cast<double>(d.size()) * fracao);
-  std::fill_n(d.begin() + static_cast<std::ptrdiff_t>(std::min(inicio, d.size() - 512)), 512, 0);
-}
-
 class Mp4ValidacaoDadosDanificados : public ::testing::TestWithParam<DanoNosDados> {};
 
 TEST_P(Mp4ValidacaoDadosDanificados, CopiaNaoConfirmadaInteira) {
@@ -74,9 +69,9 @@ TEST_P(Mp4ValidacaoDadosDanificados, CopiaNaoConfirmadaInteira) {
 
 INSTANTIATE_TEST_SUITE_P(
     Danos, Mp4ValidacaoDadosDanificados,
-    ::testing::Values(DanoNosDados{"zerado_a_35", [](Dados& d) { zerar_em(d, 0.35); }},
-                      DanoNosDados{"zerado_a_70", [](Dados& d) { zerar_em(d, 0.70); }},
-                      DanoNosDados{"zerado_no_fim", [](Dados& d) { zerar_em(d, 1.0); }},
+    ::testing::Values(DanoNosDados{"zerado_a_35", [](Dados& d) { teste::zerar_em(d, 0.35); }},
+                      DanoNosDados{"zerado_a_70", [](Dados& d) { teste::zerar_em(d, 0.70); }},
+                      DanoNosDados{"zerado_no_fim", [](Dados& d) { teste::zerar_em(d, 1.0); }},
                       DanoNosDados{"bytes_invertidos",
                                    [](Dados& d) {
                                      for (std::size_t k = 1; k <= 8; ++k)
