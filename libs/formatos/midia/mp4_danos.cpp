@@ -19,7 +19,8 @@ std::optional<std::uint64_t> prefixo_h264(const Caixa& trak) {
   // entry's fields, and its child boxes.
   const auto tamanho = ler_be32(p, 8);
   const auto tipo = ler_be32(p, 12);
-  if (!tamanho || !tipo || (*tipo != fourcc("avc1") && *tipo != fourcc("avc3"))) return std::nullopt;
+  if (!tamanho || !tipo || (*tipo != fourcc("avc1") && *tipo != fourcc("avc3")))
+    return std::nullopt;
   const std::uint64_t fim = std::min<std::uint64_t>(p.size(), 8 + std::uint64_t{*tamanho});
   std::uint64_t a = 8 + 8 + 78;
   while (cabe(a, 8, fim)) {
@@ -42,7 +43,8 @@ bool h264_danificada(Bytes amostra, std::uint64_t prefixo) {
   while (a < amostra.size()) {
     if (!cabe(a, prefixo, amostra.size())) return true;
     std::uint64_t n = 0;
-    for (std::uint64_t k = 0; k < prefixo; ++k) n = (n << 8) | amostra[static_cast<std::size_t>(a + k)];
+    for (std::uint64_t k = 0; k < prefixo; ++k)
+      n = (n << 8) | amostra[static_cast<std::size_t>(a + k)];
     a += prefixo;
     if (n == 0 || !cabe(a, n, amostra.size())) return true;
     const Bytes nal = amostra.subspan(static_cast<std::size_t>(a), static_cast<std::size_t>(n));
