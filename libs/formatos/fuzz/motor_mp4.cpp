@@ -74,13 +74,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   bool indice = false;
   for (const auto& caixa : midia::mp4::varrer_fonte(fonte, rascunho, diario_rascunho)) {
     if (caixa.tipo != midia::fourcc("moov") || !caixa.completa(fonte.tamanho())) continue;
-    auto lista = midia::mp4::ler_lista(fonte, caixa.pos + caixa.cabecalho, caixa.fim);
-    if (!lista) __builtin_trap();
     // A copy called healthy or repairable has tables that a reader can trust, when its walk
     // meets the index the engine wrote (media data that hides something like an index, which the
-    // walk may take for the real one, is left to the check of the copy).
+    // walk may take for the real one and then fail to parse, is left to the check of the copy).
     const bool inteira = d.veredito == Veredito::Saudavel || d.veredito == Veredito::Reparavel;
     const bool limpa = rascunho.achados.empty();
+    auto lista = midia::mp4::ler_lista(fonte, caixa.pos + caixa.cabecalho, caixa.fim);
+    if (!lista && limpa) __builtin_trap();
+    if (!lista) {
+      indice = true;
+      break;
+    }
     if (!tabelas(*lista, fonte.tamanho()) && inteira && limpa && !fragmentado) __builtin_trap();
     indice = true;
     break;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <expected>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,10 +134,12 @@ int trilha_de_audio(AVFormatContext* entrada) {
   return -1;
 }
 
-// A decoder for the track, or nothing when none can be made.
-Codec abrir_decodificador(const AVStream* trilha) {
+// A decoder for the track, or nothing when none can be made or its kind is not one wanted.
+Codec abrir_decodificador(const AVStream* trilha, bool video) {
   const AVCodec* codec = avcodec_find_decoder(trilha->codecpar->codec_id);
-  if (codec == nullptr || codec->type != AVMEDIA_TYPE_AUDIO) return nullptr;
+  if (codec == nullptr) return nullptr;
+  if (codec->type != AVMEDIA_TYPE_AUDIO && !(video && codec->type == AVMEDIA_TYPE_VIDEO))
+    return nullptr;
   Codec contexto(avcodec_alloc_context3(codec));
   if (!contexto) return nullptr;
   if (avcodec_parameters_to_context(contexto.get(), trilha->codecpar) < 0) return nullptr;
@@ -168,45 +172,58 @@ bool decodificar(AVCodecContext* codec, AVPacket* pacote, AVFrame* quadro,
   return ok && captura.erros() == erros_antes;
 }
 
-}  // namespace
+// The result opened by FFmpeg in place, its handles held together (the I/O context outlives the
+// format context, which FFmpeg closes first).
+struct Aberta {
+  Io io;
+  Entrada entrada;
+};
 
-Validacao validar_audio(const Saida& saida, std::string_view formato) {
-  CapturaFfmpeg captura;
-  Fonte fonte(saida);
-
+std::expected<Aberta, Validacao> abrir(Fonte& fonte, std::string_view formato,
+                                       const CapturaFfmpeg& captura) {
   auto* buffer = static_cast<unsigned char*>(av_malloc(TAMANHO_BUFFER));
-  if (buffer == nullptr) return falhou(texto_do_erro(AVERROR(ENOMEM)));
+  if (buffer == nullptr) return std::unexpected(falhou(texto_do_erro(AVERROR(ENOMEM))));
   Io io(avio_alloc_context(buffer, TAMANHO_BUFFER, 0, &fonte, ler_fonte, nullptr, buscar_fonte));
   if (!io) {
     av_free(buffer);
-    return falhou(texto_do_erro(AVERROR(ENOMEM)));
+    return std::unexpected(falhou(texto_do_erro(AVERROR(ENOMEM))));
   }
-
   AVFormatContext* bruto = avformat_alloc_context();
-  if (bruto == nullptr) return falhou(texto_do_erro(AVERROR(ENOMEM)));
+  if (bruto == nullptr) return std::unexpected(falhou(texto_do_erro(AVERROR(ENOMEM))));
   bruto->pb = io.get();
   // A hint FFmpeg does not know leaves the choice to its probe.
   const std::string nome(formato);
   const AVInputFormat* demuxador = av_find_input_format(nome.c_str());
   // On failure FFmpeg frees the format context itself.
   if (const int r = avformat_open_input(&bruto, nullptr, demuxador, nullptr); r < 0)
-    return falhou(captura.ultima_mensagem().value_or(texto_do_erro(r)));
-  Entrada entrada(bruto);
+    return std::unexpected(falhou(captura.ultima_mensagem().value_or(texto_do_erro(r))));
+  Aberta aberta{std::move(io), Entrada(bruto)};
+  return aberta;
+}
+
+}  // namespace
+
+Validacao validar_audio(const Saida& saida, std::string_view formato) {
+  CapturaFfmpeg captura;
+  Fonte fonte(saida);
+  auto aberta = abrir(fonte, formato, captura);
+  if (!aberta) return aberta.error();
+  AVFormatContext* entrada = aberta->entrada.get();
 
   Pacote pacote(av_packet_alloc());
   Quadro quadro(av_frame_alloc());
   if (!pacote || !quadro) return falhou(texto_do_erro(AVERROR(ENOMEM)));
 
-  const int indice = trilha_de_audio(entrada.get());
+  const int indice = trilha_de_audio(entrada);
   if (indice < 0) return falhou(nucleo::traduzir("val-sem-trilha-audio"));
-  Codec codec = abrir_decodificador(entrada->streams[indice]);
-  if (!codec) return so_o_conteiner(entrada.get(), pacote.get());
+  Codec codec = abrir_decodificador(entrada->streams[indice], false);
+  if (!codec) return so_o_conteiner(entrada, pacote.get());
   for (unsigned i = 0; i < entrada->nb_streams; ++i)
     if (static_cast<int>(i) != indice) entrada->streams[i]->discard = AVDISCARD_ALL;
 
   std::uint64_t total = 0, ok = 0;
   for (;;) {
-    const int r = av_read_frame(entrada.get(), pacote.get());
+    const int r = av_read_frame(entrada, pacote.get());
     if (r < 0) {
       if (!fim_dos_dados(r)) ++total;  // a reading error: one more packet, not decoded
       break;
@@ -220,6 +237,51 @@ Validacao validar_audio(const Saida& saida, std::string_view formato) {
   }
   if (total == 0) return falhou(nucleo::traduzir("val-audio-ilegivel"));
   return Validacao{true, total, ok, std::nullopt};
+}
+
+Validacao validar_trilhas(const Saida& saida, std::string_view formato,
+                          std::uint64_t orcamento_video) {
+  CapturaFfmpeg captura;
+  Fonte fonte(saida);
+  auto aberta = abrir(fonte, formato, captura);
+  if (!aberta) return aberta.error();
+  AVFormatContext* entrada = aberta->entrada.get();
+
+  Pacote pacote(av_packet_alloc());
+  Quadro quadro(av_frame_alloc());
+  if (!pacote || !quadro) return falhou(texto_do_erro(AVERROR(ENOMEM)));
+
+  // One decoder per track that has one; the other tracks are not even read.
+  std::vector<Codec> codecs;
+  for (unsigned i = 0; i < entrada->nb_streams; ++i) {
+    codecs.push_back(abrir_decodificador(entrada->streams[i], true));
+    if (!codecs.back()) entrada->streams[i]->discard = AVDISCARD_ALL;
+  }
+
+  std::uint64_t total = 0, ok = 0, video = 0;
+  for (;;) {
+    // An error logged while the packet is read (by the demuxer or a parser) is its own.
+    const auto erros_antes = captura.erros();
+    const int r = av_read_frame(entrada, pacote.get());
+    if (r < 0) {
+      if (!fim_dos_dados(r)) ++total;  // a reading error: one more packet, not decoded
+      break;
+    }
+    const auto k = static_cast<std::size_t>(pacote->stream_index);
+    AVCodecContext* codec = k < codecs.size() ? codecs[k].get() : nullptr;
+    const bool de_video = codec != nullptr && codec->codec_type == AVMEDIA_TYPE_VIDEO;
+    // Past its budget the picture is no longer decoded: those packets are not counted.
+    if (codec != nullptr && (!de_video || video < orcamento_video)) {
+      if (de_video) video += static_cast<std::uint64_t>(std::max(pacote->size, 0));
+      ++total;
+      const bool lido = captura.erros() == erros_antes;
+      if (decodificar(codec, pacote.get(), quadro.get(), captura) && lido) ++ok;
+    }
+    av_packet_unref(pacote.get());
+  }
+  std::optional<std::string> erro;
+  if (ok < total) erro = captura.ultima_mensagem();
+  return Validacao{true, total, ok, std::move(erro)};
 }
 
 }  // namespace tessel::formatos::midia

@@ -1,5 +1,5 @@
-// The independent check of a repaired sound: FFmpeg reads the result as the format named,
-// and decodes every packet of its default audio track once.
+// The independent check of a repaired sound or film: FFmpeg reads the result as the format
+// named, and decodes its packets once.
 #pragma once
 
 #include <string_view>
@@ -19,5 +19,16 @@ namespace tessel::formatos::midia {
 //    error (a packet the demuxer marks as damaged, or whose decoding logs an error, is not);
 //  - no packet at all: `abriu` false, `erro` = `val-audio-ilegivel`.
 Validacao validar_audio(const Saida& saida, std::string_view formato);
+
+// Reads the bytes the same way and decodes every packet of every sound or picture track it has a
+// decoder for, each track once; the picture tracks only until `orcamento_video` bytes of their
+// packets were decoded, so that a large film costs a bounded time (later picture packets are not
+// counted). Never fails once the demuxer took the bytes:
+//  - the demuxer refuses the bytes: `abriu` false, `erro` = FFmpeg's own message;
+//  - otherwise `arquivos_total` = the packets decoded (0 when no track has a decoder),
+//    `arquivos_ok` = those read and decoded without an error; when some were not, `erro` = the
+//    last error FFmpeg logged.
+Validacao validar_trilhas(const Saida& saida, std::string_view formato,
+                          std::uint64_t orcamento_video);
 
 }  // namespace tessel::formatos::midia

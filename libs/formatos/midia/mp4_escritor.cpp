@@ -70,7 +70,8 @@ std::vector<std::uint8_t> cabecalho_mdat(std::uint64_t n) {
 namespace mp4 {
 
 bool passo_de_layout(const std::vector<CaixaTopo>& caixas, std::uint64_t l, Caixa& moov_novo,
-                     std::size_t indice, std::uint64_t limite_dados, std::vector<MapaMdat>& mapas) {
+                     std::size_t indice, std::uint64_t limite_dados, std::uint64_t origem,
+                     std::vector<MapaMdat>& mapas) {
   mapas.clear();
   std::uint64_t p = 0;
   for (std::size_t i = 0; i < caixas.size(); ++i) {
@@ -80,7 +81,9 @@ bool passo_de_layout(const std::vector<CaixaTopo>& caixas, std::uint64_t l, Caix
       const auto [s, e] = payload_mdat(c, l, limite_dados);
       const std::uint64_t n = e - s;
       const std::uint64_t h = n >= LIMITE_HEADER_CURTO ? 16 : 8;
-      mapas.push_back({s, e, static_cast<std::int64_t>(p + h) - static_cast<std::int64_t>(s)});
+      // Boxes before the real start are never media data: s >= origem.
+      mapas.push_back({s - origem, e - origem,
+                       static_cast<std::int64_t>(p + h) - static_cast<std::int64_t>(s - origem)});
       p += h + n;
     } else if (c.tipo == fourcc("moov")) {
       if (i == indice) p += tamanho_caixa(moov_novo);
@@ -105,13 +108,13 @@ bool passo_de_layout(const std::vector<CaixaTopo>& caixas, std::uint64_t l, Caix
 }
 
 Layout assentar_layout(const std::vector<CaixaTopo>& caixas, std::uint64_t l, Caixa& moov_novo,
-                       std::size_t indice, std::uint64_t limite_dados) {
+                       std::size_t indice, std::uint64_t limite_dados, std::uint64_t origem) {
   // Every pass that widens turns at least one more `stco` into a `co64`, which is never examined
   // again: the loop ends after at most one pass per table.
   Layout layout;
   do {
     ++layout.passos;
-  } while (passo_de_layout(caixas, l, moov_novo, indice, limite_dados, layout.mapas));
+  } while (passo_de_layout(caixas, l, moov_novo, indice, limite_dados, origem, layout.mapas));
   return layout;
 }
 
@@ -138,9 +141,9 @@ void deslocar_offsets(Caixa& moov_novo, const std::vector<MapaMdat>& mapas) {
 }  // namespace mp4
 
 Saida escrever_mp4(const std::vector<CaixaTopo>& caixas, Bytes original, Caixa& moov_novo,
-                   std::size_t indice, std::uint64_t limite_dados) {
+                   std::size_t indice, std::uint64_t limite_dados, std::uint64_t origem) {
   const std::uint64_t l = original.size();
-  const auto layout = mp4::assentar_layout(caixas, l, moov_novo, indice, limite_dados);
+  const auto layout = mp4::assentar_layout(caixas, l, moov_novo, indice, limite_dados, origem);
   mp4::deslocar_offsets(moov_novo, layout.mapas);
 
   Saida saida;

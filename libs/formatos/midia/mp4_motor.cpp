@@ -10,6 +10,7 @@
 #include "formatos/midia/duracao.hpp"
 #include "formatos/midia/mp4_caixas.hpp"
 #include "formatos/midia/mp4_corte.hpp"
+#include "formatos/midia/mp4_danos.hpp"
 #include "formatos/midia/mp4_escritor.hpp"
 #include "formatos/midia/mp4_tabelas.hpp"
 #include "formatos/midia/mp4_topo.hpp"
@@ -125,6 +126,36 @@ void caminho_fragmentado(Bytes dados, const Mapa& m, const std::vector<Caixa>& i
   }
 }
 
+// Where the chunk offsets count from. Bytes put before a file (a saved reply's header, what a
+// recovery tool left) move every box but not the offsets, which still count from the first box:
+// that start is taken when more chunks then land in media data than when counting from byte 0.
+std::uint64_t origem_dos_offsets(const Caixa& moov, const std::vector<CaixaTopo>& caixas,
+                                 std::uint64_t l) {
+  const std::uint64_t j = caixas.empty() ? 0 : caixas.front().pos;
+  if (j == 0) return 0;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> payloads;  // in file order
+  for (const auto& c : caixas) {
+    if (c.tipo == fourcc("mdat")) payloads.emplace_back(c.pos + c.cabecalho, std::min(l, c.fim));
+  }
+  const auto em_dados = [&](std::uint64_t v) {
+    auto it = std::upper_bound(payloads.begin(), payloads.end(), v,
+                               [](std::uint64_t x, const auto& p) { return x < p.first; });
+    return it != payloads.begin() && v < std::prev(it)->second;
+  };
+  std::uint64_t de_zero = 0, do_inicio = 0;
+  for (const auto& trak : moov.filhas) {
+    const Caixa* stbl = trak.tipo == fourcc("trak") ? stbl_da_trilha(trak) : nullptr;
+    const auto tabela = stbl ? ler_tabelas_amostras(*stbl) : std::nullopt;
+    if (!tabela) continue;
+    for (std::uint64_t k = 0; k < tabela->n_pedacos; ++k) {
+      const std::uint64_t v = tabela->offset(k);
+      de_zero += em_dados(v);
+      do_inicio += v <= UINT64_MAX - j && em_dados(v + j);
+    }
+  }
+  return do_inicio > de_zero ? j : 0;
+}
+
 // An ordinary file: every track trimmed to the samples present, then laid out anew.
 void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::size_t problemas,
                    ResultadoMotor& r, Diario& diario) {
@@ -135,11 +166,19 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
     if (c.tipo == fourcc("mdat")) limite_dados = std::max(limite_dados, std::min(l, c.fim));
   }
   Caixa moov{fourcc("moov"), true, {}, std::move(indice)};
+  const std::uint64_t origem = origem_dos_offsets(moov, m.caixas, l);
+  if (origem > 0) {
+    anotar_problema(d, diario,
+                    traduzir("mp4-offsets-deslocados", {{"tamanho", formatar_tamanho(origem)}}));
+  }
   const Caixa* mvhd = primeira(moov, fourcc("mvhd"));
   const std::uint32_t escala_filme = mvhd ? escala_tempo(*mvhd) : 1000;
   bool cortado = false;
-  bool refeitas = false;   // some track's tables were written again
-  bool ilegiveis = false;  // some track's tables could not be read and it was copied unchecked
+  bool refeitas = false;     // some track's tables were written again
+  bool ilegiveis = false;    // some track's tables could not be read and it was copied unchecked
+  bool danificadas = false;  // some track's samples are damaged inside
+  // Every sample is read once; chunks that overlap cannot make it read the file more than twice.
+  std::uint64_t orcamento = somar_saturado(l, l);
   std::uint64_t duracao_max = 0;
   for (auto& trak : moov.filhas) {
     if (trak.tipo != fourcc("trak")) continue;
@@ -170,7 +209,7 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
       anotar_problema(d, diario, traduzir("mp4-tabelas-incoerentes", {{"nome", nome}}));
       refeitas = true;
     }
-    const CorteTrilha corte = amostras_no_limite(*tabela, limite_dados);
+    const CorteTrilha corte = amostras_no_limite(*tabela, limite_dados - origem);
     const std::uint64_t n = tabela->n_amostras;
     const std::uint64_t mantidas = corte.amostras;
     const std::uint64_t total = duracao_amostras(*stbl, n);
@@ -178,6 +217,13 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
     const std::uint64_t bytes = soma_tamanhos(*tabela, mantidas);
     const double total_s = static_cast<double>(total) / ts;
     const double mantido_s = static_cast<double>(tempo_mantido) / ts;
+    const std::uint64_t ruins =
+        amostras_danificadas(trak, *tabela, mantidas, dados, origem, orcamento);
+    if (ruins > 0) {
+      anotar_problema(d, diario,
+                      traduzir("mp4-amostras-danificadas", {{"nome", nome}, {"n", ruins}}));
+      danificadas = true;
+    }
     if (mantidas < n) {
       d.partes.push_back(parte(
           traduzir("mp4-parte-trilha", {{"nome", nome}, {"fim", texto_duracao(mantido_s)}}),
@@ -187,6 +233,12 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
               {{"boas", mantidas}, {"total", n}, {"tempo", texto_duracao(total_s - mantido_s)}})));
       aparar_trilha(trak, corte, *tabela, tempo_mantido, escala_filme, ts);
       cortado = true;
+    } else if (ruins > 0) {
+      d.partes.push_back(
+          parte(traduzir("mp4-parte-trilha", {{"nome", nome}, {"fim", texto_duracao(total_s)}}),
+                EstadoParte::ComErros, bytes,
+                traduzir("mp4-obs-danificadas", {{"ruins", ruins}, {"total", n}})));
+      if (excede) aparar_trilha(trak, corte, *tabela, tempo_mantido, escala_filme, ts);
     } else {
       d.partes.push_back(
           parte(traduzir("mp4-parte-trilha", {{"nome", nome}, {"fim", texto_duracao(total_s)}}),
@@ -199,7 +251,7 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
     anotar_problema(d, diario, traduzir("mp4-cortado"));
     regravar_duracao_filme(moov, duracao_max);
   }
-  r.saida = escrever_mp4(m.caixas, dados, moov, *m.moov, limite_dados);
+  r.saida = escrever_mp4(m.caixas, dados, moov, *m.moov, limite_dados, origem);
   d.bytes_esperados = l;
   d.bytes_recuperados = r.saida.tamanho();
   const std::string tempo =
@@ -207,6 +259,9 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
   if (cortado) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("mp4-concl-parcial", {{"tempo", tempo}}));
+  } else if (danificadas) {
+    concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("mp4-concl-danificado", {{"tempo", tempo}}));
   } else if (ilegiveis) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("mp4-concl-parcial-trilha", {{"tempo", tempo}}));

@@ -1,5 +1,6 @@
 #include "formatos/midia/mp4_passo.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@
 namespace tessel::formatos::midia {
 
 namespace {
+
+// The picture data decoded by the check: a few minutes of an ordinary film, so that a film of
+// many gigabytes is checked in a bounded time (its sound is decoded whole).
+constexpr std::uint64_t ORCAMENTO_VIDEO = std::uint64_t{64} << 20;
 
 Validacao falha(std::string_view id) { return Validacao{false, 0, 0, nucleo::traduzir(id)}; }
 
@@ -38,10 +43,8 @@ Validacao validar_mp4(const Saida& saida) {
   if (!indice) return falha("val-mp4-moov-ilegivel");
 
   std::uint64_t listadas = 0, dentro = 0;
-  const Caixa* som = nullptr;
   for (const auto& trak : *indice) {
     if (trak.tipo != fourcc("trak")) continue;
-    if (som == nullptr && tipo_trilha(trak) == "mp4-trilha-som") som = &trak;
     const Caixa* stbl = stbl_da_trilha(trak);
     const auto tabela = stbl ? ler_tabelas_amostras(*stbl) : std::nullopt;
     if (!tabela) continue;
@@ -50,12 +53,16 @@ Validacao validar_mp4(const Saida& saida) {
     if (tabelas_coerentes(*stbl, *tabela)) dentro += amostras_no_limite(*tabela, n).amostras;
   }
   if (listadas == 0 && !moof) return falha("val-mp4-sem-quadros");
-  if (som != nullptr) {
-    Validacao audio = validar_audio(saida, "mp4");
-    if (!audio.abriu) return audio;
+  // Samples that lie in the file are read only when they decode: zeroed or flipped media data
+  // sits where the tables say and is still not sound or picture.
+  Validacao lidas = validar_trilhas(saida, "mp4", ORCAMENTO_VIDEO);
+  if (!lidas.abriu) return lidas;
+  const std::uint64_t falhas = lidas.arquivos_total - lidas.arquivos_ok;
+  if (listadas == 0) {
+    if (lidas.arquivos_total == 0) return Validacao{true, 1, 1, std::nullopt};
+    return lidas;
   }
-  if (listadas == 0) return Validacao{true, 1, 1, std::nullopt};
-  return Validacao{true, listadas, dentro, std::nullopt};
+  return Validacao{true, listadas, dentro - std::min(dentro, falhas), std::move(lidas.erro)};
 }
 
 std::expected<ResultadoPasso, ErroPasso> passo_mp4(Bytes dados, const std::filesystem::path& saida,

@@ -14,7 +14,8 @@
 namespace tessel::formatos::midia {
 
 // Reads the result in place (its pieces, never a contiguous copy). The parts counted are
-// samples: those the index lists, and those that lie inside the result.
+// samples: those the index lists, and of those that lie inside the result, the ones FFmpeg
+// decodes without an error (every sound track whole, picture tracks up to a budget).
 Validacao validar_mp4(const Saida& saida);
 
 // Runs `motor_mp4`, checks the output with `validar_mp4` and writes it as a new file at `saida`.

@@ -2,6 +2,7 @@
 // independent readers (ffprobe, ffmpeg) that judge a repaired file.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +92,12 @@ inline Dados caixa_com_tamanho(std::uint32_t tamanho, std::string_view tipo,
   return d;
 }
 inline Dados zeros(std::size_t n) { return Dados(n, 0); }
+
+// 512 bytes zeroed at `fracao` of the file (the last 512 at 1.0).
+inline void zerar_em(Dados& d, double fracao) {
+  const auto inicio = static_cast<std::size_t>(static_cast<double>(d.size()) * fracao);
+  std::fill_n(d.begin() + static_cast<std::ptrdiff_t>(std::min(inicio, d.size() - 512)), 512, 0);
+}
 
 inline Dados bytes_da(const Saida& s) { return s.contigua(); }
 

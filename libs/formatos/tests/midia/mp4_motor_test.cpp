@@ -1,5 +1,6 @@
 #include "formatos/midia/mp4_motor.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,41 @@ INSTANTIATE_TEST_SUITE_P(Arquivos, Mp4MotorCortado, ::testing::Values("rapido.mp
                            n[n.find('.')] = '_';
                            return n;
                          });
+
+// Bytes put before a file move its boxes but not its chunk offsets, which count from the first
+// box: the copy is laid out from there and decodes as the original does.
+TEST(Mp4Motor, LixoNaFrenteOffsetsContamDoComecoReal) {
+  for (const char* nome : {"normal.mp4", "rapido.mp4"}) {
+    teste::PastaTemporaria pasta;
+    Reparo rep = reparar(juntar({Dados(3000, 0xEE), teste::video(nome)}), pasta);
+    EXPECT_EQ(rep.d().veredito, Veredito::Reparavel) << nome << ": " << rep.d().resumo;
+    EXPECT_NE(std::find(rep.d().achados.begin(), rep.d().achados.end(),
+                        nucleo::traduzir("mp4-offsets-deslocados",
+                                         {{"tamanho", formatar_tamanho(3000)}})),
+              rep.d().achados.end())
+        << nome;
+    decodifica_e_dura(rep, 10);
+  }
+}
+
+// Media data zeroed inside still lies where the tables say: the engine sees it (a NAL unit with
+// 00 00 00, lengths that do not fill the sample, a sound frame of zeros) and never calls the
+// track whole.
+TEST(Mp4Motor, DadosZeradosPorDentroDaoTrilhaComErros) {
+  for (const double fracao : {0.35, 0.70, 1.0}) {
+    teste::PastaTemporaria pasta;
+    Dados d = teste::video("normal.mp4");  // the index after the media data
+    const std::size_t dados = teste::achar_topo(d, "moov").pos;
+    const auto inicio =
+        std::min(static_cast<std::size_t>(fracao * static_cast<double>(dados)), dados - 512);
+    std::fill_n(d.begin() + static_cast<std::ptrdiff_t>(inicio), 512, 0);
+    Reparo rep = reparar(std::move(d), pasta);
+    EXPECT_EQ(rep.d().veredito, Veredito::ParcialmenteRecuperavel) << fracao;
+    const auto e = estados(rep.d());
+    EXPECT_NE(std::find(e.begin(), e.end(), EstadoParte::ComErros), e.end())
+        << fracao << ": " << rep.d().resumo;
+  }
+}
 
 TEST(Mp4Motor, MdatQueEngoleOMoov) {
   teste::PastaTemporaria pasta;
@@ -386,9 +422,9 @@ TEST(Mp4Validacao, TabelasIncoerentesNaoContamComoLidas) {
   EXPECT_EQ(validar_mp4(Saida(d)).arquivos_ok, validar_mp4(Saida(d)).arquivos_total);
   const auto stsz = std::search(d.begin(), d.end(), std::begin("stsz"), std::end("stsz") - 1);
   std::fill_n(stsz + 12, 4, 0xFF);
+  // FFmpeg itself refuses such a count now that no sound track stands in the way.
   const Validacao v = validar_mp4(Saida(d));
-  EXPECT_TRUE(v.abriu);
-  EXPECT_LT(v.arquivos_ok, v.arquivos_total);
+  EXPECT_FALSE(v.abriu && v.arquivos_ok == v.arquivos_total);
 }
 
 }  // namespace

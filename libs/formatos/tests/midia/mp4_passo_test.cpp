@@ -1,5 +1,7 @@
 #include "formatos/midia/mp4_passo.hpp"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "formatos/midia/mp4_motor.hpp"
@@ -44,11 +46,45 @@ TEST(Mp4Validacao, ReparadoTemTudoDentro) {
   EXPECT_EQ(v.arquivos_ok, v.arquivos_total);
 }
 
-TEST(Mp4Validacao, FragmentadoUmDeUm) {
+// Media data damaged in place still lies where the tables say: the check counts as read only the
+// samples FFmpeg decodes without an error, sound and picture alike, and names its error.
+struct DanoNosDados {
+  const char* nome;
+  void (*estragar)(Dados&);
+};
+
+class Mp4ValidacaoDadosDanificados : public ::testing::TestWithParam<DanoNosDados> {};
+
+TEST_P(Mp4ValidacaoDadosDanificados, CopiaNaoConfirmadaInteira) {
+  Dados d = teste::video("rapido.mp4");
+  GetParam().estragar(d);
+  Diario diario;
+  const ResultadoMotor r = motor_mp4(d, diario);
+  const Validacao v = validar_mp4(r.saida);
+  EXPECT_TRUE(v.abriu);
+  EXPECT_GT(v.arquivos_total, 250u);
+  EXPECT_LT(v.arquivos_ok, v.arquivos_total);
+  EXPECT_TRUE(v.erro);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Danos, Mp4ValidacaoDadosDanificados,
+    ::testing::Values(DanoNosDados{"zerado_a_35", [](Dados& d) { teste::zerar_em(d, 0.35); }},
+                      DanoNosDados{"zerado_a_70", [](Dados& d) { teste::zerar_em(d, 0.70); }},
+                      DanoNosDados{"zerado_no_fim", [](Dados& d) { teste::zerar_em(d, 1.0); }},
+                      DanoNosDados{"bytes_invertidos",
+                                   [](Dados& d) {
+                                     for (std::size_t k = 1; k <= 8; ++k)
+                                       d[d.size() * (k + 1) / 10 - 1] ^= 0xFF;
+                                   }}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Mp4Validacao, FragmentadoContaOsPacotesDecodificados) {
+  // The index lists no sample: the packets of the fragments are the parts.
   const Validacao v = validar(teste::video("frag.mp4"));
   EXPECT_TRUE(v.abriu);
-  EXPECT_EQ(v.arquivos_total, 1u);
-  EXPECT_EQ(v.arquivos_ok, 1u);
+  EXPECT_GT(v.arquivos_total, 250u);
+  EXPECT_EQ(v.arquivos_ok, v.arquivos_total);
 }
 
 TEST(Mp4Validacao, Falhas) {

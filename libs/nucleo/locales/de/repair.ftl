@@ -376,6 +376,10 @@ mp3-duracao-corrigida = Die in der Datei gespeicherte Dauer war falsch (Abspielp
 ## MP4/MOV-Modul
 
 mp4-lixo-entre = Zwischen den Teilen des Videos lagen { $tamanho } fremde Daten; sie wurden entfernt.
+mp4-offsets-deslocados = Die Adressen der Samples zählen ab dem echten Anfang des Videos, { $tamanho } weiter hinten; sie wurden in der Kopie korrigiert.
+mp4-amostras-danificadas = Die Spur { $nome } hat { $n } Einzelbilder mit beschädigten Daten (genullt oder überschrieben); sie wurden unverändert kopiert und werden fehlerhaft aussehen oder klingen.
+mp4-obs-danificadas = beschädigte Einzelbilder: { $ruins } von { $total }
+mp4-concl-danificado = { $tempo } Video lassen sich retten, aber einige Einzelbilder sind innen beschädigt und werden fehlerhaft aussehen oder klingen.
 mp4-lixo-fim = Das Ende der Datei enthält { $tamanho } fremde Daten; sie wurden entfernt.
 mp4-mdat-corrigido = Die Größe der Datenbox des Videos war falsch (Aufnahme unterbrochen); korrigiert.
 mp4-trilha-video = Video

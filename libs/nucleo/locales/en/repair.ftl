@@ -379,6 +379,10 @@ mp3-duracao-corrigida = The duration recorded in the file was wrong (players wou
 ## MP4/MOV engine
 
 mp4-lixo-entre = There were { $tamanho } of stray data between the parts of the video; removed.
+mp4-offsets-deslocados = The sample addresses count from where the video really starts, { $tamanho } in; they were corrected in the copy.
+mp4-amostras-danificadas = The { $nome } track has { $n } frames whose data are damaged inside (zeroed or overwritten); they were copied as they are and will look or sound wrong.
+mp4-obs-danificadas = damaged frames: { $ruins } of { $total }
+mp4-concl-danificado = { $tempo } of video can be saved, but some frames are damaged inside and will look or sound wrong.
 mp4-lixo-fim = The end of the file holds { $tamanho } of stray data; removed.
 mp4-mdat-corrigido = The size of the video's data box was wrong (recording interrupted); corrected.
 mp4-trilha-video = Video

@@ -379,6 +379,10 @@ mp3-duracao-corrigida = La duración grabada en el archivo era incorrecta (el re
 ## Motor de MP4/MOV
 
 mp4-lixo-entre = Había { $tamanho } de datos extraños entre las partes del vídeo; se han quitado.
+mp4-offsets-deslocados = Las direcciones de las muestras cuentan desde donde empieza de verdad el vídeo, { $tamanho } más adelante; se corrigieron en la copia.
+mp4-amostras-danificadas = La pista { $nome } tiene { $n } fotogramas con los datos dañados por dentro (puestos a cero o cambiados); se copiaron tal cual y se verán u oirán con defectos.
+mp4-obs-danificadas = fotogramas dañados: { $ruins } de { $total }
+mp4-concl-danificado = Se pueden salvar { $tempo } de vídeo, pero algunos fotogramas están dañados por dentro y se verán u oirán con defectos.
 mp4-lixo-fim = El final del archivo tiene { $tamanho } de datos extraños; se han quitado.
 mp4-mdat-corrigido = El tamaño de la caja de datos del vídeo era incorrecto (grabación interrumpida); se ha corregido.
 mp4-trilha-video = Vídeo

@@ -373,6 +373,10 @@ mp3-duracao-corrigida = La durée enregistrée dans le fichier était fausse (le
 ## Moteur MP4/MOV
 
 mp4-lixo-entre = Il y avait { $tamanho } de données parasites entre les parties de la vidéo ; elles ont été retirées.
+mp4-offsets-deslocados = Les adresses des échantillons comptent depuis le vrai début de la vidéo, { $tamanho } plus loin ; elles ont été corrigées dans la copie.
+mp4-amostras-danificadas = La piste { $nome } a { $n } images dont les données sont abîmées (mises à zéro ou remplacées) ; elles ont été copiées telles quelles et s’afficheront ou sonneront mal.
+mp4-obs-danificadas = images abîmées : { $ruins } sur { $total }
+mp4-concl-danificado = On peut sauver { $tempo } de vidéo, mais certaines images sont abîmées et s’afficheront ou sonneront mal.
 mp4-lixo-fim = La fin du fichier contient { $tamanho } de données parasites ; elles ont été retirées.
 mp4-mdat-corrigido = La taille de la boîte de données de la vidéo était fausse (enregistrement interrompu) ; corrigée.
 mp4-trilha-video = Vidéo

@@ -367,6 +367,10 @@ mp3-duracao-corrigida = La durata registrata nel file era sbagliata (il lettore 
 ## Motore MP4/MOV
 
 mp4-lixo-entre = C'erano { $tamanho } di dati estranei tra le parti del video; sono stati rimossi.
+mp4-offsets-deslocados = Gli indirizzi dei campioni contano dal vero inizio del video, { $tamanho } più avanti; sono stati corretti nella copia.
+mp4-amostras-danificadas = La traccia { $nome } ha { $n } fotogrammi con i dati danneggiati (azzerati o sovrascritti); sono stati copiati così come sono e si vedranno o sentiranno con difetti.
+mp4-obs-danificadas = fotogrammi danneggiati: { $ruins } su { $total }
+mp4-concl-danificado = Si possono salvare { $tempo } di video, ma alcuni fotogrammi sono danneggiati e si vedranno o sentiranno con difetti.
 mp4-lixo-fim = La fine del file contiene { $tamanho } di dati estranei; sono stati rimossi.
 mp4-mdat-corrigido = La dimensione della scatola dei dati del video era sbagliata (registrazione interrotta); corretta.
 mp4-trilha-video = Video

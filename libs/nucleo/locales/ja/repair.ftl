@@ -311,6 +311,10 @@ mp3-duracao-corrigida = ファイルに記録された再生時間が間違っ�
 ## MP4/MOV エンジン
 
 mp4-lixo-entre = 動画の部分と部分の間に { $tamanho } の余計なデータがありました。取り除きました。
+mp4-offsets-deslocados = サンプルの位置は動画の本当の先頭（{ $tamanho } 先）から数えられています。コピーでは修正しました。
+mp4-amostras-danificadas = { $nome } トラックには中身が壊れたフレーム（ゼロ埋めまたは上書き）が { $n } 個あります。そのままコピーしたため、映像や音に乱れが出ます。
+mp4-obs-danificadas = 壊れたフレーム: { $total } 個中 { $ruins } 個
+mp4-concl-danificado = { $tempo } の動画を救えますが、一部のフレームは中身が壊れていて、映像や音に乱れが出ます。
 mp4-lixo-fim = ファイルの末尾に { $tamanho } の余計なデータがあります。取り除きました。
 mp4-mdat-corrigido = 動画のデータボックスのサイズが間違っていました (録画の中断)。修正しました。
 mp4-trilha-video = 映像

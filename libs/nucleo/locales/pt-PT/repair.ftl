@@ -379,6 +379,10 @@ mp3-duracao-corrigida = A duração gravada no ficheiro estava errada (o leitor 
 ## Motor de MP4/MOV
 
 mp4-lixo-entre = Havia { $tamanho } de dados estranhos entre as partes do vídeo; foram retirados.
+mp4-offsets-deslocados = Os endereços das amostras contam a partir do início real do vídeo, { $tamanho } adiante; foram acertados na cópia.
+mp4-amostras-danificadas = A faixa { $nome } tem { $n } quadros com dados estragados por dentro (a zeros ou trocados); foram copiados como estão e vão aparecer ou soar com defeito.
+mp4-obs-danificadas = quadros estragados: { $ruins } de { $total }
+mp4-concl-danificado = É possível salvar { $tempo } de vídeo, mas alguns quadros estão estragados por dentro e vão aparecer ou soar com defeito.
 mp4-lixo-fim = O fim do ficheiro tem { $tamanho } de dados estranhos; foram retirados.
 mp4-mdat-corrigido = O tamanho da caixa de dados do vídeo estava errado (gravação interrompida); foi corrigido.
 mp4-trilha-video = Vídeo
