@@ -1,6 +1,12 @@
 # Shared build rules: warnings, sanitizers, libraries made of a folder, tests and fuzz targets.
 
-set(TESSEL_AVISOS -Wall -Wextra -Wpedantic -Werror)
+set(TESSEL_AVISOS -Wall -Wextra -Wpedantic)
+# Warnings stop the build only where the compiler is known (the presets CI runs, on GCC 12 and
+# clang 16): a packager's or a user's build with another compiler must not fail on a warning that
+# compiler adds.
+if(TESSEL_AVISOS_COMO_ERROS)
+  list(APPEND TESSEL_AVISOS -Werror)
+endif()
 # GCC 12 reports a false -Wrestrict on `"literal" + std::string` once inlined at -O2/-O3
 # (fixed in GCC 13); it would turn every optimised build red on correct code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
