@@ -339,7 +339,7 @@ struct Saida {
 };
 
 Saida rodar_driver(const std::vector<std::string>& args, const fs::path& pasta) {
-  std::string linha = "'" TESSEL_COMANDO "'";
+  std::string linha = "'" + teste::programa_comando() + "'";
   for (const auto& a : args) linha += " '" + a + "'";
   const auto erros = pasta / "stderr.txt";
   linha += " 2>'" + erros.string() + "'";
