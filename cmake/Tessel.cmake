@@ -1,6 +1,12 @@
 # Shared build rules: warnings, sanitizers, libraries made of a folder, tests and fuzz targets.
 
-set(TESSEL_AVISOS -Wall -Wextra -Wpedantic -Werror)
+set(TESSEL_AVISOS -Wall -Wextra -Wpedantic)
+# Warnings stop the build only where the compiler is known (the presets CI runs, on GCC 12 and
+# clang 16): a packager's or a user's build with another compiler must not fail on a warning that
+# compiler adds.
+if(TESSEL_AVISOS_COMO_ERROS)
+  list(APPEND TESSEL_AVISOS -Werror)
+endif()
 # GCC 12 reports a false -Wrestrict on `"literal" + std::string` once inlined at -O2/-O3
 # (fixed in GCC 13); it would turn every optimised build red on correct code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -41,12 +47,17 @@ function(tessel_biblioteca nome)
 endfunction()
 
 # One GoogleTest executable made of every tests/*.cpp in the calling folder (recursively).
+# SOB_TSAN, a regex over those paths: under ThreadSanitizer only the matching ones are built (the
+# tests of the threaded code, which is all that build runs; the rest run under AddressSanitizer).
 function(tessel_testes nome)
   if(NOT TESSEL_TESTES)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SOB_TSAN" "LIBS" ${ARGN})
   file(GLOB_RECURSE fontes CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+  if(T_SOB_TSAN AND TESSEL_SANITIZAR STREQUAL "thread")
+    list(FILTER fontes INCLUDE REGEX "${T_SOB_TSAN}")
+  endif()
   if(NOT fontes)
     return()
   endif()
@@ -59,7 +70,10 @@ function(tessel_testes nome)
 endfunction()
 
 # libFuzzer targets: every fuzz/*.cpp in the calling folder becomes fuzz_<name>,
-# run by scripts/fuzz over fuzz/corpus/<name>/.
+# run by scripts/fuzz over fuzz/corpus/<name>/. `tessel_alvos_fuzz` builds them all and nothing else.
+if(TESSEL_FUZZ)
+  add_custom_target(tessel_alvos_fuzz)
+endif()
 function(tessel_fuzz)
   if(NOT TESSEL_FUZZ)
     return()
@@ -72,5 +86,6 @@ function(tessel_fuzz)
     target_compile_options(fuzz_${base} PRIVATE ${TESSEL_AVISOS} -fsanitize=fuzzer)
     target_link_options(fuzz_${base} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(fuzz_${base} PRIVATE ${F_LIBS})
+    add_dependencies(tessel_alvos_fuzz fuzz_${base})
   endforeach()
 endfunction()

@@ -145,8 +145,9 @@ struct FuncoesMotor {
       reparar_arquivo;
 };
 
-// The engine's functions in this build, or nothing when that engine is not built yet (the jobs
-// then answer `sem-motor`).
+// The engine's functions: every engine answers (the routing test holds all eleven to it). The
+// result stays optional for the selectors tests hand in, which may leave an engine out; the jobs
+// answer `sem-motor` for one that is missing.
 std::optional<FuncoesMotor> funcoes_motor(Motor motor);
 
 // How the jobs find an engine's functions; tests hand in their own.

@@ -1,6 +1,4 @@
-// The plain selection of an engine's functions by Motor. Each engine, once built, fills its own
-// case here; until then its case answers nothing, and the jobs tell the user that the repair of
-// this type comes in a later version.
+// The plain selection of an engine's functions by Motor: each of the eleven engines has its case.
 #include "formatos/motores.hpp"
 
 #include "formatos/imagem/passos.hpp"

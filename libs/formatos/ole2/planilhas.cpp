@@ -1,5 +1,6 @@
 // Spreadsheet cells read from the BIFF8 records of a workbook stream found in the raw bytes.
 #include <bit>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 
@@ -209,7 +210,7 @@ class Pasta {
     nova.nome =
         i < nomes_.size() ? nomes_[i] : nucleo::traduzir("ole2-planilha-padrao", {{"n", i + 1}});
     terminar();
-    aberta_ = std::move(nova);
+    aberta_ = std::make_unique<PlanilhaResgatada>(std::move(nova));
   }
 
   void celula(Bytes c, CelulaResgatada valor) {
@@ -286,7 +287,9 @@ class Pasta {
   std::vector<std::string> nomes_;
   std::vector<std::string> textos_;
   std::vector<PlanilhaResgatada> prontas_;
-  std::optional<PlanilhaResgatada> aberta_;
+  // On the heap: held in a std::optional, GCC 12 at -O2 takes the sheet moved in for one that may
+  // be uninitialized (a false -Wmaybe-uninitialized).
+  std::unique_ptr<PlanilhaResgatada> aberta_;
   std::optional<std::pair<std::uint16_t, std::uint16_t>> pendente_;
 };
 

@@ -154,11 +154,12 @@ TEST(Saida, PedacosETrechosDoOriginalSaemEmOrdem) {
   EXPECT_EQ(ler(pasta / "nova" / "s.bin"), "<23456>");
 }
 
-TEST(SelecaoMotor, MotoresAindaNaoConstruidosNaoRespondem) {
-  // Each engine fills its own case when it is built; until then the jobs answer `sem-motor`.
+TEST(SelecaoMotor, CadaMotorResponde) {
+  // An engine left out of the routing would leave its types to `sem-motor`.
   for (std::size_t m = 0; m < QUANTIDADE_MOTORES; ++m) {
+    SCOPED_TRACE(m);
     const auto funcoes = funcoes_motor(static_cast<Motor>(m));
-    if (!funcoes) continue;
+    ASSERT_TRUE(funcoes.has_value());
     EXPECT_TRUE(funcoes->diagnosticar);
     EXPECT_TRUE(funcoes->reparar || funcoes->reparar_arquivo);
   }

@@ -75,10 +75,13 @@ template <typename F>
 void percorrer_utf16(Bytes b, Utf16 forma, F&& f) {
   LeitorBytes l(b, forma.inicio);
   const auto unidade = [&]() { return forma.grande ? l.be16() : l.le16(); };
-  std::optional<std::uint16_t> pendente;  // a unit read ahead after a lone high surrogate
+  // A unit read ahead after a lone high surrogate. Kept apart from its flag: as a
+  // std::optional, GCC 12 at -Os takes the value it holds for uninitialized (a false report).
+  std::uint16_t pendente = 0;
+  bool ha_pendente = false;
   while (true) {
-    const auto u = pendente ? pendente : unidade();
-    pendente.reset();
+    const auto u = ha_pendente ? std::optional<std::uint16_t>(pendente) : unidade();
+    ha_pendente = false;
     if (!u) return;
     if (*u >= 0xD800 && *u <= 0xDBFF) {
       const auto baixa = unidade();
@@ -86,7 +89,8 @@ void percorrer_utf16(Bytes b, Utf16 forma, F&& f) {
         f(0x10000 + ((static_cast<char32_t>(*u) - 0xD800) << 10) + (*baixa - 0xDC00));
       } else {
         f(0xFFFD);
-        pendente = baixa;
+        ha_pendente = baixa.has_value();
+        pendente = baixa.value_or(0);
       }
     } else if (*u >= 0xDC00 && *u <= 0xDFFF) {
       f(0xFFFD);

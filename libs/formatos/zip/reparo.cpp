@@ -29,6 +29,14 @@ void diario_reparo(Diario& diario, Nivel nivel, std::string mensagem) {
   registrar(diario, nivel, ETAPA_REPARO, std::move(mensagem));
 }
 
+// A damaged item written back with what could be decoded of it.
+void anotar_salvo(Diario& diario, const ItemZip& item) {
+  diario_reparo(diario, Nivel::aviso,
+                traduzir("zip-item-salvo", {{"nome", item.nome},
+                                            {"tamanho", formatar_tamanho(item.salvo)},
+                                            {"obs", item.observacao}}));
+}
+
 ModeloEntrada modelo(const ItemZip& item, std::uint16_t flags) {
   return ModeloEntrada{item.nome_bruto, item.extra,    item.atributos_externos, flags,
                        item.hora_dos,   item.data_dos, item.versao_criador};
@@ -139,7 +147,10 @@ std::expected<void, ErroES> gravar_item(EscritorZip& escritor, Bytes dados, cons
     return {};
   }
   if (item.nome == "mimetype") {
-    if (auto r = gravar_mimetype(escritor, dados, item)) return *r;
+    if (auto r = gravar_mimetype(escritor, dados, item)) {
+      if (*r && item.estado != EstadoParte::Integro) anotar_salvo(diario, item);
+      return *r;
+    }
   }
   switch (item.estado) {
     case EstadoParte::Integro: {
@@ -153,10 +164,7 @@ std::expected<void, ErroES> gravar_item(EscritorZip& escritor, Bytes dados, cons
     case EstadoParte::ComErros:
     case EstadoParte::Parcial: {
       if (auto r = gravar_recomprimido(escritor, dados, item); !r) return r;
-      diario_reparo(diario, Nivel::aviso,
-                    traduzir("zip-item-salvo", {{"nome", item.nome},
-                                                {"tamanho", formatar_tamanho(item.salvo)},
-                                                {"obs", item.observacao}}));
+      anotar_salvo(diario, item);
       return {};
     }
     case EstadoParte::NaoConferido: {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -61,12 +62,19 @@ inline void substituir(std::string& texto, const std::string& de, const std::str
 }
 
 #ifdef TESSEL_COMANDO
+// The headless driver: this build's, or another build's named by TESSEL_COMANDO in the
+// environment (CI drives the release program through the same tests).
+inline std::string programa_comando() {
+  const char* outro = std::getenv("TESSEL_COMANDO");
+  return outro != nullptr && *outro != '\0' ? outro : TESSEL_COMANDO;
+}
+
 // The headless driver's answer to `comando` with `pedido`; a discarded value (and a failed
 // expectation) when it exits with an error or answers no JSON.
 inline nlohmann::json pelo_comando(const std::string& comando, const nlohmann::json& pedido) {
   int status = 0;
-  const std::string resposta =
-      rodar("'" TESSEL_COMANDO "' " + comando + " '" + pedido.dump() + "' 2>/dev/null", status);
+  const std::string resposta = rodar(
+      "'" + programa_comando() + "' " + comando + " '" + pedido.dump() + "' 2>/dev/null", status);
   EXPECT_EQ(status, 0) << comando << " " << pedido.dump() << ": " << resposta;
   return nlohmann::json::parse(resposta, nullptr, false);
 }

@@ -161,7 +161,7 @@ TEST_F(ComandosTeste, NomeQueNaoEhUtf8EhExaminadoDiagnosticadoEReparado) {
   std::vector<std::string> ids;
   const auto reparo =
       chamar(comandos, "reparar", "{\"id\":\"" + marcado + "\",\"caminho\":\"" + marcado + "\"}",
-             [&](std::string_view, std::string dados) {
+             [&](std::string_view, const std::string& dados) {
                ids.push_back(dados.substr(0, dados.find(',')));
              });
   ASSERT_TRUE(reparo.has_value()) << reparo.error();
@@ -339,7 +339,7 @@ struct Saida {
 };
 
 Saida rodar_driver(const std::vector<std::string>& args, const fs::path& pasta) {
-  std::string linha = "'" TESSEL_COMANDO "'";
+  std::string linha = "'" + teste::programa_comando() + "'";
   for (const auto& a : args) linha += " '" + a + "'";
   const auto erros = pasta / "stderr.txt";
   linha += " 2>'" + erros.string() + "'";

@@ -1,5 +1,6 @@
-// A stand-in engine for the text type, so the jobs can be driven end to end before the real
-// engines exist: it keeps the bytes, adds "!" and concludes as the test asks.
+// A stand-in engine for the text type, so the job tests decide the verdict, the output and what
+// happens while the engine works, whatever the real engines do: it keeps the bytes, adds "!" and
+// concludes as the test asks.
 #pragma once
 
 #include <filesystem>
@@ -44,7 +45,8 @@ inline formatos::ResultadoMotor motor_falso(const ComportamentoFalso& c,
   return r;
 }
 
-// Text files get the stand-in; every other engine stays unbuilt.
+// Text files get the stand-in; every other type finds no engine, as when one is missing from the
+// routing.
 inline formatos::SeletorMotor seletor_falso(ComportamentoFalso c = {}) {
   return [c](formatos::Motor motor) -> std::optional<formatos::FuncoesMotor> {
     using namespace formatos;

@@ -1,4 +1,7 @@
 // Following chains and reading streams by chain or in sequence.
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "formatos/ole2/correntes.hpp"
@@ -39,8 +42,11 @@ TEST(Ole2Corrente, ParaNoFimNoLimiteOuNoPrimeiroSinalDeDano) {
 // last one cut to `ultimo` bytes when given.
 std::vector<std::uint8_t> arquivo(std::size_t setores, std::size_t ultimo = 512) {
   std::vector<std::uint8_t> b(512, 0xEE);
+  // Appended through push_back: GCC 12 at -O3 sees an out-of-bounds move in insert's growth
+  // path after a vector of known size (a false -Warray-bounds).
   for (std::size_t i = 0; i < setores; ++i)
-    b.insert(b.end(), i + 1 == setores ? ultimo : 512, static_cast<std::uint8_t>(i + 1));
+    std::fill_n(std::back_inserter(b), i + 1 == setores ? ultimo : 512,
+                static_cast<std::uint8_t>(i + 1));
   return b;
 }
 

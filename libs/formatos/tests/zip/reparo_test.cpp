@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "apoio_zip.hpp"
+#include "formatos/nomes.hpp"
 #include "formatos/zip/reparo.hpp"
 #include "nucleo/hash.hpp"
 #include "nucleo/idioma.hpp"
@@ -166,6 +167,34 @@ TEST(RepararZip, OrdemDeGravacaoEItensRefeitosOuCopiados) {
   }
   EXPECT_TRUE(senha);
   EXPECT_TRUE(salvo);
+}
+
+// A damaged "mimetype" goes back stored at the start, and the journal tells it was saved, as
+// for any other damaged item.
+TEST(RepararZip, MimetypeEstragadoGuardadoConstaNoDiario) {
+  ConstrutorZip::Entrada mimetype;
+  mimetype.nome = "mimetype";
+  mimetype.conteudo = bytes_de("application/epub+zip");
+  mimetype.metodo = 8;
+  mimetype.crc = 12345;
+  PastaTemporaria pasta;
+  const fs::path original =
+      pasta.gravar("o.zip", ConstrutorZip().com(mimetype).com("a.txt", "primeiro").montar());
+  Diario diario;
+  auto r = reparar_zip(original, pasta / "R", diario);
+  ASSERT_TRUE(r.has_value());
+  const ItemZip* item = achar_item(r->diagnostico, "mimetype");
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(item->estado, EstadoParte::ComErros);
+  const Dados s = ler_arquivo(r->saida);
+  EXPECT_EQ(mapear(s).entradas.at(0).nome, "mimetype");
+  EXPECT_EQ(mapear(s).entradas.at(0).metodo, 0);
+  const std::string salvo = traduzir("zip-item-salvo", {{"nome", "mimetype"},
+                                                        {"tamanho", formatar_tamanho(item->salvo)},
+                                                        {"obs", item->observacao}});
+  EXPECT_TRUE(std::any_of(diario.entradas.begin(), diario.entradas.end(), [&](const auto& e) {
+    return e.nivel == Nivel::aviso && e.mensagem == salvo;
+  }));
 }
 
 TEST(RepararZip, ItemDecodificadoVazioViraEntradaGuardadaVazia) {
