@@ -19,6 +19,10 @@ class PastaTemporaria {
     static std::atomic<int> contador{0};
     caminho_ = std::filesystem::temp_directory_path() /
                ("tessel_" + std::to_string(::getpid()) + "_" + std::to_string(contador++));
+    // A folder of this name may be left by an earlier run killed before its clean-up whose
+    // process id has come round again: start from an empty one.
+    std::error_code ignorar;
+    std::filesystem::remove_all(caminho_, ignorar);
     std::filesystem::create_directories(caminho_);
   }
   ~PastaTemporaria() {
