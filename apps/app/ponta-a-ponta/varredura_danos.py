@@ -90,8 +90,6 @@ LEITORES = dict(um_de_cada.LEITORES, **{
 _MP4 = ('the MP4 check counts the samples that lie inside the file and only opens the sound '
         'track: media data zeroed or flipped are copied as they are and called sound, and ffmpeg '
         'decodes them with h264 or aac errors')
-_JPEG = ('the JPEG check takes libjpeg\'s warnings for success: a zeroed or flipped stretch of the '
-         'scan is copied as it is and called sound, and djpeg warns "Corrupt JPEG data"')
 CONHECIDAS = {
     ('mp4', 'zerado no começo'): _MP4,
     ('mp4', 'zerado a 35%'): _MP4,
@@ -99,9 +97,6 @@ CONHECIDAS = {
     ('mp4', 'zerado no fim'): _MP4,
     ('mp4', 'bytes invertidos'): _MP4,
     ('mp4', 'lixo na frente'): _MP4,
-    ('jpeg', 'zerado a 35%'): _JPEG,
-    ('jpeg', 'zerado a 70%'): _JPEG,
-    ('jpeg', 'bytes invertidos'): _JPEG,
 }
 
 

@@ -408,6 +408,7 @@ bmp-assinatura = La firma "BM" iniziale era danneggiata; corretta.
 bmp-posicao = La posizione dei pixel nell’intestazione era sbagliata; corretta.
 bmp-cortada = L’immagine è stata troncata: { $linhas } di { $total } righe sono nel file; il resto rimane nero.
 bmp-tamanho = La dimensione del file nell’intestazione era sbagliata; corretta.
+bmp-cores-demais = L’intestazione dice che l’immagine usa { $cores } colori, più di quanti ne permettano { $bits } bit per pixel; corretto.
 bmp-concl-parcial = Si può salvare la parte dell’immagine che è nel file ({ $dims }).
 bmp-dimensoes-invalidas = L'intestazione dell'immagine BMP dice che misura { $largura } x { $altura } pixel, dimensioni impossibili; senza le dimensioni giuste l'immagine non si può disegnare.
 bmp-compressao-invalida = L'intestazione dell'immagine BMP indica un tipo di compressione che non esiste ({ $codigo }); senza di esso i pixel non si possono leggere.
@@ -419,6 +420,7 @@ bmp-altura-corrigida = L'intestazione diceva che l'immagine ha { $total } righe,
 
 gif-examinando = Esame dell’immagine GIF ({ $tamanho }).
 gif-comeco = L’inizio dell’immagine GIF è danneggiato.
+gif-lixo-antes = C’erano { $tamanho } di dati estranei prima dell’inizio dell’immagine GIF; sono stati lasciati fuori.
 gif-parte-quadros = { $n ->
     [one] { $n } fotogramma intero ({ $dims })
    *[other] { $n } fotogrammi interi ({ $dims })
@@ -461,6 +463,7 @@ png-crc = { $n ->
 }
 png-sem-ihdr = Manca il blocco che indica dimensioni e colori dell’immagine (IHDR).
 png-concl-sem-ihdr = Senza l’intestazione non si può sapere come disegnare l’immagine.
+png-ihdr-invalido = Il blocco che indica dimensioni e colori dell’immagine (IHDR) contiene valori che nessuna immagine PNG può avere.
 png-sem-pixels = L’immagine non ha dati dei pixel.
 png-sem-fim = Manca il segno di fine dell’immagine (file troncato).
 png-estragado-comeco = I dati dell’immagine sono danneggiati fin dall’inizio; non si è potuto leggere quasi nulla.
@@ -498,6 +501,11 @@ jpeg-concl-parcial = Si può salvare la parte superiore della foto ({ $dims }).
 jpeg-huffman-estragada = Una tabella di Huffman (che dice come decodificare la foto) è danneggiata; è stata sostituita dalla tabella standard, e la foto può mostrare colori o forme sbagliati.
 jpeg-obs-huffman = decodificata con la tabella standard
 jpeg-concl-huffman = La foto si può aprire con la tabella standard al posto di quella danneggiata, ma può mostrare colori o forme sbagliati ({ $dims }).
+jpeg-segmento-estragado = Il blocco { $bloco } della foto è danneggiato e nessun programma legge ciò che viene dopo; la foto è stata salvata fino a lì.
+jpeg-varredura-zeros = Un tratto di { $tamanho } azzerato nel mezzo dei dati della foto: quella parte dell’immagine è persa e può apparire sfocata, spostata o grigia.
+jpeg-reinicio-fora-de-ordem = I marcatori di riavvio dei dati della foto sono fuori ordine (un tratto è andato perso o è danneggiato): parte dell’immagine può apparire spostata o grigia.
+jpeg-obs-varredura = un tratto danneggiato
+jpeg-concl-varredura = La foto si può aprire, ma un suo tratto è danneggiato e può apparire sfocato, spostato o grigio ({ $dims }).
 
 ## Motore di testo (txt, csv, json, xml, html, rtf...)
 

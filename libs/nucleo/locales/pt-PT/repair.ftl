@@ -420,6 +420,7 @@ bmp-assinatura = A assinatura "BM" do início estava danificada; corrigida.
 bmp-posicao = A posição dos píxeis no cabeçalho estava errada; corrigida.
 bmp-cortada = A imagem foi cortada: { $linhas } de { $total } linhas estão no ficheiro; o resto fica preto.
 bmp-tamanho = O tamanho do ficheiro no cabeçalho estava errado; corrigido.
+bmp-cores-demais = O cabeçalho diz que a imagem usa { $cores } cores, mais do que { $bits } bits por píxel permitem; corrigido.
 bmp-concl-parcial = É possível salvar a parte da imagem que está no ficheiro ({ $dims }).
 bmp-dimensoes-invalidas = O cabeçalho da imagem BMP diz que ela tem { $largura } x { $altura } píxeis, medidas que não existem; sem as medidas certas não é possível desenhar a imagem.
 bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ $codigo }); sem ele não é possível ler os píxeis.
@@ -431,6 +432,7 @@ bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, ma
 
 gif-examinando = A examinar a imagem GIF ({ $tamanho }).
 gif-comeco = O início da imagem GIF está danificado.
+gif-lixo-antes = Havia { $tamanho } de dados estranhos antes do início da imagem GIF; foram deixados de fora.
 gif-parte-quadros = { $n ->
     [one] { $n } fotograma inteiro ({ $dims })
    *[other] { $n } fotogramas inteiros ({ $dims })
@@ -473,6 +475,7 @@ png-crc = { $n ->
 }
 png-sem-ihdr = Falta o bloco que indica o tamanho e as cores da imagem (IHDR).
 png-concl-sem-ihdr = Sem o cabeçalho, não é possível saber como desenhar a imagem.
+png-ihdr-invalido = O bloco que indica o tamanho e as cores da imagem (IHDR) traz valores que nenhuma imagem PNG pode ter.
 png-sem-pixels = A imagem não tem dados de píxeis.
 png-sem-fim = Falta a marca de fim da imagem (ficheiro cortado).
 png-estragado-comeco = Os dados da imagem estão danificados logo no início; quase nada pôde ser lido.
@@ -510,6 +513,11 @@ jpeg-concl-parcial = É possível salvar a parte de cima da fotografia ({ $dims 
 jpeg-huffman-estragada = Uma tabela de Huffman (que diz como descodificar a fotografia) está danificada; foi trocada pela tabela padrão, e a fotografia pode aparecer com cores ou formas erradas.
 jpeg-obs-huffman = descodificada com a tabela padrão
 jpeg-concl-huffman = É possível abrir a fotografia com a tabela padrão no lugar da danificada, mas pode sair com cores ou formas erradas ({ $dims }).
+jpeg-segmento-estragado = O bloco { $bloco } da fotografia está danificado e nenhum programa lê o que vem depois dele; a fotografia foi guardada até ali.
+jpeg-varredura-zeros = Um troço de { $tamanho } a zeros no meio dos dados da fotografia: essa parte da imagem perdeu-se e pode aparecer desfocada, deslocada ou cinzenta.
+jpeg-reinicio-fora-de-ordem = Os marcadores de reinício dos dados da fotografia estão fora de ordem (um troço perdeu-se ou foi danificado): parte da imagem pode aparecer deslocada ou cinzenta.
+jpeg-obs-varredura = um troço danificado
+jpeg-concl-varredura = É possível abrir a fotografia, mas um troço dela está danificado e pode aparecer desfocado, deslocado ou cinzento ({ $dims }).
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 
