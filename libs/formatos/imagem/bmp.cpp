@@ -25,7 +25,8 @@ constexpr std::uint64_t POS_TAMANHO_ARQUIVO = 2;
 constexpr std::uint64_t POS_OFFSET = 10;
 constexpr std::uint64_t POS_ALTURA = 22;
 constexpr std::uint64_t POS_TAMANHO_IMAGEM = 34;
-constexpr std::uint64_t CABECA_REESCRITA = 38;
+constexpr std::uint64_t POS_CORES_USADAS = 46;
+constexpr std::uint64_t CABECA_REESCRITA = 50;
 constexpr std::uint64_t MAXIMO_32 = std::numeric_limits<std::uint32_t>::max();
 // Compression codes: 0 none, 1 and 2 run-length, 3 colour masks, 4 JPEG, 5 PNG, 6 masks with
 // alpha. Beyond them no decoder knows how the pixels are stored.
@@ -79,6 +80,7 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   // The head that may be rewritten is copied; the rest stays a range of the original.
   std::vector<std::uint8_t> cabeca(d.begin(), d.begin() + std::min(N, CABECA_REESCRITA));
   bool limpo = comeca_com(d, 0, bytes_de_texto("BM"));
+  bool limpo_planos = true;
 
   std::int64_t largura = 0;
   std::int64_t altura_lida = 0;  // negative for a top-down bitmap
@@ -108,16 +110,34 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
       !(bits == 0 && (compressao == COMPRESSAO_JPEG || compressao == COMPRESSAO_PNG)))
     return sem_saida(traduzir("bmp-bits-invalidos", {{"bits", bits}}));
 
+  // One colour plane, always: FFmpeg refuses any other count as an invalid header.
+  const std::uint64_t pos_planos = D == OS2 ? 22 : 26;
+  if (N >= pos_planos + 2 && *ler_le16(d, pos_planos) != 1) {
+    anotar_problema(diag, diario, traduzir("bmp-planos"));
+    cabeca[pos_planos] = 1;
+    cabeca[pos_planos + 1] = 0;
+    limpo_planos = false;
+  }
+
   if (!limpo) {
     anotar_problema(diag, diario, traduzir("bmp-assinatura"));
     cabeca[0] = 'B';
     cabeca[1] = 'M';
   }
+  limpo = limpo && limpo_planos;
 
   // The palette: never more entries than the bits per pixel can index.
   std::uint64_t paleta = 0;
   if (bits < 9) {
     const std::uint64_t possiveis = 1ull << bits;
+    // More colours than the bits can index: decoders take the palette whole, and FFmpeg says
+    // the header is wrong. The field becomes 0, which means exactly that palette.
+    if (D >= 40 && cores_usadas && *cores_usadas > possiveis) {
+      anotar_problema(diag, diario,
+                      traduzir("bmp-cores-demais", {{"cores", *cores_usadas}, {"bits", bits}}));
+      escrever_le32(cabeca, POS_CORES_USADAS, 0);
+      limpo = false;
+    }
     const std::uint64_t entradas = cores_usadas && *cores_usadas != 0
                                        ? std::min<std::uint64_t>(*cores_usadas, possiveis)
                                        : possiveis;
@@ -175,7 +195,7 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
         limpo = false;
       }
     }
-    if (D >= 40 && N >= CABECA_REESCRITA) {
+    if (D >= 40 && N >= POS_TAMANHO_IMAGEM + 4) {
       const std::uint32_t declarado = *ler_le32(d, POS_TAMANHO_IMAGEM);
       if (declarado != 0 && declarado != S) escrever_le32(cabeca, POS_TAMANHO_IMAGEM, S);
     }
@@ -204,10 +224,20 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   // lost: whole only when the file's own size field says nothing is missing.
   const bool incompleta = cortada || (altura_corrigida && !tamanho_certo);
   if (altura_corrigida && !tamanho_certo) imagem.estado = EstadoParte::Parcial;
+  // A JPEG or PNG picture held inside a bitmap: copied as it is, but no reader here decodes
+  // it, so the copy cannot be called sound or repaired.
+  const bool embutida = compressao == COMPRESSAO_JPEG || compressao == COMPRESSAO_PNG;
+  if (embutida) {
+    anotar_problema(diag, diario, traduzir("bmp-embutida"));
+    imagem.estado = EstadoParte::NaoConferido;
+  }
   diag.partes.push_back(std::move(imagem));
   diag.bytes_esperados = total;
   diag.bytes_recuperados = std::min(total, N);
-  if (limpo) {
+  if (embutida && !incompleta) {
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("bmp-concl-embutida", {{"dims", dims}}));
+  } else if (limpo) {
     concluir(diag, diario, Veredito::Saudavel, traduzir("imagem-concl-saudavel", {{"dims", dims}}));
   } else if (incompleta) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,

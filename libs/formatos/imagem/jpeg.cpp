@@ -195,6 +195,7 @@ struct Caminhada : Exame {
   bool zeros_sem_sentido = false;  // some AC table cannot code flat blocks as zero bits
   bool sequencial = false;         // the frame is Huffman-coded sequential
   bool zeros_na_varredura = false, reinicio_fora_de_ordem = false;
+  std::vector<std::uint8_t> ids;  // the frame's component identifiers
   std::uint16_t largura = 0, altura = 0;
   bool cortada = false;
   bool segmento_estragado = false;  // the walk ended at a header no decoder takes
@@ -268,12 +269,25 @@ struct Caminhada : Exame {
       return;
     }
   }
+  // Every component of a scan header (whose layout was checked) is one the frame declared, and
+  // its table selectors are below 4.
+  bool componentes_do_quadro(Bytes corpo) const {
+    for (std::size_t k = 0; k < corpo[0]; ++k) {
+      const std::uint8_t id = corpo[1 + 2 * k], tabelas = corpo[2 + 2 * k];
+      if (std::find(ids.begin(), ids.end(), id) == ids.end()) return false;
+      if ((tabelas >> 4) > 3 || (tabelas & 0x0F) > 3) return false;
+    }
+    return true;
+  }
   bool varredura_estragada() const { return zeros_na_varredura || reinicio_fora_de_ordem; }
 
   // A segment other than APPn and COM, walked by its length. False when the walk ends.
   bool segmento(std::uint8_t c, std::uint16_t L, std::uint64_t proximo) {
     if (L < 2 || proximo > n()) return false;
-    if (!corpo_valido(c, d.subspan(g + 4, proximo - (g + 4)))) {
+    // A scan before any frame header has no picture to belong to, nor one of components the
+    // frame does not have.
+    const Bytes corpo = d.subspan(g + 4, proximo - (g + 4));
+    if (!corpo_valido(c, corpo) || (c == SOS && !(sof && componentes_do_quadro(corpo)))) {
       // Nothing after a broken header decodes: the photo is kept up to it.
       anotar_problema(diag, diario,
                       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(c)}}));
@@ -296,6 +310,8 @@ struct Caminhada : Exame {
     if (quadro(c)) {
       sof = true;
       sequencial = quadro_sequencial(c);
+      ids.clear();
+      for (std::uint64_t k = g + 10; k + 2 < proximo; k += 3) ids.push_back(d[k]);
       altura = ler_be16(d, g + 5).value_or(0);
       largura = ler_be16(d, g + 7).value_or(0);
     }

@@ -77,6 +77,10 @@ TEST(MotorBmp, CasosDasRegras) {
   Amostra rle = com32(paleta, 30, 1);
   rle.resize(rle.size() / 2);
   Amostra cabecalho_64 = com32(rgb, 14, 64);
+  Amostra jpeg_dentro = com32(rgb, 30, 4);  // compression JPEG, 0 bits per pixel
+  jpeg_dentro[28] = jpeg_dentro[29] = 0;
+  Amostra planos = rgb;
+  planos[26] = 3;
   const std::vector<CasoBmp> casos = {
       {"assinatura", xx, Veredito::Reparavel, traduzir("bmp-assinatura")},
       {"tamanho da imagem errado", com32(rgb, 34, 7), Veredito::Saudavel, ""},
@@ -84,6 +88,10 @@ TEST(MotorBmp, CasosDasRegras) {
       {"de cabeca para baixo", de_cabeca_para_baixo, Veredito::Saudavel, ""},
       {"rle cortado", rle, Veredito::Reparavel, traduzir("bmp-tamanho")},
       {"cabecalho de 64", cabecalho_64, Veredito::Irrecuperavel, ""},
+      {"cores demais", com32(paleta, 46, 0xFFFFFFFF), Veredito::Reparavel,
+       traduzir("bmp-cores-demais", {{"cores", 0xFFFFFFFFu}, {"bits", 8}})},
+      {"planos errados", planos, Veredito::Reparavel, traduzir("bmp-planos")},
+      {"jpeg dentro", jpeg_dentro, Veredito::ParcialmenteRecuperavel, traduzir("bmp-embutida")},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -102,7 +110,12 @@ TEST(MotorBmp, CasosDasRegras) {
     EXPECT_EQ(s[0], 'B');
     EXPECT_EQ(le32(s, 2), s.size());
     if (c.entrada.size() > 38 && le32(c.entrada, 30) == 0) {
-      EXPECT_EQ(le32(s, 34), le32(rgb, 34));
+      EXPECT_EQ(le32(s, 34), le32(c.entrada[28] == 24 ? rgb : paleta, 34));
+    }
+    // What is called sound or repaired, FFmpeg reads whole.
+    if (c.veredito != Veredito::ParcialmenteRecuperavel) {
+      const Validacao v = validar_imagem(s, FormatoImagem::Bmp);
+      EXPECT_EQ(v.arquivos_ok, 1u) << v.erro.value_or("");
     }
   }
 }

@@ -98,6 +98,13 @@ TEST(MotorJpeg, CasosDasRegras) {
   const std::size_t sos = segmento(foto, 0xDA);
   Amostra sos_estragado = foto;  // five components in a scan header that has room for three
   sos_estragado[sos + 4] = 5;
+  Amostra componente_estranho = foto;  // a component the frame does not have
+  componente_estranho[sos + 5] = 200;
+  // The frame header moved after the scan: the scan belongs to no picture.
+  const std::size_t tamanho_sof = 2 + (foto[sof + 2] << 8 | foto[sof + 3]);
+  Amostra quadro_depois = sem_segmentos(foto, 0xC0);
+  quadro_depois.insert(quadro_depois.end() - 2, foto.begin() + sof,
+                       foto.begin() + sof + tamanho_sof);
   Amostra ate_a_varredura(foto.begin(), foto.begin() + sos);
   ate_a_varredura.insert(ate_a_varredura.end(), {0xFF, 0xD9});
   Amostra longe(1048574, 0);
@@ -130,6 +137,13 @@ TEST(MotorJpeg, CasosDasRegras) {
       {"dados depois do fim", lixo_depois, Veredito::Saudavel, lixo_depois, ""},
       {"cabecalho da varredura estragado", sos_estragado, Veredito::ParcialmenteRecuperavel,
        ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+      {"componente fora do quadro", componente_estranho, Veredito::ParcialmenteRecuperavel,
+       ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+      {"varredura antes do quadro",
+       quadro_depois,
+       Veredito::Irrecuperavel,
+       {},
+       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
