@@ -31,6 +31,8 @@ constexpr std::uint64_t MAXIMO_32 = std::numeric_limits<std::uint32_t>::max();
 // Compression codes: 0 none, 1 and 2 run-length, 3 colour masks, 4 JPEG, 5 PNG, 6 masks with
 // alpha. Beyond them no decoder knows how the pixels are stored.
 constexpr std::uint64_t MAIOR_COMPRESSAO = 6;
+constexpr std::uint64_t COMPRESSAO_RLE8 = 1;
+constexpr std::uint64_t COMPRESSAO_RLE4 = 2;
 constexpr std::uint64_t COMPRESSAO_JPEG = 4;
 constexpr std::uint64_t COMPRESSAO_PNG = 5;
 // Bits per pixel a bitmap can have (0 only when the pixels are an embedded JPEG or PNG).
@@ -60,6 +62,34 @@ void anexar_zeros(Saida& saida, std::uint64_t n) {
     saida.anexar_trecho(std::span<const std::uint8_t>(ZEROS.data(), parte));
     n -= parte;
   }
+}
+
+// Whether a 4-bit run-length stream from `pos` keeps every run and copied stretch inside a row
+// of `largura` pixels: FFmpeg stops at the first that leaves it and refuses the picture. One
+// pass, up to the end-of-bitmap code or the end of the data.
+bool rle4_dentro(Bytes d, std::uint64_t pos, std::uint64_t largura) {
+  std::uint64_t x = 0;
+  while (pos + 2 <= d.size()) {
+    const std::uint8_t n = d[pos], v = d[pos + 1];
+    pos += 2;
+    if (n > 0) {  // a run of n pixels; the last pair may reach one pixel past an odd row
+      if (x + n > largura + 1) return false;
+      x += n;
+    } else if (v == 0) {  // end of row
+      x = 0;
+    } else if (v == 1) {  // end of bitmap
+      return true;
+    } else if (v == 2) {  // a move right and down
+      if (pos < d.size()) x += d[pos];
+      pos += 2;
+    } else {  // v pixels copied, padded to a 16-bit boundary
+      if (x + v > largura) return false;
+      x += v;
+      const std::uint64_t bytes = (v + 1) / 2;
+      pos += bytes + (bytes & 1);
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -201,6 +231,16 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
     }
   }
 
+  // Runs that leave their row: the pixels after them are lost to every decoder. FFmpeg reads
+  // the runs of a 4-bit bitmap as 4-bit runs whichever run-length code the header names.
+  const bool rle_estragado = (compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4) &&
+                             bits == 4 &&
+                             !rle4_dentro(d, offset, static_cast<std::uint64_t>(largura));
+  if (rle_estragado) {
+    anotar_problema(diag, diario, traduzir("bmp-rle-estragado"));
+    limpo = false;
+  }
+
   const std::uint64_t total = N + extensao;
   // A bitmap whose file-size field gives its length was not cut since it was written.
   const bool tamanho_certo = *ler_le32(d, POS_TAMANHO_ARQUIVO) == N;
@@ -222,8 +262,8 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   }
   // With a height that had to be guessed, the rows after the last one the file holds may be
   // lost: whole only when the file's own size field says nothing is missing.
-  const bool incompleta = cortada || (altura_corrigida && !tamanho_certo);
-  if (altura_corrigida && !tamanho_certo) imagem.estado = EstadoParte::Parcial;
+  const bool incompleta = cortada || (altura_corrigida && !tamanho_certo) || rle_estragado;
+  if ((altura_corrigida && !tamanho_certo) || rle_estragado) imagem.estado = EstadoParte::Parcial;
   // A JPEG or PNG picture held inside a bitmap: copied as it is, but no reader here decodes
   // it, so the copy cannot be called sound or repaired.
   const bool embutida = compressao == COMPRESSAO_JPEG || compressao == COMPRESSAO_PNG;

@@ -195,7 +195,8 @@ struct Caminhada : Exame {
   bool zeros_sem_sentido = false;  // some AC table cannot code flat blocks as zero bits
   bool sequencial = false;         // the frame is Huffman-coded sequential
   bool zeros_na_varredura = false, reinicio_fora_de_ordem = false;
-  std::vector<std::uint8_t> ids;  // the frame's component identifiers
+  std::vector<std::uint8_t> ids;         // the frame's component identifiers
+  std::vector<std::uint8_t> escaneados;  // those its scans have taken so far
   std::uint16_t largura = 0, altura = 0;
   bool cortada = false;
   bool segmento_estragado = false;  // the walk ended at a header no decoder takes
@@ -270,7 +271,8 @@ struct Caminhada : Exame {
     }
   }
   // Every component of a scan header (whose layout was checked) is one the frame declared, and
-  // its table selectors are below 4.
+  // its table selectors are below 4. A sequential frame takes each component in one scan only:
+  // a scan after all of them were taken is one no decoder expects.
   bool componentes_do_quadro(Bytes corpo) const {
     for (std::size_t k = 0; k < corpo[0]; ++k) {
       const std::uint8_t id = corpo[1 + 2 * k], tabelas = corpo[2 + 2 * k];
@@ -278,6 +280,13 @@ struct Caminhada : Exame {
       if ((tabelas >> 4) > 3 || (tabelas & 0x0F) > 3) return false;
     }
     return true;
+  }
+  void marcar_escaneados(Bytes corpo) {
+    for (std::size_t k = 0; k < corpo[0]; ++k) {
+      const std::uint8_t id = corpo[1 + 2 * k];
+      if (std::find(escaneados.begin(), escaneados.end(), id) == escaneados.end())
+        escaneados.push_back(id);
+    }
   }
   bool varredura_estragada() const { return zeros_na_varredura || reinicio_fora_de_ordem; }
 
@@ -287,7 +296,8 @@ struct Caminhada : Exame {
     // A scan before any frame header has no picture to belong to, nor one of components the
     // frame does not have.
     const Bytes corpo = d.subspan(g + 4, proximo - (g + 4));
-    if (!corpo_valido(c, corpo) || (c == SOS && !(sof && componentes_do_quadro(corpo)))) {
+    if (!corpo_valido(c, corpo) || (c == SOS && !(sof && componentes_do_quadro(corpo))) ||
+        (c == SOS && sequencial && !ids.empty() && escaneados.size() >= ids.size())) {
       // Nothing after a broken header decodes: the photo is kept up to it.
       anotar_problema(diag, diario,
                       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(c)}}));
@@ -311,12 +321,16 @@ struct Caminhada : Exame {
       sof = true;
       sequencial = quadro_sequencial(c);
       ids.clear();
+      escaneados.clear();
       for (std::uint64_t k = g + 10; k + 2 < proximo; k += 3) ids.push_back(d[k]);
       altura = ler_be16(d, g + 5).value_or(0);
       largura = ler_be16(d, g + 7).value_or(0);
     }
     copia.copiar(g, proximo);
-    if (c == SOS) return copiar_varredura(proximo);
+    if (c == SOS) {
+      marcar_escaneados(corpo);
+      return copiar_varredura(proximo);
+    }
     g = proximo;
     return true;
   }

@@ -183,7 +183,13 @@ struct Caminhada : Exame {
         if (!paleta_a_mais) anotar_problema(diag, diario, traduzir("png-paleta-a-mais"));
         paleta_a_mais = true;
         limpo = false;
-      } else if ((t_bloco[0] >= 'A' && t_bloco[0] <= 'Z') || crc_certo) {
+      } else if (t_bloco[0] >= 'A' && t_bloco[0] <= 'Z' && t_bloco != PLTE) {
+        // A critical chunk no decoder knows makes every decoder refuse the image: left out.
+        anotar_problema(diag, diario,
+                        traduzir("png-bloco-critico",
+                                 {{"bloco", std::string(t_bloco.begin(), t_bloco.end())}}));
+        limpo = false;
+      } else if (t_bloco == PLTE || crc_certo) {
         tem_paleta = tem_paleta || t_bloco == PLTE;
         (depois_do_idat ? depois : antes).push_back(BlocoPng{t_bloco, dados});
       } else {

@@ -120,6 +120,34 @@ TEST(MotorBmp, CasosDasRegras) {
   }
 }
 
+// A 16 x 2 bitmap of 16 colours coded in 4-bit runs, with the run-length data given.
+Amostra rle4(const Amostra& dados) {
+  Amostra a(14 + 40 + 16 * 4, 0);
+  a[0] = 'B';
+  a[1] = 'M';
+  a.insert(a.end(), dados.begin(), dados.end());
+  a = com32(com32(com32(a, 2, static_cast<std::uint32_t>(a.size())), 10, 118), 14, 40);
+  a = com32(com32(com32(a, 18, 16), 22, 2), 30, 2);
+  a[26] = 1;  // one plane
+  a[28] = 4;  // bits per pixel
+  return com32(a, 34, static_cast<std::uint32_t>(dados.size()));
+}
+
+// A run longer than its row: FFmpeg refuses the picture, and the engine says the data is
+// damaged instead of calling it sound.
+TEST(MotorBmp, SequenciaQuePassaDaLinhaEstragaORle4) {
+  const Amostra certo = rle4({0x10, 0x11, 0x00, 0x00, 0x10, 0x22, 0x00, 0x01});
+  const Amostra errado = rle4({0x10, 0x11, 0x00, 0x00, 0x77, 0x22, 0x00, 0x01});
+  Diario diario;
+  const auto r = motor_bmp(certo, diario);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
+  EXPECT_EQ(validar_imagem(bytes_da_saida(r), FormatoImagem::Bmp).arquivos_ok, 1u);
+  const auto e = motor_bmp(errado, diario);
+  EXPECT_EQ(e.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_TRUE(tem_problema(e.diagnostico, traduzir("bmp-rle-estragado")));
+  EXPECT_FALSE(validar_imagem(bytes_da_saida(e), FormatoImagem::Bmp).abriu);
+}
+
 TEST(MotorBmp, PosicaoDosPixelsCorrigida) {
   // Offset 0 in a 40-byte header with 256 colours: 14 + 40 + 4 x 256.
   const Amostra sem_posicao = com32(amostra_imagem("paleta.bmp"), 10, 0);

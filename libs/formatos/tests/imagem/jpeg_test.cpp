@@ -105,6 +105,9 @@ TEST(MotorJpeg, CasosDasRegras) {
   Amostra quadro_depois = sem_segmentos(foto, 0xC0);
   quadro_depois.insert(quadro_depois.end() - 2, foto.begin() + sof,
                        foto.begin() + sof + tamanho_sof);
+  // The scan again after itself: a sequential frame takes each component once.
+  Amostra duas_varreduras(foto.begin(), foto.end() - 2);
+  duas_varreduras.insert(duas_varreduras.end(), foto.begin() + sos, foto.end());
   Amostra ate_a_varredura(foto.begin(), foto.begin() + sos);
   ate_a_varredura.insert(ate_a_varredura.end(), {0xFF, 0xD9});
   Amostra longe(1048574, 0);
@@ -139,6 +142,8 @@ TEST(MotorJpeg, CasosDasRegras) {
        ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
       {"componente fora do quadro", componente_estranho, Veredito::ParcialmenteRecuperavel,
        ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+      {"segunda varredura", duas_varreduras, Veredito::ParcialmenteRecuperavel, foto,
+       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
       {"varredura antes do quadro",
        quadro_depois,
        Veredito::Irrecuperavel,

@@ -154,6 +154,8 @@ TEST(MotorPng, CasosDasRegras) {
        traduzir("png-ihdr-invalido")},
       {"paleta que falta", com_ihdr(rgb, {{9, 3}}), Veredito::Irrecuperavel,
        traduzir("png-sem-paleta")},
+      {"bloco critico desconhecido", inserir(rgb, FIM_IHDR, bloco("LTED", {1, 2, 3})),
+       Veredito::Reparavel, traduzir("png-bloco-critico", {{"bloco", "LTED"}})},
       {"paleta repetida", inserir(inserir(rgb, FIM_IHDR, paleta), FIM_IHDR, paleta),
        Veredito::Reparavel, traduzir("png-paleta-a-mais")},
   };
