@@ -184,6 +184,9 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
     limpo = false;
     offset = minimo;
   }
+  // Run-length data cannot be grown back with blank rows: with none of it, nothing is left.
+  if ((compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4) && offset >= N)
+    return sem_saida(traduzir("bmp-cabecalho"));
 
   std::string dims = texto_dimensoes(largura, altura);
   bool cortada = false;

@@ -195,8 +195,10 @@ struct Caminhada : Exame {
   bool zeros_sem_sentido = false;  // some AC table cannot code flat blocks as zero bits
   bool sequencial = false;         // the frame is Huffman-coded sequential
   bool zeros_na_varredura = false, reinicio_fora_de_ordem = false;
-  std::vector<std::uint8_t> ids;         // the frame's component identifiers
-  std::vector<std::uint8_t> escaneados;  // those its scans have taken so far
+  std::vector<std::uint8_t> ids;                // the frame's component identifiers
+  std::vector<std::uint8_t> escaneados;         // those its scans have taken so far
+  std::vector<std::uint8_t> tabelas_do_quadro;  // the quantisation table of each component
+  std::array<bool, 4> quantizacao{};            // the tables defined so far
   std::uint16_t largura = 0, altura = 0;
   bool cortada = false;
   bool segmento_estragado = false;  // the walk ended at a header no decoder takes
@@ -274,6 +276,9 @@ struct Caminhada : Exame {
   // its table selectors are below 4. A sequential frame takes each component in one scan only:
   // a scan after all of them were taken is one no decoder expects.
   bool componentes_do_quadro(Bytes corpo) const {
+    // Every component of the frame needs its quantisation table by the first scan.
+    for (const std::uint8_t t : tabelas_do_quadro)
+      if (!quantizacao[t]) return false;
     for (std::size_t k = 0; k < corpo[0]; ++k) {
       const std::uint8_t id = corpo[1 + 2 * k], tabelas = corpo[2 + 2 * k];
       if (std::find(ids.begin(), ids.end(), id) == ids.end()) return false;
@@ -316,13 +321,21 @@ struct Caminhada : Exame {
       return true;
     }
     if (c == DHT) dht = true;
-    if (c == DQT) dqt = true;
+    if (c == DQT) {
+      dqt = true;
+      for (std::uint64_t k = g + 4; k < proximo; k += 1 + 64 * ((d[k] >> 4) + 1))
+        quantizacao[d[k] & 0x0F] = true;
+    }
     if (quadro(c)) {
       sof = true;
       sequencial = quadro_sequencial(c);
       ids.clear();
       escaneados.clear();
-      for (std::uint64_t k = g + 10; k + 2 < proximo; k += 3) ids.push_back(d[k]);
+      tabelas_do_quadro.clear();
+      for (std::uint64_t k = g + 10; k + 2 < proximo; k += 3) {
+        ids.push_back(d[k]);
+        tabelas_do_quadro.push_back(d[k + 2]);
+      }
       altura = ler_be16(d, g + 5).value_or(0);
       largura = ler_be16(d, g + 7).value_or(0);
     }

@@ -146,6 +146,9 @@ TEST(MotorBmp, SequenciaQuePassaDaLinhaEstragaORle4) {
   EXPECT_EQ(e.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
   EXPECT_TRUE(tem_problema(e.diagnostico, traduzir("bmp-rle-estragado")));
   EXPECT_FALSE(validar_imagem(bytes_da_saida(e), FormatoImagem::Bmp).abriu);
+  // No run-length data at all: nothing to show, where blank rows would stand for cut ones.
+  const auto vazio = motor_bmp(rle4({}), diario);
+  EXPECT_EQ(vazio.diagnostico.veredito, Veredito::Irrecuperavel);
 }
 
 TEST(MotorBmp, PosicaoDosPixelsCorrigida) {

@@ -108,6 +108,11 @@ TEST(MotorJpeg, CasosDasRegras) {
   // The scan again after itself: a sequential frame takes each component once.
   Amostra duas_varreduras(foto.begin(), foto.end() - 2);
   duas_varreduras.insert(duas_varreduras.end(), foto.begin() + sos, foto.end());
+  // A component whose quantisation table is never defined.
+  Amostra sem_tabela = foto;
+  sem_tabela[sof + 10 + 2] = 3;
+  Amostra sem_tabela_ate(sem_tabela.begin(), sem_tabela.begin() + sos);
+  sem_tabela_ate.insert(sem_tabela_ate.end(), {0xFF, 0xD9});
   Amostra ate_a_varredura(foto.begin(), foto.begin() + sos);
   ate_a_varredura.insert(ate_a_varredura.end(), {0xFF, 0xD9});
   Amostra longe(1048574, 0);
@@ -144,6 +149,8 @@ TEST(MotorJpeg, CasosDasRegras) {
        ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
       {"segunda varredura", duas_varreduras, Veredito::ParcialmenteRecuperavel, foto,
        traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+      {"tabela de quantizacao que falta", sem_tabela, Veredito::ParcialmenteRecuperavel,
+       sem_tabela_ate, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
       {"varredura antes do quadro",
        quadro_depois,
        Veredito::Irrecuperavel,
