@@ -87,12 +87,7 @@ LEITORES = dict(um_de_cada.LEITORES, **{
 
 # (engine, damage) whose green copy the reference reader still refuses, with what is wrong with
 # the copy. Each is a fault of its engine; the entry goes once the engine is mended.
-_JPEG = ('the JPEG check takes libjpeg\'s warnings for success: a zeroed or flipped stretch of the '
-         'scan is copied as it is and called sound, and djpeg warns "Corrupt JPEG data"')
 CONHECIDAS = {
-    ('jpeg', 'zerado a 35%'): _JPEG,
-    ('jpeg', 'zerado a 70%'): _JPEG,
-    ('jpeg', 'bytes invertidos'): _JPEG,
 }
 
 

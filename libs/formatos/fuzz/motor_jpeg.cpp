@@ -1,23 +1,23 @@
 // The JPEG engine over any byte string: it never fails, reads only inside the data, and what it
-// saves is what it counts; libjpeg-turbo's check survives whatever the engine saves.
+// saves is what it counts; libjpeg-turbo's check survives whatever the engine saves, and opens
+// every copy called sound or repaired.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "formatos/diario.hpp"
 #include "formatos/imagem/jpeg.hpp"
-#include "formatos/imagem/validacao_imagem.hpp"
+#include "imagem_verde.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   namespace f = tessel::formatos;
   const std::span<const std::uint8_t> bytes(dados, tamanho);
   f::Diario diario;
-  const f::ResultadoMotor r = f::imagem::motor_jpeg(bytes, diario);
+  const auto [r, cortada] = f::imagem::examinar_jpeg(bytes, diario);
   if (r.diagnostico.tamanho != tamanho) __builtin_trap();
   if (r.diagnostico.bytes_recuperados != r.saida.tamanho()) __builtin_trap();
   if (r.saida.vazia() != (r.diagnostico.veredito == f::Veredito::Irrecuperavel)) __builtin_trap();
   if (r.saida.tamanho() > tamanho + 2) __builtin_trap();
-  const auto saida = r.saida.contigua();
-  (void)f::imagem::validar_imagem(saida, f::imagem::FormatoImagem::Jpeg);
+  conferir_verde(r, f::imagem::FormatoImagem::Jpeg, cortada, true);
   return 0;
 }

@@ -1,12 +1,13 @@
 // The PNG engine over any byte string: it never fails, reads only inside the data, and a clean
-// file comes back as it was; libpng's check survives whatever the engine saves.
+// file comes back as it was; libpng's check survives whatever the engine saves, and reads whole
+// every copy called sound or repaired.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "formatos/diario.hpp"
 #include "formatos/imagem/png.hpp"
-#include "formatos/imagem/validacao_imagem.hpp"
+#include "imagem_verde.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   namespace f = tessel::formatos;
@@ -17,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   if (r.diagnostico.veredito == f::Veredito::Saudavel && r.saida.tamanho() != tamanho)
     __builtin_trap();
   if (r.diagnostico.veredito == f::Veredito::Irrecuperavel && !r.saida.vazia()) __builtin_trap();
-  const auto saida = r.saida.contigua();
-  (void)f::imagem::validar_imagem(saida, f::imagem::FormatoImagem::Png);
+  conferir_verde(r, f::imagem::FormatoImagem::Png);
   return 0;
 }

@@ -25,11 +25,14 @@ constexpr std::uint64_t POS_TAMANHO_ARQUIVO = 2;
 constexpr std::uint64_t POS_OFFSET = 10;
 constexpr std::uint64_t POS_ALTURA = 22;
 constexpr std::uint64_t POS_TAMANHO_IMAGEM = 34;
-constexpr std::uint64_t CABECA_REESCRITA = 38;
+constexpr std::uint64_t POS_CORES_USADAS = 46;
+constexpr std::uint64_t CABECA_REESCRITA = 50;
 constexpr std::uint64_t MAXIMO_32 = std::numeric_limits<std::uint32_t>::max();
 // Compression codes: 0 none, 1 and 2 run-length, 3 colour masks, 4 JPEG, 5 PNG, 6 masks with
 // alpha. Beyond them no decoder knows how the pixels are stored.
 constexpr std::uint64_t MAIOR_COMPRESSAO = 6;
+constexpr std::uint64_t COMPRESSAO_RLE8 = 1;
+constexpr std::uint64_t COMPRESSAO_RLE4 = 2;
 constexpr std::uint64_t COMPRESSAO_JPEG = 4;
 constexpr std::uint64_t COMPRESSAO_PNG = 5;
 // Bits per pixel a bitmap can have (0 only when the pixels are an embedded JPEG or PNG).
@@ -61,6 +64,34 @@ void anexar_zeros(Saida& saida, std::uint64_t n) {
   }
 }
 
+// Whether a 4-bit run-length stream from `pos` keeps every run and copied stretch inside a row
+// of `largura` pixels: FFmpeg stops at the first that leaves it and refuses the picture. One
+// pass, up to the end-of-bitmap code or the end of the data.
+bool rle4_dentro(Bytes d, std::uint64_t pos, std::uint64_t largura) {
+  std::uint64_t x = 0;
+  while (pos + 2 <= d.size()) {
+    const std::uint8_t n = d[pos], v = d[pos + 1];
+    pos += 2;
+    if (n > 0) {  // a run of n pixels; the last pair may reach one pixel past an odd row
+      if (x + n > largura + 1) return false;
+      x += n;
+    } else if (v == 0) {  // end of row
+      x = 0;
+    } else if (v == 1) {  // end of bitmap
+      return true;
+    } else if (v == 2) {  // a move right and down
+      if (pos < d.size()) x += d[pos];
+      pos += 2;
+    } else {  // v pixels copied, padded to a 16-bit boundary
+      if (x + v > largura) return false;
+      x += v;
+      const std::uint64_t bytes = (v + 1) / 2;
+      pos += bytes + (bytes & 1);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
@@ -79,6 +110,7 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   // The head that may be rewritten is copied; the rest stays a range of the original.
   std::vector<std::uint8_t> cabeca(d.begin(), d.begin() + std::min(N, CABECA_REESCRITA));
   bool limpo = comeca_com(d, 0, bytes_de_texto("BM"));
+  bool limpo_planos = true;
 
   std::int64_t largura = 0;
   std::int64_t altura_lida = 0;  // negative for a top-down bitmap
@@ -108,16 +140,34 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
       !(bits == 0 && (compressao == COMPRESSAO_JPEG || compressao == COMPRESSAO_PNG)))
     return sem_saida(traduzir("bmp-bits-invalidos", {{"bits", bits}}));
 
+  // One colour plane, always: FFmpeg refuses any other count as an invalid header.
+  const std::uint64_t pos_planos = D == OS2 ? 22 : 26;
+  if (N >= pos_planos + 2 && *ler_le16(d, pos_planos) != 1) {
+    anotar_problema(diag, diario, traduzir("bmp-planos"));
+    cabeca[pos_planos] = 1;
+    cabeca[pos_planos + 1] = 0;
+    limpo_planos = false;
+  }
+
   if (!limpo) {
     anotar_problema(diag, diario, traduzir("bmp-assinatura"));
     cabeca[0] = 'B';
     cabeca[1] = 'M';
   }
+  limpo = limpo && limpo_planos;
 
   // The palette: never more entries than the bits per pixel can index.
   std::uint64_t paleta = 0;
   if (bits < 9) {
     const std::uint64_t possiveis = 1ull << bits;
+    // More colours than the bits can index: decoders take the palette whole, and FFmpeg says
+    // the header is wrong. The field becomes 0, which means exactly that palette.
+    if (D >= 40 && cores_usadas && *cores_usadas > possiveis) {
+      anotar_problema(diag, diario,
+                      traduzir("bmp-cores-demais", {{"cores", *cores_usadas}, {"bits", bits}}));
+      escrever_le32(cabeca, POS_CORES_USADAS, 0);
+      limpo = false;
+    }
     const std::uint64_t entradas = cores_usadas && *cores_usadas != 0
                                        ? std::min<std::uint64_t>(*cores_usadas, possiveis)
                                        : possiveis;
@@ -134,6 +184,9 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
     limpo = false;
     offset = minimo;
   }
+  // Run-length data cannot be grown back with blank rows: with none of it, nothing is left.
+  if ((compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4) && offset >= N)
+    return sem_saida(traduzir("bmp-cabecalho"));
 
   std::string dims = texto_dimensoes(largura, altura);
   bool cortada = false;
@@ -175,10 +228,20 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
         limpo = false;
       }
     }
-    if (D >= 40 && N >= CABECA_REESCRITA) {
+    if (D >= 40 && N >= POS_TAMANHO_IMAGEM + 4) {
       const std::uint32_t declarado = *ler_le32(d, POS_TAMANHO_IMAGEM);
       if (declarado != 0 && declarado != S) escrever_le32(cabeca, POS_TAMANHO_IMAGEM, S);
     }
+  }
+
+  // Runs that leave their row: the pixels after them are lost to every decoder. FFmpeg reads
+  // the runs of a 4-bit bitmap as 4-bit runs whichever run-length code the header names.
+  const bool rle_estragado = (compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4) &&
+                             bits == 4 &&
+                             !rle4_dentro(d, offset, static_cast<std::uint64_t>(largura));
+  if (rle_estragado) {
+    anotar_problema(diag, diario, traduzir("bmp-rle-estragado"));
+    limpo = false;
   }
 
   const std::uint64_t total = N + extensao;
@@ -202,12 +265,22 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   }
   // With a height that had to be guessed, the rows after the last one the file holds may be
   // lost: whole only when the file's own size field says nothing is missing.
-  const bool incompleta = cortada || (altura_corrigida && !tamanho_certo);
-  if (altura_corrigida && !tamanho_certo) imagem.estado = EstadoParte::Parcial;
+  const bool incompleta = cortada || (altura_corrigida && !tamanho_certo) || rle_estragado;
+  if ((altura_corrigida && !tamanho_certo) || rle_estragado) imagem.estado = EstadoParte::Parcial;
+  // A JPEG or PNG picture held inside a bitmap: copied as it is, but no reader here decodes
+  // it, so the copy cannot be called sound or repaired.
+  const bool embutida = compressao == COMPRESSAO_JPEG || compressao == COMPRESSAO_PNG;
+  if (embutida) {
+    anotar_problema(diag, diario, traduzir("bmp-embutida"));
+    imagem.estado = EstadoParte::NaoConferido;
+  }
   diag.partes.push_back(std::move(imagem));
   diag.bytes_esperados = total;
   diag.bytes_recuperados = std::min(total, N);
-  if (limpo) {
+  if (embutida && !incompleta) {
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("bmp-concl-embutida", {{"dims", dims}}));
+  } else if (limpo) {
     concluir(diag, diario, Veredito::Saudavel, traduzir("imagem-concl-saudavel", {{"dims", dims}}));
   } else if (incompleta) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 
 #include "formatos/leitor_bytes.hpp"
@@ -14,6 +15,11 @@ namespace tessel::formatos::imagem {
 struct Dimensoes {
   std::uint64_t largura = 0;
   std::uint64_t altura = 0;
+  // The decoder's first warning, when it gave any (libjpeg's "Corrupt JPEG data..."): the image
+  // decoded to its last row, but some of it from damaged or missing data.
+  std::optional<std::string> aviso;
+  // Every warning was one that an image cut short draws (its data ending early).
+  bool so_avisos_de_corte = true;
 };
 
 using Decodificada = std::expected<Dimensoes, std::string>;

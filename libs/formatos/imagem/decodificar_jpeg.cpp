@@ -6,6 +6,8 @@
 #include <memory>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs: the codes of the library's messages.
+#include <jerror.h>
 
 #include "formatos/imagem/decodificadores.hpp"
 
@@ -20,6 +22,8 @@ struct ErroJpeg {
   jpeg_error_mgr mgr;  // first member: the library hands back a pointer to it
   std::jmp_buf salto;
   char mensagem[JMSG_LENGTH_MAX];
+  char aviso[JMSG_LENGTH_MAX];  // the first warning, empty when none
+  bool so_avisos_de_corte;
 };
 
 struct EstadoJpeg {
@@ -34,9 +38,18 @@ void sair(j_common_ptr cinfo) {
   std::longjmp(erro->salto, 1);
 }
 
-// Warnings ("Premature end of JPEG file"...) are no failure: a cut photo closed by the engine
-// decodes with grey rows at the bottom, as viewers show it. Nothing goes to stderr.
-void calar(j_common_ptr) {}
+// Warnings (level -1) mean the photo decoded to its last row but not all of it from sound data:
+// a stretch of the scan the decoder could not make sense of, or data that ends early (a cut
+// photo closed by the engine, with grey rows at the bottom). The first is kept to be told, and
+// whether all were of the second kind. Trace messages are dropped; nothing goes to stderr.
+void avisar(j_common_ptr cinfo, int nivel) {
+  if (nivel != -1) return;
+  auto* erro = reinterpret_cast<ErroJpeg*>(cinfo->err);
+  if (erro->aviso[0] == '\0') (*cinfo->err->format_message)(cinfo, erro->aviso);
+  const int codigo = cinfo->err->msg_code;
+  if (codigo != JWRN_HIT_MARKER && codigo != JWRN_JPEG_EOF) erro->so_avisos_de_corte = false;
+  ++cinfo->err->num_warnings;
+}
 
 bool decodificar(EstadoJpeg* s, const unsigned char* dados, unsigned long tamanho,
                  Dimensoes* dims) {
@@ -63,10 +76,13 @@ Decodificada decodificar_jpeg(Bytes bytes) {
   auto s = std::make_unique<EstadoJpeg>();
   s->cinfo.err = jpeg_std_error(&s->erro.mgr);
   s->erro.mgr.error_exit = sair;
-  s->erro.mgr.output_message = calar;
+  s->erro.mgr.emit_message = avisar;
+  s->erro.so_avisos_de_corte = true;
   Dimensoes dims;
   if (!decodificar(s.get(), bytes.data(), bytes.size(), &dims))
     return std::unexpected(std::string(s->erro.mensagem));
+  if (s->erro.aviso[0] != '\0') dims.aviso = std::string(s->erro.aviso);
+  dims.so_avisos_de_corte = s->erro.so_avisos_de_corte;
   return dims;
 }
 

@@ -1,9 +1,12 @@
 #include "formatos/imagem/gif.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "formatos/imagem/comum.hpp"
 #include "formatos/imagem/quadro_gif.hpp"
+#include "formatos/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::imagem {
@@ -136,21 +139,47 @@ struct Caminhada : Exame {
   }
 };
 
-bool assinatura_gif(Bytes d) {
-  return comeca_com(d, 0, bytes_de_texto("GIF87a")) || comeca_com(d, 0, bytes_de_texto("GIF89a"));
+// The signature is searched this far in: what a saved HTTP reply or a recovery tool leaves
+// before an image is smaller than this.
+constexpr std::uint64_t LIMITE_BUSCA_INICIO = 1u << 20;
+
+// Where the image starts: the first signature in the head ("GIF8" then "7a" or "9a").
+std::optional<std::uint64_t> inicio_gif(Bytes d) {
+  const Bytes cabeca = d.first(static_cast<std::size_t>(
+      std::min<std::uint64_t>(d.size(), LIMITE_BUSCA_INICIO + TAMANHO_CABECALHO)));
+  for (std::uint64_t desde = 0;;) {
+    const auto p = buscar(cabeca, bytes_de_texto("GIF8"), desde);
+    if (!p || *p > LIMITE_BUSCA_INICIO) return std::nullopt;
+    if (comeca_com(cabeca, *p, bytes_de_texto("GIF87a")) ||
+        comeca_com(cabeca, *p, bytes_de_texto("GIF89a")))
+      return p;
+    desde = *p + 1;
+  }
 }
 
 }  // namespace
 
-ResultadoMotor motor_gif(Bytes d, Diario& diario) {
-  const std::uint64_t N = d.size();
-  Diagnostico diag = novo_diagnostico("gif", N);
-  registrar_examinando(diario, "gif-examinando", N);
-  if (curto_demais(diag, diario, N, TAMANHO_CABECALHO)) return {std::move(diag), {}};
-  if (!assinatura_gif(d)) {
+ResultadoMotor motor_gif(Bytes bytes, Diario& diario) {
+  return examinar_gif(bytes, diario).resultado;
+}
+
+ResultadoGif examinar_gif(Bytes original, Diario& diario) {
+  const std::uint64_t total = original.size();
+  Diagnostico diag = novo_diagnostico("gif", total);
+  registrar_examinando(diario, "gif-examinando", total);
+  if (curto_demais(diag, diario, total, TAMANHO_CABECALHO)) return {{std::move(diag), {}}};
+  const auto inicio = inicio_gif(original);
+  if (!inicio || total - *inicio < TAMANHO_CABECALHO) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("gif-comeco"));
-    return {std::move(diag), {}};
+    return {{std::move(diag), {}}};
   }
+  // Bytes before the signature are left out of the copy, which starts at the image.
+  if (*inicio > 0) {
+    anotar_problema(diag, diario,
+                    traduzir("gif-lixo-antes", {{"tamanho", formatar_tamanho(*inicio)}}));
+  }
+  const Bytes d = original.subspan(static_cast<std::size_t>(*inicio));
+  const std::uint64_t N = d.size();
 
   Caminhada c(d, diag, diario);
   c.h = TAMANHO_CABECALHO + tabela_de_cores(d[10]);
@@ -174,7 +203,7 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
     diag.partes.push_back(Parte{traduzir("gif-parte-ultimo"), EstadoParte::Parcial, std::nullopt, 0,
                                 traduzir("gif-obs-cortado")});
   }
-  diag.bytes_esperados = N;
+  diag.bytes_esperados = total;
   diag.bytes_recuperados = c.saida.tamanho();
 
   if (c.nao_conferidos > 0) {
@@ -198,12 +227,12 @@ ResultadoMotor motor_gif(Bytes d, Diario& diario) {
   } else if (danificados > 0) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("gif-concl-estragados", {{"n", c.quadros}, {"estragados", danificados}}));
-  } else if (fim == Fim::Trailer) {
+  } else if (fim == Fim::Trailer && *inicio == 0) {
     concluir(diag, diario, Veredito::Saudavel, traduzir("gif-concl-saudavel", quadros));
   } else {
     concluir(diag, diario, Veredito::Reparavel, traduzir("gif-concl-reparavel", quadros));
   }
-  return {std::move(diag), std::move(c.saida)};
+  return {{std::move(diag), std::move(c.saida)}, c.nao_conferidos};
 }
 
 }  // namespace tessel::formatos::imagem

@@ -21,6 +21,9 @@ using nucleo::traduzir;
 constexpr std::uint64_t LIMITE_BUSCA_INICIO = 1u << 20;
 // The start of the image and one marker: anything shorter holds no photo.
 constexpr std::uint64_t TAMANHO_MINIMO = 4;
+// A run of zero bytes this long inside sequential scan data is taken for a zeroed stretch (a
+// lost disk block) where the tables cannot decode it as flat blocks (see below).
+constexpr std::uint64_t ZEROS_SUSPEITOS = 32;
 
 constexpr std::uint8_t FF = 0xFF;
 constexpr std::uint8_t SOI = 0xD8;
@@ -28,6 +31,7 @@ constexpr std::uint8_t EOI = 0xD9;
 constexpr std::uint8_t SOS = 0xDA;
 constexpr std::uint8_t DQT = 0xDB;
 constexpr std::uint8_t DHT = 0xC4;
+constexpr std::uint8_t DRI = 0xDD;
 
 constexpr std::array<std::uint8_t, 3> INICIO = {FF, SOI, FF};
 constexpr std::array<std::uint8_t, 2> FIM = {FF, EOI};
@@ -40,6 +44,11 @@ bool tem_tamanho(std::uint8_t c) {
 }
 // APPn and COM: optional blocks, checked strictly and dropped when damaged.
 bool opcional(std::uint8_t c) { return (c >= 0xE0 && c <= 0xEF) || c == 0xFE; }
+// Huffman-coded sequential frames (baseline and extended): in these every bit of the scan data
+// is a Huffman code or a coefficient's amplitude, so a long run of zero bits must be codes.
+bool quadro_sequencial(std::uint8_t c) { return c == 0xC0 || c == 0xC1; }
+// Restart markers RST0 to RST7.
+bool reinicio(std::uint8_t c) { return c >= 0xD0 && c <= 0xD7; }
 // Frame headers: the picture's dimensions.
 bool quadro(std::uint8_t c) {
   return (c >= 0xC0 && c <= 0xC3) || (c >= 0xC5 && c <= 0xC7) || (c >= 0xC9 && c <= 0xCB) ||
@@ -84,7 +93,12 @@ std::optional<std::uint64_t> sincronizar_apos_bloco(Bytes d, std::uint64_t desde
 // most 256 codes, no more codes of each length than the lengths before leave room for (the
 // code of all ones stays unused), DC values of at most 15, and the segment holding whole tables
 // and nothing more. A table that breaks any of these stops every decoder.
-bool tabelas_huffman_validas(Bytes corpo) {
+// The all-zero code of a table is its first value (the codes are given out shortest first, in
+// the order of the values). Where every AC table gives it to the end of block, zero bits decode
+// as flat blocks, which optimised tables make of every plain area; an AC table whose all-zero
+// code is anything else (the standard luminance table, among others) sets `zeros_sem_sentido`:
+// hundreds of zero bits then cannot be the blocks of a real picture.
+bool tabelas_huffman_validas(Bytes corpo, bool& zeros_sem_sentido) {
   constexpr std::size_t CONTAGENS = 16;
   while (!corpo.empty()) {
     if (corpo.size() < 1 + CONTAGENS) return false;
@@ -102,8 +116,43 @@ bool tabelas_huffman_validas(Bytes corpo) {
     if ((classe_indice >> 4) == 0 &&
         std::any_of(valores.begin(), valores.end(), [](std::uint8_t v) { return v > 15; }))
       return false;
+    if ((classe_indice >> 4) == 1 && !valores.empty() && valores[0] != 0) zeros_sem_sentido = true;
     corpo = corpo.subspan(1 + CONTAGENS + static_cast<std::size_t>(total));
   }
+  return true;
+}
+
+// The body (after the length) of the segments whose layout decoders check, as they check it: a
+// frame header with its sides and each component's sampling factors (1 to 4) and table, a scan
+// header whose length fits its component count (1 to 4), quantisation tables of 8 or 16 bits
+// filling the segment, a restart interval of two bytes. Any other layout stops every decoder.
+bool corpo_valido(std::uint8_t c, Bytes corpo) {
+  if (quadro(c)) {
+    if (corpo.size() < 6) return false;
+    const std::size_t componentes = corpo[5];
+    if (componentes == 0 || corpo.size() != 6 + 3 * componentes) return false;
+    if (*ler_be16(corpo, 1) == 0 || *ler_be16(corpo, 3) == 0) return false;
+    for (std::size_t k = 0; k < componentes; ++k) {
+      const std::uint8_t h = corpo[7 + 3 * k] >> 4, v = corpo[7 + 3 * k] & 0x0F;
+      if (h < 1 || h > 4 || v < 1 || v > 4 || corpo[8 + 3 * k] > 3) return false;
+    }
+    return true;
+  }
+  if (c == SOS) {
+    return !corpo.empty() && corpo[0] >= 1 && corpo[0] <= 4 &&
+           corpo.size() == 4 + 2 * std::size_t{corpo[0]};
+  }
+  if (c == DQT) {
+    while (!corpo.empty()) {
+      const std::size_t precisao = corpo[0] >> 4;
+      if (precisao > 1 || (corpo[0] & 0x0F) > 3) return false;
+      const std::size_t tamanho = 1 + 64 * (precisao + 1);
+      if (corpo.size() < tamanho) return false;
+      corpo = corpo.subspan(tamanho);
+    }
+    return true;
+  }
+  if (c == DRI) return corpo.size() == 2;
   return true;
 }
 
@@ -142,10 +191,18 @@ struct Caminhada : Exame {
   std::uint64_t g = 0;
   bool limpo = false;
   bool dqt = false, dht = false, sof = false;
-  bool huffman_trocada = false;  // a damaged Huffman table left out: decoders use the standard
+  bool huffman_trocada = false;    // a damaged Huffman table left out: decoders use the standard
+  bool zeros_sem_sentido = false;  // some AC table cannot code flat blocks as zero bits
+  bool sequencial = false;         // the frame is Huffman-coded sequential
+  bool zeros_na_varredura = false, reinicio_fora_de_ordem = false;
+  std::vector<std::uint8_t> ids;                // the frame's component identifiers
+  std::vector<std::uint8_t> escaneados;         // those its scans have taken so far
+  std::vector<std::uint8_t> tabelas_do_quadro;  // the quantisation table of each component
+  std::array<bool, 4> quantizacao{};            // the tables defined so far
   std::uint16_t largura = 0, altura = 0;
   bool cortada = false;
-  std::uint64_t apos_fim = 0;  // after an end marker: where the input after it starts
+  bool segmento_estragado = false;  // the walk ended at a header no decoder takes
+  std::uint64_t apos_fim = 0;       // after an end marker: where the input after it starts
 
   // Stray bytes at g: on to the next sync point, or the walk ends cut. False when it ended.
   bool pular_lixo() {
@@ -172,26 +229,88 @@ struct Caminhada : Exame {
   }
 
   // The entropy-coded data after a scan header, up to the next real marker. False when the
-  // data runs to the end of the file.
+  // data runs to the end of the file. Restart markers come in the order 0 to 7 and again: one
+  // out of order means data lost or damaged between them.
   bool copiar_varredura(std::uint64_t s) {
     std::uint64_t desde = s;
+    std::uint8_t proximo_reinicio = 0;
     while (auto q = buscar(d, SO_FF, desde)) {
       if (*q + 1 >= n()) break;
-      if (!dentro_da_varredura(d[*q + 1])) {
+      const std::uint8_t c = d[*q + 1];
+      if (!dentro_da_varredura(c)) {
+        conferir_varredura(s, *q);
         copia.copiar(s, *q);
         g = *q;
         return true;
       }
+      if (reinicio(c)) {
+        if (c - 0xD0 != proximo_reinicio && !reinicio_fora_de_ordem) {
+          anotar_problema(diag, diario, traduzir("jpeg-reinicio-fora-de-ordem"));
+          reinicio_fora_de_ordem = true;
+        }
+        proximo_reinicio = static_cast<std::uint8_t>((c - 0xD0 + 1) % 8);
+      }
       desde = *q + 1;
     }
+    conferir_varredura(s, n());
     copia.copiar(s, n());
     return false;
   }
 
+  // A zeroed stretch in sequential scan data [s, fim), told once for the photo. Without tables
+  // of its own the photo uses the standard ones, where zeros make no flat block.
+  void conferir_varredura(std::uint64_t s, std::uint64_t fim) {
+    if (!sequencial || zeros_na_varredura || (dht && !zeros_sem_sentido)) return;
+    std::uint64_t seguidos = 0;
+    for (std::uint64_t i = s; i < fim; ++i) {
+      seguidos = d[i] == 0 ? seguidos + 1 : 0;
+      if (seguidos < ZEROS_SUSPEITOS) continue;
+      while (i + 1 < fim && d[i + 1] == 0) ++i, ++seguidos;
+      anotar_problema(diag, diario,
+                      traduzir("jpeg-varredura-zeros", {{"tamanho", formatar_tamanho(seguidos)}}));
+      zeros_na_varredura = true;
+      return;
+    }
+  }
+  // Every component of a scan header (whose layout was checked) is one the frame declared, and
+  // its table selectors are below 4. A sequential frame takes each component in one scan only:
+  // a scan after all of them were taken is one no decoder expects.
+  bool componentes_do_quadro(Bytes corpo) const {
+    // Every component of the frame needs its quantisation table by the first scan.
+    for (const std::uint8_t t : tabelas_do_quadro)
+      if (!quantizacao[t]) return false;
+    for (std::size_t k = 0; k < corpo[0]; ++k) {
+      const std::uint8_t id = corpo[1 + 2 * k], tabelas = corpo[2 + 2 * k];
+      if (std::find(ids.begin(), ids.end(), id) == ids.end()) return false;
+      if ((tabelas >> 4) > 3 || (tabelas & 0x0F) > 3) return false;
+    }
+    return true;
+  }
+  void marcar_escaneados(Bytes corpo) {
+    for (std::size_t k = 0; k < corpo[0]; ++k) {
+      const std::uint8_t id = corpo[1 + 2 * k];
+      if (std::find(escaneados.begin(), escaneados.end(), id) == escaneados.end())
+        escaneados.push_back(id);
+    }
+  }
+  bool varredura_estragada() const { return zeros_na_varredura || reinicio_fora_de_ordem; }
+
   // A segment other than APPn and COM, walked by its length. False when the walk ends.
   bool segmento(std::uint8_t c, std::uint16_t L, std::uint64_t proximo) {
     if (L < 2 || proximo > n()) return false;
-    if (c == DHT && !tabelas_huffman_validas(d.subspan(g + 4, proximo - (g + 4)))) {
+    // A scan before any frame header has no picture to belong to, nor one of components the
+    // frame does not have.
+    const Bytes corpo = d.subspan(g + 4, proximo - (g + 4));
+    if (!corpo_valido(c, corpo) || (c == SOS && !(sof && componentes_do_quadro(corpo))) ||
+        (c == SOS && sequencial && !ids.empty() && escaneados.size() >= ids.size())) {
+      // Nothing after a broken header decodes: the photo is kept up to it.
+      anotar_problema(diag, diario,
+                      traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(c)}}));
+      segmento_estragado = true;
+      return false;
+    }
+    if (c == DHT &&
+        !tabelas_huffman_validas(d.subspan(g + 4, proximo - (g + 4)), zeros_sem_sentido)) {
       // Left out whole: where a table is missing, decoders take the standard table of its kind,
       // the one most cameras and encoders use. A picture coded with other tables decodes with
       // wrong colours and shapes, so the photo is not called whole.
@@ -202,14 +321,29 @@ struct Caminhada : Exame {
       return true;
     }
     if (c == DHT) dht = true;
-    if (c == DQT) dqt = true;
+    if (c == DQT) {
+      dqt = true;
+      for (std::uint64_t k = g + 4; k < proximo; k += 1 + 64 * ((d[k] >> 4) + 1))
+        quantizacao[d[k] & 0x0F] = true;
+    }
     if (quadro(c)) {
       sof = true;
+      sequencial = quadro_sequencial(c);
+      ids.clear();
+      escaneados.clear();
+      tabelas_do_quadro.clear();
+      for (std::uint64_t k = g + 10; k + 2 < proximo; k += 3) {
+        ids.push_back(d[k]);
+        tabelas_do_quadro.push_back(d[k + 2]);
+      }
       altura = ler_be16(d, g + 5).value_or(0);
       largura = ler_be16(d, g + 7).value_or(0);
     }
     copia.copiar(g, proximo);
-    if (c == SOS) return copiar_varredura(proximo);
+    if (c == SOS) {
+      marcar_escaneados(corpo);
+      return copiar_varredura(proximo);
+    }
     g = proximo;
     return true;
   }
@@ -270,17 +404,19 @@ std::string nome_bloco_jpeg(std::uint8_t codigo) {
   return traduzir("jpeg-bloco-outro", {{"codigo", std::string(hex)}});
 }
 
-ResultadoMotor motor_jpeg(Bytes d, Diario& diario) {
+ResultadoMotor motor_jpeg(Bytes d, Diario& diario) { return examinar_jpeg(d, diario).resultado; }
+
+ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
   const std::uint64_t N = d.size();
   Diagnostico diag = novo_diagnostico("jpeg", N);
   registrar_examinando(diario, "jpeg-examinando", N);
 
-  if (curto_demais(diag, diario, N, TAMANHO_MINIMO)) return {std::move(diag), {}};
+  if (curto_demais(diag, diario, N, TAMANHO_MINIMO)) return {{std::move(diag), {}}};
   const auto inicio = buscar(d.first(std::min(N, LIMITE_BUSCA_INICIO)), INICIO);
   if (!inicio) {
     anotar_problema(diag, diario, traduzir("jpeg-sem-comeco"));
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("jpeg-concl-sem-comeco"));
-    return {std::move(diag), {}};
+    return {{std::move(diag), {}}};
   }
   if (*inicio > 0) {
     anotar_problema(diag, diario,
@@ -295,7 +431,7 @@ ResultadoMotor motor_jpeg(Bytes d, Diario& diario) {
   if (!c.dqt || !c.sof) {
     anotar_problema(diag, diario, traduzir("jpeg-sem-tabelas"));
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("jpeg-concl-sem-tabelas"));
-    return {std::move(diag), {}};
+    return {{std::move(diag), {}}};
   }
   if (!c.dht) registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("jpeg-sem-huffman"));
 
@@ -321,7 +457,7 @@ ResultadoMotor motor_jpeg(Bytes d, Diario& diario) {
   Veredito veredito;
   std::string conclusao;
   if (c.cortada) {
-    anotar_problema(diag, diario, traduzir("jpeg-cortada"));
+    if (!c.segmento_estragado) anotar_problema(diag, diario, traduzir("jpeg-cortada"));
     foto.estado = EstadoParte::Parcial;
     foto.observacao = traduzir("jpeg-obs-baixo");
     veredito = Veredito::ParcialmenteRecuperavel;
@@ -331,6 +467,11 @@ ResultadoMotor motor_jpeg(Bytes d, Diario& diario) {
     foto.observacao = traduzir("jpeg-obs-huffman");
     veredito = Veredito::ParcialmenteRecuperavel;
     conclusao = traduzir("jpeg-concl-huffman", {{"dims", dims}});
+  } else if (c.varredura_estragada()) {
+    foto.estado = EstadoParte::Parcial;
+    foto.observacao = traduzir("jpeg-obs-varredura");
+    veredito = Veredito::ParcialmenteRecuperavel;
+    conclusao = traduzir("jpeg-concl-varredura", {{"dims", dims}});
   } else if (c.limpo) {
     veredito = Veredito::Saudavel;
     conclusao = traduzir("jpeg-concl-saudavel", {{"dims", dims}});
@@ -342,7 +483,7 @@ ResultadoMotor motor_jpeg(Bytes d, Diario& diario) {
   diag.bytes_esperados = N;
   diag.bytes_recuperados = saida.tamanho();
   concluir(diag, diario, veredito, std::move(conclusao));
-  return {std::move(diag), std::move(saida)};
+  return {{std::move(diag), std::move(saida)}, c.cortada};
 }
 
 }  // namespace tessel::formatos::imagem

@@ -1,5 +1,7 @@
 // The JPEG engine: finds the start of the photo, drops damaged APPn and COM blocks, skips stray
 // bytes, copies the scan data and closes the image; everything copied refers to the original.
+// Damage it can see in the scan data in one pass (a zeroed stretch, restart markers out of order)
+// makes the photo partial: the copy keeps it, and decoders show that stretch wrong.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,14 @@ namespace tessel::formatos::imagem {
 // Diagnoses the photo and builds its repaired bytes (empty when nothing can be saved). The
 // output holds ranges of `bytes`, which must outlive it.
 ResultadoMotor motor_jpeg(Bytes bytes, Diario& diario);
+
+// The same, and whether the engine found the photo cut short and said so: its scan then ends
+// where the file does, and the decoder's warnings of data ending early are expected.
+struct ResultadoJpeg {
+  ResultadoMotor resultado;
+  bool cortada = false;
+};
+ResultadoJpeg examinar_jpeg(Bytes bytes, Diario& diario);
 
 // The translated name of a block by its marker code (E0 JFIF, E1 EXIF, E2 colour profile...).
 std::string nome_bloco_jpeg(std::uint8_t codigo);

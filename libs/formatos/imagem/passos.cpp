@@ -22,6 +22,20 @@ Motor motor_do_formato(FormatoImagem formato) {
 
 ResultadoPassoImagem passo(FormatoImagem formato, Bytes bytes, const std::filesystem::path& saida,
                            Diario& diario) {
+  if (formato == FormatoImagem::Jpeg) {
+    // A photo the engine found cut is checked knowing it: the decoder's warnings of data ending
+    // early are what closing it draws.
+    bool cortada = false;
+    const auto motor = [&cortada](Bytes b, Diario& d) {
+      ResultadoJpeg r = examinar_jpeg(b, d);
+      cortada = r.cortada;
+      return std::move(r.resultado);
+    };
+    const auto conferir = [&cortada](const Saida& s) {
+      return conferir_imagem(s, FormatoImagem::Jpeg, cortada);
+    };
+    return passo_comum(bytes, motor, conferir, saida, diario);
+  }
   const auto conferir = [formato](const Saida& s) { return conferir_imagem(s, formato); };
   return passo_comum(bytes, motor_do_formato(formato), conferir, saida, diario);
 }

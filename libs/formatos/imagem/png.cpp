@@ -123,6 +123,8 @@ void anexar_idat_novo(Saida& saida, Bytes novo) {
   } while (!novo.empty());
 }
 
+constexpr TipoPng PLTE = {'P', 'L', 'T', 'E'};
+
 struct Caminhada : Exame {
   using Exame::Exame;
 
@@ -134,6 +136,7 @@ struct Caminhada : Exame {
   bool depois_do_idat = false;
   std::uint64_t crcs_errados = 0;
   bool achou_iend = false;
+  bool tem_paleta = false, paleta_a_mais = false;
 
   // Stray bytes at t: the position of the next known chunk, or nothing.
   std::optional<std::uint64_t> pular_lixo(std::uint64_t t) {
@@ -175,7 +178,19 @@ struct Caminhada : Exame {
         pixels.push_back(dados);
         bytes_pixels += dados.size();
         depois_do_idat = true;
-      } else if ((t_bloco[0] >= 'A' && t_bloco[0] <= 'Z') || crc_certo) {
+      } else if (t_bloco == PLTE && (tem_paleta || depois_do_idat)) {
+        // Decoders refuse a second palette, or one after the pixels: the first one stays.
+        if (!paleta_a_mais) anotar_problema(diag, diario, traduzir("png-paleta-a-mais"));
+        paleta_a_mais = true;
+        limpo = false;
+      } else if (t_bloco[0] >= 'A' && t_bloco[0] <= 'Z' && t_bloco != PLTE) {
+        // A critical chunk no decoder knows makes every decoder refuse the image: left out.
+        anotar_problema(diag, diario,
+                        traduzir("png-bloco-critico",
+                                 {{"bloco", std::string(t_bloco.begin(), t_bloco.end())}}));
+        limpo = false;
+      } else if (t_bloco == PLTE || crc_certo) {
+        tem_paleta = tem_paleta || t_bloco == PLTE;
         (depois_do_idat ? depois : antes).push_back(BlocoPng{t_bloco, dados});
       } else {
         registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
@@ -222,6 +237,30 @@ void escrever_bloco_png(std::vector<std::uint8_t>& destino, const TipoPng& t, By
   destino.insert(destino.end(), dados.begin(), dados.end());
   anexar_be32(destino, crc_de(t, std::span<const Bytes>(&dados, 1)));
 }
+
+namespace {
+
+// A header every decoder takes: sides from 1 to 2^31 - 1, a bit depth the colour type allows,
+// and the only compression and filter methods there are. libpng refuses any other outright.
+bool ihdr_valido(Bytes h) {
+  constexpr std::uint32_t MAIOR_LADO = 0x7FFFFFFF;
+  const std::uint32_t largura = *ler_be32(h, 0);
+  const std::uint32_t altura = *ler_be32(h, 4);
+  if (largura == 0 || altura == 0 || largura > MAIOR_LADO || altura > MAIOR_LADO) return false;
+  const std::uint8_t p = h[8];
+  bool profundidade = false;
+  switch (h[9]) {
+    case 0: profundidade = p == 1 || p == 2 || p == 4 || p == 8 || p == 16; break;
+    case 3: profundidade = p == 1 || p == 2 || p == 4 || p == 8; break;
+    case 2:
+    case 4:
+    case 6: profundidade = p == 8 || p == 16; break;
+    default: break;
+  }
+  return profundidade && h[10] == 0 && h[11] == 0 && h[12] <= 1;
+}
+
+}  // namespace
 
 std::uint64_t bits_pixel_png(std::uint8_t profundidade, std::uint8_t tipo_cor) {
   std::uint64_t canais = 1;
@@ -297,6 +336,22 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
     return {std::move(diag), {}};
   }
   const Bytes h = *c.ihdr;
+  if (!ihdr_valido(h)) {
+    anotar_problema(diag, diario, traduzir("png-ihdr-invalido"));
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("png-concl-sem-ihdr"));
+    return {std::move(diag), {}};
+  }
+  // Pixels that are palette indexes mean nothing without a palette before them (1 to 256
+  // colours of 3 bytes): decoders refuse such an image, and no colour can be guessed.
+  const auto paleta = [](const BlocoPng& b) {
+    return b.tipo == PLTE && !b.dados.empty() && b.dados.size() % 3 == 0 &&
+           b.dados.size() <= 3 * 256;
+  };
+  if (h[9] == 3 && std::none_of(c.antes.begin(), c.antes.end(), paleta)) {
+    anotar_problema(diag, diario, traduzir("png-sem-paleta"));
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("png-concl-sem-paleta"));
+    return {std::move(diag), {}};
+  }
   const std::uint32_t largura = *ler_be32(h, 0);
   const std::uint32_t altura = *ler_be32(h, 4);
   const std::uint64_t W = tamanho_esperado_png(largura, altura, h[8], h[9], h[12]);

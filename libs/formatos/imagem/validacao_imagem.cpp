@@ -5,7 +5,7 @@
 
 namespace tessel::formatos::imagem {
 
-Validacao validar_imagem(Bytes bytes, FormatoImagem formato) {
+Validacao validar_imagem(Bytes bytes, FormatoImagem formato, bool cortada) {
   Decodificada r;
   switch (formato) {
     case FormatoImagem::Jpeg: r = decodificar_jpeg(bytes); break;
@@ -16,14 +16,16 @@ Validacao validar_imagem(Bytes bytes, FormatoImagem formato) {
   if (!r) return Validacao{false, 0, 0, std::move(r.error())};
   if (r->largura == 0 || r->altura == 0)
     return Validacao{false, 0, 0, nucleo::traduzir("val-imagem-sem-pixels")};
+  if (r->aviso && !(cortada && r->so_avisos_de_corte))
+    return Validacao{true, 1, 0, std::move(r->aviso)};
   return Validacao{true, 1, 1, std::nullopt};
 }
 
-Validacao conferir_imagem(const Saida& saida, FormatoImagem formato) {
+Validacao conferir_imagem(const Saida& saida, FormatoImagem formato, bool cortada) {
   if (formato == FormatoImagem::Bmp && saida.tamanho() > MAXIMO_BMP)
     return Validacao{false, 0, 0, erro_bmp_grande()};
   const std::vector<std::uint8_t> bytes = saida.contigua();
-  return validar_imagem(bytes, formato);
+  return validar_imagem(bytes, formato, cortada);
 }
 
 }  // namespace tessel::formatos::imagem

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the small sound images the image tests damage, with real producers: ffmpeg's test
-# pattern as a baseline JPEG, ImageMagick for the progressive JPEG and the PNGs, exiftool for an
+# pattern as a baseline JPEG (and cjpeg's, with restart markers), ImageMagick for the progressive JPEG and the PNGs, exiftool for an
 # EXIF thumbnail inside a photo. Usage: amostras.sh FOLDER
 set -euo pipefail
 pasta=$1
@@ -10,6 +10,8 @@ cd "$pasta"
 ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=1 -frames:v 1 -q:v 3 foto.jpg
 convert foto.jpg -interlace Plane progressiva.jpg
 convert foto.jpg -resize 80x60 mini.jpg
+# The same photo with libjpeg's standard tables and a restart marker after every row of blocks.
+djpeg foto.jpg | cjpeg -restart 1 -outfile reinicio.jpg
 cp foto.jpg miniatura.jpg
 exiftool -q -overwrite_original "-ThumbnailImage<=mini.jpg" miniatura.jpg
 rm mini.jpg

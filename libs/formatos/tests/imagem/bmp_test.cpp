@@ -77,6 +77,10 @@ TEST(MotorBmp, CasosDasRegras) {
   Amostra rle = com32(paleta, 30, 1);
   rle.resize(rle.size() / 2);
   Amostra cabecalho_64 = com32(rgb, 14, 64);
+  Amostra jpeg_dentro = com32(rgb, 30, 4);  // compression JPEG, 0 bits per pixel
+  jpeg_dentro[28] = jpeg_dentro[29] = 0;
+  Amostra planos = rgb;
+  planos[26] = 3;
   const std::vector<CasoBmp> casos = {
       {"assinatura", xx, Veredito::Reparavel, traduzir("bmp-assinatura")},
       {"tamanho da imagem errado", com32(rgb, 34, 7), Veredito::Saudavel, ""},
@@ -84,6 +88,10 @@ TEST(MotorBmp, CasosDasRegras) {
       {"de cabeca para baixo", de_cabeca_para_baixo, Veredito::Saudavel, ""},
       {"rle cortado", rle, Veredito::Reparavel, traduzir("bmp-tamanho")},
       {"cabecalho de 64", cabecalho_64, Veredito::Irrecuperavel, ""},
+      {"cores demais", com32(paleta, 46, 0xFFFFFFFF), Veredito::Reparavel,
+       traduzir("bmp-cores-demais", {{"cores", 0xFFFFFFFFu}, {"bits", 8}})},
+      {"planos errados", planos, Veredito::Reparavel, traduzir("bmp-planos")},
+      {"jpeg dentro", jpeg_dentro, Veredito::ParcialmenteRecuperavel, traduzir("bmp-embutida")},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -102,9 +110,45 @@ TEST(MotorBmp, CasosDasRegras) {
     EXPECT_EQ(s[0], 'B');
     EXPECT_EQ(le32(s, 2), s.size());
     if (c.entrada.size() > 38 && le32(c.entrada, 30) == 0) {
-      EXPECT_EQ(le32(s, 34), le32(rgb, 34));
+      EXPECT_EQ(le32(s, 34), le32(c.entrada[28] == 24 ? rgb : paleta, 34));
+    }
+    // What is called sound or repaired, FFmpeg reads whole.
+    if (c.veredito != Veredito::ParcialmenteRecuperavel) {
+      const Validacao v = validar_imagem(s, FormatoImagem::Bmp);
+      EXPECT_EQ(v.arquivos_ok, 1u) << v.erro.value_or("");
     }
   }
+}
+
+// A 16 x 2 bitmap of 16 colours coded in 4-bit runs, with the run-length data given.
+Amostra rle4(const Amostra& dados) {
+  Amostra a(14 + 40 + 16 * 4, 0);
+  a[0] = 'B';
+  a[1] = 'M';
+  a.insert(a.end(), dados.begin(), dados.end());
+  a = com32(com32(com32(a, 2, static_cast<std::uint32_t>(a.size())), 10, 118), 14, 40);
+  a = com32(com32(com32(a, 18, 16), 22, 2), 30, 2);
+  a[26] = 1;  // one plane
+  a[28] = 4;  // bits per pixel
+  return com32(a, 34, static_cast<std::uint32_t>(dados.size()));
+}
+
+// A run longer than its row: FFmpeg refuses the picture, and the engine says the data is
+// damaged instead of calling it sound.
+TEST(MotorBmp, SequenciaQuePassaDaLinhaEstragaORle4) {
+  const Amostra certo = rle4({0x10, 0x11, 0x00, 0x00, 0x10, 0x22, 0x00, 0x01});
+  const Amostra errado = rle4({0x10, 0x11, 0x00, 0x00, 0x77, 0x22, 0x00, 0x01});
+  Diario diario;
+  const auto r = motor_bmp(certo, diario);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
+  EXPECT_EQ(validar_imagem(bytes_da_saida(r), FormatoImagem::Bmp).arquivos_ok, 1u);
+  const auto e = motor_bmp(errado, diario);
+  EXPECT_EQ(e.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_TRUE(tem_problema(e.diagnostico, traduzir("bmp-rle-estragado")));
+  EXPECT_FALSE(validar_imagem(bytes_da_saida(e), FormatoImagem::Bmp).abriu);
+  // No run-length data at all: nothing to show, where blank rows would stand for cut ones.
+  const auto vazio = motor_bmp(rle4({}), diario);
+  EXPECT_EQ(vazio.diagnostico.veredito, Veredito::Irrecuperavel);
 }
 
 TEST(MotorBmp, PosicaoDosPixelsCorrigida) {

@@ -6,6 +6,7 @@
 
 #include "apoio_imagem.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
+#include "formatos/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::imagem {
@@ -168,7 +169,13 @@ TEST(MotorGif, CasosDasRegras) {
   std::fill_n(enorme.begin() + q[1].inicio + 5, 4, 0xFF);  // 65535 x 65535 pixels declared
   const Amostra e = amostra_imagem("entrelacada.gif");
   const auto qe = quadros(e);
+  // A saved HTTP reply before the image, holding "GIF8" that starts no signature.
+  Amostra lixo_antes(3000, 0x47);
+  std::copy_n("GIF8x", 5, lixo_antes.begin() + 100);
+  lixo_antes.insert(lixo_antes.end(), a.begin(), a.end());
   const std::vector<CasoGif> casos = {
+      {"lixo antes da assinatura", lixo_antes, Veredito::Reparavel,
+       traduzir("gif-lixo-antes", {{"tamanho", formatar_tamanho(3000)}}), a.size()},
       {"cortada depois do quadro 2", Amostra(a.begin(), a.begin() + q[1].fim), Veredito::Reparavel,
        traduzir("gif-sem-fim"), q[1].fim + 1},
       {"byte estranho depois de 2 quadros", lixo_no_meio, Veredito::Reparavel, traduzir("gif-lixo"),

@@ -61,7 +61,7 @@ std::string dimensoes_djpeg(const Amostra& jpeg) {
 }
 
 TEST(MotorJpeg, FotosSaudaveisSaemIguais) {
-  for (const char* nome : {"foto.jpg", "progressiva.jpg", "miniatura.jpg"}) {
+  for (const char* nome : {"foto.jpg", "progressiva.jpg", "miniatura.jpg", "reinicio.jpg"}) {
     SCOPED_TRACE(nome);
     const Amostra a = amostra_imagem(nome);
     Diario diario;
@@ -95,6 +95,26 @@ TEST(MotorJpeg, CasosDasRegras) {
   zeros_depois.resize(foto.size() + 4096, 0);
   Amostra lixo_depois = foto;
   lixo_depois.insert(lixo_depois.end(), {1, 2, 3});
+  const std::size_t sos = segmento(foto, 0xDA);
+  Amostra sos_estragado = foto;  // five components in a scan header that has room for three
+  sos_estragado[sos + 4] = 5;
+  Amostra componente_estranho = foto;  // a component the frame does not have
+  componente_estranho[sos + 5] = 200;
+  // The frame header moved after the scan: the scan belongs to no picture.
+  const std::size_t tamanho_sof = 2 + (foto[sof + 2] << 8 | foto[sof + 3]);
+  Amostra quadro_depois = sem_segmentos(foto, 0xC0);
+  quadro_depois.insert(quadro_depois.end() - 2, foto.begin() + sof,
+                       foto.begin() + sof + tamanho_sof);
+  // The scan again after itself: a sequential frame takes each component once.
+  Amostra duas_varreduras(foto.begin(), foto.end() - 2);
+  duas_varreduras.insert(duas_varreduras.end(), foto.begin() + sos, foto.end());
+  // A component whose quantisation table is never defined.
+  Amostra sem_tabela = foto;
+  sem_tabela[sof + 10 + 2] = 3;
+  Amostra sem_tabela_ate(sem_tabela.begin(), sem_tabela.begin() + sos);
+  sem_tabela_ate.insert(sem_tabela_ate.end(), {0xFF, 0xD9});
+  Amostra ate_a_varredura(foto.begin(), foto.begin() + sos);
+  ate_a_varredura.insert(ate_a_varredura.end(), {0xFF, 0xD9});
   Amostra longe(1048574, 0);
   Amostra perto(1048573, 0);
   const std::vector<CasoJpeg> casos = {
@@ -123,6 +143,19 @@ TEST(MotorJpeg, CasosDasRegras) {
       {"zeros depois do fim", zeros_depois, Veredito::Saudavel, foto,
        traduzir("jpeg-zeros-fim", {{"tamanho", "4,0 KB"}})},
       {"dados depois do fim", lixo_depois, Veredito::Saudavel, lixo_depois, ""},
+      {"cabecalho da varredura estragado", sos_estragado, Veredito::ParcialmenteRecuperavel,
+       ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+      {"componente fora do quadro", componente_estranho, Veredito::ParcialmenteRecuperavel,
+       ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+      {"segunda varredura", duas_varreduras, Veredito::ParcialmenteRecuperavel, foto,
+       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+      {"tabela de quantizacao que falta", sem_tabela, Veredito::ParcialmenteRecuperavel,
+       sem_tabela_ate, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+      {"varredura antes do quadro",
+       quadro_depois,
+       Veredito::Irrecuperavel,
+       {},
+       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -211,6 +244,89 @@ TEST(MotorJpeg, TabelaDeHuffmanEstragadaDaLugarAPadrao) {
     EXPECT_TRUE(v.abriu) << v.erro.value_or("");
     EXPECT_EQ(dimensoes_djpeg(s), "320 240");
   }
+}
+
+// Offset of the scan data: just past the first scan header.
+std::size_t dados_da_varredura(const Amostra& a) {
+  const std::size_t sos = segmento(a, 0xDA);
+  return sos + 2 + (a[sos + 2] << 8 | a[sos + 3]);
+}
+
+Amostra zerado(Amostra a, std::size_t pos, std::size_t tamanho) {
+  std::fill(a.begin() + pos, a.begin() + pos + tamanho, 0);
+  return a;
+}
+
+// Offset of the n-th restart marker (n from 0).
+std::size_t reinicio(const Amostra& a, int n) {
+  for (std::size_t p = dados_da_varredura(a); p + 1 < a.size(); ++p) {
+    if (a[p] == 0xFF && a[p + 1] >= 0xD0 && a[p + 1] <= 0xD7 && n-- == 0) return p;
+  }
+  ADD_FAILURE() << "no restart marker";
+  return 0;
+}
+
+// Damage inside the scan data decodes to the last row, with libjpeg's "Corrupt JPEG data"
+// warnings: the check opens such a copy but does not count it read whole. Where the engine can
+// see the damage in one pass it calls the photo partial itself; where it cannot (a zeroed
+// stretch that optimised tables decode as flat blocks, flipped bytes) the check still refuses.
+struct CasoVarredura {
+  const char* nome;
+  Amostra entrada;
+  std::string problema;  // the engine's problem line, or empty where it need not see the damage
+};
+
+TEST(MotorJpeg, VarreduraEstragadaNaoPassaPorInteira) {
+  const Amostra foto = amostra_imagem("foto.jpg");
+  const Amostra padrao = amostra_imagem("reinicio.jpg");
+  const std::size_t meio_foto = (dados_da_varredura(foto) + foto.size()) / 2;
+  // Inside a row of blocks, between two restart markers.
+  const std::size_t meio_padrao = reinicio(padrao, 6) + 20;
+  Amostra trocados = foto;
+  for (std::size_t k = 0; k < 8; ++k) trocados[meio_foto + 37 * k] ^= 0xFF;
+  Amostra fora_de_ordem = padrao;
+  fora_de_ordem[reinicio(padrao, 3) + 1] = 0xD6;
+  const std::vector<CasoVarredura> casos = {
+      {"zerado com as tabelas padrao", zerado(padrao, meio_padrao, 64),
+       traduzir("jpeg-varredura-zeros", {{"tamanho", "64 B"}})},
+      {"reinicio fora de ordem", fora_de_ordem, traduzir("jpeg-reinicio-fora-de-ordem")},
+      {"zerado com tabelas otimizadas", zerado(foto, meio_foto, 300), ""},
+      {"bytes trocados", trocados, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Diario diario;
+    const auto r = motor_jpeg(c.entrada, diario);
+    if (!c.problema.empty()) {
+      EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+      EXPECT_TRUE(tem_problema(r.diagnostico, c.problema));
+      ASSERT_FALSE(r.diagnostico.partes.empty());
+      EXPECT_EQ(r.diagnostico.partes[0].estado, EstadoParte::Parcial);
+      EXPECT_EQ(r.diagnostico.resumo,
+                traduzir("jpeg-concl-varredura", {{"dims", "320 x 240 pixels"}}));
+    }
+    const Validacao v = validar_imagem(bytes_da_saida(r), FormatoImagem::Jpeg);
+    EXPECT_TRUE(v.abriu);
+    EXPECT_EQ(v.arquivos_total, 1u);
+    EXPECT_EQ(v.arquivos_ok, 0u);
+    ASSERT_TRUE(v.erro.has_value());
+    EXPECT_NE(v.erro->find("Corrupt JPEG data"), std::string::npos) << *v.erro;
+  }
+}
+
+// A photo cut short draws the warnings of data ending early; they fail the check unless the
+// engine found the photo cut and said so.
+TEST(ValidarJpeg, AvisosDeCorteSoValemParaFotoCortada) {
+  Amostra a = amostra_imagem("foto.jpg");
+  a.resize(a.size() / 2);
+  Diario diario;
+  const auto r = examinar_jpeg(a, diario);
+  EXPECT_TRUE(r.cortada);
+  const Amostra s = r.resultado.saida.contigua();
+  EXPECT_EQ(validar_imagem(s, FormatoImagem::Jpeg, true).arquivos_ok, 1u);
+  const Validacao v = validar_imagem(s, FormatoImagem::Jpeg);
+  EXPECT_TRUE(v.abriu);
+  EXPECT_EQ(v.arquivos_ok, 0u);
 }
 
 TEST(MotorJpeg, NomesDosBlocos) {

@@ -105,6 +105,19 @@ TEST(MotorPng, CortadaAoMeioGuardaAsLinhasDeCima) {
   }
 }
 
+// The sample with bytes of its header's data changed (position in the 13 bytes, new value) and
+// the header's CRC made right again.
+Amostra com_ihdr(const Amostra& a,
+                 std::initializer_list<std::pair<std::size_t, std::uint8_t>> mudar) {
+  Amostra dados(a.begin() + 16, a.begin() + 29);
+  for (const auto& [pos, valor] : mudar) dados[pos] = valor;
+  Amostra r = assinatura();
+  const Amostra b = bloco("IHDR", dados);
+  r.insert(r.end(), b.begin(), b.end());
+  r.insert(r.end(), a.begin() + FIM_IHDR, a.end());
+  return r;
+}
+
 struct CasoPng {
   const char* nome;
   Amostra entrada;
@@ -121,6 +134,7 @@ TEST(MotorPng, CasosDasRegras) {
   ihdr_curto.insert(ihdr_curto.end(), curto.begin(), curto.end());
   Amostra crc_errado = inserir(rgb, FIM_IHDR, bloco("tEXt", {'a', 0, 'b'}));
   crc_errado[FIM_IHDR + 12 + 3 - 1] ^= 0xFF;
+  const Amostra paleta = bloco("PLTE", {0, 0, 0, 255, 255, 255});
   Amostra sem_pixels = assinatura();
   for (const Amostra& b : {ihdr(4, 4, 0), bloco("IEND", {})})
     sem_pixels.insert(sem_pixels.end(), b.begin(), b.end());
@@ -131,6 +145,19 @@ TEST(MotorPng, CasosDasRegras) {
       {"crc de bloco opcional", crc_errado, Veredito::Reparavel, traduzir("png-crc", {{"n", 1}})},
       {"cabecalho curto", ihdr_curto, Veredito::Irrecuperavel, traduzir("png-sem-ihdr")},
       {"sem pixels", sem_pixels, Veredito::Irrecuperavel, ""},
+      // Headers whose CRC is right but whose values no decoder takes.
+      {"altura zero", com_ihdr(rgb, {{4, 0}, {5, 0}, {6, 0}, {7, 0}}), Veredito::Irrecuperavel,
+       traduzir("png-ihdr-invalido")},
+      {"3 bits por canal", com_ihdr(rgb, {{8, 3}}), Veredito::Irrecuperavel,
+       traduzir("png-ihdr-invalido")},
+      {"filtro desconhecido", com_ihdr(rgb, {{11, 1}}), Veredito::Irrecuperavel,
+       traduzir("png-ihdr-invalido")},
+      {"paleta que falta", com_ihdr(rgb, {{9, 3}}), Veredito::Irrecuperavel,
+       traduzir("png-sem-paleta")},
+      {"bloco critico desconhecido", inserir(rgb, FIM_IHDR, bloco("LTED", {1, 2, 3})),
+       Veredito::Reparavel, traduzir("png-bloco-critico", {{"bloco", "LTED"}})},
+      {"paleta repetida", inserir(inserir(rgb, FIM_IHDR, paleta), FIM_IHDR, paleta),
+       Veredito::Reparavel, traduzir("png-paleta-a-mais")},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -439,6 +439,11 @@ bmp-assinatura = Die Signatur „BM“ am Anfang war beschädigt; korrigiert.
 bmp-posicao = Die Position der Pixel im Kopf war falsch; korrigiert.
 bmp-cortada = Das Bild wurde abgeschnitten: { $linhas } von { $total } Zeilen sind in der Datei; der Rest bleibt schwarz.
 bmp-tamanho = Die Dateigröße im Kopf war falsch; korrigiert.
+bmp-planos = Die Zahl der Farbebenen im Header war falsch; korrigiert.
+bmp-rle-estragado = Die komprimierten Bilddaten sind beschädigt (eine Folge reicht über das Zeilenende hinaus): Die Pixel danach gehen verloren.
+bmp-cores-demais = Der Header gibt { $cores } Farben an, mehr als { $bits } Bit pro Pixel erlauben; korrigiert.
+bmp-embutida = Das BMP-Bild enthält ein JPEG- oder PNG-Bild, das kein Leser hier dekodiert; es wurde unverändert und ungeprüft kopiert.
+bmp-concl-embutida = Die Datei kann unverändert gespeichert werden, aber das Bild ließ sich nicht prüfen ({ $dims }).
 bmp-concl-parcial = Der Teil des Bildes, der in der Datei steht, lässt sich retten ({ $dims }).
 bmp-dimensoes-invalidas = Laut Kopf der BMP-Datei ist das Bild { $largura } x { $altura } Pixel groß, was unmöglich ist; ohne die richtige Größe lässt sich das Bild nicht zeichnen.
 bmp-compressao-invalida = Der Kopf der BMP-Datei nennt eine Kompressionsart, die es nicht gibt ({ $codigo }); ohne sie lassen sich die Pixel nicht lesen.
@@ -450,6 +455,7 @@ bmp-altura-corrigida = Laut Kopf hatte das Bild { $total } Zeilen, doch die Date
 
 gif-examinando = GIF-Bild wird untersucht ({ $tamanho }).
 gif-comeco = Der Anfang des GIF-Bildes ist beschädigt.
+gif-lixo-antes = Vor dem Anfang des GIF-Bildes standen { $tamanho } fremde Daten; sie wurden weggelassen.
 gif-parte-quadros = { $n ->
     [one] { $n } vollständiges Einzelbild ({ $dims })
    *[other] { $n } vollständige Einzelbilder ({ $dims })
@@ -492,6 +498,11 @@ png-crc = { $n ->
 }
 png-sem-ihdr = Der Block mit Größe und Farben des Bildes (IHDR) fehlt.
 png-concl-sem-ihdr = Ohne den Kopf lässt sich nicht wissen, wie das Bild zu zeichnen ist.
+png-ihdr-invalido = Der Block mit Größe und Farben des Bildes (IHDR) enthält Werte, die kein PNG-Bild haben kann.
+png-paleta-a-mais = Es gab eine überzählige oder falsch platzierte Palette (PLTE), die Programme ablehnen; sie wurde entfernt.
+png-bloco-critico = Der Block { $bloco } gibt sich als unverzichtbar aus, aber kein Programm kennt ihn, und alle lehnen das Bild deshalb ab; er wurde entfernt.
+png-concl-sem-paleta = Ohne die Palette lassen sich die Farben des Bildes nicht bestimmen.
+png-sem-paleta = Das Bild besteht aus Farben einer Palette, aber die Palette (PLTE) fehlt oder ist beschädigt.
 png-sem-pixels = Das Bild hat keine Pixeldaten.
 png-sem-fim = Die Endmarke des Bildes fehlt (Datei abgeschnitten).
 png-estragado-comeco = Die Bilddaten sind gleich am Anfang beschädigt; fast nichts konnte gelesen werden.
@@ -529,6 +540,11 @@ jpeg-concl-parcial = Der obere Teil des Fotos lässt sich retten ({ $dims }).
 jpeg-huffman-estragada = Eine Huffman-Tabelle (sie sagt, wie das Foto zu dekodieren ist) ist beschädigt; sie wurde durch die Standardtabelle ersetzt, und das Foto kann falsche Farben oder Formen zeigen.
 jpeg-obs-huffman = mit der Standardtabelle dekodiert
 jpeg-concl-huffman = Das Foto lässt sich mit der Standardtabelle anstelle der beschädigten öffnen, kann aber falsche Farben oder Formen zeigen ({ $dims }).
+jpeg-segmento-estragado = Der Block { $bloco } des Fotos ist beschädigt, und kein Programm liest, was danach kommt; das Foto wurde bis dorthin gespeichert.
+jpeg-varredura-zeros = Ein Abschnitt von { $tamanho } voller Nullen mitten in den Bilddaten des Fotos: Dieser Teil des Bildes ist verloren und kann verschwommen, verschoben oder grau erscheinen.
+jpeg-reinicio-fora-de-ordem = Die Restart-Marker in den Bilddaten des Fotos sind nicht in der richtigen Reihenfolge (ein Abschnitt ging verloren oder ist beschädigt): Ein Teil des Bildes kann verschoben oder grau erscheinen.
+jpeg-obs-varredura = ein beschädigter Abschnitt
+jpeg-concl-varredura = Das Foto lässt sich öffnen, aber ein Abschnitt ist beschädigt und kann verschwommen, verschoben oder grau erscheinen ({ $dims }).
 
 ## Textmodul (txt, csv, json, xml, html, rtf...)
 

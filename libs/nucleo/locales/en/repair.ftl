@@ -442,6 +442,11 @@ bmp-assinatura = The "BM" signature at the start was damaged; corrected.
 bmp-posicao = The position of the pixels in the header was wrong; corrected.
 bmp-cortada = The image was cut off: { $linhas } of { $total } rows are in the file; the rest stays black.
 bmp-tamanho = The file size in the header was wrong; corrected.
+bmp-planos = The number of colour planes in the header was wrong; corrected.
+bmp-rle-estragado = The image's compressed data is damaged (a run goes past the end of its row): the pixels after it are lost.
+bmp-cores-demais = The header says the image uses { $cores } colours, more than { $bits } bits per pixel allow; corrected.
+bmp-embutida = The BMP image holds a JPEG or PNG picture inside it, which no reader here decodes; it was copied as it is, unchecked.
+bmp-concl-embutida = The file can be saved as it is, but the image could not be checked ({ $dims }).
 bmp-concl-parcial = The part of the image that is in the file can be saved ({ $dims }).
 bmp-dimensoes-invalidas = The BMP header says the image is { $largura } x { $altura } pixels, which cannot be; without the right size the image cannot be drawn.
 bmp-compressao-invalida = The BMP header names a compression type that does not exist ({ $codigo }); without it the pixels cannot be read.
@@ -453,6 +458,7 @@ bmp-altura-corrigida = The header said the image has { $total } rows, but the fi
 
 gif-examinando = Examining the GIF image ({ $tamanho }).
 gif-comeco = The start of the GIF image is damaged.
+gif-lixo-antes = There were { $tamanho } of stray data before the start of the GIF image; they were left out.
 gif-parte-quadros = { $n ->
     [one] { $n } whole frame ({ $dims })
    *[other] { $n } whole frames ({ $dims })
@@ -495,6 +501,11 @@ png-crc = { $n ->
 }
 png-sem-ihdr = The block that gives the image's size and colours (IHDR) is missing.
 png-concl-sem-ihdr = Without the header there is no way to know how to draw the image.
+png-ihdr-invalido = The block that gives the image's size and colours (IHDR) holds values no PNG image can have.
+png-paleta-a-mais = There was an extra or misplaced palette (PLTE), which programs refuse; it was removed.
+png-bloco-critico = The { $bloco } block says it is essential, but no program knows it and all refuse the image because of it; it was removed.
+png-concl-sem-paleta = Without the palette, the image's colours cannot be known.
+png-sem-paleta = The image is made of colours from a palette, but the palette (PLTE) is missing or damaged.
 png-sem-pixels = The image has no pixel data.
 png-sem-fim = The image's end mark is missing (file cut off).
 png-estragado-comeco = The image data is damaged right at the start; almost nothing could be read.
@@ -532,6 +543,11 @@ jpeg-concl-parcial = The top part of the photo can be saved ({ $dims }).
 jpeg-huffman-estragada = A Huffman table (which tells how to decode the photo) is damaged; it was replaced by the standard table, and the photo may show wrong colours or shapes.
 jpeg-obs-huffman = decoded with the standard table
 jpeg-concl-huffman = The photo can be opened with the standard table in place of the damaged one, but it may show wrong colours or shapes ({ $dims }).
+jpeg-segmento-estragado = The photo's { $bloco } block is damaged and no program reads what follows it; the photo was saved up to there.
+jpeg-varredura-zeros = A stretch of { $tamanho } of zeros in the middle of the photo's data: that part of the picture is lost and may look blurred, shifted or grey.
+jpeg-reinicio-fora-de-ordem = The restart markers of the photo's data are out of order (a stretch was lost or damaged): part of the picture may look shifted or grey.
+jpeg-obs-varredura = a damaged stretch
+jpeg-concl-varredura = The photo can be opened, but a stretch of it is damaged and may look blurred, shifted or grey ({ $dims }).
 
 ## Text engine (txt, csv, json, xml, html, rtf...)
 

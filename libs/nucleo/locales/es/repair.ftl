@@ -442,6 +442,11 @@ bmp-assinatura = La firma "BM" del principio estaba dañada; corregida.
 bmp-posicao = La posición de los píxeles en la cabecera estaba mal; corregida.
 bmp-cortada = La imagen fue cortada: { $linhas } de { $total } líneas están en el archivo; el resto queda negro.
 bmp-tamanho = El tamaño del archivo en la cabecera estaba mal; corregido.
+bmp-planos = El número de planos de color en la cabecera era incorrecto; corregido.
+bmp-rle-estragado = Los datos comprimidos de la imagen están dañados (una secuencia pasa del final de la fila): los píxeles posteriores se pierden.
+bmp-cores-demais = La cabecera dice que la imagen usa { $cores } colores, más de los que permiten { $bits } bits por píxel; corregido.
+bmp-embutida = La imagen BMP guarda dentro una foto JPEG o PNG, que ningún lector de aquí decodifica; se copió tal cual, sin comprobar.
+bmp-concl-embutida = El archivo se puede guardar tal cual, pero no se pudo comprobar la imagen ({ $dims }).
 bmp-concl-parcial = Se puede salvar la parte de la imagen que está en el archivo ({ $dims }).
 bmp-dimensoes-invalidas = La cabecera de la imagen BMP dice que mide { $largura } x { $altura } píxeles, unas medidas que no existen; sin las medidas correctas no se puede dibujar la imagen.
 bmp-compressao-invalida = La cabecera de la imagen BMP indica un tipo de compresión que no existe ({ $codigo }); sin él no se pueden leer los píxeles.
@@ -453,6 +458,7 @@ bmp-altura-corrigida = La cabecera decía que la imagen tiene { $total } líneas
 
 gif-examinando = Examinando la imagen GIF ({ $tamanho }).
 gif-comeco = El principio de la imagen GIF está dañado.
+gif-lixo-antes = Había { $tamanho } de datos extraños antes del principio de la imagen GIF; se dejaron fuera.
 gif-parte-quadros = { $n ->
     [one] { $n } fotograma entero ({ $dims })
    *[other] { $n } fotogramas enteros ({ $dims })
@@ -495,6 +501,11 @@ png-crc = { $n ->
 }
 png-sem-ihdr = Falta el bloque que indica el tamaño y los colores de la imagen (IHDR).
 png-concl-sem-ihdr = Sin la cabecera no hay forma de saber cómo dibujar la imagen.
+png-ihdr-invalido = El bloque que indica el tamaño y los colores de la imagen (IHDR) trae valores que ninguna imagen PNG puede tener.
+png-paleta-a-mais = Había una paleta (PLTE) de más o fuera de lugar, que los programas rechazan; se quitó.
+png-bloco-critico = El bloque { $bloco } dice ser imprescindible, pero ningún programa lo conoce y todos rechazan la imagen por él; se quitó.
+png-concl-sem-paleta = Sin la paleta, no se pueden saber los colores de la imagen.
+png-sem-paleta = La imagen está hecha de colores de una paleta, pero la paleta (PLTE) falta o está dañada.
 png-sem-pixels = La imagen no tiene datos de píxeles.
 png-sem-fim = Falta la marca de fin de la imagen (archivo cortado).
 png-estragado-comeco = Los datos de la imagen están dañados justo al principio; casi nada se pudo leer.
@@ -532,6 +543,11 @@ jpeg-concl-parcial = Se puede salvar la parte de arriba de la foto ({ $dims }).
 jpeg-huffman-estragada = Una tabla de Huffman (la que dice cómo decodificar la foto) está dañada; se cambió por la tabla estándar, y la foto puede verse con colores o formas erróneos.
 jpeg-obs-huffman = decodificada con la tabla estándar
 jpeg-concl-huffman = La foto se puede abrir con la tabla estándar en lugar de la dañada, pero puede verse con colores o formas erróneos ({ $dims }).
+jpeg-segmento-estragado = El bloque { $bloco } de la foto está dañado y ningún programa lee lo que viene después; la foto se guardó hasta ahí.
+jpeg-varredura-zeros = Un tramo de { $tamanho } en ceros en medio de los datos de la foto: esa parte de la imagen se perdió y puede verse borrosa, desplazada o gris.
+jpeg-reinicio-fora-de-ordem = Los marcadores de reinicio de los datos de la foto están fuera de orden (un tramo se perdió o se dañó): parte de la imagen puede verse desplazada o gris.
+jpeg-obs-varredura = un tramo dañado
+jpeg-concl-varredura = La foto se puede abrir, pero un tramo está dañado y puede verse borroso, desplazado o gris ({ $dims }).
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 

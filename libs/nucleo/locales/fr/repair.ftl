@@ -436,6 +436,11 @@ bmp-assinatura = La signature « BM » du début était abîmée ; corrigée.
 bmp-posicao = La position des pixels dans l’en-tête était fausse ; corrigée.
 bmp-cortada = L’image a été coupée : { $linhas } lignes sur { $total } sont dans le fichier ; le reste reste noir.
 bmp-tamanho = La taille du fichier dans l’en-tête était fausse ; corrigée.
+bmp-planos = Le nombre de plans de couleur dans l’en-tête était faux ; corrigé.
+bmp-rle-estragado = Les données compressées de l’image sont abîmées (une plage dépasse la fin de sa ligne) : les pixels qui suivent sont perdus.
+bmp-cores-demais = L’en-tête dit que l’image utilise { $cores } couleurs, plus que { $bits } bits par pixel ne le permettent ; corrigé.
+bmp-embutida = L’image BMP contient une image JPEG ou PNG qu’aucun lecteur d’ici ne décode ; elle a été copiée telle quelle, sans vérification.
+bmp-concl-embutida = Le fichier peut être enregistré tel quel, mais l’image n’a pas pu être vérifiée ({ $dims }).
 bmp-concl-parcial = On peut sauver la partie de l’image qui est dans le fichier ({ $dims }).
 bmp-dimensoes-invalidas = L’en-tête de l’image BMP indique { $largura } x { $altura } pixels, des dimensions impossibles ; sans les bonnes dimensions, l’image ne peut pas être dessinée.
 bmp-compressao-invalida = L’en-tête de l’image BMP indique un type de compression qui n’existe pas ({ $codigo }) ; sans lui, les pixels ne peuvent pas être lus.
@@ -447,6 +452,7 @@ bmp-altura-corrigida = L’en-tête indiquait { $total } lignes, mais le fichier
 
 gif-examinando = Examen de l’image GIF ({ $tamanho }).
 gif-comeco = Le début de l’image GIF est abîmé.
+gif-lixo-antes = Il y avait { $tamanho } de données étrangères avant le début de l’image GIF ; elles ont été laissées de côté.
 gif-parte-quadros = { $n ->
     [one] { $n } image complète ({ $dims })
    *[other] { $n } images complètes ({ $dims })
@@ -489,6 +495,11 @@ png-crc = { $n ->
 }
 png-sem-ihdr = Il manque le bloc qui donne la taille et les couleurs de l’image (IHDR).
 png-concl-sem-ihdr = Sans l’en-tête, impossible de savoir comment dessiner l’image.
+png-ihdr-invalido = Le bloc qui donne la taille et les couleurs de l’image (IHDR) contient des valeurs qu’aucune image PNG ne peut avoir.
+png-paleta-a-mais = Il y avait une palette (PLTE) en trop ou mal placée, que les programmes refusent ; elle a été retirée.
+png-bloco-critico = Le bloc { $bloco } se dit indispensable, mais aucun programme ne le connaît et tous refusent l’image à cause de lui ; il a été retiré.
+png-concl-sem-paleta = Sans la palette, impossible de connaître les couleurs de l’image.
+png-sem-paleta = L’image est faite des couleurs d’une palette, mais la palette (PLTE) manque ou est abîmée.
 png-sem-pixels = L’image n’a pas de données de pixels.
 png-sem-fim = Il manque la marque de fin de l’image (fichier coupé).
 png-estragado-comeco = Les données de l’image sont abîmées dès le début ; presque rien n’a pu être lu.
@@ -526,6 +537,11 @@ jpeg-concl-parcial = On peut sauver le haut de la photo ({ $dims }).
 jpeg-huffman-estragada = Une table de Huffman (qui indique comment décoder la photo) est abîmée ; elle a été remplacée par la table standard, et la photo peut montrer des couleurs ou des formes fausses.
 jpeg-obs-huffman = décodée avec la table standard
 jpeg-concl-huffman = La photo peut s’ouvrir avec la table standard à la place de celle qui est abîmée, mais elle peut montrer des couleurs ou des formes fausses ({ $dims }).
+jpeg-segmento-estragado = Le bloc { $bloco } de la photo est abîmé et aucun programme ne lit ce qui le suit ; la photo a été enregistrée jusque-là.
+jpeg-varredura-zeros = Une plage de { $tamanho } de zéros au milieu des données de la photo : cette partie de l’image est perdue et peut paraître floue, décalée ou grise.
+jpeg-reinicio-fora-de-ordem = Les marqueurs de reprise des données de la photo ne sont pas dans l’ordre (une plage a été perdue ou abîmée) : une partie de l’image peut paraître décalée ou grise.
+jpeg-obs-varredura = une plage abîmée
+jpeg-concl-varredura = La photo peut s’ouvrir, mais une plage est abîmée et peut paraître floue, décalée ou grise ({ $dims }).
 
 ## Moteur texte (txt, csv, json, xml, html, rtf...)
 

@@ -430,6 +430,11 @@ bmp-assinatura = La firma "BM" iniziale era danneggiata; corretta.
 bmp-posicao = La posizione dei pixel nell’intestazione era sbagliata; corretta.
 bmp-cortada = L’immagine è stata troncata: { $linhas } di { $total } righe sono nel file; il resto rimane nero.
 bmp-tamanho = La dimensione del file nell’intestazione era sbagliata; corretta.
+bmp-planos = Il numero di piani di colore nell’intestazione era sbagliato; corretto.
+bmp-rle-estragado = I dati compressi dell’immagine sono danneggiati (una sequenza va oltre la fine della riga): i pixel successivi vanno persi.
+bmp-cores-demais = L’intestazione dice che l’immagine usa { $cores } colori, più di quanti ne permettano { $bits } bit per pixel; corretto.
+bmp-embutida = L’immagine BMP contiene una foto JPEG o PNG che nessun lettore qui decodifica; è stata copiata così com’è, senza verifica.
+bmp-concl-embutida = Il file si può salvare così com’è, ma non è stato possibile verificare l’immagine ({ $dims }).
 bmp-concl-parcial = Si può salvare la parte dell’immagine che è nel file ({ $dims }).
 bmp-dimensoes-invalidas = L'intestazione dell'immagine BMP dice che misura { $largura } x { $altura } pixel, dimensioni impossibili; senza le dimensioni giuste l'immagine non si può disegnare.
 bmp-compressao-invalida = L'intestazione dell'immagine BMP indica un tipo di compressione che non esiste ({ $codigo }); senza di esso i pixel non si possono leggere.
@@ -441,6 +446,7 @@ bmp-altura-corrigida = L'intestazione diceva che l'immagine ha { $total } righe,
 
 gif-examinando = Esame dell’immagine GIF ({ $tamanho }).
 gif-comeco = L’inizio dell’immagine GIF è danneggiato.
+gif-lixo-antes = C’erano { $tamanho } di dati estranei prima dell’inizio dell’immagine GIF; sono stati lasciati fuori.
 gif-parte-quadros = { $n ->
     [one] { $n } fotogramma intero ({ $dims })
    *[other] { $n } fotogrammi interi ({ $dims })
@@ -483,6 +489,11 @@ png-crc = { $n ->
 }
 png-sem-ihdr = Manca il blocco che indica dimensioni e colori dell’immagine (IHDR).
 png-concl-sem-ihdr = Senza l’intestazione non si può sapere come disegnare l’immagine.
+png-ihdr-invalido = Il blocco che indica dimensioni e colori dell’immagine (IHDR) contiene valori che nessuna immagine PNG può avere.
+png-paleta-a-mais = C’era una tavolozza (PLTE) in più o fuori posto, che i programmi rifiutano; è stata tolta.
+png-bloco-critico = Il blocco { $bloco } si dichiara indispensabile, ma nessun programma lo conosce e tutti rifiutano l’immagine per colpa sua; è stato tolto.
+png-concl-sem-paleta = Senza la tavolozza non si possono conoscere i colori dell’immagine.
+png-sem-paleta = L’immagine è fatta dei colori di una tavolozza, ma la tavolozza (PLTE) manca o è danneggiata.
 png-sem-pixels = L’immagine non ha dati dei pixel.
 png-sem-fim = Manca il segno di fine dell’immagine (file troncato).
 png-estragado-comeco = I dati dell’immagine sono danneggiati fin dall’inizio; non si è potuto leggere quasi nulla.
@@ -520,6 +531,11 @@ jpeg-concl-parcial = Si può salvare la parte superiore della foto ({ $dims }).
 jpeg-huffman-estragada = Una tabella di Huffman (che dice come decodificare la foto) è danneggiata; è stata sostituita dalla tabella standard, e la foto può mostrare colori o forme sbagliati.
 jpeg-obs-huffman = decodificata con la tabella standard
 jpeg-concl-huffman = La foto si può aprire con la tabella standard al posto di quella danneggiata, ma può mostrare colori o forme sbagliati ({ $dims }).
+jpeg-segmento-estragado = Il blocco { $bloco } della foto è danneggiato e nessun programma legge ciò che viene dopo; la foto è stata salvata fino a lì.
+jpeg-varredura-zeros = Un tratto di { $tamanho } azzerato nel mezzo dei dati della foto: quella parte dell’immagine è persa e può apparire sfocata, spostata o grigia.
+jpeg-reinicio-fora-de-ordem = I marcatori di riavvio dei dati della foto sono fuori ordine (un tratto è andato perso o è danneggiato): parte dell’immagine può apparire spostata o grigia.
+jpeg-obs-varredura = un tratto danneggiato
+jpeg-concl-varredura = La foto si può aprire, ma un suo tratto è danneggiato e può apparire sfocato, spostato o grigio ({ $dims }).
 
 ## Motore di testo (txt, csv, json, xml, html, rtf...)
 

@@ -368,6 +368,11 @@ bmp-assinatura = 先頭の「BM」署名が壊れていたため、修正しま�
 bmp-posicao = ヘッダー内のピクセルの位置が誤っていたため、修正しました。
 bmp-cortada = 画像が途中で切れています。{ $total } 行中 { $linhas } 行がファイルにあり、残りは黒になります。
 bmp-tamanho = ヘッダー内のファイルサイズが誤っていたため、修正しました。
+bmp-planos = ヘッダーのカラープレーン数が誤っていたため、修正しました。
+bmp-rle-estragado = 画像の圧縮データが壊れています (連続データが行の終わりを越えています)。それ以降のピクセルは失われます。
+bmp-cores-demais = ヘッダーには { $cores } 色を使うとありますが、1 ピクセルあたり { $bits } ビットで表せる数を超えています。修正しました。
+bmp-embutida = この BMP 画像には JPEG または PNG の画像が入っていますが、ここではどのリーダーも復号できません。確認せずにそのままコピーしました。
+bmp-concl-embutida = ファイルはそのまま保存できますが、画像を確認できませんでした ({ $dims })。
 bmp-concl-parcial = ファイルに残っている部分の画像を救出できます ({ $dims })。
 bmp-dimensoes-invalidas = BMP 画像のヘッダーでは大きさが { $largura } x { $altura } ピクセルとなっていますが、これはあり得ない値です。正しい大きさがなければ画像を描けません。
 bmp-compressao-invalida = BMP 画像のヘッダーが存在しない圧縮方式 ({ $codigo }) を示しています。これがなければピクセルを読めません。
@@ -379,6 +384,7 @@ bmp-altura-corrigida = ヘッダーでは画像は { $total } 行でしたが、
 
 gif-examinando = GIF 画像を調べています ({ $tamanho })。
 gif-comeco = GIF 画像の先頭が壊れています。
+gif-lixo-antes = GIF 画像の先頭の前に { $tamanho } の不明なデータがありました。取り除きました。
 gif-parte-quadros = 完全なフレーム { $n } 枚 ({ $dims })
 gif-parte-ultimo = 最後のフレーム
 gif-obs-cortado = 途中で切れています: 上の部分だけが表示されます
@@ -406,6 +412,11 @@ png-bloco-opcional = 任意ブロック「{ $bloco }」が壊れていたため�
 png-crc = チェック値 (CRC) が誤っているブロックが { $n } 個あります。多くのプログラムはこのために画像を受け付けません。
 png-sem-ihdr = 画像のサイズと色を示すブロック (IHDR) がありません。
 png-concl-sem-ihdr = ヘッダーがないため、画像の描き方がわかりません。
+png-ihdr-invalido = 画像のサイズと色を示すブロック (IHDR) に、PNG 画像としてありえない値が入っています。
+png-paleta-a-mais = 余分な、または位置の誤ったパレット (PLTE) があり、プログラムに拒否されるため取り除きました。
+png-bloco-critico = { $bloco } ブロックは必須とされていますが、どのプログラムも知らないため画像が拒否されます。取り除きました。
+png-concl-sem-paleta = パレットがないため、画像の色がわかりません。
+png-sem-paleta = この画像はパレットの色でできていますが、パレット (PLTE) がないか壊れています。
 png-sem-pixels = 画像にピクセルデータがありません。
 png-sem-fim = 画像の終わりの印がありません (ファイルが途中で切れています)。
 png-estragado-comeco = 画像データが先頭から壊れていて、ほとんど読めませんでした。
@@ -443,6 +454,11 @@ jpeg-concl-parcial = 写真の上の部分を救出できます ({ $dims })。
 jpeg-huffman-estragada = ハフマンテーブル (写真の復号方法を示すもの) が壊れています。標準テーブルに置き換えたため、写真の色や形が正しく表示されないことがあります。
 jpeg-obs-huffman = 標準テーブルで復号
 jpeg-concl-huffman = 壊れたテーブルの代わりに標準テーブルを使えば写真を開けますが、色や形が正しく表示されないことがあります ({ $dims })。
+jpeg-segmento-estragado = 写真の { $bloco } ブロックが壊れており、その後ろはどのプログラムも読めません。写真はその手前まで保存しました。
+jpeg-varredura-zeros = 写真のデータの途中に { $tamanho } のゼロの区間があります。その部分の画像は失われており、ぼやけたり、ずれたり、灰色に表示されたりすることがあります。
+jpeg-reinicio-fora-de-ordem = 写真のデータのリスタートマーカーの順序が乱れています (一部が失われたか壊れています)。画像の一部がずれたり灰色に表示されたりすることがあります。
+jpeg-obs-varredura = 壊れた区間あり
+jpeg-concl-varredura = 写真は開けますが、一部が壊れており、ぼやけたり、ずれたり、灰色に表示されたりすることがあります ({ $dims })。
 
 ## テキスト エンジン (txt, csv, json, xml, html, rtf...)
 

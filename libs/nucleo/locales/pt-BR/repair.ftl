@@ -442,6 +442,11 @@ bmp-assinatura = A assinatura "BM" do começo estava estragada; corrigida.
 bmp-posicao = A posição dos pixels no cabeçalho estava errada; corrigida.
 bmp-cortada = A imagem foi cortada: { $linhas } de { $total } linhas estão no arquivo; o resto fica preto.
 bmp-tamanho = O tamanho do arquivo no cabeçalho estava errado; corrigido.
+bmp-planos = O número de planos de cor no cabeçalho estava errado; corrigido.
+bmp-rle-estragado = Os dados comprimidos da imagem estão estragados (uma sequência passa do fim da linha): os pixels depois dela se perdem.
+bmp-cores-demais = O cabeçalho diz que a imagem usa { $cores } cores, mais do que { $bits } bits por pixel permitem; corrigido.
+bmp-embutida = A imagem BMP guarda dentro dela uma foto JPEG ou PNG, que nenhum leitor daqui decodifica; foi copiada como está, sem conferência.
+bmp-concl-embutida = O arquivo pode ser salvo como está, mas não deu para conferir a imagem ({ $dims }).
 bmp-concl-parcial = Dá para salvar a parte da imagem que está no arquivo ({ $dims }).
 bmp-dimensoes-invalidas = O cabeçalho da imagem BMP diz que ela tem { $largura } x { $altura } pixels, medidas que não existem; sem as medidas certas não dá para desenhar a imagem.
 bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ $codigo }); sem ele não dá para ler os pixels.
@@ -453,6 +458,7 @@ bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, ma
 
 gif-examinando = Examinando a imagem GIF ({ $tamanho }).
 gif-comeco = O começo da imagem GIF está estragado.
+gif-lixo-antes = Havia { $tamanho } de dados estranhos antes do começo da imagem GIF; foram deixados de fora.
 gif-parte-quadros = { $n ->
     [one] { $n } quadro inteiro ({ $dims })
    *[other] { $n } quadros inteiros ({ $dims })
@@ -495,6 +501,11 @@ png-crc = { $n ->
 }
 png-sem-ihdr = Falta o bloco que diz o tamanho e as cores da imagem (IHDR).
 png-concl-sem-ihdr = Sem o cabeçalho, não dá para saber como desenhar a imagem.
+png-ihdr-invalido = O bloco que diz o tamanho e as cores da imagem (IHDR) traz valores que nenhuma imagem PNG pode ter.
+png-paleta-a-mais = Havia uma paleta (PLTE) a mais ou fora do lugar, que os programas recusam; foi retirada.
+png-bloco-critico = O bloco { $bloco } diz ser indispensável, mas nenhum programa o conhece e todos recusam a imagem por causa dele; foi retirado.
+png-concl-sem-paleta = Sem a paleta, não dá para saber as cores da imagem.
+png-sem-paleta = A imagem é feita de cores de uma paleta, mas a paleta (PLTE) falta ou está estragada.
 png-sem-pixels = A imagem não tem dados de pixels.
 png-sem-fim = Falta a marca de fim da imagem (arquivo cortado).
 png-estragado-comeco = Os dados da imagem estão estragados logo no começo; quase nada pôde ser lido.
@@ -532,6 +543,11 @@ jpeg-concl-parcial = Dá para salvar a parte de cima da foto ({ $dims }).
 jpeg-huffman-estragada = Uma tabela de Huffman (que diz como decodificar a foto) está estragada; foi trocada pela tabela padrão, e a foto pode aparecer com cores ou formas erradas.
 jpeg-obs-huffman = decodificada com a tabela padrão
 jpeg-concl-huffman = Dá para abrir a foto com a tabela padrão no lugar da estragada, mas ela pode sair com cores ou formas erradas ({ $dims }).
+jpeg-segmento-estragado = O bloco { $bloco } da foto está estragado e nenhum programa lê o que vem depois dele; a foto foi salva até ali.
+jpeg-varredura-zeros = Um trecho de { $tamanho } zerado no meio dos dados da foto: essa parte da imagem se perdeu e pode aparecer borrada, deslocada ou cinza.
+jpeg-reinicio-fora-de-ordem = Os marcadores de reinício dos dados da foto estão fora de ordem (um trecho se perdeu ou foi estragado): parte da imagem pode aparecer deslocada ou cinza.
+jpeg-obs-varredura = um trecho estragado
+jpeg-concl-varredura = Dá para abrir a foto, mas um trecho dela está estragado e pode aparecer borrado, deslocado ou cinza ({ $dims }).
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 

@@ -442,6 +442,11 @@ bmp-assinatura = A assinatura "BM" do início estava danificada; corrigida.
 bmp-posicao = A posição dos píxeis no cabeçalho estava errada; corrigida.
 bmp-cortada = A imagem foi cortada: { $linhas } de { $total } linhas estão no ficheiro; o resto fica preto.
 bmp-tamanho = O tamanho do ficheiro no cabeçalho estava errado; corrigido.
+bmp-planos = O número de planos de cor no cabeçalho estava errado; corrigido.
+bmp-rle-estragado = Os dados comprimidos da imagem estão danificados (uma sequência passa do fim da linha): os píxeis depois dela perdem-se.
+bmp-cores-demais = O cabeçalho diz que a imagem usa { $cores } cores, mais do que { $bits } bits por píxel permitem; corrigido.
+bmp-embutida = A imagem BMP guarda dentro dela uma fotografia JPEG ou PNG, que nenhum leitor daqui descodifica; foi copiada tal como está, sem verificação.
+bmp-concl-embutida = O ficheiro pode ser guardado tal como está, mas não foi possível verificar a imagem ({ $dims }).
 bmp-concl-parcial = É possível salvar a parte da imagem que está no ficheiro ({ $dims }).
 bmp-dimensoes-invalidas = O cabeçalho da imagem BMP diz que ela tem { $largura } x { $altura } píxeis, medidas que não existem; sem as medidas certas não é possível desenhar a imagem.
 bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ $codigo }); sem ele não é possível ler os píxeis.
@@ -453,6 +458,7 @@ bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, ma
 
 gif-examinando = A examinar a imagem GIF ({ $tamanho }).
 gif-comeco = O início da imagem GIF está danificado.
+gif-lixo-antes = Havia { $tamanho } de dados estranhos antes do início da imagem GIF; foram deixados de fora.
 gif-parte-quadros = { $n ->
     [one] { $n } fotograma inteiro ({ $dims })
    *[other] { $n } fotogramas inteiros ({ $dims })
@@ -495,6 +501,11 @@ png-crc = { $n ->
 }
 png-sem-ihdr = Falta o bloco que indica o tamanho e as cores da imagem (IHDR).
 png-concl-sem-ihdr = Sem o cabeçalho, não é possível saber como desenhar a imagem.
+png-ihdr-invalido = O bloco que indica o tamanho e as cores da imagem (IHDR) traz valores que nenhuma imagem PNG pode ter.
+png-paleta-a-mais = Havia uma paleta (PLTE) a mais ou fora do lugar, que os programas recusam; foi retirada.
+png-bloco-critico = O bloco { $bloco } diz ser indispensável, mas nenhum programa o conhece e todos recusam a imagem por causa dele; foi retirado.
+png-concl-sem-paleta = Sem a paleta, não é possível saber as cores da imagem.
+png-sem-paleta = A imagem é feita de cores de uma paleta, mas a paleta (PLTE) falta ou está danificada.
 png-sem-pixels = A imagem não tem dados de píxeis.
 png-sem-fim = Falta a marca de fim da imagem (ficheiro cortado).
 png-estragado-comeco = Os dados da imagem estão danificados logo no início; quase nada pôde ser lido.
@@ -532,6 +543,11 @@ jpeg-concl-parcial = É possível salvar a parte de cima da fotografia ({ $dims 
 jpeg-huffman-estragada = Uma tabela de Huffman (que diz como descodificar a fotografia) está danificada; foi trocada pela tabela padrão, e a fotografia pode aparecer com cores ou formas erradas.
 jpeg-obs-huffman = descodificada com a tabela padrão
 jpeg-concl-huffman = É possível abrir a fotografia com a tabela padrão no lugar da danificada, mas pode sair com cores ou formas erradas ({ $dims }).
+jpeg-segmento-estragado = O bloco { $bloco } da fotografia está danificado e nenhum programa lê o que vem depois dele; a fotografia foi guardada até ali.
+jpeg-varredura-zeros = Um troço de { $tamanho } a zeros no meio dos dados da fotografia: essa parte da imagem perdeu-se e pode aparecer desfocada, deslocada ou cinzenta.
+jpeg-reinicio-fora-de-ordem = Os marcadores de reinício dos dados da fotografia estão fora de ordem (um troço perdeu-se ou foi danificado): parte da imagem pode aparecer deslocada ou cinzenta.
+jpeg-obs-varredura = um troço danificado
+jpeg-concl-varredura = É possível abrir a fotografia, mas um troço dela está danificado e pode aparecer desfocado, deslocado ou cinzento ({ $dims }).
 
 ## Motor de texto (txt, csv, json, xml, html, rtf...)
 
