@@ -1,7 +1,7 @@
 // The writer of the repaired PDF: a header, every object once in ascending number with a true
-// /Length, cut streams decoded and compressed anew, one cross-reference table and the trailer.
-// Bodies read from the original go out as ranges of its view; only what the engine made is
-// copied into the output.
+// /Length, cut streams decoded and compressed anew, a cross-reference table of the objects written
+// and the trailer. Bodies read from the original go out as ranges of its view; only what the engine
+// made is copied into the output.
 #include <cstdio>
 #include <string>
 
@@ -162,6 +162,23 @@ void escrever_trailer(Construtor& c, const MapaObjetos& mapa, std::optional<std:
   }
 }
 
+// The runs of consecutive object numbers written, as (first number, count), entry 0 leading the
+// first. The table lists only these: a table from 0 to the greatest number would be sized by a
+// number read from the file, and one object numbered in the millions would cost megabytes.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> trechos_da_tabela(
+    const std::vector<std::uint64_t>& numeros) {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> trechos{{0, 1}};
+  for (const std::uint64_t n : numeros) {
+    auto& [primeiro, quantos] = trechos.back();
+    if (n == primeiro + quantos) {
+      ++quantos;
+    } else {
+      trechos.emplace_back(n, 1);
+    }
+  }
+  return trechos;
+}
+
 }  // namespace
 
 Saida escrever_pdf(const MapaObjetos& mapa, const ExamePdf& exame,
@@ -191,39 +208,45 @@ Saida escrever_pdf(const MapaObjetos& mapa, const ExamePdf& exame,
   }
   const std::uint64_t s = mapa.empty() ? 1 : mapa.rbegin()->first + 1;
   const std::uint64_t xref = c.posicao();
+  // Entry 0 is the head of the free list whatever the file held under that number.
+  std::erase_if(posicoes, [](const Posicao& p) { return p.num == 0; });
+  std::vector<std::uint64_t> numeros;
+  numeros.reserve(posicoes.size() + 1);
+  for (const auto& p : posicoes) numeros.push_back(p.num);
   if (comprimidos) {
     // Objects kept inside their (encrypted) object streams can only be reached through a
-    // cross-reference stream; it is never encrypted itself.
+    // cross-reference stream; it is never encrypted itself, and it lists itself as object s.
+    numeros.push_back(s);
     std::vector<std::uint8_t> linhas;
     linha_xref(linhas, 0, 0, 65535);
-    auto it = posicoes.begin();
-    for (std::uint64_t n = 1; n < s; ++n) {
-      while (it != posicoes.end() && it->num < n) ++it;
-      if (it == posicoes.end() || it->num != n) {
-        linha_xref(linhas, 0, 0, 65535);
-      } else if (it->pacote) {
-        linha_xref(linhas, 2, it->pacote->first, it->pacote->second);
+    for (const auto& p : posicoes) {
+      if (p.pacote) {
+        linha_xref(linhas, 2, p.pacote->first, p.pacote->second);
       } else {
-        linha_xref(linhas, 1, it->deslocamento, it->geracao);
+        linha_xref(linhas, 1, p.deslocamento, p.geracao);
       }
     }
     linha_xref(linhas, 1, xref, 0);
+    std::string indice;
+    for (const auto& [primeiro, quantos] : trechos_da_tabela(numeros)) {
+      indice +=
+          (indice.empty() ? "" : " ") + std::to_string(primeiro) + " " + std::to_string(quantos);
+    }
     c.texto(std::to_string(s) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(s + 1) +
-            " /W [1 8 2]");
+            " /Index [" + indice + "] /W [1 8 2]");
     escrever_trailer(c, mapa, catalogo, trailer);
     c.texto(" /Length " + std::to_string(linhas.size()) + " >>\nstream\n");
     c.bytes(linhas);
     c.texto("\nendstream\nendobj\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n");
     return c.terminar();
   }
-  c.texto("xref\n0 " + std::to_string(s) + "\n0000000000 65535 f \n");
+  c.texto("xref\n");
   auto it = posicoes.begin();
-  for (std::uint64_t n = 1; n < s; ++n) {
-    while (it != posicoes.end() && it->num < n) ++it;
-    if (it != posicoes.end() && it->num == n) {
+  for (const auto& [primeiro, quantos] : trechos_da_tabela(numeros)) {
+    c.texto(std::to_string(primeiro) + " " + std::to_string(quantos) + "\n");
+    if (primeiro == 0) c.texto("0000000000 65535 f \n");
+    for (std::uint64_t k = primeiro == 0 ? 1 : 0; k < quantos; ++k, ++it) {
       c.texto(entrada(it->deslocamento, it->geracao));
-    } else {
-      c.texto("0000000000 65535 f \n");
     }
   }
   c.texto("trailer\n<< /Size " + std::to_string(s));
