@@ -92,15 +92,15 @@ std::vector<std::filesystem::path> caminhos_de_teste(std::string_view valor) {
 
 // Messages and answers cross between the page and the window as JSON text: the window's process
 // then copies one string, where a value would have every object of a large answer rebuilt and
-// copied again, on the main loop. A long answer comes as a notice of its pieces, which the page
-// asks for together and joins (see respostas_em_partes.hpp). The page's bridge still posts values
-// and gets values back.
+// copied again, on the main loop. A long answer comes as a notice of its pieces (see
+// respostas_em_partes.hpp): the page's bridge gets how many there are and how to ask for each,
+// and reads them as they arrive. Other answers reach the bridge as values.
 constexpr std::string_view CANAL_DE_TEXTO =
     "(()=>{const c=window.webkit&&window.webkit.messageHandlers&&window.webkit.messageHandlers."
-    "tessel;if(!c)return;const p=c.postMessage.bind(c);c.postMessage=async(m)=>{let r=await "
+    "tessel;if(!c)return;const p=c.postMessage.bind(c);c.postMessage=async(m)=>{const r=await "
     "p(JSON.stringify(m));if(typeof r!==\"string\")return r;if(r.startsWith(\"\\u0001partes \"))"
-    "{const [id,n]=r.slice(8).split(\" \");r=(await Promise.all(Array.from({length:Number(n)},"
-    "(_,i)=>p(\"\\u0001parte \"+id+\" \"+i)))).join(\"\")}return JSON.parse(r)};})();";
+    "{const [id,n]=r.slice(8).split(\" \");return{partes:Number(n),parte:(i)=>p(\"\\u0001parte \"+"
+    "id+\" \"+i)}}return JSON.parse(r)};})();";
 
 std::string script_inicial() {
   const std::string separador(1, static_cast<char>(std::filesystem::path::preferred_separator));

@@ -25,7 +25,12 @@ constexpr std::string_view INDEX = R"(<!doctype html>
 constexpr std::string_view SCRIPT = R"(
 const canal = window.webkit.messageHandlers.tessel;
 async function chamar(comando, args) {
-  const envelope = await canal.postMessage({ comando, args });
+  let envelope = await canal.postMessage({ comando, args });
+  // A long answer comes as a notice of its pieces: the page asks for each and joins them.
+  if (typeof envelope.parte === "function") {
+    const partes = Array.from({ length: envelope.partes }, (_, i) => envelope.parte(i));
+    envelope = JSON.parse((await Promise.all(partes)).join(""));
+  }
   if (!envelope.ok) throw envelope.erro;
   return envelope.valor;
 }

@@ -1,6 +1,8 @@
 // The page side of the desktop shell's bridge: calling a command, receiving the shell's events and
 // the platform facts the shell injects. Nothing else on the page touches `window.webkit`.
 
+import { type AvisoDePartes, eAvisoDePartes, lerEmPartes } from "./partes";
+
 export interface InfoNativa {
   plataforma: string;
   separador: string;
@@ -13,7 +15,7 @@ interface Resposta {
 }
 
 interface CanalNativo {
-  postMessage(mensagem: { comando: string; args: Record<string, unknown> }): Promise<Resposta>;
+  postMessage(mensagem: { comando: string; args: Record<string, unknown> }): Promise<Resposta | AvisoDePartes>;
 }
 
 type Ouvinte = (dados: unknown) => void;
@@ -50,7 +52,8 @@ export async function chamar<T>(comando: string, args: Record<string, unknown> =
   if (!c) throw "sem canal com o aplicativo";
   let resposta: Resposta;
   try {
-    resposta = await c.postMessage({ comando, args });
+    const r = await c.postMessage({ comando, args });
+    resposta = (eAvisoDePartes(r) ? await lerEmPartes(r) : r) as Resposta;
   } catch (e) {
     throw e instanceof Error ? e.message : String(e);
   }
