@@ -6,52 +6,24 @@
 #include <array>
 #include <limits>
 
+#include "formatos/fluxo_zlib.hpp"
+
 namespace tessel::formatos {
 namespace {
 
 constexpr std::size_t BUFFER_INFLAR = 64 * 1024;
-constexpr std::size_t BUFFER_COMPRIMIR = 32 * 1024;
-constexpr int NIVEL_ZLIB = 6;
-// Raw deflate: negative window bits; zlib wrapper: positive.
-constexpr int JANELA_ZLIB = 15;
-constexpr int JANELA_CRUA = -15;
-// zlib counts in 32-bit units; larger inputs are handed over in pieces of at most this.
-constexpr std::size_t PEDACO_MAXIMO = 1u << 30;
 // The output starts with room for a few times the input, but never more than this up front:
 // the input is real bytes, yet a 2 GB stream should not reserve 6 GB before inflating one.
 constexpr std::size_t RESERVA_MAXIMA = 16u * 1024 * 1024;
 
-// Owns one z_stream for inflation and ends it on every path.
-struct Inflador {
-  z_stream z{};
-  bool iniciado = false;
-  explicit Inflador(bool zlib) {
-    iniciado = inflateInit2(&z, zlib ? JANELA_ZLIB : JANELA_CRUA) == Z_OK;
-  }
-  ~Inflador() {
-    if (iniciado) inflateEnd(&z);
-  }
-};
-
-struct Deflador {
-  z_stream z{};
-  bool iniciado = false;
-  Deflador() {
-    iniciado = deflateInit2(&z, NIVEL_ZLIB, Z_DEFLATED, JANELA_ZLIB, 8, Z_DEFAULT_STRATEGY) == Z_OK;
-  }
-  ~Deflador() {
-    if (iniciado) deflateEnd(&z);
-  }
-};
-
-uInt em_pedaco(std::size_t resta) { return static_cast<uInt>(std::min(resta, PEDACO_MAXIMO)); }
+using zlib::em_pedaco;
 
 }  // namespace
 
 FluxoInflado inflar_em_fluxo(std::span<const std::span<const std::uint8_t>> partes,
                              bool cabecalho_zlib, const ReceptorInflado& receber) {
   FluxoInflado fluxo;
-  Inflador inflador(cabecalho_zlib);
+  zlib::Inflador inflador(cabecalho_zlib);
   if (!inflador.iniciado) return fluxo;
 
   std::array<std::uint8_t, BUFFER_INFLAR> buffer{};
@@ -112,31 +84,12 @@ ResultadoInflar inflar_resgate(std::span<const std::uint8_t> dados, bool cabecal
 }
 
 struct CompressorZlib::Estado {
-  Deflador deflador;
+  zlib::Deflador deflador{zlib::JANELA_ZLIB, Z_DEFAULT_STRATEGY};
   std::vector<std::uint8_t> saida;
   bool falhou = !deflador.iniciado;
 
   void deflar(std::span<const std::uint8_t> dados, int descarga) {
-    if (falhou) return;
-    std::array<std::uint8_t, BUFFER_COMPRIMIR> buffer{};
-    z_stream& z = deflador.z;
-    do {
-      const uInt entrada = em_pedaco(dados.size());
-      z.next_in = const_cast<Bytef*>(dados.data());
-      z.avail_in = entrada;
-      const int passo = entrada == dados.size() ? descarga : Z_NO_FLUSH;
-      z.next_out = buffer.data();
-      z.avail_out = static_cast<uInt>(buffer.size());
-      const int estado = ::deflate(&z, passo);
-      dados = dados.subspan(entrada - z.avail_in);
-      saida.insert(saida.end(), buffer.begin(), buffer.end() - z.avail_out);
-      if (estado == Z_STREAM_END) return;
-      if (estado != Z_OK && estado != Z_BUF_ERROR) {
-        falhou = true;
-        return;
-      }
-      // Go on while input is left or the compressor still has output to give.
-    } while (!dados.empty() || z.avail_out == 0 || descarga == Z_FINISH);
+    if (!falhou) falhou = !deflador.deflar(dados, descarga, saida);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "formatos/fluxo_zlib.hpp"
 #include "formatos/imagem/png.hpp"
 
 namespace tessel::formatos::imagem {
@@ -13,61 +14,24 @@ namespace {
 // The five filter types a row may start with.
 constexpr std::uint8_t MAIOR_FILTRO = 4;
 
-constexpr int NIVEL = 6;
-constexpr int JANELA_CRUA = -15;  // the zlib wrapper is written here, around raw deflate
-constexpr int MEMORIA = 8;
 constexpr std::array<std::uint8_t, 2> CABECALHO_ZLIB = {0x78, 0x9C};
 constexpr std::uint32_t BASE_ADLER = 65521;
-constexpr std::size_t BUFFER = 32 * 1024;
 
 // The repeated block of zeros, and below how many zeros the run is simply compressed.
 constexpr std::size_t BLOCO_ZEROS = 1u << 20;
 constexpr std::uint64_t RUN_CURTA = 4 * BLOCO_ZEROS;
 constexpr std::array<std::uint8_t, 64 * 1024> ZEROS{};
 
-uInt em_pedaco(std::size_t resta) {
-  return static_cast<uInt>(std::min<std::size_t>(resta, 1u << 30));
-}
-
-struct Deflador {
-  z_stream z{};
-  bool iniciado = false;
-  explicit Deflador(int estrategia) {
-    iniciado = deflateInit2(&z, NIVEL, Z_DEFLATED, JANELA_CRUA, MEMORIA, estrategia) == Z_OK;
-  }
-  ~Deflador() {
-    if (iniciado) deflateEnd(&z);
-  }
-  Deflador(const Deflador&) = delete;
-  Deflador& operator=(const Deflador&) = delete;
-
-  // Compresses `dados` with the given flush, appending what comes out; false on failure.
-  bool deflar(Bytes dados, int descarga, std::vector<std::uint8_t>& saida) {
-    if (!iniciado) return false;
-    std::array<std::uint8_t, BUFFER> buffer{};
-    do {
-      const uInt entrada = em_pedaco(dados.size());
-      z.next_in = const_cast<Bytef*>(dados.data());
-      z.avail_in = entrada;
-      const int passo = entrada == dados.size() ? descarga : Z_NO_FLUSH;
-      z.next_out = buffer.data();
-      z.avail_out = static_cast<uInt>(buffer.size());
-      const int estado = ::deflate(&z, passo);
-      dados = dados.subspan(entrada - z.avail_in);
-      saida.insert(saida.end(), buffer.begin(), buffer.end() - z.avail_out);
-      if (estado == Z_STREAM_END) return true;
-      if (estado != Z_OK && estado != Z_BUF_ERROR) return false;
-    } while (!dados.empty() || z.avail_out == 0 || descarga == Z_FINISH);
-    return true;
-  }
-};
+using zlib::Deflador;
+using zlib::em_pedaco;
+using zlib::Inflador;
 
 // BLOCO_ZEROS zero bytes as deflate blocks that refer to nothing before them and end on a byte
 // boundary (a sync flush), so copies of them can follow any byte-aligned deflate data.
 const std::vector<std::uint8_t>& bloco_de_zeros() {
   static const std::vector<std::uint8_t> bloco = [] {
     std::vector<std::uint8_t> b;
-    Deflador d(Z_RLE);
+    Deflador d(zlib::JANELA_CRUA, Z_RLE);
     std::size_t resta = BLOCO_ZEROS;
     bool ok = true;
     while (ok && resta > 0) {
@@ -80,17 +44,6 @@ const std::vector<std::uint8_t>& bloco_de_zeros() {
   }();
   return bloco;
 }
-
-struct Inflador {
-  z_stream z{};
-  bool iniciado = false;
-  explicit Inflador(bool zlib) { iniciado = inflateInit2(&z, zlib ? 15 : JANELA_CRUA) == Z_OK; }
-  ~Inflador() {
-    if (iniciado) inflateEnd(&z);
-  }
-  Inflador(const Inflador&) = delete;
-  Inflador& operator=(const Inflador&) = delete;
-};
 
 // The tail after the last boundary is held; past this it is not, and the rebuild inflates the
 // stream again instead (a crafted block may inflate to gigabytes).
@@ -203,7 +156,7 @@ ExamePixels examinar_pixels(std::span<const Bytes> partes, bool zlib, FiltrosPng
 }
 
 struct CompressorPng::Estado {
-  explicit Estado(bool rapido) : deflador(rapido ? Z_RLE : Z_DEFAULT_STRATEGY) {
+  explicit Estado(bool rapido) : deflador(zlib::JANELA_CRUA, rapido ? Z_RLE : Z_DEFAULT_STRATEGY) {
     saida.assign(CABECALHO_ZLIB.begin(), CABECALHO_ZLIB.end());
   }
   Deflador deflador;
