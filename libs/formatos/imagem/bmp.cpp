@@ -64,32 +64,37 @@ void anexar_zeros(Saida& saida, std::uint64_t n) {
   }
 }
 
-// Whether a 4-bit run-length stream from `pos` keeps every run and copied stretch inside a row
-// of `largura` pixels: FFmpeg stops at the first that leaves it and refuses the picture. One
-// pass, up to the end-of-bitmap code or the end of the data.
-bool rle4_dentro(Bytes d, std::uint64_t pos, std::uint64_t largura) {
-  std::uint64_t x = 0;
-  while (pos + 2 <= d.size()) {
-    const std::uint8_t n = d[pos], v = d[pos + 1];
+// Whether a 4-bit run-length stream from `pos` stays inside a picture of `largura` x `altura`
+// pixels as FFmpeg walks it: a run or copied stretch that leaves its row, a copy longer than the
+// data left, or a move past the row's end or below the last row with data still to come stops
+// it, and it refuses the picture. One pass, up to the end-of-bitmap code or the end of the data.
+bool rle4_dentro(Bytes d, std::uint64_t pos, std::uint64_t largura, std::uint64_t altura) {
+  std::uint64_t x = 0, linhas = 0;  // rows finished or moved past
+  while (linhas < altura && x <= largura) {
+    if (pos >= d.size()) return true;
+    const std::uint8_t n = d[pos];
+    const std::uint8_t v = pos + 1 < d.size() ? d[pos + 1] : 0;
     pos += 2;
     if (n > 0) {  // a run of n pixels; the last pair may reach one pixel past an odd row
       if (x + n > largura + 1) return false;
       x += n;
     } else if (v == 0) {  // end of row
+      ++linhas;
       x = 0;
     } else if (v == 1) {  // end of bitmap
       return true;
     } else if (v == 2) {  // a move right and down
       if (pos < d.size()) x += d[pos];
+      if (pos + 1 < d.size()) linhas += d[pos + 1];
       pos += 2;
     } else {  // v pixels copied, padded to a 16-bit boundary
-      if (x + v > largura) return false;
-      x += v;
       const std::uint64_t bytes = (v + 1) / 2;
+      if (x + 2 * bytes - (v & 1) > largura || pos + bytes > d.size()) return false;
+      x += v;
       pos += bytes + (bytes & 1);
     }
   }
-  return true;
+  return pos >= d.size();
 }
 
 }  // namespace
@@ -238,7 +243,7 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   // the runs of a 4-bit bitmap as 4-bit runs whichever run-length code the header names.
   const bool rle_estragado = (compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4) &&
                              bits == 4 &&
-                             !rle4_dentro(d, offset, static_cast<std::uint64_t>(largura));
+                             !rle4_dentro(d, offset, static_cast<std::uint64_t>(largura), altura);
   if (rle_estragado) {
     anotar_problema(diag, diario, traduzir("bmp-rle-estragado"));
     limpo = false;

@@ -195,10 +195,12 @@ struct Caminhada : Exame {
   bool zeros_sem_sentido = false;  // some AC table cannot code flat blocks as zero bits
   bool sequencial = false;         // the frame is Huffman-coded sequential
   bool zeros_na_varredura = false, reinicio_fora_de_ordem = false;
-  std::vector<std::uint8_t> ids;                // the frame's component identifiers
-  std::vector<std::uint8_t> escaneados;         // those its scans have taken so far
-  std::vector<std::uint8_t> tabelas_do_quadro;  // the quantisation table of each component
-  std::array<bool, 4> quantizacao{};            // the tables defined so far
+  std::vector<std::uint8_t> ids;                   // the frame's component identifiers
+  std::vector<std::uint8_t> escaneados;            // those its scans have taken so far
+  std::vector<std::uint8_t> tabelas_do_quadro;     // the quantisation table of each component
+  std::array<bool, 4> quantizacao{};               // the tables defined so far
+  std::array<bool, 4> huffman_dc{}, huffman_ac{};  // the Huffman tables defined so far
+  std::uint8_t codigo_quadro = 0;                  // the frame header's marker code
   std::uint16_t largura = 0, altura = 0;
   bool cortada = false;
   bool segmento_estragado = false;  // the walk ended at a header no decoder takes
@@ -283,8 +285,30 @@ struct Caminhada : Exame {
       const std::uint8_t id = corpo[1 + 2 * k], tabelas = corpo[2 + 2 * k];
       if (std::find(ids.begin(), ids.end(), id) == ids.end()) return false;
       if ((tabelas >> 4) > 3 || (tabelas & 0x0F) > 3) return false;
+      if (!tabelas_huffman_definidas(corpo, tabelas)) return false;
     }
     return true;
+  }
+  // Decoders stand the standard tables in for Huffman tables 0 and 1 when a file leaves them
+  // out, but have none for 2 and 3: a scan that uses one of those never defined stops them. A
+  // sequential scan uses both tables of each component; a progressive one the DC table in its
+  // first DC pass and the AC table in its AC passes; a lossless one the DC table only.
+  bool tabelas_huffman_definidas(Bytes corpo, std::uint8_t tabelas) const {
+    const bool aritmetico = codigo_quadro >= 0xC9;
+    if (aritmetico) return true;
+    const std::uint8_t dc = tabelas >> 4, ac = tabelas & 0x0F;
+    const std::size_t fim = 1 + 2 * std::size_t{corpo[0]};
+    const std::uint8_t inicio_espectral = corpo[fim];
+    const std::uint8_t aproximacao_alta = corpo[fim + 2] >> 4;
+    const bool progressivo = codigo_quadro == 0xC2 || codigo_quadro == 0xC6;
+    const bool sem_perdas = codigo_quadro == 0xC3 || codigo_quadro == 0xC7;
+    const bool usa_dc =
+        sem_perdas || !progressivo || (inicio_espectral == 0 && aproximacao_alta == 0);
+    const bool usa_ac = !sem_perdas && (!progressivo || inicio_espectral > 0);
+    const auto definida = [](const std::array<bool, 4>& t, std::uint8_t i) {
+      return i < 2 || t[i];
+    };
+    return (!usa_dc || definida(huffman_dc, dc)) && (!usa_ac || definida(huffman_ac, ac));
   }
   void marcar_escaneados(Bytes corpo) {
     for (std::size_t k = 0; k < corpo[0]; ++k) {
@@ -320,7 +344,15 @@ struct Caminhada : Exame {
       g = proximo;
       return true;
     }
-    if (c == DHT) dht = true;
+    if (c == DHT) {
+      dht = true;
+      for (std::uint64_t k = g + 4; k < proximo;) {
+        (d[k] >> 4 == 0 ? huffman_dc : huffman_ac)[d[k] & 0x0F] = true;
+        std::uint64_t valores = 0;
+        for (std::uint64_t i = 1; i <= 16; ++i) valores += d[k + i];
+        k += 17 + valores;
+      }
+    }
     if (c == DQT) {
       dqt = true;
       for (std::uint64_t k = g + 4; k < proximo; k += 1 + 64 * ((d[k] >> 4) + 1))
@@ -328,6 +360,7 @@ struct Caminhada : Exame {
     }
     if (quadro(c)) {
       sof = true;
+      codigo_quadro = c;
       sequencial = quadro_sequencial(c);
       ids.clear();
       escaneados.clear();

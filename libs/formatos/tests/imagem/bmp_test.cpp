@@ -137,15 +137,22 @@ Amostra rle4(const Amostra& dados) {
 // damaged instead of calling it sound.
 TEST(MotorBmp, SequenciaQuePassaDaLinhaEstragaORle4) {
   const Amostra certo = rle4({0x10, 0x11, 0x00, 0x00, 0x10, 0x22, 0x00, 0x01});
-  const Amostra errado = rle4({0x10, 0x11, 0x00, 0x00, 0x77, 0x22, 0x00, 0x01});
   Diario diario;
   const auto r = motor_bmp(certo, diario);
   EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
   EXPECT_EQ(validar_imagem(bytes_da_saida(r), FormatoImagem::Bmp).arquivos_ok, 1u);
-  const auto e = motor_bmp(errado, diario);
-  EXPECT_EQ(e.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
-  EXPECT_TRUE(tem_problema(e.diagnostico, traduzir("bmp-rle-estragado")));
-  EXPECT_FALSE(validar_imagem(bytes_da_saida(e), FormatoImagem::Bmp).abriu);
+  const std::vector<Amostra> errados = {
+      rle4({0x10, 0x11, 0x00, 0x00, 0x77, 0x22, 0x00, 0x01}),  // a run of 119 in a row of 16
+      rle4({0x00, 0xEE, 0x10, 0x22, 0x00, 0x01}),              // a copy of 238 with 4 bytes left
+      rle4({0x00, 0x02, 0x20, 0x00, 0x10, 0x22, 0x00, 0x01}),  // a move past the row's end
+      rle4({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x22}),  // rows past the last one
+  };
+  for (const Amostra& errado : errados) {
+    const auto e = motor_bmp(errado, diario);
+    EXPECT_EQ(e.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(e.diagnostico, traduzir("bmp-rle-estragado")));
+    EXPECT_FALSE(validar_imagem(bytes_da_saida(e), FormatoImagem::Bmp).abriu);
+  }
   // No run-length data at all: nothing to show, where blank rows would stand for cut ones.
   const auto vazio = motor_bmp(rle4({}), diario);
   EXPECT_EQ(vazio.diagnostico.veredito, Veredito::Irrecuperavel);

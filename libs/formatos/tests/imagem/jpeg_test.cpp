@@ -246,6 +246,20 @@ TEST(MotorJpeg, TabelaDeHuffmanEstragadaDaLugarAPadrao) {
   }
 }
 
+// A scan that names Huffman table 2, which no segment defines: decoders have no standard table
+// to stand in for it and stop, so the photo is kept only up to that scan header.
+TEST(MotorJpeg, TabelaDeHuffmanNuncaDefinidaEstragaAVarredura) {
+  Amostra a = amostra_imagem("foto.jpg");
+  const std::size_t sos = segmento(a, 0xDA);
+  a[sos + 6] = 0x22;  // the first component's DC and AC tables: 2
+  EXPECT_FALSE(validar_imagem(a, FormatoImagem::Jpeg).abriu);
+  Diario diario;
+  const auto r = motor_jpeg(a, diario);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_TRUE(tem_problema(
+      r.diagnostico, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})));
+}
+
 // Offset of the scan data: just past the first scan header.
 std::size_t dados_da_varredura(const Amostra& a) {
   const std::size_t sos = segmento(a, 0xDA);
@@ -255,6 +269,23 @@ std::size_t dados_da_varredura(const Amostra& a) {
 Amostra zerado(Amostra a, std::size_t pos, std::size_t tamanho) {
   std::fill(a.begin() + pos, a.begin() + pos + tamanho, 0);
   return a;
+}
+
+// A frame header declaring some 65300 x 65300 pixels over a few hundred bytes: the check decodes
+// the rows the data can hold and counts the picture as not read, instead of decoding billions of
+// grey pixels.
+TEST(ValidarJpeg, LinhasAlemDoQueOsDadosCabemNaoSaoDecodificadas) {
+  Amostra a = amostra_imagem("foto.jpg");
+  const std::size_t sof = segmento(a, 0xC0);
+  a[sof + 5] = a[sof + 7] = 0xFE;  // height and width near 65300
+  a.resize(dados_da_varredura(a) + 100);
+  const Validacao v = validar_imagem(a, FormatoImagem::Jpeg, true);
+  EXPECT_TRUE(v.abriu);
+  EXPECT_EQ(v.arquivos_ok, 0u);
+  const std::uint64_t largura = (a[sof + 7] << 8) | a[sof + 8];
+  const std::uint64_t linhas = ((1ull << 24) + 1024 * a.size()) / largura;
+  EXPECT_EQ(v.erro, traduzir("val-jpeg-linhas-alem-dos-dados",
+                             {{"linhas", linhas}, {"total", (a[sof + 5] << 8) | a[sof + 6]}}));
 }
 
 // Offset of the n-th restart marker (n from 0).

@@ -424,6 +424,7 @@ val-mp4-sem-quadros = das Video hat kein einziges Bild
 ## Bilder (allgemein)
 
 val-imagem-sem-pixels = das Bild hat keine Pixel
+val-jpeg-linhas-alem-dos-dados = das Foto gibt { $total } Zeilen an, mehr als seine Daten enthalten können; nur die ersten { $linhas } wurden gelesen
 dimensoes = { $largura } x { $altura } Pixel
 parte-imagem = Bild ({ $dims })
 obs-linhas = { $linhas } von { $total } Zeilen
@@ -484,6 +485,8 @@ gif-quadros-estragados = Die Daten einiger Einzelbilder sind mittendrin beschäd
 gif-quadros-perdidos = Einige Einzelbilder sind gleich am Anfang beschädigt und wurden weggelassen (Einzelbilder: { $n }).
 gif-concl-estragados = Das Bild lässt sich retten, aber nicht vollständig (ganze Einzelbilder: { $n }; beschädigte Einzelbilder: { $estragados }).
 gif-quadros-nao-conferidos = Große, stark komprimierte Einzelbilder wurden bei dieser Prüfung nicht dekodiert (Einzelbilder: { $n }); die Kontrolle der Reparatur liest sie vollständig.
+gif-tela-vazia = Das Bild gibt eine Fläche ohne Breite oder ohne Höhe an: kein Programm zeigt seine Einzelbilder.
+gif-concl-tela-vazia = Die Einzelbilder wurden gespeichert (Einzelbilder: { $n }), aber die Bildfläche hat keine Größe, und Programme zeigen sie nicht an.
 
 ## PNG-Modul
 

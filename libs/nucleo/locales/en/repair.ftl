@@ -427,6 +427,7 @@ val-mp4-sem-quadros = the video has no frames
 ## Images (common)
 
 val-imagem-sem-pixels = the image has no pixels
+val-jpeg-linhas-alem-dos-dados = the photo declares { $total } rows, more than its data can hold; only the first { $linhas } were read
 dimensoes = { $largura } x { $altura } pixels
 parte-imagem = Image ({ $dims })
 obs-linhas = { $linhas } of { $total } rows
@@ -487,6 +488,8 @@ gif-quadros-estragados = The data of some frames is damaged in the middle (frame
 gif-quadros-perdidos = Some frames are damaged right at their start and were left out (frames: { $n }).
 gif-concl-estragados = The image can be saved, but not whole (whole frames: { $n }; damaged frames: { $estragados }).
 gif-quadros-nao-conferidos = Large, highly compressed frames were not decoded in this examination (frames: { $n }); the repair's check reads them whole.
+gif-tela-vazia = The image declares a screen with no width or no height: no program shows its frames.
+gif-concl-tela-vazia = The frames were saved (frames: { $n }), but the image's screen has no size and programs do not show it.
 
 ## PNG engine
 

@@ -427,6 +427,7 @@ val-mp4-sem-quadros = el vídeo no tiene ningún fotograma
 ## Imágenes (común)
 
 val-imagem-sem-pixels = la imagen no tiene píxeles
+val-jpeg-linhas-alem-dos-dados = la foto declara { $total } filas, más de las que sus datos pueden contener; solo se leyeron las primeras { $linhas }
 dimensoes = { $largura } x { $altura } píxeles
 parte-imagem = Imagen ({ $dims })
 obs-linhas = { $linhas } de { $total } líneas
@@ -487,6 +488,8 @@ gif-quadros-estragados = Los datos de algunos fotogramas están dañados en medi
 gif-quadros-perdidos = Algunos fotogramas están dañados desde el principio y quedaron fuera (fotogramas: { $n }).
 gif-concl-estragados = Se puede guardar la imagen, pero no entera (fotogramas enteros: { $n }; fotogramas dañados: { $estragados }).
 gif-quadros-nao-conferidos = Fotogramas grandes y muy comprimidos no se decodificaron en este examen (fotogramas: { $n }); la comprobación de la reparación los lee enteros.
+gif-tela-vazia = La imagen declara una pantalla sin anchura o sin altura: ningún programa muestra sus fotogramas.
+gif-concl-tela-vazia = Los fotogramas se guardaron (fotogramas: { $n }), pero la pantalla de la imagen no tiene tamaño y los programas no la muestran.
 
 ## Motor de PNG
 

@@ -421,6 +421,7 @@ val-mp4-sem-quadros = la vidéo n'a aucune image
 ## Images (commun)
 
 val-imagem-sem-pixels = l’image n’a pas de pixels
+val-jpeg-linhas-alem-dos-dados = la photo déclare { $total } lignes, plus que ses données ne peuvent en contenir ; seules les { $linhas } premières ont été lues
 dimensoes = { $largura } x { $altura } pixels
 parte-imagem = Image ({ $dims })
 obs-linhas = { $linhas } lignes sur { $total }
@@ -481,6 +482,8 @@ gif-quadros-estragados = Les données de certaines images de l’animation sont 
 gif-quadros-perdidos = Certaines images de l’animation sont abîmées dès leur début et ont été écartées (images : { $n }).
 gif-concl-estragados = L’image peut être sauvée, mais pas en entier (images entières : { $n } ; images abîmées : { $estragados }).
 gif-quadros-nao-conferidos = Des images de l’animation grandes et très compressées n’ont pas été décodées lors de cet examen (images : { $n }) ; la vérification de la réparation les lit en entier.
+gif-tela-vazia = L'image déclare un écran sans largeur ou sans hauteur : aucun programme n'affiche ses images.
+gif-concl-tela-vazia = Les images ont été enregistrées (images : { $n }), mais l'écran de l'image n'a pas de taille et les programmes ne l'affichent pas.
 
 ## Moteur PNG
 

@@ -415,6 +415,7 @@ val-mp4-sem-quadros = il video non ha nessun fotogramma
 ## Immagini (comune)
 
 val-imagem-sem-pixels = l’immagine non ha pixel
+val-jpeg-linhas-alem-dos-dados = la foto dichiara { $total } righe, più di quante i suoi dati possano contenerne; sono state lette solo le prime { $linhas }
 dimensoes = { $largura } x { $altura } pixel
 parte-imagem = Immagine ({ $dims })
 obs-linhas = { $linhas } di { $total } righe
@@ -475,6 +476,8 @@ gif-quadros-estragados = I dati di alcuni fotogrammi sono danneggiati a metà (f
 gif-quadros-perdidos = Alcuni fotogrammi sono danneggiati fin dall'inizio e sono stati esclusi (fotogrammi: { $n }).
 gif-concl-estragados = L'immagine si può salvare, ma non per intero (fotogrammi interi: { $n }; fotogrammi danneggiati: { $estragados }).
 gif-quadros-nao-conferidos = Fotogrammi grandi e molto compressi non sono stati decodificati in questo esame (fotogrammi: { $n }); la verifica della riparazione li legge per intero.
+gif-tela-vazia = L'immagine dichiara uno schermo senza larghezza o senza altezza: nessun programma ne mostra i fotogrammi.
+gif-concl-tela-vazia = I fotogrammi sono stati salvati (fotogrammi: { $n }), ma lo schermo dell'immagine non ha dimensioni e i programmi non la mostrano.
 
 ## Motore PNG
 

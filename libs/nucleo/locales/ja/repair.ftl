@@ -353,6 +353,7 @@ val-mp4-sem-quadros = 動画にフレームが一つもありません
 ## 画像 (共通)
 
 val-imagem-sem-pixels = 画像にピクセルがありません
+val-jpeg-linhas-alem-dos-dados = 写真は { $total } 行あると宣言していますが、データに収まる量を超えています。最初の { $linhas } 行だけを読みました
 dimensoes = { $largura } x { $altura } ピクセル
 parte-imagem = 画像 ({ $dims })
 obs-linhas = { $total } 行中 { $linhas } 行
@@ -401,6 +402,8 @@ gif-quadros-estragados = いくつかのフレームのデータが途中で壊�
 gif-quadros-perdidos = いくつかのフレームは先頭から壊れていたため、含めませんでした (フレーム数: { $n })。
 gif-concl-estragados = 画像は救出できますが、完全ではありません (完全なフレーム: { $n }、壊れたフレーム: { $estragados })。
 gif-quadros-nao-conferidos = 大きく高圧縮のフレームはこの検査では復号していません (フレーム数: { $n })。修復時の確認ではすべて読み取ります。
+gif-tela-vazia = 画像の画面に幅または高さがありません。どのプログラムもフレームを表示しません。
+gif-concl-tela-vazia = フレームは保存されました（フレーム数: { $n }）が、画像の画面に大きさがないため、プログラムでは表示されません。
 
 ## PNG エンジン
 

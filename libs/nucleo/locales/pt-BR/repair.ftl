@@ -427,6 +427,7 @@ val-mp4-sem-quadros = o vídeo não tem nenhum quadro
 ## Imagens (comum)
 
 val-imagem-sem-pixels = a imagem não tem pixels
+val-jpeg-linhas-alem-dos-dados = a foto declara { $total } linhas, mais do que os dados dela podem conter; só as primeiras { $linhas } foram lidas
 dimensoes = { $largura } x { $altura } pixels
 parte-imagem = Imagem ({ $dims })
 obs-linhas = { $linhas } de { $total } linhas
@@ -487,6 +488,8 @@ gif-quadros-estragados = Os dados de alguns quadros estão estragados no meio (q
 gif-quadros-perdidos = Alguns quadros estão estragados logo no começo e ficaram de fora (quadros: { $n }).
 gif-concl-estragados = Dá para salvar a imagem, mas não inteira (quadros inteiros: { $n }; quadros estragados: { $estragados }).
 gif-quadros-nao-conferidos = Quadros grandes e muito comprimidos não foram decodificados neste exame (quadros: { $n }); a conferência do reparo os lê inteiros.
+gif-tela-vazia = A imagem declara uma tela sem largura ou sem altura: nenhum programa mostra seus quadros.
+gif-concl-tela-vazia = Os quadros foram salvos (quadros: { $n }), mas a tela da imagem não tem tamanho e os programas não a mostram.
 
 ## Motor de PNG
 

@@ -427,6 +427,7 @@ val-mp4-sem-quadros = o vídeo não tem nenhuma imagem
 ## Imagens (comum)
 
 val-imagem-sem-pixels = a imagem não tem píxeis
+val-jpeg-linhas-alem-dos-dados = a fotografia declara { $total } linhas, mais do que os seus dados podem conter; só as primeiras { $linhas } foram lidas
 dimensoes = { $largura } x { $altura } píxeis
 parte-imagem = Imagem ({ $dims })
 obs-linhas = { $linhas } de { $total } linhas
@@ -487,6 +488,8 @@ gif-quadros-estragados = Os dados de alguns fotogramas estão danificados a meio
 gif-quadros-perdidos = Alguns fotogramas estão danificados logo no início e ficaram de fora (fotogramas: { $n }).
 gif-concl-estragados = É possível guardar a imagem, mas não inteira (fotogramas inteiros: { $n }; fotogramas danificados: { $estragados }).
 gif-quadros-nao-conferidos = Fotogramas grandes e muito comprimidos não foram descodificados neste exame (fotogramas: { $n }); a verificação da reparação lê-os inteiros.
+gif-tela-vazia = A imagem declara um ecrã sem largura ou sem altura: nenhum programa mostra os seus quadros.
+gif-concl-tela-vazia = Os quadros foram guardados (quadros: { $n }), mas o ecrã da imagem não tem tamanho e os programas não a mostram.
 
 ## Motor de PNG
 
