@@ -135,7 +135,13 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   const std::uint64_t altura = static_cast<std::uint64_t>(std::llabs(altura_lida));
 
   // Fields no bitmap can hold: no decoder draws such a picture, and no value can be guessed.
-  if (largura <= 0 || altura == 0) {
+  // FFmpeg takes no picture whose sides, each grown by 128, span 2^28 pixels or more. (For
+  // uncompressed pixels the height is set right below from the rows the file holds.)
+  constexpr std::uint64_t MARGEM = 128, MAIOR_AREA = (1ull << 28) - 1;
+  const bool grande_demais =
+      compressao != 0 && compressao != 3 && largura > 0 &&
+      (static_cast<std::uint64_t>(largura) + MARGEM) * (altura + MARGEM) >= MAIOR_AREA;
+  if (largura <= 0 || altura == 0 || grande_demais) {
     return sem_saida(
         traduzir("bmp-dimensoes-invalidas", {{"largura", largura}, {"altura", altura_lida}}));
   }

@@ -191,6 +191,7 @@ struct Caminhada : Exame {
   std::uint64_t g = 0;
   bool limpo = false;
   bool dqt = false, dht = false, sof = false;
+  bool varredura = false;          // a scan header was taken: there is image data
   bool huffman_trocada = false;    // a damaged Huffman table left out: decoders use the standard
   bool zeros_sem_sentido = false;  // some AC table cannot code flat blocks as zero bits
   bool sequencial = false;         // the frame is Huffman-coded sequential
@@ -374,6 +375,7 @@ struct Caminhada : Exame {
     }
     copia.copiar(g, proximo);
     if (c == SOS) {
+      varredura = true;
       marcar_escaneados(corpo);
       return copiar_varredura(proximo);
     }
@@ -464,6 +466,13 @@ ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
   if (!c.dqt || !c.sof) {
     anotar_problema(diag, diario, traduzir("jpeg-sem-tabelas"));
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("jpeg-concl-sem-tabelas"));
+    return {{std::move(diag), {}}};
+  }
+  // Tables and a frame header, then the end marker with no scan between: no decoder finds a
+  // picture to show. (A walk cut before any scan keeps the partial road of cut photos.)
+  if (!c.varredura && !c.cortada) {
+    anotar_problema(diag, diario, traduzir("jpeg-sem-varredura"));
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("jpeg-concl-sem-varredura"));
     return {{std::move(diag), {}}};
   }
   if (!c.dht) registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("jpeg-sem-huffman"));

@@ -156,6 +156,9 @@ TEST(MotorBmp, SequenciaQuePassaDaLinhaEstragaORle4) {
   // No run-length data at all: nothing to show, where blank rows would stand for cut ones.
   const auto vazio = motor_bmp(rle4({}), diario);
   EXPECT_EQ(vazio.diagnostico.veredito, Veredito::Irrecuperavel);
+  // Sides past what FFmpeg draws (2^28 pixels, each side grown by 128): the header is damaged.
+  const Amostra enorme = com32(com32(certo, 18, 0x4000), 22, 0x4000);
+  EXPECT_EQ(motor_bmp(enorme, diario).diagnostico.veredito, Veredito::Irrecuperavel);
 }
 
 TEST(MotorBmp, PosicaoDosPixelsCorrigida) {
