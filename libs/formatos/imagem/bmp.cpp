@@ -67,11 +67,12 @@ void anexar_zeros(Saida& saida, std::uint64_t n) {
 // Whether a 4-bit run-length stream from `pos` stays inside a picture of `largura` x `altura`
 // pixels as FFmpeg walks it: a run or copied stretch that leaves its row, a copy longer than the
 // data left, or a move past the row's end or below the last row with data still to come stops
-// it, and it refuses the picture. One pass, up to the end-of-bitmap code or the end of the data.
+// it, and it refuses the picture; so does data that ends inside the picture without the
+// end-of-bitmap code. One pass.
 bool rle4_dentro(Bytes d, std::uint64_t pos, std::uint64_t largura, std::uint64_t altura) {
   std::uint64_t x = 0, linhas = 0;  // rows finished or moved past
   while (linhas < altura && x <= largura) {
-    if (pos >= d.size()) return true;
+    if (pos >= d.size()) return false;
     const std::uint8_t n = d[pos];
     const std::uint8_t v = pos + 1 < d.size() ? d[pos + 1] : 0;
     pos += 2;

@@ -326,7 +326,9 @@ struct Caminhada : Exame {
     // A scan before any frame header has no picture to belong to, nor one of components the
     // frame does not have.
     const Bytes corpo = d.subspan(g + 4, proximo - (g + 4));
-    if (!corpo_valido(c, corpo) || (c == SOS && !(sof && componentes_do_quadro(corpo))) ||
+    // A second frame header is one no decoder takes either.
+    if (!corpo_valido(c, corpo) || (quadro(c) && sof) ||
+        (c == SOS && !(sof && componentes_do_quadro(corpo))) ||
         (c == SOS && sequencial && !ids.empty() && escaneados.size() >= ids.size())) {
       // Nothing after a broken header decodes: the photo is kept up to it.
       anotar_problema(diag, diario,

@@ -146,6 +146,7 @@ TEST(MotorBmp, SequenciaQuePassaDaLinhaEstragaORle4) {
       rle4({0x00, 0xEE, 0x10, 0x22, 0x00, 0x01}),              // a copy of 238 with 4 bytes left
       rle4({0x00, 0x02, 0x20, 0x00, 0x10, 0x22, 0x00, 0x01}),  // a move past the row's end
       rle4({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x22}),  // rows past the last one
+      rle4({0x10, 0x11, 0x00, 0x00, 0x10}),                    // data that ends inside the picture
   };
   for (const Amostra& errado : errados) {
     const auto e = motor_bmp(errado, diario);
