@@ -288,7 +288,21 @@ struct Caminhada : Exame {
       if ((tabelas >> 4) > 3 || (tabelas & 0x0F) > 3) return false;
       if (!tabelas_huffman_definidas(corpo, tabelas)) return false;
     }
-    return true;
+    return !progressivo() || progressao_valida(corpo);
+  }
+  bool progressivo() const {
+    return codigo_quadro == 0xC2 || codigo_quadro == 0xC6 || codigo_quadro == 0xCA ||
+           codigo_quadro == 0xCE;
+  }
+  // The spectral band and bit positions of a progressive scan, as decoders demand them: a DC
+  // scan takes the DC coefficient alone, an AC band lies within the 63 AC coefficients and
+  // belongs to one component, a refinement pass goes down one bit, and no pass below bit 13.
+  static bool progressao_valida(Bytes corpo) {
+    const std::size_t fim = 1 + 2 * std::size_t{corpo[0]};
+    const std::uint8_t ss = corpo[fim], se = corpo[fim + 1];
+    const std::uint8_t ah = corpo[fim + 2] >> 4, al = corpo[fim + 2] & 0x0F;
+    const bool banda = ss == 0 ? se == 0 : ss <= se && se <= 63 && corpo[0] == 1;
+    return banda && (ah == 0 || al + 1 == ah) && al <= 13;
   }
   // Decoders stand the standard tables in for Huffman tables 0 and 1 when a file leaves them
   // out, but have none for 2 and 3: a scan that uses one of those never defined stops them. A
@@ -301,11 +315,10 @@ struct Caminhada : Exame {
     const std::size_t fim = 1 + 2 * std::size_t{corpo[0]};
     const std::uint8_t inicio_espectral = corpo[fim];
     const std::uint8_t aproximacao_alta = corpo[fim + 2] >> 4;
-    const bool progressivo = codigo_quadro == 0xC2 || codigo_quadro == 0xC6;
     const bool sem_perdas = codigo_quadro == 0xC3 || codigo_quadro == 0xC7;
     const bool usa_dc =
-        sem_perdas || !progressivo || (inicio_espectral == 0 && aproximacao_alta == 0);
-    const bool usa_ac = !sem_perdas && (!progressivo || inicio_espectral > 0);
+        sem_perdas || !progressivo() || (inicio_espectral == 0 && aproximacao_alta == 0);
+    const bool usa_ac = !sem_perdas && (!progressivo() || inicio_espectral > 0);
     const auto definida = [](const std::array<bool, 4>& t, std::uint8_t i) {
       return i < 2 || t[i];
     };

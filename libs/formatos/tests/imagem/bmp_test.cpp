@@ -209,6 +209,8 @@ TEST(MotorBmp, CamposImpossiveisDizemPorque) {
        traduzir("bmp-dimensoes-invalidas",
                 {{"largura", std::int64_t{160}}, {"altura", std::int64_t{0}}})},
       {"7 bits por pixel", bits_7, traduzir("bmp-bits-invalidos", {{"bits", 7}})},
+      {"sequencias de 1 bit", com32(com32(rgb, 28, 1), 30, 2),
+       traduzir("bmp-rle-bits", {{"bits", 1}})},
       {"25 bytes", Amostra(rgb.begin(), rgb.begin() + 25),
        traduzir("imagem-curta", {{"tamanho", formatar_tamanho(25)}})},
   };

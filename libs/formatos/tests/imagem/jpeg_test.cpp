@@ -257,18 +257,23 @@ TEST(MotorJpeg, TabelaDeHuffmanEstragadaDaLugarAPadrao) {
   }
 }
 
-// A scan that names Huffman table 2, which no segment defines: decoders have no standard table
-// to stand in for it and stop, so the photo is kept only up to that scan header.
-TEST(MotorJpeg, TabelaDeHuffmanNuncaDefinidaEstragaAVarredura) {
-  Amostra a = amostra_imagem("foto.jpg");
-  const std::size_t sos = segmento(a, 0xDA);
-  a[sos + 6] = 0x22;  // the first component's DC and AC tables: 2
-  EXPECT_FALSE(validar_imagem(a, FormatoImagem::Jpeg).abriu);
-  Diario diario;
-  const auto r = motor_jpeg(a, diario);
-  EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
-  EXPECT_TRUE(tem_problema(
-      r.diagnostico, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})));
+// Scan headers decoders refuse, so the photo is kept only up to them: one names Huffman table 2,
+// which no segment defines (decoders have standard tables for 0 and 1 only); a progressive DC
+// scan's band reaches past the DC coefficient.
+TEST(MotorJpeg, VarreduraQueNenhumDecodificadorAceita) {
+  Amostra huffman_2 = amostra_imagem("foto.jpg");
+  huffman_2[segmento(huffman_2, 0xDA) + 6] = 0x22;  // the first component's tables: 2 and 2
+  Amostra banda_errada = amostra_imagem("progressiva.jpg");
+  const std::size_t sos = segmento(banda_errada, 0xDA);
+  banda_errada[sos + 5 + 2 * banda_errada[sos + 4] + 1] = 5;  // Se of a DC scan
+  for (const Amostra& a : {huffman_2, banda_errada}) {
+    EXPECT_FALSE(validar_imagem(a, FormatoImagem::Jpeg).abriu);
+    Diario diario;
+    const auto r = motor_jpeg(a, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(
+        r.diagnostico, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})));
+  }
 }
 
 // Offset of the scan data: just past the first scan header.

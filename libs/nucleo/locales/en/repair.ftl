@@ -452,6 +452,7 @@ bmp-concl-parcial = The part of the image that is in the file can be saved ({ $d
 bmp-dimensoes-invalidas = The BMP header says the image is { $largura } x { $altura } pixels, which cannot be; without the right size the image cannot be drawn.
 bmp-compressao-invalida = The BMP header names a compression type that does not exist ({ $codigo }); without it the pixels cannot be read.
 bmp-bits-invalidos = The BMP header gives { $bits } bits per pixel, a value that does not exist; without it the pixels cannot be read.
+bmp-rle-bits = The BMP image's header names run-length compression with { $bits } bits per pixel, a combination no program reads; without it the pixels cannot be read.
 bmp-altura-impossivel = The header says the image has { $total } rows, but the file holds data for not even one whole row: the header is what is damaged, and nothing is left to show.
 bmp-altura-corrigida = The header said the image has { $total } rows, but the file holds only { $linhas }: the header was what was damaged, and its height was corrected.
 
