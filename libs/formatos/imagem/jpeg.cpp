@@ -128,7 +128,8 @@ bool tabelas_huffman_validas(Bytes corpo, bool& zeros_sem_sentido) {
 // filling the segment, a restart interval of two bytes. Any other layout stops every decoder.
 bool corpo_valido(std::uint8_t c, Bytes corpo) {
   if (quadro(c)) {
-    if (corpo.size() < 6) return false;
+    // Samples of 8 bits: what every photo's decoder here reads (12-bit ones are refused too).
+    if (corpo.size() < 6 || corpo[0] != 8) return false;
     const std::size_t componentes = corpo[5];
     if (componentes == 0 || corpo.size() != 6 + 3 * componentes) return false;
     if (*ler_be16(corpo, 1) == 0 || *ler_be16(corpo, 3) == 0) return false;

@@ -211,6 +211,8 @@ TEST(MotorBmp, CamposImpossiveisDizemPorque) {
       {"7 bits por pixel", bits_7, traduzir("bmp-bits-invalidos", {{"bits", 7}})},
       {"sequencias de 1 bit", com32(com32(rgb, 28, 1), 30, 2),
        traduzir("bmp-rle-bits", {{"bits", 1}})},
+      {"2 bits por pixel", com32(com32(rgb, 28, 2), 30, 0),
+       traduzir("bmp-bits-sem-leitor", {{"bits", 2}})},
       {"25 bytes", Amostra(rgb.begin(), rgb.begin() + 25),
        traduzir("imagem-curta", {{"tamanho", formatar_tamanho(25)}})},
   };

@@ -95,6 +95,8 @@ TEST(MotorJpeg, CasosDasRegras) {
   zeros_depois.resize(foto.size() + 4096, 0);
   Amostra lixo_depois = foto;
   lixo_depois.insert(lixo_depois.end(), {1, 2, 3});
+  Amostra precisao_zero = foto;  // the frame header's sample precision
+  precisao_zero[sof + 4] = 0;
   const std::size_t sos = segmento(foto, 0xDA);
   Amostra sos_estragado = foto;  // five components in a scan header that has room for three
   sos_estragado[sos + 4] = 5;
@@ -130,6 +132,11 @@ TEST(MotorJpeg, CasosDasRegras) {
       {"preenchimento", inserir(foto, dqt, {0xFF, 0xFF}), Veredito::Saudavel, foto, ""},
       {"lixo entre segmentos", inserir(foto, sof, {0x12, 0x34}), Veredito::Reparavel, foto,
        traduzir("jpeg-lixo-pulado", {{"tamanho", "2 B"}})},
+      {"amostras de 0 bits",
+       precisao_zero,
+       Veredito::Irrecuperavel,
+       {},
+       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xC0)}})},
       {"sem quadro",
        sem_segmentos(foto, 0xC0),
        Veredito::Irrecuperavel,

@@ -450,6 +450,7 @@ bmp-dimensoes-invalidas = Laut Kopf der BMP-Datei ist das Bild { $largura } x { 
 bmp-compressao-invalida = Der Kopf der BMP-Datei nennt eine Kompressionsart, die es nicht gibt ({ $codigo }); ohne sie lassen sich die Pixel nicht lesen.
 bmp-bits-invalidos = Der Kopf der BMP-Datei nennt { $bits } Bit pro Pixel, einen Wert, den es nicht gibt; ohne ihn lassen sich die Pixel nicht lesen.
 bmp-rle-bits = Der Kopf des BMP-Bildes gibt Lauflängenkompression mit { $bits } Bit pro Pixel an, eine Kombination, die kein Programm liest; ohne sie lassen sich die Pixel nicht lesen.
+bmp-bits-sem-leitor = Der Kopf des BMP-Bildes gibt { $bits } Bit pro Pixel an, ein seltenes Format, das Bildprogramme nicht lesen; die Pixel lassen sich nicht prüfen.
 bmp-altura-impossivel = Laut Kopf hat das Bild { $total } Zeilen, doch die Datei enthält nicht einmal Daten für eine ganze Zeile: Beschädigt ist der Kopf, und es bleibt nichts zu zeigen.
 bmp-altura-corrigida = Laut Kopf hatte das Bild { $total } Zeilen, doch die Datei enthält nur { $linhas }: Beschädigt war der Kopf, und die Höhe wurde korrigiert.
 

@@ -453,6 +453,7 @@ bmp-dimensoes-invalidas = The BMP header says the image is { $largura } x { $alt
 bmp-compressao-invalida = The BMP header names a compression type that does not exist ({ $codigo }); without it the pixels cannot be read.
 bmp-bits-invalidos = The BMP header gives { $bits } bits per pixel, a value that does not exist; without it the pixels cannot be read.
 bmp-rle-bits = The BMP image's header names run-length compression with { $bits } bits per pixel, a combination no program reads; without it the pixels cannot be read.
+bmp-bits-sem-leitor = The BMP image's header names { $bits } bits per pixel, a rare layout image programs do not read; the pixels cannot be checked.
 bmp-altura-impossivel = The header says the image has { $total } rows, but the file holds data for not even one whole row: the header is what is damaged, and nothing is left to show.
 bmp-altura-corrigida = The header said the image has { $total } rows, but the file holds only { $linhas }: the header was what was damaged, and its height was corrected.
 

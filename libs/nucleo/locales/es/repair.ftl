@@ -453,6 +453,7 @@ bmp-dimensoes-invalidas = La cabecera de la imagen BMP dice que mide { $largura 
 bmp-compressao-invalida = La cabecera de la imagen BMP indica un tipo de compresión que no existe ({ $codigo }); sin él no se pueden leer los píxeles.
 bmp-bits-invalidos = La cabecera de la imagen BMP indica { $bits } bits por píxel, un valor que no existe; sin él no se pueden leer los píxeles.
 bmp-rle-bits = La cabecera de la imagen BMP indica compresión por secuencias con { $bits } bits por píxel, una combinación que ningún programa lee; sin ella no se pueden leer los píxeles.
+bmp-bits-sem-leitor = La cabecera de la imagen BMP indica { $bits } bits por píxel, un formato raro que los programas de imagen no leen; no se pueden comprobar los píxeles.
 bmp-altura-impossivel = La cabecera dice que la imagen tiene { $total } líneas, pero el archivo no trae datos ni para una línea entera: lo que está dañado es la cabecera, y no queda nada que mostrar.
 bmp-altura-corrigida = La cabecera decía que la imagen tiene { $total } líneas, pero el archivo solo trae { $linhas }: lo dañado era la cabecera, y se corrigió la altura.
 

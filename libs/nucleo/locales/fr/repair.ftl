@@ -447,6 +447,7 @@ bmp-dimensoes-invalidas = L’en-tête de l’image BMP indique { $largura } x {
 bmp-compressao-invalida = L’en-tête de l’image BMP indique un type de compression qui n’existe pas ({ $codigo }) ; sans lui, les pixels ne peuvent pas être lus.
 bmp-bits-invalidos = L’en-tête de l’image BMP indique { $bits } bits par pixel, une valeur qui n’existe pas ; sans elle, les pixels ne peuvent pas être lus.
 bmp-rle-bits = L'en-tête de l'image BMP indique une compression par plages avec { $bits } bits par pixel, une combinaison qu'aucun programme ne lit ; sans elle, les pixels ne peuvent pas être lus.
+bmp-bits-sem-leitor = L'en-tête de l'image BMP indique { $bits } bits par pixel, un format rare que les programmes d'image ne lisent pas ; les pixels ne peuvent pas être vérifiés.
 bmp-altura-impossivel = L’en-tête indique { $total } lignes, mais le fichier ne contient pas de quoi remplir une seule ligne entière : c’est l’en-tête qui est abîmé, et il ne reste rien à afficher.
 bmp-altura-corrigida = L’en-tête indiquait { $total } lignes, mais le fichier n’en contient que { $linhas } : c’était l’en-tête qui était abîmé, et la hauteur a été corrigée.
 

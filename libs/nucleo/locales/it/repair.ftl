@@ -441,6 +441,7 @@ bmp-dimensoes-invalidas = L'intestazione dell'immagine BMP dice che misura { $la
 bmp-compressao-invalida = L'intestazione dell'immagine BMP indica un tipo di compressione che non esiste ({ $codigo }); senza di esso i pixel non si possono leggere.
 bmp-bits-invalidos = L'intestazione dell'immagine BMP indica { $bits } bit per pixel, un valore che non esiste; senza di esso i pixel non si possono leggere.
 bmp-rle-bits = L'intestazione dell'immagine BMP indica una compressione a sequenze con { $bits } bit per pixel, una combinazione che nessun programma legge; senza di essa i pixel non si possono leggere.
+bmp-bits-sem-leitor = L'intestazione dell'immagine BMP indica { $bits } bit per pixel, un formato raro che i programmi di immagini non leggono; non è possibile verificare i pixel.
 bmp-altura-impossivel = L'intestazione dice che l'immagine ha { $total } righe, ma il file non contiene dati nemmeno per una riga intera: è l'intestazione a essere danneggiata, e non resta nulla da mostrare.
 bmp-altura-corrigida = L'intestazione diceva che l'immagine ha { $total } righe, ma il file ne contiene solo { $linhas }: era l'intestazione a essere danneggiata, e l'altezza è stata corretta.
 

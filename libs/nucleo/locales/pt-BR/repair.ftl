@@ -453,6 +453,7 @@ bmp-dimensoes-invalidas = O cabeçalho da imagem BMP diz que ela tem { $largura 
 bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ $codigo }); sem ele não dá para ler os pixels.
 bmp-bits-invalidos = O cabeçalho da imagem BMP indica { $bits } bits por pixel, um valor que não existe; sem ele não dá para ler os pixels.
 bmp-rle-bits = O cabeçalho da imagem BMP indica compressão por sequências com { $bits } bits por pixel, uma combinação que nenhum programa lê; sem ela não dá para ler os pixels.
+bmp-bits-sem-leitor = O cabeçalho da imagem BMP indica { $bits } bits por pixel, um formato raro que os programas de imagem não leem; não dá para conferir os pixels.
 bmp-altura-impossivel = O cabeçalho diz que a imagem tem { $total } linhas, mas o arquivo não traz dados nem para uma linha inteira: é o cabeçalho que está estragado, e não sobra nada para mostrar.
 bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, mas o arquivo só traz { $linhas }: era o cabeçalho que estava estragado, e a altura foi corrigida.
 

@@ -453,6 +453,7 @@ bmp-dimensoes-invalidas = O cabeçalho da imagem BMP diz que ela tem { $largura 
 bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ $codigo }); sem ele não é possível ler os píxeis.
 bmp-bits-invalidos = O cabeçalho da imagem BMP indica { $bits } bits por píxel, um valor que não existe; sem ele não é possível ler os píxeis.
 bmp-rle-bits = O cabeçalho da imagem BMP indica compressão por sequências com { $bits } bits por píxel, uma combinação que nenhum programa lê; sem ela não é possível ler os píxeis.
+bmp-bits-sem-leitor = O cabeçalho da imagem BMP indica { $bits } bits por píxel, um formato raro que os programas de imagem não leem; não é possível conferir os píxeis.
 bmp-altura-impossivel = O cabeçalho diz que a imagem tem { $total } linhas, mas o ficheiro não traz dados nem para uma linha inteira: é o cabeçalho que está danificado, e não sobra nada para mostrar.
 bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, mas o ficheiro só traz { $linhas }: era o cabeçalho que estava danificado, e a altura foi corrigida.
 
