@@ -98,6 +98,41 @@ bool rle4_dentro(Bytes d, std::uint64_t pos, std::uint64_t largura, std::uint64_
   return pos >= d.size();
 }
 
+// Whether run-length data of 8 or more bits per pixel from `pos` is what FFmpeg takes: a copied
+// stretch longer than the data left, a move past the row's end or below the last row, or an
+// end of row after the last one not followed by the end-of-bitmap code stops it. Data that ends
+// without that code is taken. One pass.
+bool rle_largo_dentro(Bytes d, std::uint64_t pos, std::uint64_t largura, std::uint64_t altura,
+                      std::uint64_t bits) {
+  const std::uint64_t bytes_pixel = bits / 8;
+  std::uint64_t x = 0, linhas = 0;  // rows finished or moved past
+  while (pos < d.size()) {
+    const std::uint8_t n = d[pos];
+    const std::uint8_t v = pos + 1 < d.size() ? d[pos + 1] : 0;
+    pos += 2;
+    if (n > 0) {  // a run: n pixels of one value
+      pos += bytes_pixel - 1;
+      x += n;
+    } else if (v == 0) {  // end of row
+      if (++linhas >= altura) return cabe(pos, 2, d.size()) && *ler_be16(d, pos) == 1;
+      x = 0;
+    } else if (v == 1) {  // end of bitmap
+      return true;
+    } else if (v == 2) {  // a move right and down
+      x += pos < d.size() ? d[pos] : 0;
+      linhas += pos + 1 < d.size() ? d[pos + 1] : 0;
+      pos += 2;
+      if (linhas >= altura || x >= largura) return false;
+    } else {  // v pixels copied; 8-bit stretches padded to a 16-bit boundary
+      const std::uint64_t bytes = v * bytes_pixel;
+      if (pos + bytes > d.size()) return false;
+      pos += bytes + (bits == 8 ? (v & 1) : 0);
+      x += v;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
@@ -253,9 +288,11 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
 
   // Runs that leave their row: the pixels after them are lost to every decoder. FFmpeg reads
   // the runs of a 4-bit bitmap as 4-bit runs whichever run-length code the header names.
-  const bool rle_estragado = (compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4) &&
-                             bits == 4 &&
-                             !rle4_dentro(d, offset, static_cast<std::uint64_t>(largura), altura);
+  const bool rle = compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4;
+  const auto L = static_cast<std::uint64_t>(largura);
+  const bool rle_estragado =
+      rle && (bits == 4 ? !rle4_dentro(d, offset, L, altura)
+                        : bits >= 8 && !rle_largo_dentro(d, offset, L, altura, bits));
   if (rle_estragado) {
     anotar_problema(diag, diario, traduzir("bmp-rle-estragado"));
     limpo = false;

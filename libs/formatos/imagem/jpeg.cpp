@@ -132,7 +132,10 @@ bool corpo_valido(std::uint8_t c, Bytes corpo) {
     if (corpo.size() < 6 || corpo[0] != 8) return false;
     const std::size_t componentes = corpo[5];
     if (componentes == 0 || corpo.size() != 6 + 3 * componentes) return false;
-    if (*ler_be16(corpo, 1) == 0 || *ler_be16(corpo, 3) == 0) return false;
+    // libjpeg takes no side of more than 65500 pixels.
+    constexpr std::uint16_t MAIOR_LADO = 65500;
+    const std::uint16_t altura = *ler_be16(corpo, 1), largura = *ler_be16(corpo, 3);
+    if (altura == 0 || largura == 0 || altura > MAIOR_LADO || largura > MAIOR_LADO) return false;
     for (std::size_t k = 0; k < componentes; ++k) {
       const std::uint8_t h = corpo[7 + 3 * k] >> 4, v = corpo[7 + 3 * k] & 0x0F;
       if (h < 1 || h > 4 || v < 1 || v > 4 || corpo[8 + 3 * k] > 3) return false;

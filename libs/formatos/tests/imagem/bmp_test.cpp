@@ -147,6 +147,8 @@ TEST(MotorBmp, SequenciaQuePassaDaLinhaEstragaORle4) {
       rle4({0x00, 0x02, 0x20, 0x00, 0x10, 0x22, 0x00, 0x01}),  // a move past the row's end
       rle4({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x22}),  // rows past the last one
       rle4({0x10, 0x11, 0x00, 0x00, 0x10}),                    // data that ends inside the picture
+      // 8 bits per pixel, 16 colours: a copy of 16 pixels with 2 bytes left.
+      com32(com32(com32(rle4({0x00, 0x10, 0x01, 0x02}), 28, 8), 30, 1), 46, 16),
   };
   for (const Amostra& errado : errados) {
     const auto e = motor_bmp(errado, diario);

@@ -97,6 +97,9 @@ TEST(MotorJpeg, CasosDasRegras) {
   lixo_depois.insert(lixo_depois.end(), {1, 2, 3});
   Amostra precisao_zero = foto;  // the frame header's sample precision
   precisao_zero[sof + 4] = 0;
+  Amostra largura_demais = foto;  // 65503 pixels wide: libjpeg takes at most 65500
+  largura_demais[sof + 7] = 0xFF;
+  largura_demais[sof + 8] = 0xDF;
   const std::size_t sos = segmento(foto, 0xDA);
   Amostra sos_estragado = foto;  // five components in a scan header that has room for three
   sos_estragado[sos + 4] = 5;
@@ -134,6 +137,11 @@ TEST(MotorJpeg, CasosDasRegras) {
        traduzir("jpeg-lixo-pulado", {{"tamanho", "2 B"}})},
       {"amostras de 0 bits",
        precisao_zero,
+       Veredito::Irrecuperavel,
+       {},
+       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xC0)}})},
+      {"largura acima de 65500",
+       largura_demais,
        Veredito::Irrecuperavel,
        {},
        traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xC0)}})},
