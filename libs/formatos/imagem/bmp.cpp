@@ -183,9 +183,10 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   }
   if (compressao > MAIOR_COMPRESSAO)
     return sem_saida(traduzir("bmp-compressao-invalida", {{"codigo", compressao}}));
-  // FFmpeg reads run-length data of 4, 8, 16, 24 or 32 bits per pixel only, and no bitmap of
-  // 2 bits per pixel.
-  if ((compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4) && (bits == 1 || bits == 2))
+  // FFmpeg reads run-length data of 4, 8, 24 or 32 bits per pixel only, and no bitmap of 2
+  // bits per pixel.
+  if ((compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4) &&
+      (bits == 1 || bits == 2 || bits == 16))
     return sem_saida(traduzir("bmp-rle-bits", {{"bits", bits}}));
   if (bits == 2) return sem_saida(traduzir("bmp-bits-sem-leitor", {{"bits", bits}}));
   if (std::find(BITS_VALIDOS.begin(), BITS_VALIDOS.end(), bits) == BITS_VALIDOS.end() &&

@@ -308,10 +308,10 @@ struct Caminhada : Exame {
     const bool banda = ss == 0 ? se == 0 : ss <= se && se <= 63 && corpo[0] == 1;
     return banda && (ah == 0 || al + 1 == ah) && al <= 13;
   }
-  // Decoders stand the standard tables in for Huffman tables 0 and 1 when a file leaves them
-  // out, but have none for 2 and 3: a scan that uses one of those never defined stops them. A
-  // sequential scan uses both tables of each component; a progressive one the DC table in its
-  // first DC pass and the AC table in its AC passes; a lossless one the DC table only.
+  // Sequential decoders stand the standard tables in for Huffman tables 0 and 1 when a file
+  // leaves them out, but have none for 2 and 3: a scan that uses one of those never defined stops
+  // them. A sequential scan uses both tables of each component; a progressive one the DC table in
+  // its first DC pass and the AC table in its AC passes; a lossless one the DC table only.
   bool tabelas_huffman_definidas(Bytes corpo, std::uint8_t tabelas) const {
     const bool aritmetico = codigo_quadro >= 0xC9;
     if (aritmetico) return true;
@@ -323,8 +323,10 @@ struct Caminhada : Exame {
     const bool usa_dc =
         sem_perdas || !progressivo() || (inicio_espectral == 0 && aproximacao_alta == 0);
     const bool usa_ac = !sem_perdas && (!progressivo() || inicio_espectral > 0);
-    const auto definida = [](const std::array<bool, 4>& t, std::uint8_t i) {
-      return i < 2 || t[i];
+    // The progressive decoder has no standard tables to stand in.
+    const bool padrao = !progressivo();
+    const auto definida = [padrao](const std::array<bool, 4>& t, std::uint8_t i) {
+      return (padrao && i < 2) || t[i];
     };
     return (!usa_dc || definida(huffman_dc, dc)) && (!usa_ac || definida(huffman_ac, ac));
   }

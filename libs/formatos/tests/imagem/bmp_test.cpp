@@ -213,6 +213,8 @@ TEST(MotorBmp, CamposImpossiveisDizemPorque) {
       {"7 bits por pixel", bits_7, traduzir("bmp-bits-invalidos", {{"bits", 7}})},
       {"sequencias de 1 bit", com32(com32(rgb, 28, 1), 30, 2),
        traduzir("bmp-rle-bits", {{"bits", 1}})},
+      {"sequencias de 16 bits", com32(com32(rgb, 28, 16), 30, 1),
+       traduzir("bmp-rle-bits", {{"bits", 16}})},
       {"2 bits por pixel", com32(com32(rgb, 28, 2), 30, 0),
        traduzir("bmp-bits-sem-leitor", {{"bits", 2}})},
       {"25 bytes", Amostra(rgb.begin(), rgb.begin() + 25),
