@@ -32,6 +32,7 @@ constexpr std::uint8_t SOS = 0xDA;
 constexpr std::uint8_t DQT = 0xDB;
 constexpr std::uint8_t DHT = 0xC4;
 constexpr std::uint8_t DRI = 0xDD;
+constexpr std::uint8_t DAC = 0xCC;
 
 constexpr std::array<std::uint8_t, 3> INICIO = {FF, SOI, FF};
 constexpr std::array<std::uint8_t, 2> FIM = {FF, EOI};
@@ -157,6 +158,15 @@ bool corpo_valido(std::uint8_t c, Bytes corpo) {
     return true;
   }
   if (c == DRI) return corpo.size() == 2;
+  // Arithmetic-coding conditions: pairs of a table (DC below 16, AC below 32) and a value; a DC
+  // table's lower bound no greater than its upper one.
+  if (c == DAC) {
+    if (corpo.size() % 2 != 0) return false;
+    for (std::size_t k = 0; k < corpo.size(); k += 2) {
+      const std::uint8_t tabela = corpo[k], valor = corpo[k + 1];
+      if (tabela >= 32 || (tabela < 16 && (valor & 0x0F) > (valor >> 4))) return false;
+    }
+  }
   return true;
 }
 
