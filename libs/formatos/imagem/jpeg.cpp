@@ -298,7 +298,11 @@ struct Caminhada : Exame {
       if (!quantizacao[t]) return false;
     for (std::size_t k = 0; k < corpo[0]; ++k) {
       const std::uint8_t id = corpo[1 + 2 * k], tabelas = corpo[2 + 2 * k];
-      if (std::find(ids.begin(), ids.end(), id) == ids.end()) return false;
+      // libjpeg looks for it among the frame's first four components, once per scan.
+      const auto achado = std::find(ids.begin(), ids.end(), id);
+      if (achado == ids.end() || achado - ids.begin() >= 4) return false;
+      for (std::size_t j = 0; j < k; ++j)
+        if (corpo[1 + 2 * j] == id) return false;
       if ((tabelas >> 4) > 3 || (tabelas & 0x0F) > 3) return false;
       if (!tabelas_huffman_definidas(corpo, tabelas)) return false;
     }

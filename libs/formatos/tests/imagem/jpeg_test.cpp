@@ -101,6 +101,8 @@ TEST(MotorJpeg, CasosDasRegras) {
   largura_demais[sof + 7] = 0xFF;
   largura_demais[sof + 8] = 0xDF;
   const std::size_t sos = segmento(foto, 0xDA);
+  Amostra repetido = foto;  // the second component of the scan named as the first
+  repetido[sos + 7] = repetido[sos + 5];
   Amostra sos_estragado = foto;  // five components in a scan header that has room for three
   sos_estragado[sos + 4] = 5;
   Amostra componente_estranho = foto;  // a component the frame does not have
@@ -174,6 +176,8 @@ TEST(MotorJpeg, CasosDasRegras) {
       {"condicao aritmetica invertida", inserir(foto, sos, {0xFF, 0xCC, 0x00, 0x04, 0x00, 0x03}),
        Veredito::ParcialmenteRecuperavel, ate_a_varredura,
        traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xCC)}})},
+      {"componente repetido na varredura", repetido, Veredito::ParcialmenteRecuperavel,
+       ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
       {"componente fora do quadro", componente_estranho, Veredito::ParcialmenteRecuperavel,
        ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
       {"segunda varredura", duas_varreduras, Veredito::ParcialmenteRecuperavel, foto,
