@@ -64,29 +64,70 @@ void anexar_zeros(Saida& saida, std::uint64_t n) {
   }
 }
 
-// Whether a 4-bit run-length stream from `pos` keeps every run and copied stretch inside a row
-// of `largura` pixels: FFmpeg stops at the first that leaves it and refuses the picture. One
-// pass, up to the end-of-bitmap code or the end of the data.
-bool rle4_dentro(Bytes d, std::uint64_t pos, std::uint64_t largura) {
-  std::uint64_t x = 0;
-  while (pos + 2 <= d.size()) {
-    const std::uint8_t n = d[pos], v = d[pos + 1];
+// Whether a 4-bit run-length stream from `pos` stays inside a picture of `largura` x `altura`
+// pixels as FFmpeg walks it: a run or copied stretch that leaves its row, a copy longer than the
+// data left, or a move past the row's end or below the last row with data still to come stops
+// it, and it refuses the picture; so does data that ends inside the picture without the
+// end-of-bitmap code. One pass.
+bool rle4_dentro(Bytes d, std::uint64_t pos, std::uint64_t largura, std::uint64_t altura) {
+  std::uint64_t x = 0, linhas = 0;  // rows finished or moved past
+  while (linhas < altura && x <= largura) {
+    if (pos >= d.size()) return false;
+    const std::uint8_t n = d[pos];
+    const std::uint8_t v = pos + 1 < d.size() ? d[pos + 1] : 0;
     pos += 2;
     if (n > 0) {  // a run of n pixels; the last pair may reach one pixel past an odd row
       if (x + n > largura + 1) return false;
       x += n;
     } else if (v == 0) {  // end of row
+      ++linhas;
       x = 0;
     } else if (v == 1) {  // end of bitmap
       return true;
     } else if (v == 2) {  // a move right and down
       if (pos < d.size()) x += d[pos];
+      if (pos + 1 < d.size()) linhas += d[pos + 1];
       pos += 2;
     } else {  // v pixels copied, padded to a 16-bit boundary
-      if (x + v > largura) return false;
-      x += v;
       const std::uint64_t bytes = (v + 1) / 2;
+      if (x + 2 * bytes - (v & 1) > largura || pos + bytes > d.size()) return false;
+      x += v;
       pos += bytes + (bytes & 1);
+    }
+  }
+  return pos >= d.size();
+}
+
+// Whether run-length data of 8 or more bits per pixel from `pos` is what FFmpeg takes: a copied
+// stretch longer than the data left, a move past the row's end or below the last row, or an
+// end of row after the last one not followed by the end-of-bitmap code stops it. Data that ends
+// without that code is taken. One pass.
+bool rle_largo_dentro(Bytes d, std::uint64_t pos, std::uint64_t largura, std::uint64_t altura,
+                      std::uint64_t bits) {
+  const std::uint64_t bytes_pixel = bits / 8;
+  std::uint64_t x = 0, linhas = 0;  // rows finished or moved past
+  while (pos < d.size()) {
+    const std::uint8_t n = d[pos];
+    const std::uint8_t v = pos + 1 < d.size() ? d[pos + 1] : 0;
+    pos += 2;
+    if (n > 0) {  // a run: n pixels of one value
+      pos += bytes_pixel - 1;
+      x += n;
+    } else if (v == 0) {  // end of row
+      if (++linhas >= altura) return cabe(pos, 2, d.size()) && *ler_be16(d, pos) == 1;
+      x = 0;
+    } else if (v == 1) {  // end of bitmap
+      return true;
+    } else if (v == 2) {  // a move right and down
+      x += pos < d.size() ? d[pos] : 0;
+      linhas += pos + 1 < d.size() ? d[pos + 1] : 0;
+      pos += 2;
+      if (linhas >= altura || x >= largura) return false;
+    } else {  // v pixels copied; 8-bit stretches padded to a 16-bit boundary
+      const std::uint64_t bytes = v * bytes_pixel;
+      if (pos + bytes > d.size()) return false;
+      pos += bytes + (bits == 8 ? (v & 1) : 0);
+      x += v;
     }
   }
   return true;
@@ -130,12 +171,24 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   const std::uint64_t altura = static_cast<std::uint64_t>(std::llabs(altura_lida));
 
   // Fields no bitmap can hold: no decoder draws such a picture, and no value can be guessed.
-  if (largura <= 0 || altura == 0) {
+  // FFmpeg takes no picture whose sides, each grown by 128, span 2^28 pixels or more. (For
+  // uncompressed pixels the height is set right below from the rows the file holds.)
+  constexpr std::uint64_t MARGEM = 128, MAIOR_AREA = (1ull << 28) - 1;
+  const bool grande_demais =
+      compressao != 0 && compressao != 3 && largura > 0 &&
+      (static_cast<std::uint64_t>(largura) + MARGEM) * (altura + MARGEM) >= MAIOR_AREA;
+  if (largura <= 0 || altura == 0 || grande_demais) {
     return sem_saida(
         traduzir("bmp-dimensoes-invalidas", {{"largura", largura}, {"altura", altura_lida}}));
   }
   if (compressao > MAIOR_COMPRESSAO)
     return sem_saida(traduzir("bmp-compressao-invalida", {{"codigo", compressao}}));
+  // FFmpeg reads run-length data of 4, 8, 24 or 32 bits per pixel only, and no bitmap of 2
+  // bits per pixel.
+  if ((compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4) &&
+      (bits == 1 || bits == 2 || bits == 16))
+    return sem_saida(traduzir("bmp-rle-bits", {{"bits", bits}}));
+  if (bits == 2) return sem_saida(traduzir("bmp-bits-sem-leitor", {{"bits", bits}}));
   if (std::find(BITS_VALIDOS.begin(), BITS_VALIDOS.end(), bits) == BITS_VALIDOS.end() &&
       !(bits == 0 && (compressao == COMPRESSAO_JPEG || compressao == COMPRESSAO_PNG)))
     return sem_saida(traduzir("bmp-bits-invalidos", {{"bits", bits}}));
@@ -236,9 +289,11 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
 
   // Runs that leave their row: the pixels after them are lost to every decoder. FFmpeg reads
   // the runs of a 4-bit bitmap as 4-bit runs whichever run-length code the header names.
-  const bool rle_estragado = (compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4) &&
-                             bits == 4 &&
-                             !rle4_dentro(d, offset, static_cast<std::uint64_t>(largura));
+  const bool rle = compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4;
+  const auto L = static_cast<std::uint64_t>(largura);
+  const bool rle_estragado =
+      rle && (bits == 4 ? !rle4_dentro(d, offset, L, altura)
+                        : bits >= 8 && !rle_largo_dentro(d, offset, L, altura, bits));
   if (rle_estragado) {
     anotar_problema(diag, diario, traduzir("bmp-rle-estragado"));
     limpo = false;

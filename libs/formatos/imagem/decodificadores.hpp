@@ -20,6 +20,9 @@ struct Dimensoes {
   std::optional<std::string> aviso;
   // Every warning was one that an image cut short draws (its data ending early).
   bool so_avisos_de_corte = true;
+  // Set when the decoder stopped early because the image declares more rows than its data can
+  // hold: the rows it read (the rest count as not read).
+  std::optional<std::uint64_t> linhas_lidas;
 };
 
 using Decodificada = std::expected<Dimensoes, std::string>;

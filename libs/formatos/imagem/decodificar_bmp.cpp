@@ -66,7 +66,7 @@ Decodificada decodificar_bmp(Bytes bytes) {
   // A cut run-length picture decodes with success codes and only logs its error.
   if (captura.erros() > 0) return std::unexpected(captura.ultima_mensagem().value_or(texto_av(r)));
   return Dimensoes{static_cast<std::uint64_t>(quadro->width),
-                   static_cast<std::uint64_t>(quadro->height), std::nullopt, true};
+                   static_cast<std::uint64_t>(quadro->height), std::nullopt, true, std::nullopt};
 }
 
 }  // namespace tessel::formatos::imagem

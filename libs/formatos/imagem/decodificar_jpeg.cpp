@@ -1,7 +1,9 @@
 // JPEG through libjpeg-turbo. Its errors leave by longjmp: everything the jump may cross is plain
 // C data kept on the heap, and no C++ object with a destructor lives in the frames it skips.
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -17,6 +19,13 @@ namespace {
 // Progressive and multi-scan pictures keep all their coefficients in memory; past this the
 // library stops with its own "out of memory" error instead of taking more.
 constexpr long MEMORIA_MAXIMA = 512L * 1024 * 1024;
+// Rows are decoded only while the data could hold them. Huffman coding spends at least one bit
+// per 8 x 8 block of each component in every picture (its DC code), so no photo holds more than
+// 512 pixels per byte; twice that per byte of file, and a 4096 x 4096 picture in any file. The
+// library fills the rows past the end of the data with grey, so a header declaring billions of
+// pixels over a few hundred bytes would otherwise cost minutes of decoding nothing.
+constexpr std::uint64_t PIXELS_POR_BYTE = 1024;
+constexpr std::uint64_t PIXELS_SEMPRE = 1ull << 24;
 
 struct ErroJpeg {
   jpeg_error_mgr mgr;  // first member: the library hands back a pointer to it
@@ -64,8 +73,15 @@ bool decodificar(EstadoJpeg* s, const unsigned char* dados, unsigned long tamanh
   const JDIMENSION largura_linha = s->cinfo.output_width * s->cinfo.output_components;
   JSAMPARRAY linha = (*s->cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s->cinfo),
                                                    JPOOL_IMAGE, largura_linha, 1);
-  while (s->cinfo.output_scanline < s->cinfo.output_height)
+  const std::uint64_t pixels = PIXELS_SEMPRE + PIXELS_POR_BYTE * tamanho;
+  const std::uint64_t linhas = pixels / std::max<std::uint64_t>(s->cinfo.output_width, 1);
+  while (s->cinfo.output_scanline < s->cinfo.output_height) {
+    if (s->cinfo.output_scanline >= linhas) {
+      dims->linhas_lidas = s->cinfo.output_scanline;
+      return true;  // the state is released without finishing: nothing more is decoded
+    }
     jpeg_read_scanlines(&s->cinfo, linha, 1);
+  }
   jpeg_finish_decompress(&s->cinfo);
   return true;
 }

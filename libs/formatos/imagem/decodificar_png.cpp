@@ -89,7 +89,7 @@ Decodificada decodificar_png(Bytes bytes) {
   // Allocated out here, where the library cannot jump over it.
   std::vector<png_byte> linha(std::max<std::size_t>(info.bytes_linha, 1));
   if (!ler_linhas(s.get(), &info, linha.data())) return std::unexpected(std::string(s->mensagem));
-  return Dimensoes{info.largura, info.altura, std::nullopt, true};
+  return Dimensoes{info.largura, info.altura, std::nullopt, true, std::nullopt};
 }
 
 }  // namespace tessel::formatos::imagem

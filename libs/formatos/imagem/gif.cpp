@@ -216,6 +216,10 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
     anotar_problema(diag, diario, traduzir("gif-quadros-perdidos", {{"n", c.perdidos}}));
   if (fim != Fim::Trailer)
     anotar_problema(diag, diario, traduzir(fim == Fim::Lixo ? "gif-lixo" : "gif-sem-fim"));
+  // A screen without width or height shows nothing, however sound its frames: readers take the
+  // screen's size for the picture's.
+  const bool tela_vazia = *ler_le16(d, 6) == 0 || *ler_le16(d, 8) == 0;
+  if (tela_vazia) anotar_problema(diag, diario, traduzir("gif-tela-vazia"));
 
   // Healthy only when every frame decodes whole and nothing else was wrong.
   const std::uint64_t danificados = c.estragados + c.perdidos;
@@ -227,6 +231,9 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
   } else if (danificados > 0) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("gif-concl-estragados", {{"n", c.quadros}, {"estragados", danificados}}));
+  } else if (tela_vazia) {
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("gif-concl-tela-vazia", quadros));
   } else if (fim == Fim::Trailer && *inicio == 0) {
     concluir(diag, diario, Veredito::Saudavel, traduzir("gif-concl-saudavel", quadros));
   } else {

@@ -32,6 +32,7 @@ constexpr std::uint8_t SOS = 0xDA;
 constexpr std::uint8_t DQT = 0xDB;
 constexpr std::uint8_t DHT = 0xC4;
 constexpr std::uint8_t DRI = 0xDD;
+constexpr std::uint8_t DAC = 0xCC;
 
 constexpr std::array<std::uint8_t, 3> INICIO = {FF, SOI, FF};
 constexpr std::array<std::uint8_t, 2> FIM = {FF, EOI};
@@ -128,10 +129,14 @@ bool tabelas_huffman_validas(Bytes corpo, bool& zeros_sem_sentido) {
 // filling the segment, a restart interval of two bytes. Any other layout stops every decoder.
 bool corpo_valido(std::uint8_t c, Bytes corpo) {
   if (quadro(c)) {
-    if (corpo.size() < 6) return false;
+    // Samples of 8 bits: what every photo's decoder here reads (12-bit ones are refused too).
+    if (corpo.size() < 6 || corpo[0] != 8) return false;
     const std::size_t componentes = corpo[5];
     if (componentes == 0 || corpo.size() != 6 + 3 * componentes) return false;
-    if (*ler_be16(corpo, 1) == 0 || *ler_be16(corpo, 3) == 0) return false;
+    // libjpeg takes no side of more than 65500 pixels.
+    constexpr std::uint16_t MAIOR_LADO = 65500;
+    const std::uint16_t altura = *ler_be16(corpo, 1), largura = *ler_be16(corpo, 3);
+    if (altura == 0 || largura == 0 || altura > MAIOR_LADO || largura > MAIOR_LADO) return false;
     for (std::size_t k = 0; k < componentes; ++k) {
       const std::uint8_t h = corpo[7 + 3 * k] >> 4, v = corpo[7 + 3 * k] & 0x0F;
       if (h < 1 || h > 4 || v < 1 || v > 4 || corpo[8 + 3 * k] > 3) return false;
@@ -153,6 +158,15 @@ bool corpo_valido(std::uint8_t c, Bytes corpo) {
     return true;
   }
   if (c == DRI) return corpo.size() == 2;
+  // Arithmetic-coding conditions: pairs of a table (DC below 16, AC below 32) and a value; a DC
+  // table's lower bound no greater than its upper one.
+  if (c == DAC) {
+    if (corpo.size() % 2 != 0) return false;
+    for (std::size_t k = 0; k < corpo.size(); k += 2) {
+      const std::uint8_t tabela = corpo[k], valor = corpo[k + 1];
+      if (tabela >= 32 || (tabela < 16 && (valor & 0x0F) > (valor >> 4))) return false;
+    }
+  }
   return true;
 }
 
@@ -191,14 +205,17 @@ struct Caminhada : Exame {
   std::uint64_t g = 0;
   bool limpo = false;
   bool dqt = false, dht = false, sof = false;
+  bool varredura = false;          // a scan header was taken: there is image data
   bool huffman_trocada = false;    // a damaged Huffman table left out: decoders use the standard
   bool zeros_sem_sentido = false;  // some AC table cannot code flat blocks as zero bits
   bool sequencial = false;         // the frame is Huffman-coded sequential
   bool zeros_na_varredura = false, reinicio_fora_de_ordem = false;
-  std::vector<std::uint8_t> ids;                // the frame's component identifiers
-  std::vector<std::uint8_t> escaneados;         // those its scans have taken so far
-  std::vector<std::uint8_t> tabelas_do_quadro;  // the quantisation table of each component
-  std::array<bool, 4> quantizacao{};            // the tables defined so far
+  std::vector<std::uint8_t> ids;                   // the frame's component identifiers
+  std::vector<std::uint8_t> escaneados;            // those its scans have taken so far
+  std::vector<std::uint8_t> tabelas_do_quadro;     // the quantisation table of each component
+  std::array<bool, 4> quantizacao{};               // the tables defined so far
+  std::array<bool, 4> huffman_dc{}, huffman_ac{};  // the Huffman tables defined so far
+  std::uint8_t codigo_quadro = 0;                  // the frame header's marker code
   std::uint16_t largura = 0, altura = 0;
   bool cortada = false;
   bool segmento_estragado = false;  // the walk ended at a header no decoder takes
@@ -281,10 +298,51 @@ struct Caminhada : Exame {
       if (!quantizacao[t]) return false;
     for (std::size_t k = 0; k < corpo[0]; ++k) {
       const std::uint8_t id = corpo[1 + 2 * k], tabelas = corpo[2 + 2 * k];
-      if (std::find(ids.begin(), ids.end(), id) == ids.end()) return false;
+      // libjpeg looks for it among the frame's first four components, once per scan.
+      const auto achado = std::find(ids.begin(), ids.end(), id);
+      if (achado == ids.end() || achado - ids.begin() >= 4) return false;
+      for (std::size_t j = 0; j < k; ++j)
+        if (corpo[1 + 2 * j] == id) return false;
       if ((tabelas >> 4) > 3 || (tabelas & 0x0F) > 3) return false;
+      if (!tabelas_huffman_definidas(corpo, tabelas)) return false;
     }
-    return true;
+    return !progressivo() || progressao_valida(corpo);
+  }
+  bool progressivo() const {
+    return codigo_quadro == 0xC2 || codigo_quadro == 0xC6 || codigo_quadro == 0xCA ||
+           codigo_quadro == 0xCE;
+  }
+  // The spectral band and bit positions of a progressive scan, as decoders demand them: a DC
+  // scan takes the DC coefficient alone, an AC band lies within the 63 AC coefficients and
+  // belongs to one component, a refinement pass goes down one bit, and no pass below bit 13.
+  static bool progressao_valida(Bytes corpo) {
+    const std::size_t fim = 1 + 2 * std::size_t{corpo[0]};
+    const std::uint8_t ss = corpo[fim], se = corpo[fim + 1];
+    const std::uint8_t ah = corpo[fim + 2] >> 4, al = corpo[fim + 2] & 0x0F;
+    const bool banda = ss == 0 ? se == 0 : ss <= se && se <= 63 && corpo[0] == 1;
+    return banda && (ah == 0 || al + 1 == ah) && al <= 13;
+  }
+  // Sequential decoders stand the standard tables in for Huffman tables 0 and 1 when a file
+  // leaves them out, but have none for 2 and 3: a scan that uses one of those never defined stops
+  // them. A sequential scan uses both tables of each component; a progressive one the DC table in
+  // its first DC pass and the AC table in its AC passes; a lossless one the DC table only.
+  bool tabelas_huffman_definidas(Bytes corpo, std::uint8_t tabelas) const {
+    const bool aritmetico = codigo_quadro >= 0xC9;
+    if (aritmetico) return true;
+    const std::uint8_t dc = tabelas >> 4, ac = tabelas & 0x0F;
+    const std::size_t fim = 1 + 2 * std::size_t{corpo[0]};
+    const std::uint8_t inicio_espectral = corpo[fim];
+    const std::uint8_t aproximacao_alta = corpo[fim + 2] >> 4;
+    const bool sem_perdas = codigo_quadro == 0xC3 || codigo_quadro == 0xC7;
+    const bool usa_dc =
+        sem_perdas || !progressivo() || (inicio_espectral == 0 && aproximacao_alta == 0);
+    const bool usa_ac = !sem_perdas && (!progressivo() || inicio_espectral > 0);
+    // The progressive decoder has no standard tables to stand in.
+    const bool padrao = !progressivo();
+    const auto definida = [padrao](const std::array<bool, 4>& t, std::uint8_t i) {
+      return (padrao && i < 2) || t[i];
+    };
+    return (!usa_dc || definida(huffman_dc, dc)) && (!usa_ac || definida(huffman_ac, ac));
   }
   void marcar_escaneados(Bytes corpo) {
     for (std::size_t k = 0; k < corpo[0]; ++k) {
@@ -301,7 +359,9 @@ struct Caminhada : Exame {
     // A scan before any frame header has no picture to belong to, nor one of components the
     // frame does not have.
     const Bytes corpo = d.subspan(g + 4, proximo - (g + 4));
-    if (!corpo_valido(c, corpo) || (c == SOS && !(sof && componentes_do_quadro(corpo))) ||
+    // A second frame header is one no decoder takes either.
+    if (!corpo_valido(c, corpo) || (quadro(c) && sof) ||
+        (c == SOS && !(sof && componentes_do_quadro(corpo))) ||
         (c == SOS && sequencial && !ids.empty() && escaneados.size() >= ids.size())) {
       // Nothing after a broken header decodes: the photo is kept up to it.
       anotar_problema(diag, diario,
@@ -320,7 +380,15 @@ struct Caminhada : Exame {
       g = proximo;
       return true;
     }
-    if (c == DHT) dht = true;
+    if (c == DHT) {
+      dht = true;
+      for (std::uint64_t k = g + 4; k < proximo;) {
+        (d[k] >> 4 == 0 ? huffman_dc : huffman_ac)[d[k] & 0x0F] = true;
+        std::uint64_t valores = 0;
+        for (std::uint64_t i = 1; i <= 16; ++i) valores += d[k + i];
+        k += 17 + valores;
+      }
+    }
     if (c == DQT) {
       dqt = true;
       for (std::uint64_t k = g + 4; k < proximo; k += 1 + 64 * ((d[k] >> 4) + 1))
@@ -328,6 +396,7 @@ struct Caminhada : Exame {
     }
     if (quadro(c)) {
       sof = true;
+      codigo_quadro = c;
       sequencial = quadro_sequencial(c);
       ids.clear();
       escaneados.clear();
@@ -341,6 +410,7 @@ struct Caminhada : Exame {
     }
     copia.copiar(g, proximo);
     if (c == SOS) {
+      varredura = true;
       marcar_escaneados(corpo);
       return copiar_varredura(proximo);
     }
@@ -431,6 +501,13 @@ ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
   if (!c.dqt || !c.sof) {
     anotar_problema(diag, diario, traduzir("jpeg-sem-tabelas"));
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("jpeg-concl-sem-tabelas"));
+    return {{std::move(diag), {}}};
+  }
+  // Tables and a frame header, then the end marker with no scan between: no decoder finds a
+  // picture to show. (A walk cut before any scan keeps the partial road of cut photos.)
+  if (!c.varredura && !c.cortada) {
+    anotar_problema(diag, diario, traduzir("jpeg-sem-varredura"));
+    concluir(diag, diario, Veredito::Irrecuperavel, traduzir("jpeg-concl-sem-varredura"));
     return {{std::move(diag), {}}};
   }
   if (!c.dht) registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("jpeg-sem-huffman"));

@@ -169,7 +169,10 @@ struct Caminhada : Exame {
         if (!crc_certo) ++crcs_errados;
       }
       if (t_bloco == IEND) {
+        // An end chunk that holds data or fails its check stops decoders reading it (one
+        // declaring a gigabyte makes them read on past the file): the copy gets a sound one.
         achou_iend = true;
+        if (L != 0 || !crc_certo) limpo = false;
         return;
       }
       if (t_bloco == IHDR) {

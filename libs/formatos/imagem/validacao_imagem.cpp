@@ -16,6 +16,11 @@ Validacao validar_imagem(Bytes bytes, FormatoImagem formato, bool cortada) {
   if (!r) return Validacao{false, 0, 0, std::move(r.error())};
   if (r->largura == 0 || r->altura == 0)
     return Validacao{false, 0, 0, nucleo::traduzir("val-imagem-sem-pixels")};
+  if (r->linhas_lidas) {
+    return Validacao{true, 1, 0,
+                     nucleo::traduzir("val-jpeg-linhas-alem-dos-dados",
+                                      {{"linhas", *r->linhas_lidas}, {"total", r->altura}})};
+  }
   if (r->aviso && !(cortada && r->so_avisos_de_corte))
     return Validacao{true, 1, 0, std::move(r->aviso)};
   return Validacao{true, 1, 1, std::nullopt};

@@ -137,18 +137,31 @@ Amostra rle4(const Amostra& dados) {
 // damaged instead of calling it sound.
 TEST(MotorBmp, SequenciaQuePassaDaLinhaEstragaORle4) {
   const Amostra certo = rle4({0x10, 0x11, 0x00, 0x00, 0x10, 0x22, 0x00, 0x01});
-  const Amostra errado = rle4({0x10, 0x11, 0x00, 0x00, 0x77, 0x22, 0x00, 0x01});
   Diario diario;
   const auto r = motor_bmp(certo, diario);
   EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
   EXPECT_EQ(validar_imagem(bytes_da_saida(r), FormatoImagem::Bmp).arquivos_ok, 1u);
-  const auto e = motor_bmp(errado, diario);
-  EXPECT_EQ(e.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
-  EXPECT_TRUE(tem_problema(e.diagnostico, traduzir("bmp-rle-estragado")));
-  EXPECT_FALSE(validar_imagem(bytes_da_saida(e), FormatoImagem::Bmp).abriu);
+  const std::vector<Amostra> errados = {
+      rle4({0x10, 0x11, 0x00, 0x00, 0x77, 0x22, 0x00, 0x01}),  // a run of 119 in a row of 16
+      rle4({0x00, 0xEE, 0x10, 0x22, 0x00, 0x01}),              // a copy of 238 with 4 bytes left
+      rle4({0x00, 0x02, 0x20, 0x00, 0x10, 0x22, 0x00, 0x01}),  // a move past the row's end
+      rle4({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x22}),  // rows past the last one
+      rle4({0x10, 0x11, 0x00, 0x00, 0x10}),                    // data that ends inside the picture
+      // 8 bits per pixel, 16 colours: a copy of 16 pixels with 2 bytes left.
+      com32(com32(com32(rle4({0x00, 0x10, 0x01, 0x02}), 28, 8), 30, 1), 46, 16),
+  };
+  for (const Amostra& errado : errados) {
+    const auto e = motor_bmp(errado, diario);
+    EXPECT_EQ(e.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(e.diagnostico, traduzir("bmp-rle-estragado")));
+    EXPECT_FALSE(validar_imagem(bytes_da_saida(e), FormatoImagem::Bmp).abriu);
+  }
   // No run-length data at all: nothing to show, where blank rows would stand for cut ones.
   const auto vazio = motor_bmp(rle4({}), diario);
   EXPECT_EQ(vazio.diagnostico.veredito, Veredito::Irrecuperavel);
+  // Sides past what FFmpeg draws (2^28 pixels, each side grown by 128): the header is damaged.
+  const Amostra enorme = com32(com32(certo, 18, 0x4000), 22, 0x4000);
+  EXPECT_EQ(motor_bmp(enorme, diario).diagnostico.veredito, Veredito::Irrecuperavel);
 }
 
 TEST(MotorBmp, PosicaoDosPixelsCorrigida) {
@@ -198,6 +211,12 @@ TEST(MotorBmp, CamposImpossiveisDizemPorque) {
        traduzir("bmp-dimensoes-invalidas",
                 {{"largura", std::int64_t{160}}, {"altura", std::int64_t{0}}})},
       {"7 bits por pixel", bits_7, traduzir("bmp-bits-invalidos", {{"bits", 7}})},
+      {"sequencias de 1 bit", com32(com32(rgb, 28, 1), 30, 2),
+       traduzir("bmp-rle-bits", {{"bits", 1}})},
+      {"sequencias de 16 bits", com32(com32(rgb, 28, 16), 30, 1),
+       traduzir("bmp-rle-bits", {{"bits", 16}})},
+      {"2 bits por pixel", com32(com32(rgb, 28, 2), 30, 0),
+       traduzir("bmp-bits-sem-leitor", {{"bits", 2}})},
       {"25 bytes", Amostra(rgb.begin(), rgb.begin() + 25),
        traduzir("imagem-curta", {{"tamanho", formatar_tamanho(25)}})},
   };

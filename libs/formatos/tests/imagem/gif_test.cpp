@@ -173,7 +173,11 @@ TEST(MotorGif, CasosDasRegras) {
   Amostra lixo_antes(3000, 0x47);
   std::copy_n("GIF8x", 5, lixo_antes.begin() + 100);
   lixo_antes.insert(lixo_antes.end(), a.begin(), a.end());
+  Amostra tela_sem_altura = a;  // readers show a screen of width x 0 as no picture at all
+  tela_sem_altura[8] = tela_sem_altura[9] = 0;
   const std::vector<CasoGif> casos = {
+      {"tela sem altura", tela_sem_altura, Veredito::ParcialmenteRecuperavel,
+       traduzir("gif-tela-vazia"), a.size()},
       {"lixo antes da assinatura", lixo_antes, Veredito::Reparavel,
        traduzir("gif-lixo-antes", {{"tamanho", formatar_tamanho(3000)}}), a.size()},
       {"cortada depois do quadro 2", Amostra(a.begin(), a.begin() + q[1].fim), Veredito::Reparavel,

@@ -95,7 +95,14 @@ TEST(MotorJpeg, CasosDasRegras) {
   zeros_depois.resize(foto.size() + 4096, 0);
   Amostra lixo_depois = foto;
   lixo_depois.insert(lixo_depois.end(), {1, 2, 3});
+  Amostra precisao_zero = foto;  // the frame header's sample precision
+  precisao_zero[sof + 4] = 0;
+  Amostra largura_demais = foto;  // 65503 pixels wide: libjpeg takes at most 65500
+  largura_demais[sof + 7] = 0xFF;
+  largura_demais[sof + 8] = 0xDF;
   const std::size_t sos = segmento(foto, 0xDA);
+  Amostra repetido = foto;  // the second component of the scan named as the first
+  repetido[sos + 7] = repetido[sos + 5];
   Amostra sos_estragado = foto;  // five components in a scan header that has room for three
   sos_estragado[sos + 4] = 5;
   Amostra componente_estranho = foto;  // a component the frame does not have
@@ -130,11 +137,26 @@ TEST(MotorJpeg, CasosDasRegras) {
       {"preenchimento", inserir(foto, dqt, {0xFF, 0xFF}), Veredito::Saudavel, foto, ""},
       {"lixo entre segmentos", inserir(foto, sof, {0x12, 0x34}), Veredito::Reparavel, foto,
        traduzir("jpeg-lixo-pulado", {{"tamanho", "2 B"}})},
+      {"amostras de 0 bits",
+       precisao_zero,
+       Veredito::Irrecuperavel,
+       {},
+       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xC0)}})},
+      {"largura acima de 65500",
+       largura_demais,
+       Veredito::Irrecuperavel,
+       {},
+       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xC0)}})},
       {"sem quadro",
        sem_segmentos(foto, 0xC0),
        Veredito::Irrecuperavel,
        {},
        traduzir("jpeg-concl-sem-tabelas")},
+      {"tabelas sem varredura",
+       inserir(Amostra(foto.begin(), foto.begin() + sos), sos, {0xFF, 0xD9}),
+       Veredito::Irrecuperavel,
+       {},
+       traduzir("jpeg-sem-varredura")},
       {"sem quantizacao",
        sem_segmentos(foto, 0xDB),
        Veredito::Irrecuperavel,
@@ -144,6 +166,17 @@ TEST(MotorJpeg, CasosDasRegras) {
        traduzir("jpeg-zeros-fim", {{"tamanho", "4,0 KB"}})},
       {"dados depois do fim", lixo_depois, Veredito::Saudavel, lixo_depois, ""},
       {"cabecalho da varredura estragado", sos_estragado, Veredito::ParcialmenteRecuperavel,
+       ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+      {"segundo cabecalho de quadro",
+       inserir(foto, sos,
+               Amostra(foto.begin() + sof,
+                       foto.begin() + sof + 2 + (foto[sof + 2] << 8 | foto[sof + 3]))),
+       Veredito::ParcialmenteRecuperavel, ate_a_varredura,
+       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xC0)}})},
+      {"condicao aritmetica invertida", inserir(foto, sos, {0xFF, 0xCC, 0x00, 0x04, 0x00, 0x03}),
+       Veredito::ParcialmenteRecuperavel, ate_a_varredura,
+       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xCC)}})},
+      {"componente repetido na varredura", repetido, Veredito::ParcialmenteRecuperavel,
        ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
       {"componente fora do quadro", componente_estranho, Veredito::ParcialmenteRecuperavel,
        ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
@@ -246,6 +279,25 @@ TEST(MotorJpeg, TabelaDeHuffmanEstragadaDaLugarAPadrao) {
   }
 }
 
+// Scan headers decoders refuse, so the photo is kept only up to them: one names Huffman table 2,
+// which no segment defines (decoders have standard tables for 0 and 1 only); a progressive DC
+// scan's band reaches past the DC coefficient.
+TEST(MotorJpeg, VarreduraQueNenhumDecodificadorAceita) {
+  Amostra huffman_2 = amostra_imagem("foto.jpg");
+  huffman_2[segmento(huffman_2, 0xDA) + 6] = 0x22;  // the first component's tables: 2 and 2
+  Amostra banda_errada = amostra_imagem("progressiva.jpg");
+  const std::size_t sos = segmento(banda_errada, 0xDA);
+  banda_errada[sos + 5 + 2 * banda_errada[sos + 4] + 1] = 5;  // Se of a DC scan
+  for (const Amostra& a : {huffman_2, banda_errada}) {
+    EXPECT_FALSE(validar_imagem(a, FormatoImagem::Jpeg).abriu);
+    Diario diario;
+    const auto r = motor_jpeg(a, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(
+        r.diagnostico, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})));
+  }
+}
+
 // Offset of the scan data: just past the first scan header.
 std::size_t dados_da_varredura(const Amostra& a) {
   const std::size_t sos = segmento(a, 0xDA);
@@ -255,6 +307,23 @@ std::size_t dados_da_varredura(const Amostra& a) {
 Amostra zerado(Amostra a, std::size_t pos, std::size_t tamanho) {
   std::fill(a.begin() + pos, a.begin() + pos + tamanho, 0);
   return a;
+}
+
+// A frame header declaring some 65300 x 65300 pixels over a few hundred bytes: the check decodes
+// the rows the data can hold and counts the picture as not read, instead of decoding billions of
+// grey pixels.
+TEST(ValidarJpeg, LinhasAlemDoQueOsDadosCabemNaoSaoDecodificadas) {
+  Amostra a = amostra_imagem("foto.jpg");
+  const std::size_t sof = segmento(a, 0xC0);
+  a[sof + 5] = a[sof + 7] = 0xFE;  // height and width near 65300
+  a.resize(dados_da_varredura(a) + 100);
+  const Validacao v = validar_imagem(a, FormatoImagem::Jpeg, true);
+  EXPECT_TRUE(v.abriu);
+  EXPECT_EQ(v.arquivos_ok, 0u);
+  const std::uint64_t largura = (a[sof + 7] << 8) | a[sof + 8];
+  const std::uint64_t linhas = ((1ull << 24) + 1024 * a.size()) / largura;
+  EXPECT_EQ(v.erro, traduzir("val-jpeg-linhas-alem-dos-dados",
+                             {{"linhas", linhas}, {"total", (a[sof + 5] << 8) | a[sof + 6]}}));
 }
 
 // Offset of the n-th restart marker (n from 0).

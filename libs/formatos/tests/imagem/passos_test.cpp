@@ -70,13 +70,14 @@ TEST(PassosImagem, NadaAproveitavelNaoCriaNada) {
 }
 
 TEST(PassosImagem, ConferenciaRecusadaAindaGrava) {
-  // Tables and a frame header the engine accepts, but no Huffman table and no scan: libjpeg
-  // refuses the photo.
+  // Tables and a frame header the engine accepts, then a scan naming Huffman table 2, which is
+  // never defined: the photo is kept up to it, and libjpeg finds no picture in that.
   const std::vector<std::uint8_t> cabeca = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
   Amostra sem_nada = cabeca;
   sem_nada.resize(cabeca.size() + 64, 1);
-  sem_nada.insert(sem_nada.end(), {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10, 0x01, 0x01,
-                                   0x11, 0x00, 0xFF, 0xD9});
+  sem_nada.insert(sem_nada.end(), {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10,
+                                   0x01, 0x01, 0x11, 0x00, 0xFF, 0xDA, 0x00, 0x08, 0x01,
+                                   0x01, 0x22, 0x00, 0x3F, 0x00, 0x12, 0x34, 0xFF, 0xD9});
   PastaTemporaria pasta;
   Diario diario;
   const auto r = passo_jpeg(sem_nada, pasta / "x.jpg", diario);

@@ -138,7 +138,10 @@ TEST(MotorPng, CasosDasRegras) {
   Amostra sem_pixels = assinatura();
   for (const Amostra& b : {ihdr(4, 4, 0), bloco("IEND", {})})
     sem_pixels.insert(sem_pixels.end(), b.begin(), b.end());
+  Amostra fim_de_um_gigabyte = rgb;  // decoders read on past the file for the end chunk's data
+  fim_de_um_gigabyte[rgb.size() - 12] = 0x40;
   const std::vector<CasoPng> casos = {
+      {"fim que declara um gigabyte", fim_de_um_gigabyte, Veredito::Reparavel, ""},
       {"modo texto", texto, Veredito::Reparavel, traduzir("png-modo-texto")},
       {"lixo entre blocos", inserir(rgb, FIM_IHDR, Amostra(10, 0x01)), Veredito::Reparavel,
        traduzir("png-lixo", {{"tamanho", "10 B"}})},

@@ -424,6 +424,7 @@ val-mp4-sem-quadros = das Video hat kein einziges Bild
 ## Bilder (allgemein)
 
 val-imagem-sem-pixels = das Bild hat keine Pixel
+val-jpeg-linhas-alem-dos-dados = das Foto gibt { $total } Zeilen an, mehr als seine Daten enthalten können; nur die ersten { $linhas } wurden gelesen
 dimensoes = { $largura } x { $altura } Pixel
 parte-imagem = Bild ({ $dims })
 obs-linhas = { $linhas } von { $total } Zeilen
@@ -448,6 +449,8 @@ bmp-concl-parcial = Der Teil des Bildes, der in der Datei steht, lässt sich ret
 bmp-dimensoes-invalidas = Laut Kopf der BMP-Datei ist das Bild { $largura } x { $altura } Pixel groß, was unmöglich ist; ohne die richtige Größe lässt sich das Bild nicht zeichnen.
 bmp-compressao-invalida = Der Kopf der BMP-Datei nennt eine Kompressionsart, die es nicht gibt ({ $codigo }); ohne sie lassen sich die Pixel nicht lesen.
 bmp-bits-invalidos = Der Kopf der BMP-Datei nennt { $bits } Bit pro Pixel, einen Wert, den es nicht gibt; ohne ihn lassen sich die Pixel nicht lesen.
+bmp-rle-bits = Der Kopf des BMP-Bildes gibt Lauflängenkompression mit { $bits } Bit pro Pixel an, eine Kombination, die kein Programm liest; ohne sie lassen sich die Pixel nicht lesen.
+bmp-bits-sem-leitor = Der Kopf des BMP-Bildes gibt { $bits } Bit pro Pixel an, ein seltenes Format, das Bildprogramme nicht lesen; die Pixel lassen sich nicht prüfen.
 bmp-altura-impossivel = Laut Kopf hat das Bild { $total } Zeilen, doch die Datei enthält nicht einmal Daten für eine ganze Zeile: Beschädigt ist der Kopf, und es bleibt nichts zu zeigen.
 bmp-altura-corrigida = Laut Kopf hatte das Bild { $total } Zeilen, doch die Datei enthält nur { $linhas }: Beschädigt war der Kopf, und die Höhe wurde korrigiert.
 
@@ -484,6 +487,8 @@ gif-quadros-estragados = Die Daten einiger Einzelbilder sind mittendrin beschäd
 gif-quadros-perdidos = Einige Einzelbilder sind gleich am Anfang beschädigt und wurden weggelassen (Einzelbilder: { $n }).
 gif-concl-estragados = Das Bild lässt sich retten, aber nicht vollständig (ganze Einzelbilder: { $n }; beschädigte Einzelbilder: { $estragados }).
 gif-quadros-nao-conferidos = Große, stark komprimierte Einzelbilder wurden bei dieser Prüfung nicht dekodiert (Einzelbilder: { $n }); die Kontrolle der Reparatur liest sie vollständig.
+gif-tela-vazia = Das Bild gibt eine Fläche ohne Breite oder ohne Höhe an: kein Programm zeigt seine Einzelbilder.
+gif-concl-tela-vazia = Die Einzelbilder wurden gespeichert (Einzelbilder: { $n }), aber die Bildfläche hat keine Größe, und Programme zeigen sie nicht an.
 
 ## PNG-Modul
 
@@ -529,6 +534,8 @@ jpeg-bloco-estragado = Der Block { $bloco } ist beschädigt und lässt viele Pro
 jpeg-obs-retirado = beschädigt, entfernt
 jpeg-sem-tabelas = Die Tabellen, die sagen, wie das Foto zu dekodieren ist, fehlen. Zum Wiederherstellen braucht es ein Referenzfoto derselben Kamera; diese Funktion kommt in einer späteren Version.
 jpeg-concl-sem-tabelas = Ohne die Tabellen vom Anfang lässt sich das Foto nicht dekodieren.
+jpeg-sem-varredura = Das Foto hat seine Tabellen und seinen Kopf, aber danach keine Bilddaten.
+jpeg-concl-sem-varredura = Es gibt kein Bild zu speichern: Das Foto endet vor seinen Bilddaten.
 jpeg-sem-huffman = Das Foto hat keine eigenen Huffman-Tabellen (üblich bei Videokameras).
 jpeg-zeros-fim = { $tamanho } Nullen nach dem Ende des Fotos wurden entfernt.
 jpeg-cortada = Das Foto wurde abgeschnitten (unterbrochene Kopie): der untere Teil kann grau erscheinen.

@@ -427,6 +427,7 @@ val-mp4-sem-quadros = the video has no frames
 ## Images (common)
 
 val-imagem-sem-pixels = the image has no pixels
+val-jpeg-linhas-alem-dos-dados = the photo declares { $total } rows, more than its data can hold; only the first { $linhas } were read
 dimensoes = { $largura } x { $altura } pixels
 parte-imagem = Image ({ $dims })
 obs-linhas = { $linhas } of { $total } rows
@@ -451,6 +452,8 @@ bmp-concl-parcial = The part of the image that is in the file can be saved ({ $d
 bmp-dimensoes-invalidas = The BMP header says the image is { $largura } x { $altura } pixels, which cannot be; without the right size the image cannot be drawn.
 bmp-compressao-invalida = The BMP header names a compression type that does not exist ({ $codigo }); without it the pixels cannot be read.
 bmp-bits-invalidos = The BMP header gives { $bits } bits per pixel, a value that does not exist; without it the pixels cannot be read.
+bmp-rle-bits = The BMP image's header names run-length compression with { $bits } bits per pixel, a combination no program reads; without it the pixels cannot be read.
+bmp-bits-sem-leitor = The BMP image's header names { $bits } bits per pixel, a rare layout image programs do not read; the pixels cannot be checked.
 bmp-altura-impossivel = The header says the image has { $total } rows, but the file holds data for not even one whole row: the header is what is damaged, and nothing is left to show.
 bmp-altura-corrigida = The header said the image has { $total } rows, but the file holds only { $linhas }: the header was what was damaged, and its height was corrected.
 
@@ -487,6 +490,8 @@ gif-quadros-estragados = The data of some frames is damaged in the middle (frame
 gif-quadros-perdidos = Some frames are damaged right at their start and were left out (frames: { $n }).
 gif-concl-estragados = The image can be saved, but not whole (whole frames: { $n }; damaged frames: { $estragados }).
 gif-quadros-nao-conferidos = Large, highly compressed frames were not decoded in this examination (frames: { $n }); the repair's check reads them whole.
+gif-tela-vazia = The image declares a screen with no width or no height: no program shows its frames.
+gif-concl-tela-vazia = The frames were saved (frames: { $n }), but the image's screen has no size and programs do not show it.
 
 ## PNG engine
 
@@ -532,6 +537,8 @@ jpeg-bloco-estragado = The { $bloco } block is damaged and makes many programs r
 jpeg-obs-retirado = damaged, removed
 jpeg-sem-tabelas = The tables that say how to decode the photo are missing. Rebuilding them needs a reference photo from the same camera; that feature comes in a later version.
 jpeg-concl-sem-tabelas = The photo cannot be decoded without the tables at its start.
+jpeg-sem-varredura = The photo has its tables and header but no image data after them.
+jpeg-concl-sem-varredura = There is no image to save: the photo ends before its image data.
 jpeg-sem-huffman = The photo has no Huffman tables of its own (common in video cameras).
 jpeg-zeros-fim = { $tamanho } of zeros after the end of the photo were removed.
 jpeg-cortada = The photo was cut off (interrupted copy): the bottom part may show grey.

@@ -427,6 +427,7 @@ val-mp4-sem-quadros = el vídeo no tiene ningún fotograma
 ## Imágenes (común)
 
 val-imagem-sem-pixels = la imagen no tiene píxeles
+val-jpeg-linhas-alem-dos-dados = la foto declara { $total } filas, más de las que sus datos pueden contener; solo se leyeron las primeras { $linhas }
 dimensoes = { $largura } x { $altura } píxeles
 parte-imagem = Imagen ({ $dims })
 obs-linhas = { $linhas } de { $total } líneas
@@ -451,6 +452,8 @@ bmp-concl-parcial = Se puede salvar la parte de la imagen que está en el archiv
 bmp-dimensoes-invalidas = La cabecera de la imagen BMP dice que mide { $largura } x { $altura } píxeles, unas medidas que no existen; sin las medidas correctas no se puede dibujar la imagen.
 bmp-compressao-invalida = La cabecera de la imagen BMP indica un tipo de compresión que no existe ({ $codigo }); sin él no se pueden leer los píxeles.
 bmp-bits-invalidos = La cabecera de la imagen BMP indica { $bits } bits por píxel, un valor que no existe; sin él no se pueden leer los píxeles.
+bmp-rle-bits = La cabecera de la imagen BMP indica compresión por secuencias con { $bits } bits por píxel, una combinación que ningún programa lee; sin ella no se pueden leer los píxeles.
+bmp-bits-sem-leitor = La cabecera de la imagen BMP indica { $bits } bits por píxel, un formato raro que los programas de imagen no leen; no se pueden comprobar los píxeles.
 bmp-altura-impossivel = La cabecera dice que la imagen tiene { $total } líneas, pero el archivo no trae datos ni para una línea entera: lo que está dañado es la cabecera, y no queda nada que mostrar.
 bmp-altura-corrigida = La cabecera decía que la imagen tiene { $total } líneas, pero el archivo solo trae { $linhas }: lo dañado era la cabecera, y se corrigió la altura.
 
@@ -487,6 +490,8 @@ gif-quadros-estragados = Los datos de algunos fotogramas están dañados en medi
 gif-quadros-perdidos = Algunos fotogramas están dañados desde el principio y quedaron fuera (fotogramas: { $n }).
 gif-concl-estragados = Se puede guardar la imagen, pero no entera (fotogramas enteros: { $n }; fotogramas dañados: { $estragados }).
 gif-quadros-nao-conferidos = Fotogramas grandes y muy comprimidos no se decodificaron en este examen (fotogramas: { $n }); la comprobación de la reparación los lee enteros.
+gif-tela-vazia = La imagen declara una pantalla sin anchura o sin altura: ningún programa muestra sus fotogramas.
+gif-concl-tela-vazia = Los fotogramas se guardaron (fotogramas: { $n }), pero la pantalla de la imagen no tiene tamaño y los programas no la muestran.
 
 ## Motor de PNG
 
@@ -532,6 +537,8 @@ jpeg-bloco-estragado = El bloque de { $bloco } está dañado y hace que muchos p
 jpeg-obs-retirado = dañado, retirado
 jpeg-sem-tabelas = Faltan las tablas que dicen cómo decodificar la foto. Para rehacerlas hace falta una foto de referencia de la misma cámara; esa función llegará en una próxima versión.
 jpeg-concl-sem-tabelas = La foto no se puede decodificar sin las tablas del principio.
+jpeg-sem-varredura = La foto tiene las tablas y la cabecera, pero ningún dato de imagen después de ellas.
+jpeg-concl-sem-varredura = No hay imagen que guardar: la foto termina antes de los datos de la imagen.
 jpeg-sem-huffman = La foto no trae tablas de Huffman propias (común en cámaras de vídeo).
 jpeg-zeros-fim = Se retiraron { $tamanho } de ceros después del fin de la foto.
 jpeg-cortada = La foto fue cortada (copia interrumpida): la parte de abajo puede verse gris.

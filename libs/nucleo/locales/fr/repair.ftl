@@ -421,6 +421,7 @@ val-mp4-sem-quadros = la vidéo n'a aucune image
 ## Images (commun)
 
 val-imagem-sem-pixels = l’image n’a pas de pixels
+val-jpeg-linhas-alem-dos-dados = la photo déclare { $total } lignes, plus que ses données ne peuvent en contenir ; seules les { $linhas } premières ont été lues
 dimensoes = { $largura } x { $altura } pixels
 parte-imagem = Image ({ $dims })
 obs-linhas = { $linhas } lignes sur { $total }
@@ -445,6 +446,8 @@ bmp-concl-parcial = On peut sauver la partie de l’image qui est dans le fichie
 bmp-dimensoes-invalidas = L’en-tête de l’image BMP indique { $largura } x { $altura } pixels, des dimensions impossibles ; sans les bonnes dimensions, l’image ne peut pas être dessinée.
 bmp-compressao-invalida = L’en-tête de l’image BMP indique un type de compression qui n’existe pas ({ $codigo }) ; sans lui, les pixels ne peuvent pas être lus.
 bmp-bits-invalidos = L’en-tête de l’image BMP indique { $bits } bits par pixel, une valeur qui n’existe pas ; sans elle, les pixels ne peuvent pas être lus.
+bmp-rle-bits = L'en-tête de l'image BMP indique une compression par plages avec { $bits } bits par pixel, une combinaison qu'aucun programme ne lit ; sans elle, les pixels ne peuvent pas être lus.
+bmp-bits-sem-leitor = L'en-tête de l'image BMP indique { $bits } bits par pixel, un format rare que les programmes d'image ne lisent pas ; les pixels ne peuvent pas être vérifiés.
 bmp-altura-impossivel = L’en-tête indique { $total } lignes, mais le fichier ne contient pas de quoi remplir une seule ligne entière : c’est l’en-tête qui est abîmé, et il ne reste rien à afficher.
 bmp-altura-corrigida = L’en-tête indiquait { $total } lignes, mais le fichier n’en contient que { $linhas } : c’était l’en-tête qui était abîmé, et la hauteur a été corrigée.
 
@@ -481,6 +484,8 @@ gif-quadros-estragados = Les données de certaines images de l’animation sont 
 gif-quadros-perdidos = Certaines images de l’animation sont abîmées dès leur début et ont été écartées (images : { $n }).
 gif-concl-estragados = L’image peut être sauvée, mais pas en entier (images entières : { $n } ; images abîmées : { $estragados }).
 gif-quadros-nao-conferidos = Des images de l’animation grandes et très compressées n’ont pas été décodées lors de cet examen (images : { $n }) ; la vérification de la réparation les lit en entier.
+gif-tela-vazia = L'image déclare un écran sans largeur ou sans hauteur : aucun programme n'affiche ses images.
+gif-concl-tela-vazia = Les images ont été enregistrées (images : { $n }), mais l'écran de l'image n'a pas de taille et les programmes ne l'affichent pas.
 
 ## Moteur PNG
 
@@ -526,6 +531,8 @@ jpeg-bloco-estragado = Le bloc { $bloco } est abîmé et fait refuser la photo p
 jpeg-obs-retirado = abîmé, retiré
 jpeg-sem-tabelas = Il manque les tables qui disent comment décoder la photo. Pour les refaire, il faut une photo de référence du même appareil ; cette fonction arrive dans une prochaine version.
 jpeg-concl-sem-tabelas = La photo ne peut pas être décodée sans les tables du début.
+jpeg-sem-varredura = La photo a ses tables et son en-tête, mais aucune donnée d'image après eux.
+jpeg-concl-sem-varredura = Il n'y a pas d'image à enregistrer : la photo s'arrête avant ses données d'image.
 jpeg-sem-huffman = La photo n’a pas ses propres tables de Huffman (courant avec les caméras vidéo).
 jpeg-zeros-fim = { $tamanho } de zéros après la fin de la photo ont été retirés.
 jpeg-cortada = La photo a été coupée (copie interrompue) : le bas peut apparaître en gris.

@@ -415,6 +415,7 @@ val-mp4-sem-quadros = il video non ha nessun fotogramma
 ## Immagini (comune)
 
 val-imagem-sem-pixels = l’immagine non ha pixel
+val-jpeg-linhas-alem-dos-dados = la foto dichiara { $total } righe, più di quante i suoi dati possano contenerne; sono state lette solo le prime { $linhas }
 dimensoes = { $largura } x { $altura } pixel
 parte-imagem = Immagine ({ $dims })
 obs-linhas = { $linhas } di { $total } righe
@@ -439,6 +440,8 @@ bmp-concl-parcial = Si può salvare la parte dell’immagine che è nel file ({ 
 bmp-dimensoes-invalidas = L'intestazione dell'immagine BMP dice che misura { $largura } x { $altura } pixel, dimensioni impossibili; senza le dimensioni giuste l'immagine non si può disegnare.
 bmp-compressao-invalida = L'intestazione dell'immagine BMP indica un tipo di compressione che non esiste ({ $codigo }); senza di esso i pixel non si possono leggere.
 bmp-bits-invalidos = L'intestazione dell'immagine BMP indica { $bits } bit per pixel, un valore che non esiste; senza di esso i pixel non si possono leggere.
+bmp-rle-bits = L'intestazione dell'immagine BMP indica una compressione a sequenze con { $bits } bit per pixel, una combinazione che nessun programma legge; senza di essa i pixel non si possono leggere.
+bmp-bits-sem-leitor = L'intestazione dell'immagine BMP indica { $bits } bit per pixel, un formato raro che i programmi di immagini non leggono; non è possibile verificare i pixel.
 bmp-altura-impossivel = L'intestazione dice che l'immagine ha { $total } righe, ma il file non contiene dati nemmeno per una riga intera: è l'intestazione a essere danneggiata, e non resta nulla da mostrare.
 bmp-altura-corrigida = L'intestazione diceva che l'immagine ha { $total } righe, ma il file ne contiene solo { $linhas }: era l'intestazione a essere danneggiata, e l'altezza è stata corretta.
 
@@ -475,6 +478,8 @@ gif-quadros-estragados = I dati di alcuni fotogrammi sono danneggiati a metà (f
 gif-quadros-perdidos = Alcuni fotogrammi sono danneggiati fin dall'inizio e sono stati esclusi (fotogrammi: { $n }).
 gif-concl-estragados = L'immagine si può salvare, ma non per intero (fotogrammi interi: { $n }; fotogrammi danneggiati: { $estragados }).
 gif-quadros-nao-conferidos = Fotogrammi grandi e molto compressi non sono stati decodificati in questo esame (fotogrammi: { $n }); la verifica della riparazione li legge per intero.
+gif-tela-vazia = L'immagine dichiara uno schermo senza larghezza o senza altezza: nessun programma ne mostra i fotogrammi.
+gif-concl-tela-vazia = I fotogrammi sono stati salvati (fotogrammi: { $n }), ma lo schermo dell'immagine non ha dimensioni e i programmi non la mostrano.
 
 ## Motore PNG
 
@@ -520,6 +525,8 @@ jpeg-bloco-estragado = Il blocco { $bloco } è danneggiato e fa rifiutare la fot
 jpeg-obs-retirado = danneggiato, rimosso
 jpeg-sem-tabelas = Mancano le tabelle che dicono come decodificare la foto. Per rifarle serve una foto di riferimento della stessa fotocamera; questa funzione arriverà in una prossima versione.
 jpeg-concl-sem-tabelas = La foto non si può decodificare senza le tabelle iniziali.
+jpeg-sem-varredura = La foto ha le tabelle e l'intestazione, ma nessun dato d'immagine dopo di esse.
+jpeg-concl-sem-varredura = Non c'è un'immagine da salvare: la foto finisce prima dei dati dell'immagine.
 jpeg-sem-huffman = La foto non ha tabelle di Huffman proprie (comune nelle videocamere).
 jpeg-zeros-fim = Sono stati rimossi { $tamanho } di zeri dopo la fine della foto.
 jpeg-cortada = La foto è stata troncata (copia interrotta): la parte inferiore può apparire grigia.

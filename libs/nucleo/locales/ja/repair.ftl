@@ -353,6 +353,7 @@ val-mp4-sem-quadros = 動画にフレームが一つもありません
 ## 画像 (共通)
 
 val-imagem-sem-pixels = 画像にピクセルがありません
+val-jpeg-linhas-alem-dos-dados = 写真は { $total } 行あると宣言していますが、データに収まる量を超えています。最初の { $linhas } 行だけを読みました
 dimensoes = { $largura } x { $altura } ピクセル
 parte-imagem = 画像 ({ $dims })
 obs-linhas = { $total } 行中 { $linhas } 行
@@ -377,6 +378,8 @@ bmp-concl-parcial = ファイルに残っている部分の画像を救出でき
 bmp-dimensoes-invalidas = BMP 画像のヘッダーでは大きさが { $largura } x { $altura } ピクセルとなっていますが、これはあり得ない値です。正しい大きさがなければ画像を描けません。
 bmp-compressao-invalida = BMP 画像のヘッダーが存在しない圧縮方式 ({ $codigo }) を示しています。これがなければピクセルを読めません。
 bmp-bits-invalidos = BMP 画像のヘッダーが 1 ピクセルあたり { $bits } ビットという存在しない値を示しています。これがなければピクセルを読めません。
+bmp-rle-bits = BMP 画像のヘッダーは 1 ピクセルあたり { $bits } ビットのランレングス圧縮を示していますが、この組み合わせを読めるプログラムはありません。これではピクセルを読めません。
+bmp-bits-sem-leitor = BMP 画像のヘッダーは 1 ピクセルあたり { $bits } ビットを示しています。これは画像プログラムが読まないまれな形式のため、ピクセルを確認できません。
 bmp-altura-impossivel = ヘッダーでは画像は { $total } 行ですが、ファイルには 1 行分のデータすらありません。壊れているのはヘッダーで、表示できるものは残っていません。
 bmp-altura-corrigida = ヘッダーでは画像は { $total } 行でしたが、ファイルには { $linhas } 行しかありません。壊れていたのはヘッダーで、高さを修正しました。
 
@@ -401,6 +404,8 @@ gif-quadros-estragados = いくつかのフレームのデータが途中で壊�
 gif-quadros-perdidos = いくつかのフレームは先頭から壊れていたため、含めませんでした (フレーム数: { $n })。
 gif-concl-estragados = 画像は救出できますが、完全ではありません (完全なフレーム: { $n }、壊れたフレーム: { $estragados })。
 gif-quadros-nao-conferidos = 大きく高圧縮のフレームはこの検査では復号していません (フレーム数: { $n })。修復時の確認ではすべて読み取ります。
+gif-tela-vazia = 画像の画面に幅または高さがありません。どのプログラムもフレームを表示しません。
+gif-concl-tela-vazia = フレームは保存されました（フレーム数: { $n }）が、画像の画面に大きさがないため、プログラムでは表示されません。
 
 ## PNG エンジン
 
@@ -443,6 +448,8 @@ jpeg-bloco-estragado = { $bloco } のブロックが壊れていて、多くの�
 jpeg-obs-retirado = 壊れていたため取り除きました
 jpeg-sem-tabelas = 写真のデコードの仕方を示す表がありません。作り直すには同じカメラで撮った参照用の写真が必要です。この機能は今後のバージョンで提供されます。
 jpeg-concl-sem-tabelas = 先頭の表がないため、写真をデコードできません。
+jpeg-sem-varredura = 写真にはテーブルとヘッダーがありますが、その後に画像データがありません。
+jpeg-concl-sem-varredura = 保存できる画像がありません。写真は画像データの前で終わっています。
 jpeg-sem-huffman = 写真に独自のハフマン表がありません (ビデオカメラではよくあることです)。
 jpeg-zeros-fim = 写真の終わりの後にあった { $tamanho } のゼロを取り除きました。
 jpeg-cortada = 写真が途中で切れています (コピーの中断)。下の部分が灰色に見えることがあります。

@@ -427,6 +427,7 @@ val-mp4-sem-quadros = o vídeo não tem nenhum quadro
 ## Imagens (comum)
 
 val-imagem-sem-pixels = a imagem não tem pixels
+val-jpeg-linhas-alem-dos-dados = a foto declara { $total } linhas, mais do que os dados dela podem conter; só as primeiras { $linhas } foram lidas
 dimensoes = { $largura } x { $altura } pixels
 parte-imagem = Imagem ({ $dims })
 obs-linhas = { $linhas } de { $total } linhas
@@ -451,6 +452,8 @@ bmp-concl-parcial = Dá para salvar a parte da imagem que está no arquivo ({ $d
 bmp-dimensoes-invalidas = O cabeçalho da imagem BMP diz que ela tem { $largura } x { $altura } pixels, medidas que não existem; sem as medidas certas não dá para desenhar a imagem.
 bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ $codigo }); sem ele não dá para ler os pixels.
 bmp-bits-invalidos = O cabeçalho da imagem BMP indica { $bits } bits por pixel, um valor que não existe; sem ele não dá para ler os pixels.
+bmp-rle-bits = O cabeçalho da imagem BMP indica compressão por sequências com { $bits } bits por pixel, uma combinação que nenhum programa lê; sem ela não dá para ler os pixels.
+bmp-bits-sem-leitor = O cabeçalho da imagem BMP indica { $bits } bits por pixel, um formato raro que os programas de imagem não leem; não dá para conferir os pixels.
 bmp-altura-impossivel = O cabeçalho diz que a imagem tem { $total } linhas, mas o arquivo não traz dados nem para uma linha inteira: é o cabeçalho que está estragado, e não sobra nada para mostrar.
 bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, mas o arquivo só traz { $linhas }: era o cabeçalho que estava estragado, e a altura foi corrigida.
 
@@ -487,6 +490,8 @@ gif-quadros-estragados = Os dados de alguns quadros estão estragados no meio (q
 gif-quadros-perdidos = Alguns quadros estão estragados logo no começo e ficaram de fora (quadros: { $n }).
 gif-concl-estragados = Dá para salvar a imagem, mas não inteira (quadros inteiros: { $n }; quadros estragados: { $estragados }).
 gif-quadros-nao-conferidos = Quadros grandes e muito comprimidos não foram decodificados neste exame (quadros: { $n }); a conferência do reparo os lê inteiros.
+gif-tela-vazia = A imagem declara uma tela sem largura ou sem altura: nenhum programa mostra seus quadros.
+gif-concl-tela-vazia = Os quadros foram salvos (quadros: { $n }), mas a tela da imagem não tem tamanho e os programas não a mostram.
 
 ## Motor de PNG
 
@@ -532,6 +537,8 @@ jpeg-bloco-estragado = O bloco de { $bloco } está estragado e faz muitos progra
 jpeg-obs-retirado = estragado, retirado
 jpeg-sem-tabelas = Faltam as tabelas que dizem como decodificar a foto. Para refazer é preciso uma foto de referência da mesma câmera; esse recurso chega numa próxima versão.
 jpeg-concl-sem-tabelas = A foto não pode ser decodificada sem as tabelas do começo.
+jpeg-sem-varredura = A foto tem as tabelas e o cabeçalho, mas nenhum dado de imagem depois deles.
+jpeg-concl-sem-varredura = Não há imagem para salvar: a foto acaba antes dos dados da imagem.
 jpeg-sem-huffman = A foto não traz tabelas de Huffman próprias (comum em câmeras de vídeo).
 jpeg-zeros-fim = { $tamanho } de zeros depois do fim da foto foram retirados.
 jpeg-cortada = A foto foi cortada (cópia interrompida): a parte de baixo pode aparecer cinza.

@@ -427,6 +427,7 @@ val-mp4-sem-quadros = o vídeo não tem nenhuma imagem
 ## Imagens (comum)
 
 val-imagem-sem-pixels = a imagem não tem píxeis
+val-jpeg-linhas-alem-dos-dados = a fotografia declara { $total } linhas, mais do que os seus dados podem conter; só as primeiras { $linhas } foram lidas
 dimensoes = { $largura } x { $altura } píxeis
 parte-imagem = Imagem ({ $dims })
 obs-linhas = { $linhas } de { $total } linhas
@@ -451,6 +452,8 @@ bmp-concl-parcial = É possível salvar a parte da imagem que está no ficheiro 
 bmp-dimensoes-invalidas = O cabeçalho da imagem BMP diz que ela tem { $largura } x { $altura } píxeis, medidas que não existem; sem as medidas certas não é possível desenhar a imagem.
 bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ $codigo }); sem ele não é possível ler os píxeis.
 bmp-bits-invalidos = O cabeçalho da imagem BMP indica { $bits } bits por píxel, um valor que não existe; sem ele não é possível ler os píxeis.
+bmp-rle-bits = O cabeçalho da imagem BMP indica compressão por sequências com { $bits } bits por píxel, uma combinação que nenhum programa lê; sem ela não é possível ler os píxeis.
+bmp-bits-sem-leitor = O cabeçalho da imagem BMP indica { $bits } bits por píxel, um formato raro que os programas de imagem não leem; não é possível conferir os píxeis.
 bmp-altura-impossivel = O cabeçalho diz que a imagem tem { $total } linhas, mas o ficheiro não traz dados nem para uma linha inteira: é o cabeçalho que está danificado, e não sobra nada para mostrar.
 bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, mas o ficheiro só traz { $linhas }: era o cabeçalho que estava danificado, e a altura foi corrigida.
 
@@ -487,6 +490,8 @@ gif-quadros-estragados = Os dados de alguns fotogramas estão danificados a meio
 gif-quadros-perdidos = Alguns fotogramas estão danificados logo no início e ficaram de fora (fotogramas: { $n }).
 gif-concl-estragados = É possível guardar a imagem, mas não inteira (fotogramas inteiros: { $n }; fotogramas danificados: { $estragados }).
 gif-quadros-nao-conferidos = Fotogramas grandes e muito comprimidos não foram descodificados neste exame (fotogramas: { $n }); a verificação da reparação lê-os inteiros.
+gif-tela-vazia = A imagem declara um ecrã sem largura ou sem altura: nenhum programa mostra os seus quadros.
+gif-concl-tela-vazia = Os quadros foram guardados (quadros: { $n }), mas o ecrã da imagem não tem tamanho e os programas não a mostram.
 
 ## Motor de PNG
 
@@ -532,6 +537,8 @@ jpeg-bloco-estragado = O bloco de { $bloco } está danificado e faz muitos progr
 jpeg-obs-retirado = danificado, retirado
 jpeg-sem-tabelas = Faltam as tabelas que dizem como descodificar a fotografia. Para a refazer é preciso uma fotografia de referência da mesma câmara; esse recurso chega numa próxima versão.
 jpeg-concl-sem-tabelas = A fotografia não pode ser descodificada sem as tabelas do início.
+jpeg-sem-varredura = A fotografia tem as tabelas e o cabeçalho, mas nenhum dado de imagem depois deles.
+jpeg-concl-sem-varredura = Não há imagem para guardar: a fotografia acaba antes dos dados da imagem.
 jpeg-sem-huffman = A fotografia não traz tabelas de Huffman próprias (comum em câmaras de vídeo).
 jpeg-zeros-fim = Foram retirados { $tamanho } de zeros depois do fim da fotografia.
 jpeg-cortada = A fotografia foi cortada (cópia interrompida): a parte de baixo pode aparecer cinzenta.
