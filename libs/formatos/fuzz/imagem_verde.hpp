@@ -1,4 +1,4 @@
-// What the GIF and PNG targets demand of a sound or repaired verdict: the step's check opens the
+// What the GIF target demands of a sound or repaired verdict: the step's check opens the
 // copy and reads every part it counts, as the repair job would find it.
 #pragma once
 
