@@ -173,10 +173,12 @@ bool decodificar(AVCodecContext* codec, AVPacket* pacote, AVFrame* quadro,
 }
 
 // The result opened by FFmpeg in place, its handles held together (the I/O context outlives the
-// format context, which FFmpeg closes first).
+// format context, which FFmpeg closes first), with a packet and a frame to read it through.
 struct Aberta {
   Io io;
   Entrada entrada;
+  Pacote pacote;
+  Quadro quadro;
 };
 
 std::expected<Aberta, Validacao> abrir(Fonte& fonte, std::string_view formato,
@@ -197,7 +199,9 @@ std::expected<Aberta, Validacao> abrir(Fonte& fonte, std::string_view formato,
   // On failure FFmpeg frees the format context itself.
   if (const int r = avformat_open_input(&bruto, nullptr, demuxador, nullptr); r < 0)
     return std::unexpected(falhou(captura.ultima_mensagem().value_or(texto_do_erro(r))));
-  Aberta aberta{std::move(io), Entrada(bruto)};
+  Aberta aberta{std::move(io), Entrada(bruto), Pacote(av_packet_alloc()), Quadro(av_frame_alloc())};
+  if (!aberta.pacote || !aberta.quadro)
+    return std::unexpected(falhou(texto_do_erro(AVERROR(ENOMEM))));
   return aberta;
 }
 
@@ -209,10 +213,8 @@ Validacao validar_audio(const Saida& saida, std::string_view formato) {
   auto aberta = abrir(fonte, formato, captura);
   if (!aberta) return aberta.error();
   AVFormatContext* entrada = aberta->entrada.get();
-
-  Pacote pacote(av_packet_alloc());
-  Quadro quadro(av_frame_alloc());
-  if (!pacote || !quadro) return falhou(texto_do_erro(AVERROR(ENOMEM)));
+  Pacote& pacote = aberta->pacote;
+  Quadro& quadro = aberta->quadro;
 
   const int indice = trilha_de_audio(entrada);
   if (indice < 0) return falhou(nucleo::traduzir("val-sem-trilha-audio"));
@@ -246,10 +248,8 @@ Validacao validar_trilhas(const Saida& saida, std::string_view formato,
   auto aberta = abrir(fonte, formato, captura);
   if (!aberta) return aberta.error();
   AVFormatContext* entrada = aberta->entrada.get();
-
-  Pacote pacote(av_packet_alloc());
-  Quadro quadro(av_frame_alloc());
-  if (!pacote || !quadro) return falhou(texto_do_erro(AVERROR(ENOMEM)));
+  Pacote& pacote = aberta->pacote;
+  Quadro& quadro = aberta->quadro;
 
   // One decoder per track that has one; the other tracks are not even read.
   std::vector<Codec> codecs;
