@@ -2,6 +2,8 @@
 // how long the list took to show, the page's longest frame gap while it came, and the main loop's
 // longest stall from the click on (the program writes each stall down, asked by
 // TESSEL_REPAIR_MEDIR_LACO).
+// With LINHA_DO_TEMPO set it also prints the page's timeline: when the bridge's calls left and
+// their answers and pieces came back, and each frame gap over 50 ms.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" node cem_mil.mjs <tessel-repair> [files] [folder]
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -33,12 +35,39 @@ try {
   const sessao = await driver.sessao(programa, ["--automacao"]);
   const pagina = new Pagina(sessao, raiz);
   await pagina.pronta();
+  // The web engine's first composited layer (the spinner's, at the first examination) costs it a
+  // second or more once per run where GL is drawn in software, as under Xvfb, whatever the answer
+  // holds. It is paid here first, and written down apart.
+  const primeiraCamada = await sessao.scriptAssincrono(
+    "const ok = arguments[arguments.length - 1];" +
+      "const d = document.createElement('div');" +
+      "d.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;will-change:transform';" +
+      "document.body.appendChild(d);" +
+      "let ultimo = performance.now(), maior = 0; const fim = ultimo + 3000;" +
+      "const passo = () => { const t = performance.now(); maior = Math.max(maior, t - ultimo); ultimo = t;" +
+      " if (t < fim) requestAnimationFrame(passo); else { d.remove(); ok(Math.round(maior)); } };" +
+      "requestAnimationFrame(passo);",
+  );
   // The page's longest gap between two frames from the click on.
   await pagina.script(
     "window.__quadros = { ultimo: performance.now(), maior: 0 };" +
       "const q = window.__quadros;" +
       "const passo = () => { const t = performance.now(); q.maior = Math.max(q.maior, t - q.ultimo); q.ultimo = t; requestAnimationFrame(passo); };" +
       "requestAnimationFrame(passo);",
+  );
+  // Where the time goes: when the bridge's calls leave and their answers (and pieces) come back,
+  // and every frame gap over 50 ms, all on the page's clock.
+  await pagina.script(
+    "const marcas = (window.__marcas = []); let ultimo = performance.now();" +
+      "const marcar = (o) => marcas.push(`${Math.round(performance.now())} ${o}`);" +
+      "const passo = () => { const t = performance.now(); if (t - ultimo > 50) marcar(`quadro ${Math.round(t - ultimo)} ms`); ultimo = t; requestAnimationFrame(passo); };" +
+      "requestAnimationFrame(passo);" +
+      "const c = window.webkit.messageHandlers.tessel; const p = c.postMessage;" +
+      "c.postMessage = async (m) => { marcar(`pede ${m.comando}`); const r = await p(m); marcar(`resposta ${m.comando}`);" +
+      " if (r && typeof r.parte === 'function') { const parte = r.parte; r.parte = (i) => parte(i).then((x) => { marcar(`parte ${i}`); return x; }); }" +
+      " return r; };" +
+      "const o = new MutationObserver(() => { if (document.querySelector('.lista-arquivos .linha-arquivo')) { marcar('lista no DOM'); o.disconnect(); } });" +
+      "o.observe(document.body, { childList: true, subtree: true });",
   );
   const [botao] = await sessao.elementos(".zona-botoes .botao.simples");
   const inicio = Date.now();
@@ -55,6 +84,18 @@ try {
   // A second after, the gaps of the answer's arrival are all in.
   await new Promise((ok) => setTimeout(ok, 1000));
   const quadro = await pagina.script("return Math.round(window.__quadros.maior)");
+  const marcas = await pagina.script("return window.__marcas");
+  if (process.env.LINHA_DO_TEMPO) console.log(marcas.join("\n"));
+  // The gaps that ended while the answer was read and drawn: from its notice to the first row.
+  const quando = (texto) => Number(marcas.find((m) => m.endsWith(` ${texto}`))?.split(" ")[0] ?? NaN);
+  const [chegou, desenhou] = [quando("resposta examinar"), quando("lista no DOM")];
+  const naLeitura = Math.max(
+    0,
+    ...marcas
+      .map((m) => m.match(/^(\d+) quadro (\d+) ms$/))
+      .filter((m) => m && Number(m[1]) > chegou && Number(m[1]) - Number(m[2]) < desenhou)
+      .map((m) => Number(m[2])),
+  );
   const fim = Number(process.hrtime.bigint() / 1000n);
   await sessao.fechar();
   await new Promise((ok) => setTimeout(ok, 3000));
@@ -63,7 +104,9 @@ try {
     .filter((m) => Number(m[2]) > desde && Number(m[2]) < fim)
     .map((m) => Number(m[1]));
   const laco = [String(Math.max(0, ...pausas))];
+  console.log(`primeira camada composta da página: ${primeiraCamada} ms sem quadro`);
   console.log(`${n} arquivos: lista em ${lista.toFixed(1)} s; maior intervalo entre quadros da página ${quadro} ms;` +
+    ` enquanto a resposta era lida ${naLeitura} ms;` +
     ` maior pausa do laço principal ${laco[0]} ms (pausas acima de 20 ms: ${pausas.join(", ") || "nenhuma"})`);
 } finally {
   await driver.encerrar();

@@ -540,7 +540,9 @@ gboolean ao_pedido_de_fim(gpointer) {
 }
 
 // Diagnostics: the longest the main loop went without running a 10 ms tick; each stall over
-// 20 ms is written down with the monotonic time (in microseconds) at which it ended.
+// 20 ms is written down with the monotonic time (in microseconds) at which it ended. The tick
+// runs at low priority, after redraws and idle work, so a loop kept busy by a stream of other
+// sources counts as stalled too.
 struct MedidaLaco {
   gint64 ultimo = g_get_monotonic_time();
   gint64 maior = 0;
@@ -567,7 +569,8 @@ void executar_laco() {
   // when the loop ends.
   const bool medir = std::getenv("TESSEL_REPAIR_MEDIR_LACO") != nullptr;
   MedidaLaco medida;
-  const guint tique = medir ? g_timeout_add(10, ao_tique, &medida) : 0;
+  const guint tique =
+      medir ? g_timeout_add_full(G_PRIORITY_LOW, 10, ao_tique, &medida, nullptr) : 0;
   gtk_main();
   if (medir) {
     g_source_remove(tique);
