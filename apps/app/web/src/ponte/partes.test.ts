@@ -79,16 +79,48 @@ describe("LeitorDeLista", () => {
     for (const n of [1, 3, t.length]) expect(() => ler(cortar(t, n))).toThrow(SyntaxError);
   });
 
-  it("asks for every piece and gives the page a turn between them", async () => {
-    const partes = cortar(texto, 2000);
-    let turnos = 0;
-    const resposta = await lerEmPartes(
-      { partes: partes.length, parte: (i) => Promise.resolve(partes[i]) },
-      async () => {
-        turnos++;
+  // A shell that answers each piece on a later turn and writes down what it was asked, and how
+  // many pieces were asked for and not yet read at any one time.
+  function shell(partes: string[], falha = -1) {
+    const pedidas: number[] = [];
+    let emVoo = 0;
+    let maisEmVoo = 0;
+    const aviso = {
+      partes: partes.length,
+      parte: (i: number) => {
+        pedidas.push(i);
+        maisEmVoo = Math.max(maisEmVoo, ++emVoo);
+        return new Promise<unknown>((ok, nao) =>
+          setTimeout(() => (i === falha ? nao(new Error("parte perdida")) : ok(partes[i])), 0),
+        ).finally(() => emVoo--);
       },
-    );
+    };
+    return { aviso, pedidas, maisEmVoo: () => maisEmVoo };
+  }
+
+  it("asks for each piece once, in order and one ahead, and gives the page a turn between them", async () => {
+    const partes = cortar(texto, 2000);
+    const s = shell(partes);
+    let turnos = 0;
+    const resposta = await lerEmPartes(s.aviso, async () => {
+      turnos++;
+    });
     expect(resposta).toEqual(JSON.parse(texto));
     expect(turnos).toBe(partes.length);
+    expect(s.pedidas).toEqual(partes.map((_, i) => i));
+    expect(s.maisEmVoo()).toBeLessThanOrEqual(2);
+  });
+
+  it.each([
+    ["a piece that does not come", 1],
+    ["an error while a piece is read", -1],
+  ] as const)("still asks for the rest after %s, so the shell lets the answer go", async (_, falha) => {
+    const partes = cortar(texto, 2000);
+    const s = shell(partes, falha);
+    const esperar = async () => {
+      if (falha < 0) throw new Error("parte perdida");
+    };
+    await expect(lerEmPartes(s.aviso, esperar)).rejects.toThrow("parte perdida");
+    expect([...s.pedidas].sort((a, b) => a - b)).toEqual(partes.map((_, i) => i));
   });
 });

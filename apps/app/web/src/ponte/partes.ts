@@ -137,14 +137,28 @@ export class LeitorDeLista {
   }
 }
 
-/** Asks for every piece at once and reads them in order, one run per piece between frames. */
+/**
+ * Reads the pieces in order, one run per piece between frames, with the next piece already asked
+ * for while one is read. The shell copies each piece out on its main loop: asked for all at once,
+ * it would copy them back to back and hold the window's other work for the whole answer. Should a
+ * piece fail to read, the rest are still asked for, so that the shell lets go of the answer.
+ */
 export async function lerEmPartes(aviso: AvisoDePartes, esperar: () => Promise<void> = ceder): Promise<unknown> {
-  const pedidos = Array.from({ length: aviso.partes }, (_, i) => aviso.parte(i));
   const leitor = new LeitorDeLista();
-  for (const pedido of pedidos) {
-    const parte = await pedido;
-    leitor.acrescentar(typeof parte === "string" ? parte : "");
-    await esperar();
+  let pedidas = 0;
+  const pedir = () => aviso.parte(pedidas++);
+  let proxima = aviso.partes > 0 ? pedir() : null;
+  try {
+    for (let i = 0; i < aviso.partes; i++) {
+      const parte = await proxima;
+      proxima = pedidas < aviso.partes ? pedir() : null;
+      leitor.acrescentar(typeof parte === "string" ? parte : "");
+      await esperar();
+    }
+  } catch (erro) {
+    proxima?.catch(() => {});
+    while (pedidas < aviso.partes) pedir().catch(() => {});
+    throw erro;
   }
   return leitor.terminar();
 }
