@@ -48,19 +48,15 @@ try {
       " if (t < fim) requestAnimationFrame(passo); else { d.remove(); ok(Math.round(maior)); } };" +
       "requestAnimationFrame(passo);",
   );
-  // The page's longest gap between two frames from the click on.
+  // From the click on: the page's longest gap between two frames, and where the time goes (when
+  // the bridge's calls leave and their answers and pieces come back, and every frame gap over
+  // 50 ms), all on the page's clock.
   await pagina.script(
-    "window.__quadros = { ultimo: performance.now(), maior: 0 };" +
-      "const q = window.__quadros;" +
-      "const passo = () => { const t = performance.now(); q.maior = Math.max(q.maior, t - q.ultimo); q.ultimo = t; requestAnimationFrame(passo); };" +
-      "requestAnimationFrame(passo);",
-  );
-  // Where the time goes: when the bridge's calls leave and their answers (and pieces) come back,
-  // and every frame gap over 50 ms, all on the page's clock.
-  await pagina.script(
-    "const marcas = (window.__marcas = []); let ultimo = performance.now();" +
+    "const q = (window.__quadros = { ultimo: performance.now(), maior: 0 });" +
+      "const marcas = (window.__marcas = []);" +
       "const marcar = (o) => marcas.push(`${Math.round(performance.now())} ${o}`);" +
-      "const passo = () => { const t = performance.now(); if (t - ultimo > 50) marcar(`quadro ${Math.round(t - ultimo)} ms`); ultimo = t; requestAnimationFrame(passo); };" +
+      "const passo = () => { const t = performance.now(), d = t - q.ultimo; q.maior = Math.max(q.maior, d); q.ultimo = t;" +
+      " if (d > 50) marcar(`quadro ${Math.round(d)} ms`); requestAnimationFrame(passo); };" +
       "requestAnimationFrame(passo);" +
       "const c = window.webkit.messageHandlers.tessel; const p = c.postMessage;" +
       "c.postMessage = async (m) => { marcar(`pede ${m.comando}`); const r = await p(m); marcar(`resposta ${m.comando}`);" +
