@@ -6,8 +6,12 @@
 Each engine's sound sample from um_de_cada.py (PASTA_OLE2 holds the LibreOffice spreadsheet the
 legacy Office tests make, made there when missing) is damaged the ways files are damaged: a block
 zeroed at several places, bytes flipped, cut at several points, junk before the start, and the
-damage um_de_cada.py gives it. Each
-damaged file is repaired by the headless driver, and:
+damage um_de_cada.py gives it, and also bytes deleted or inserted mid-file, a sector replaced by
+another of the same file, bursts, bit-rot, two sections swapped, a cut followed by junk and a few
+junk bytes before the start; and left sound. Each damaged file is repaired by the headless
+driver, and:
+- the sound sample is called Saudavel;
+- no copy holds less than the damaged file, where its engine says how to measure it (NUNCA_MENOS);
 - no run crashes or trips a sanitizer, and the original is left as it was;
 - every answer that calls its copy Saudavel or Reparavel has a check that opened the copy and
   read every part it counted (and some part, when the diagnosis lists parts), and the reference
@@ -66,7 +70,79 @@ def com_lixo_na_frente(dados):
     return random.Random(11).randbytes(3000) + dados
 
 
+def apagar(fracao, tamanho=1500):
+    """A block of bytes gone mid-file: every offset after it is off by its size."""
+    def dano(dados):
+        n = min(tamanho, len(dados) // 8)
+        inicio = int(len(dados) * fracao)
+        return dados[:inicio] + dados[inicio + n:]
+    return dano
+
+
+def inserir(fracao, tamanho=1200):
+    """A block of the file written twice mid-file: every offset after it is off by its size."""
+    def dano(dados):
+        n = min(tamanho, len(dados) // 8)
+        inicio = int(len(dados) * fracao)
+        return dados[:inicio] + dados[inicio - n:inicio] + dados[inicio:]
+    return dano
+
+
+def setor_trocado(fracao, setor=512):
+    """A sector replaced by another sector of the same file, as a damaged disk or a bad copy
+    leaves it."""
+    def dano(dados):
+        if len(dados) < 4 * setor:
+            return dados
+        alvo = int(len(dados) * fracao) // setor * setor
+        fonte = (alvo + (len(dados) // 3) // setor * setor) % (len(dados) - setor)
+        fonte = fonte // setor * setor
+        return dados[:alvo] + dados[fonte:fonte + setor] + dados[alvo + setor:]
+    return dano
+
+
+def rajadas(dados):
+    """Three bursts of 25 random bytes past the file's first bytes."""
+    g = random.Random(len(dados) * 7 + 1)
+    alterados = bytearray(dados)
+    for _ in range(3):
+        inicio = g.randrange(min(64, len(dados) // 2), max(min(64, len(dados) // 2) + 1,
+                                                            len(dados) - 25))
+        alterados[inicio:inicio + 25] = g.randbytes(len(alterados[inicio:inicio + 25]))
+    return bytes(alterados)
+
+
+def bits_podres(dados):
+    """Bit-rot: one bit in 10,000 flipped, anywhere past the first 16 bytes."""
+    g = random.Random(len(dados) * 13 + 5)
+    alterados = bytearray(dados)
+    for _ in range(max(1, len(dados) * 8 // 10000)):
+        alterados[g.randrange(min(16, len(dados) - 1), len(dados))] ^= 1 << g.randrange(8)
+    return bytes(alterados)
+
+
+def secoes_trocadas(dados):
+    """Two sections of the file (its third and sixth eighths) swapped in place."""
+    n = len(dados) // 8
+    a, b = 2 * n, 5 * n
+    return dados[:a] + dados[b:b + n] + dados[a + n:b] + dados[a:a + n] + dados[b + n:]
+
+
+def corte_com_lixo(dados):
+    """Cut at 70 % and followed by random bytes, as an interrupted copy over old data leaves it."""
+    return dados[:int(len(dados) * 0.7)] + random.Random(17).randbytes(2048)
+
+
+def lixo_curto_na_frente(dados):
+    """A few random non-text bytes before the start."""
+    return random.Random(37).randbytes(37) + dados
+
+
+# The sound sample as it is: it must be called sound and left as it is.
+SEM_DANO = 'sem dano'
+
 DANOS = [
+    (SEM_DANO, lambda dados: dados),
     ('zerado no começo', zerar(0.02)),
     ('zerado a 35%', zerar(0.35)),
     ('zerado a 70%', zerar(0.70)),
@@ -77,6 +153,16 @@ DANOS = [
     ('cortado a 90%', cortar(0.90)),
     ('sem o último byte', lambda dados: dados[:-1]),
     ('lixo na frente', com_lixo_na_frente),
+    ('apagado a 40%', apagar(0.40)),
+    ('apagado a 75%', apagar(0.75)),
+    ('inserido a 30%', inserir(0.30)),
+    ('inserido a 65%', inserir(0.65)),
+    ('setor trocado', setor_trocado(0.45)),
+    ('rajadas', rajadas),
+    ('bits podres', bits_podres),
+    ('seções trocadas', secoes_trocadas),
+    ('corte com lixo', corte_com_lixo),
+    ('lixo curto na frente', lixo_curto_na_frente),
 ]
 
 # A copy called sound or repaired is read as strictly as each reader can: djpeg's warnings
@@ -88,6 +174,12 @@ LEITORES = dict(um_de_cada.LEITORES, **{
 # (engine, damage) whose green copy the reference reader still refuses, with what is wrong with
 # the copy. Each is a fault of its engine; the entry goes once the engine is mended.
 CONHECIDAS = {
+}
+
+# Never less than the damaged file: by engine, what a reference reader gets out of the damaged
+# original compared with what it gets out of the copy, as (damaged original, copy) -> None, or a
+# sentence saying what the copy lost.
+NUNCA_MENOS = {
 }
 
 
@@ -184,7 +276,18 @@ def main():
             recusas.setdefault(caminho, erro)
 
         falhas, conhecidas, linhas = [], [], []
-        for (motor, dano, _, _, _), (resposta, recusa, quebras) in zip(casos, resultados):
+        for (motor, dano, pasta, nome, _), (resposta, recusa, quebras) in zip(casos, resultados):
+            veredito = resposta['diagnostico']['veredito'] if resposta else None
+            if dano == SEM_DANO and veredito != 'Saudavel':
+                quebras = quebras + [f'a amostra sem dano foi chamada {veredito or recusa}']
+            medir = NUNCA_MENOS.get(motor)
+            if medir and resposta and resposta.get('saida'):
+                try:
+                    perda = medir(os.path.join(pasta, nome), resposta['saida'])
+                except Exception as e:  # noqa: BLE001  (a reader that throws counts as a loss)
+                    perda = f'{type(e).__name__}: {e}'
+                if perda:
+                    quebras = quebras + [f'a cópia tem menos que o danificado: {perda}']
             if resposta:
                 d = resposta['diagnostico']
                 v = resposta['validacao']
