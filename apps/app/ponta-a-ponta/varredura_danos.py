@@ -171,9 +171,14 @@ LEITORES = dict(um_de_cada.LEITORES, **{
     '.jpg': lambda c: um_de_cada.aceita(['djpeg', '-outfile', os.devnull, c]),
 })
 
-# (engine, damage) whose green copy the reference reader still refuses, with what is wrong with
+# (sample name, damage) whose copy the reference reader still refuses, with what is wrong with
 # the copy. Each is a fault of its engine; the entry goes once the engine is mended.
 CONHECIDAS = {
+}
+
+# More sound samples, from other producers, by engine: each a function of a scratch folder that
+# gives [(name, sound bytes)], damaged the same ways as the engine's sample from um_de_cada.py.
+OUTRAS_AMOSTRAS = {
 }
 
 # Never less than the damaged file: by engine, what a reference reader gets out of the damaged
@@ -248,10 +253,17 @@ def main():
     raiz = tempfile.mkdtemp(prefix='tessel-varredura-')
     try:
         casos = []
+        amostras = []
         for nome, motor, _, _, sao, proprio in um_de_cada.amostras(planilha):
             # Each sample's own damage too (a rescue into a new document, for the spreadsheet).
-            for i, (dano, estragar) in enumerate(DANOS + [('dano de um_de_cada', proprio)]):
-                pasta = os.path.join(raiz, f'{motor}-{i}')
+            amostras.append((nome, motor, sao, DANOS + [('dano de um_de_cada', proprio)]))
+        trabalho = os.path.join(raiz, 'amostras')
+        os.makedirs(trabalho)
+        for motor, fazer in OUTRAS_AMOSTRAS.items():
+            amostras += [(nome, motor, sao, DANOS) for nome, sao in fazer(trabalho)]
+        for n, (nome, motor, sao, danos) in enumerate(amostras):
+            for i, (dano, estragar) in enumerate(danos):
+                pasta = os.path.join(raiz, f'{motor}-{n}-{i}')
                 os.makedirs(pasta)
                 casos.append((motor, dano, pasta, nome, estragar(sao)))
         trabalhadores = min(8, os.cpu_count() or 1)
@@ -297,16 +309,16 @@ def main():
                     quebras = quebras + [f'o leitor recusa a cópia: {recusas[resposta["saida"]]}']
             else:
                 desfecho = f'recusado: {recusa}'
-            linhas.append(f'{motor:6} {dano:18} {desfecho}')
+            linhas.append(f'{motor:6} {nome[:24]:24} {dano:20} {desfecho}')
             if not quebras:
                 continue
-            if (motor, dano) in CONHECIDAS and resposta:
-                conhecidas.append(f'{motor} / {dano}: {"; ".join(quebras)}')
+            if (nome, dano) in CONHECIDAS and resposta:
+                conhecidas.append(f'{nome} / {dano}: {"; ".join(quebras)}')
             else:
-                falhas.append(f'{motor} / {dano}: {"; ".join(quebras)}')
-        for (motor, dano), porque in CONHECIDAS.items():
-            if not any(f.startswith(f'{motor} / {dano}:') for f in conhecidas):
-                print(f'já passa, tirar de CONHECIDAS: {motor} / {dano} ({porque})')
+                falhas.append(f'{motor} / {nome} / {dano}: {"; ".join(quebras)}')
+        for (nome, dano), porque in CONHECIDAS.items():
+            if not any(f.startswith(f'{nome} / {dano}:') for f in conhecidas):
+                print(f'já passa, tirar de CONHECIDAS: {nome} / {dano} ({porque})')
         print('\n'.join(linhas))
         for c in conhecidas:
             print(f'falha conhecida: {c}')
