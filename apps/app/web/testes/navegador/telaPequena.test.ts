@@ -182,7 +182,7 @@ describe("tela de 960 por 540", () => {
         [...document.fonts].filter((f) => f.status === "loaded").map((f) => f.family.replaceAll('"', "")),
       );
       expect(faces, "o diário em monoespaçada desenha japonês e árabe com as faces embutidas").toEqual(
-        expect.arrayContaining(["Noto Sans JP", "IBM Plex Sans Arabic"]),
+        expect.arrayContaining(["Noto Sans JP", idioma === "ar" ? "Noto Sans Arabic" : "Noto Sans Arabic Nomes"]),
       );
       await pagina.locator(".modo button").nth(0).click();
       await soltarReparos(p);
