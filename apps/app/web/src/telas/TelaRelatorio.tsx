@@ -32,6 +32,8 @@ function Cartao(props: {
   dica: ComponentChildren;
   titulo?: string;
   perigo?: boolean;
+  /** The hint lists names: cut after a few lines, whole in the title. */
+  nomes?: boolean;
 }) {
   return (
     <div class={`cartao resultado ${props.classe}`}>
@@ -40,7 +42,7 @@ function Cartao(props: {
         {t(props.rotulo)}
       </h2>
       <div class={props.perigo ? "resultado-valor perigo" : "resultado-valor"}>{props.valor}</div>
-      <div class="resultado-dica" dir="auto" title={props.titulo}>
+      <div class={props.nomes ? "resultado-dica nomes" : "resultado-dica"} dir="auto" title={props.titulo}>
         {props.dica}
       </div>
     </div>
@@ -57,14 +59,20 @@ function ListaNomes({ itens, separador }: { itens: Array<{ nome: string; depois?
         <Fragment key={i}>
           {i > 0 && separador}
           <bdi>{nomeVisivel(x.nome)}</bdi>
-          {x.depois && ` ${x.depois}`}
+          {x.depois && (
+            <>
+              {" "}
+              <span class="inteiro">{x.depois}</span>
+            </>
+          )}
         </Fragment>
       ))}
     </>
   );
 }
 
-const comoTitulo = (nomes: string[]) => (nomes.length > 0 ? nomes.map(nomeVisivel).join(", ") : undefined);
+const comoTitulo = (itens: Array<{ nome: string; depois?: string }>) =>
+  itens.length > 0 ? itens.map((x) => (x.depois ? `${nomeVisivel(x.nome)} ${x.depois}` : nomeVisivel(x.nome))).join(", ") : undefined;
 
 /** The last name of a path, whatever the platform's separator. */
 function nomeDoCaminho(caminho: string): string {
@@ -174,7 +182,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               rotulo="rel-completos"
               valor={c.completos.length}
               dica={<ListaNomes itens={nomesCompletos} separador=", " />}
-              titulo={comoTitulo(nomesCompletos.map((x) => x.nome))}
+              titulo={comoTitulo(nomesCompletos)}
+              nomes
             />
             <Cartao
               classe="parciais"
@@ -182,6 +191,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               rotulo="rel-em-parte"
               valor={c.parciais.length}
               dica={<ListaNomes itens={nomesParciais} separador=" · " />}
+              titulo={comoTitulo(nomesParciais)}
+              nomes
             />
             <Cartao
               classe="perdidos"
@@ -189,6 +200,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               rotulo="rel-sem-conserto"
               valor={c.naoSalvos.length}
               dica={<ListaNomes itens={nomesPerdidos} separador=", " />}
+              titulo={comoTitulo(nomesPerdidos)}
+              nomes
             />
             {naoConferiu && (
               <Cartao
@@ -197,7 +210,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                 rotulo="rel-nao-conferidos"
                 valor={c.naoConferidos.length}
                 dica={<ListaNomes itens={nomesNaoConferidos} separador=", " />}
-                titulo={comoTitulo(nomesNaoConferidos.map((x) => x.nome))}
+                titulo={comoTitulo(nomesNaoConferidos)}
+                nomes
               />
             )}
             {falhou && (
@@ -207,7 +221,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                 rotulo="rel-falharam"
                 valor={c.falhados.length}
                 dica={<ListaNomes itens={nomesFalhados} separador=", " />}
-                titulo={comoTitulo(nomesFalhados.map((x) => x.nome))}
+                titulo={comoTitulo(nomesFalhados)}
+                nomes
               />
             )}
             <Cartao
