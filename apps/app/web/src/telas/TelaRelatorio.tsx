@@ -17,7 +17,7 @@ import {
   TriangleAlert,
 } from "../componentes/icones";
 import type { Aviso, Estado } from "../estado/estado";
-import { acaoAbrirPasta, conjuntosRelatorio, tituloRelatorio } from "../estado/relatorio";
+import { acaoAbrirPasta, conjuntosRelatorio, nomesDasPastas, tituloRelatorio } from "../estado/relatorio";
 import { executavel, finalDoCaminho, nomeVisivel, textoPorcento, textoQuanto } from "../formatar";
 import type { Ponte } from "../ponte/ponte";
 import type { ResultadoReparo } from "../ponte/registros";
@@ -153,7 +153,11 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
   const nomesPerdidos = c.naoSalvos.map((a) => ({ nome: a.nome }));
   const nomesFalhados = c.falhados.map((f) => ({ nome: f.arquivo.nome }));
   const nomesNaoConferidos = c.naoConferidos.map((s) => ({ nome: s.arquivo.nome }));
-  const pasta = t("pasta-reparados");
+  // The folders as they are on disk, in the list style of the language when there are several.
+  const nomesPastas = nomesDasPastas(c);
+  const lista = new Intl.ListFormat(localeTela(estado.idioma), { type: "conjunction" });
+  const pasta = nomesPastas.length > 0 ? lista.format(nomesPastas.map(nomeVisivel)) : t("pasta-reparados");
+  const pastaCrua = nomesPastas.length > 0 ? lista.format(nomesPastas) : t("pasta-reparados");
   const abrirPasta = acaoAbrirPasta(c);
   const pedir = (onde: string, comando: keyof Pick<Ponte, "abrir" | "mostrar">, caminho: string, nome: string) => {
     marcarFalha(null);
@@ -273,9 +277,9 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                         class="link"
                         id={`rel-abrir-${i}`}
                         aria-labelledby={`rel-abrir-${i} rel-nome-${i}`}
-                        onClick={() => pedir(s.arquivo.caminho, "mostrar", s.feito.saida, pasta)}
+                        onClick={() => pedir(s.arquivo.caminho, "mostrar", s.feito.saida, nomeDoCaminho(s.feito.pasta))}
                       >
-                        {t("rel-abrir-pasta", { pasta })}
+                        {t("rel-abrir-pasta", { pasta: nomeVisivel(nomeDoCaminho(s.feito.pasta)) })}
                       </button>
                     ) : (
                       <button
@@ -369,7 +373,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
           <button
             type="button"
             class="botao primario grande"
-            onClick={() => pedir("pasta", abrirPasta.comando, abrirPasta.caminho, pasta)}
+            onClick={() => pedir("pasta", abrirPasta.comando, abrirPasta.caminho, pastaCrua)}
           >
             <Icone icone={FolderOpen} />
             {t("rel-abrir-pasta", { pasta })}

@@ -285,6 +285,10 @@ describe("tela de 960 por 540", () => {
         "Contrato.pdf",
       ]);
       expect(linhas[1].titulo).toBe("/home/ana/文書/نسخ/修復済み/Contas 2024 (修復済み).xlsx");
+      // The folder is named as it is on disk (made in Japanese here), whatever the page's language.
+      const semMarcas = (t: string | null) => (t ?? "").replace(/[\u2066-\u2069]/g, "");
+      expect(semMarcas(await pagina.locator(".faixa-linha").textContent())).toContain("修復済み");
+      expect(semMarcas(await primario(p).textContent())).toContain("修復済み");
       const cartao = (await pagina.locator(".cartao.relatorio").boundingBox())!;
       expect(linhas[0].largura).toBeGreaterThan(cartao.width * 0.4);
       expect(achados).toEqual([]);
