@@ -187,10 +187,10 @@ JanelaGtk::JanelaGtk(const ConfiguracaoJanela& configuracao, const Ativos& ativo
   GtkWindow* janela = GTK_WINDOW(janela_);
   gtk_window_set_title(janela, configuracao.titulo.c_str());
   gtk_window_set_default_size(janela, configuracao.tamanho.largura, configuracao.tamanho.altura);
-  GdkGeometry minimo{};
-  minimo.min_width = configuracao.minimo.largura;
-  minimo.min_height = configuracao.minimo.altura;
-  gtk_window_set_geometry_hints(janela, nullptr, &minimo, GDK_HINT_MIN_SIZE);
+  // The minimum belongs to the page: asked of the view, GTK adds the frame's resize borders around
+  // it, where a minimum hint on the window would count them and leave the page short of its own.
+  gtk_widget_set_size_request(GTK_WIDGET(vista_), configuracao.minimo.largura,
+                              configuracao.minimo.altura);
   gtk_window_set_position(janela, GTK_WIN_POS_CENTER);
   // The page draws the title bar. An empty title bar that is never shown drops the native one and
   // keeps the client-side frame: resize edges and shadow.

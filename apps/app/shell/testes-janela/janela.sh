@@ -4,6 +4,8 @@
 #   janela.sh ajusta   <program> <out-dir>: 1366x728 screen: shrunk to 1280x728 and centred
 #   janela.sh pequena  <program> <out-dir>: 960x540 screen: shrunk to the whole screen, which the
 #                                            window's minimum (the page's, 880x480) allows
+#   janela.sh menor    <program> <out-dir>: 800x440 screen: held at the page's own minimum, 880x480,
+#                                            with the frame around it
 #   janela.sh sem-tela <program> <out-dir>: no display: failure status and the message on stderr
 set -euo pipefail
 
@@ -72,6 +74,7 @@ case "$caso" in
   aparece) tela=1920x1080 largura=1280 altura=800 ;;
   ajusta) tela=1366x728 largura=1280 altura=728 ;;
   pequena) tela=960x540 largura=960 altura=540 ;;
+  menor) tela=800x440 largura=880 altura=480 ;;
   *) falha "caso desconhecido: $caso" ;;
 esac
 
@@ -85,7 +88,12 @@ largura_tela=${tela%x*} altura_tela=${tela#*x}
 moldura=$((WIDTH - largura))
 [ "$moldura" -ge 0 ] && [ "$moldura" -le 20 ] || falha "largura $WIDTH, esperada $largura mais a moldura"
 [ $((HEIGHT - altura)) -eq "$moldura" ] || falha "altura $HEIGHT, esperada $altura mais a moldura $moldura"
-[ $((2 * X + WIDTH - largura_tela)) -le 1 ] && [ $((2 * X + WIDTH - largura_tela)) -ge -1 ] || falha "não está centrada na horizontal (x $X)"
-[ $((2 * Y + HEIGHT - altura_tela)) -le 1 ] && [ $((2 * Y + HEIGHT - altura_tela)) -ge -1 ] || falha "não está centrada na vertical (y $Y)"
+if [ "$caso" = menor ]; then
+  # Larger than the screen: the page starts at the screen's corner, its title bar in sight.
+  [ $((2 * X)) -eq $((-moldura)) ] && [ $((2 * Y)) -eq $((-moldura)) ] || falha "a página não começa no canto da tela ($X,$Y)"
+else
+  [ $((2 * X + WIDTH - largura_tela)) -le 1 ] && [ $((2 * X + WIDTH - largura_tela)) -ge -1 ] || falha "não está centrada na horizontal (x $X)"
+  [ $((2 * Y + HEIGHT - altura_tela)) -le 1 ] && [ $((2 * Y + HEIGHT - altura_tela)) -ge -1 ] || falha "não está centrada na vertical (y $Y)"
+fi
 [ "$CORES" -gt 64 ] || falha "a página não foi desenhada ($CORES cores; veja $saida/janela-$caso.png)"
 echo "ok: ${WIDTH}x${HEIGHT} em $X,$Y; $CORES cores"

@@ -40,7 +40,8 @@ export function Trilho({ estado }: { estado: Estado }) {
               {t("originais")}
             </span>
             <span class="selo-linha">
-              {t("arquivos-n", { n: originais.n })} · {textoTamanho(originais.bytes)}
+              <span class="inteiro">{t("arquivos-n", { n: originais.n })}</span> ·{" "}
+              <span class="inteiro">{textoTamanho(originais.bytes)}</span>
             </span>
             <span class="selo-nunca">{t("originais-nunca")}</span>
           </span>

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { ResultadoReparo, Veredito } from "../ponte/registros";
 import { arquivo, resultadoDiagnostico, resultadoReparo } from "../testes/ponteFalsa";
 import { estadoInicial, type Estado, type EstadoExame, type EstadoReparo } from "./estado";
-import { acaoAbrirPasta, conjuntosRelatorio, tituloRelatorio } from "./relatorio";
+import { acaoAbrirPasta, conjuntosRelatorio, nomesDasPastas, tituloRelatorio } from "./relatorio";
 
 type Caso = { caminho: string; exame?: Veredito | "erro"; reparo?: "erro" | Partial<ResultadoReparo> & { veredito?: Veredito } };
 
@@ -70,6 +70,18 @@ describe("conjuntos do relatório", () => {
     );
     expect(c.pastas).toEqual(["/x/Reparados", "/y/Reparados"]);
     expect(c.originaisIntactos).toBe(false);
+  });
+
+  it("as pastas pelo nome que têm no disco, cada nome uma vez, seja qual for o idioma da tela", () => {
+    const c = conjuntosRelatorio(
+      estado([
+        { caminho: "/x/a", exame: "Reparavel", reparo: { pasta: "/x/Reparados" } },
+        { caminho: "/y/b", exame: "Reparavel", reparo: { pasta: "/y/Reparados" } },
+        { caminho: "/z/c", exame: "Reparavel", reparo: { pasta: "/z/修復済み" } },
+      ]),
+    );
+    expect(nomesDasPastas(c)).toEqual(["Reparados", "修復済み"]);
+    expect(nomesDasPastas(conjuntosRelatorio(estado([{ caminho: "/d/a", exame: "Irrecuperavel" }])))).toEqual([]);
   });
 
   it("uma cópia cuja conferência falhou fica à parte: nem completa nem em parte", () => {

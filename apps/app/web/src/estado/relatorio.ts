@@ -1,4 +1,5 @@
 // The sets of the report screen, worked out from the state in list order.
+import { finalDoCaminho } from "../formatar";
 import type { ArquivoExaminado, ResultadoReparo } from "../ponte/registros";
 import type { Aviso, Estado } from "./estado";
 
@@ -83,6 +84,20 @@ export function acaoAbrirPasta(c: ConjuntosRelatorio): { comando: "mostrar" | "a
   if (c.pastas.length === 0) return null;
   if (c.salvos.length === 1) return { comando: "mostrar", caminho: c.salvos[0].feito.saida };
   return { comando: "abrir", caminho: c.pastas[0] };
+}
+
+/**
+ * The names of the folders the copies went into, as they are on disk, each once: the native side
+ * names the folder in the language of the moment it made it, so a later change of language must not
+ * rename it on the screen.
+ */
+export function nomesDasPastas(c: ConjuntosRelatorio): string[] {
+  const nomes: string[] = [];
+  for (const p of c.pastas) {
+    const nome = finalDoCaminho(p, 1);
+    if (nome && !nomes.includes(nome)) nomes.push(nome);
+  }
+  return nomes;
 }
 
 /** The report's heading: never the success sentence over a repair that failed. */

@@ -17,7 +17,7 @@ import {
   TriangleAlert,
 } from "../componentes/icones";
 import type { Aviso, Estado } from "../estado/estado";
-import { acaoAbrirPasta, conjuntosRelatorio, tituloRelatorio } from "../estado/relatorio";
+import { acaoAbrirPasta, conjuntosRelatorio, nomesDasPastas, tituloRelatorio } from "../estado/relatorio";
 import { executavel, finalDoCaminho, nomeVisivel, textoPorcento, textoQuanto } from "../formatar";
 import type { Ponte } from "../ponte/ponte";
 import type { ResultadoReparo } from "../ponte/registros";
@@ -32,6 +32,8 @@ function Cartao(props: {
   dica: ComponentChildren;
   titulo?: string;
   perigo?: boolean;
+  /** The hint lists names: cut after a few lines, whole in the title. */
+  nomes?: boolean;
 }) {
   return (
     <div class={`cartao resultado ${props.classe}`}>
@@ -40,7 +42,7 @@ function Cartao(props: {
         {t(props.rotulo)}
       </h2>
       <div class={props.perigo ? "resultado-valor perigo" : "resultado-valor"}>{props.valor}</div>
-      <div class="resultado-dica" dir="auto" title={props.titulo}>
+      <div class={props.nomes ? "resultado-dica nomes" : "resultado-dica"} dir="auto" title={props.titulo}>
         {props.dica}
       </div>
     </div>
@@ -57,14 +59,20 @@ function ListaNomes({ itens, separador }: { itens: Array<{ nome: string; depois?
         <Fragment key={i}>
           {i > 0 && separador}
           <bdi>{nomeVisivel(x.nome)}</bdi>
-          {x.depois && ` ${x.depois}`}
+          {x.depois && (
+            <>
+              {" "}
+              <span class="inteiro">{x.depois}</span>
+            </>
+          )}
         </Fragment>
       ))}
     </>
   );
 }
 
-const comoTitulo = (nomes: string[]) => (nomes.length > 0 ? nomes.map(nomeVisivel).join(", ") : undefined);
+const comoTitulo = (itens: Array<{ nome: string; depois?: string }>) =>
+  itens.length > 0 ? itens.map((x) => (x.depois ? `${nomeVisivel(x.nome)} ${x.depois}` : nomeVisivel(x.nome))).join(", ") : undefined;
 
 /** The last name of a path, whatever the platform's separator. */
 function nomeDoCaminho(caminho: string): string {
@@ -145,7 +153,11 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
   const nomesPerdidos = c.naoSalvos.map((a) => ({ nome: a.nome }));
   const nomesFalhados = c.falhados.map((f) => ({ nome: f.arquivo.nome }));
   const nomesNaoConferidos = c.naoConferidos.map((s) => ({ nome: s.arquivo.nome }));
-  const pasta = t("pasta-reparados");
+  // The folders as they are on disk, in the list style of the language when there are several.
+  const nomesPastas = nomesDasPastas(c);
+  const lista = new Intl.ListFormat(localeTela(estado.idioma), { type: "conjunction" });
+  const pasta = nomesPastas.length > 0 ? lista.format(nomesPastas.map(nomeVisivel)) : t("pasta-reparados");
+  const pastaCrua = nomesPastas.length > 0 ? lista.format(nomesPastas) : t("pasta-reparados");
   const abrirPasta = acaoAbrirPasta(c);
   const pedir = (onde: string, comando: keyof Pick<Ponte, "abrir" | "mostrar">, caminho: string, nome: string) => {
     marcarFalha(null);
@@ -174,7 +186,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               rotulo="rel-completos"
               valor={c.completos.length}
               dica={<ListaNomes itens={nomesCompletos} separador=", " />}
-              titulo={comoTitulo(nomesCompletos.map((x) => x.nome))}
+              titulo={comoTitulo(nomesCompletos)}
+              nomes
             />
             <Cartao
               classe="parciais"
@@ -182,6 +195,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               rotulo="rel-em-parte"
               valor={c.parciais.length}
               dica={<ListaNomes itens={nomesParciais} separador=" · " />}
+              titulo={comoTitulo(nomesParciais)}
+              nomes
             />
             <Cartao
               classe="perdidos"
@@ -189,6 +204,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               rotulo="rel-sem-conserto"
               valor={c.naoSalvos.length}
               dica={<ListaNomes itens={nomesPerdidos} separador=", " />}
+              titulo={comoTitulo(nomesPerdidos)}
+              nomes
             />
             {naoConferiu && (
               <Cartao
@@ -197,7 +214,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                 rotulo="rel-nao-conferidos"
                 valor={c.naoConferidos.length}
                 dica={<ListaNomes itens={nomesNaoConferidos} separador=", " />}
-                titulo={comoTitulo(nomesNaoConferidos.map((x) => x.nome))}
+                titulo={comoTitulo(nomesNaoConferidos)}
+                nomes
               />
             )}
             {falhou && (
@@ -207,7 +225,8 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                 rotulo="rel-falharam"
                 valor={c.falhados.length}
                 dica={<ListaNomes itens={nomesFalhados} separador=", " />}
-                titulo={comoTitulo(nomesFalhados.map((x) => x.nome))}
+                titulo={comoTitulo(nomesFalhados)}
+                nomes
               />
             )}
             <Cartao
@@ -258,9 +277,9 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                         class="link"
                         id={`rel-abrir-${i}`}
                         aria-labelledby={`rel-abrir-${i} rel-nome-${i}`}
-                        onClick={() => pedir(s.arquivo.caminho, "mostrar", s.feito.saida, pasta)}
+                        onClick={() => pedir(s.arquivo.caminho, "mostrar", s.feito.saida, nomeDoCaminho(s.feito.pasta))}
                       >
-                        {t("rel-abrir-pasta", { pasta })}
+                        {t("rel-abrir-pasta", { pasta: nomeVisivel(nomeDoCaminho(s.feito.pasta)) })}
                       </button>
                     ) : (
                       <button
@@ -354,7 +373,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
           <button
             type="button"
             class="botao primario grande"
-            onClick={() => pedir("pasta", abrirPasta.comando, abrirPasta.caminho, pasta)}
+            onClick={() => pedir("pasta", abrirPasta.comando, abrirPasta.caminho, pastaCrua)}
           >
             <Icone icone={FolderOpen} />
             {t("rel-abrir-pasta", { pasta })}

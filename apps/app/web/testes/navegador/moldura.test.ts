@@ -23,14 +23,14 @@ describe("moldura da página", () => {
       await Promise.all([
         document.fonts.load("400 14px Inter", "Aé"),
         document.fonts.load("300 12px Montserrat", "A"),
-        document.fonts.load('600 14px "IBM Plex Sans Arabic"', "ملف"),
+        document.fonts.load('600 14px "Noto Sans Arabic"', "ملف"),
         document.fonts.load('400 14px "Noto Sans JP"', "日本語"),
       ]);
     });
     const carregadas = await p.pagina.evaluate(() =>
       [...document.fonts].filter((f) => f.status === "loaded").map((f) => f.family.replaceAll('"', "")),
     );
-    expect(new Set(carregadas)).toEqual(new Set(["Inter", "Montserrat", "IBM Plex Sans Arabic", "Noto Sans JP"]));
+    expect(new Set(carregadas)).toEqual(new Set(["Inter", "Montserrat", "Noto Sans Arabic", "Noto Sans JP"]));
     expect(await p.pagina.getAttribute("html", "lang")).toBe("pt-BR");
     expect(await p.pagina.getAttribute("html", "dir")).toBe("ltr");
     expect(await p.pagina.locator(".trilho .versao-linha").textContent()).toContain("0.2.0");
@@ -169,7 +169,7 @@ describe("nomes em qualquer escrita", () => {
     const carregadas = await p.pagina.evaluate(() =>
       [...document.fonts].filter((f) => f.status === "loaded").map((f) => f.family.replaceAll('"', "")),
     );
-    expect(carregadas).toEqual(expect.arrayContaining(["Noto Sans JP", "IBM Plex Sans Arabic", "Inter"]));
+    expect(carregadas).toEqual(expect.arrayContaining(["Noto Sans JP", "Noto Sans Arabic", "Inter"]));
     await fotografar(p, "nomes-em-qualquer-escrita-pt-BR");
     expect(p.problemas).toEqual([]);
     await p.contexto.close();

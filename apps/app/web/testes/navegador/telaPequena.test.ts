@@ -1,8 +1,11 @@
-// A 960 by 540 screen (a laptop at twice its scale): every control of every screen can be reached,
-// in Portuguese, German (the longest labels), Japanese and Arabic. Screenshots of each screen.
+// A 960 by 540 screen (a laptop at twice its scale), in each of the nine languages: every control
+// of every screen can be reached, and no text spills out of its box or is cut. Screenshots of each
+// screen in Portuguese, German (the longest labels), Japanese and Arabic.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { IDIOMAS } from "../../src/catalogo/idiomas";
 import { abrirSessao, carregar, fotografar, novaPagina, type Pagina, type Sessao } from "./navegador";
 import { SCRIPT_NATIVO_FALSO } from "./nativoFalso";
+import { transbordosNaPagina } from "./transbordos";
 
 let sessao: Sessao;
 
@@ -150,8 +153,8 @@ async function diario(p: Pagina) {
 }
 
 describe("tela de 960 por 540", () => {
-  for (const idioma of ["pt-BR", "de", "ja", "ar"] as const) {
-    it(`${idioma}: cada controle de cada tela ao alcance`, async () => {
+  for (const { codigo: idioma } of IDIOMAS) {
+    it(`${idioma}: cada controle de cada tela ao alcance, nenhum texto cortado`, async () => {
       const p = await novaPagina(sessao, { largura: 960, altura: 540, antes: SCRIPT_NATIVO_FALSO });
       await p.contexto.addInitScript((c) => localStorage.setItem("idioma", c), idioma);
       await carregar(p, sessao);
@@ -160,8 +163,9 @@ describe("tela de 960 por 540", () => {
       const achados: string[] = [];
       const conferir = async (tela: string) => {
         await pagina.evaluate(() => new Promise((ok) => setTimeout(ok, 450)));
-        await fotografar(p, `960x540-${tela}-${idioma}`);
+        if (["pt-BR", "de", "ja", "ar"].includes(idioma)) await fotografar(p, `960x540-${tela}-${idioma}`);
         achados.push(...(await inalcancaveis(p)).map((c) => `${tela}: ${c}`));
+        achados.push(...(await p.pagina.evaluate(transbordosNaPagina)).map((c) => `${tela}: ${c}`));
       };
       await conferir("1-arquivos-vazio");
       await pagina.evaluate(() => window.__falso.evento("arraste", { tipo: "soltar", caminhos: ["/home/ana"], x: 0, y: 0 }));
@@ -182,7 +186,7 @@ describe("tela de 960 por 540", () => {
         [...document.fonts].filter((f) => f.status === "loaded").map((f) => f.family.replaceAll('"', "")),
       );
       expect(faces, "o diário em monoespaçada desenha japonês e árabe com as faces embutidas").toEqual(
-        expect.arrayContaining(["Noto Sans JP", "IBM Plex Sans Arabic"]),
+        expect.arrayContaining(["Noto Sans JP", idioma === "ar" ? "Noto Sans Arabic" : "Noto Sans Arabic Nomes"]),
       );
       await pagina.locator(".modo button").nth(0).click();
       await soltarReparos(p);
@@ -205,6 +209,10 @@ describe("tela de 960 por 540", () => {
         "Contrato.pdf",
       ]);
       expect(linhas[1].titulo).toBe("/home/ana/文書/نسخ/修復済み/Contas 2024 (修復済み).xlsx");
+      // The folder is named as it is on disk (made in Japanese here), whatever the page's language.
+      const semMarcas = (t: string | null) => (t ?? "").replace(/[\u2066-\u2069]/g, "");
+      expect(semMarcas(await pagina.locator(".faixa-linha").textContent())).toContain("修復済み");
+      expect(semMarcas(await primario(p).textContent())).toContain("修復済み");
       const cartao = (await pagina.locator(".cartao.relatorio").boundingBox())!;
       expect(linhas[0].largura).toBeGreaterThan(cartao.width * 0.4);
       expect(achados).toEqual([]);
