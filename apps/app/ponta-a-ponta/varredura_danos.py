@@ -171,6 +171,118 @@ LEITORES = dict(um_de_cada.LEITORES, **{
     '.jpg': lambda c: um_de_cada.aceita(['djpeg', '-outfile', os.devnull, c]),
 })
 
+# Texts: what the reader of each kind takes as it stands, and never a control character that only
+# damage leaves (tab, line ends and form feed are a text's own).
+def decodificar(dados):
+    if dados.startswith((b'\xff\xfe', b'\xfe\xff')):
+        return dados.decode('utf-16')
+    return dados.decode('utf-8-sig')
+
+
+def sem_controles(texto):
+    ruins = [c for c in texto if (ord(c) < 32 and c not in '\t\n\r\f') or ord(c) == 0x7F]
+    return f'{len(ruins)} caracteres de controle' if ruins else None
+
+
+def ler_texto_estrito(caminho):
+    return sem_controles(decodificar(um_de_cada.bytes_de(caminho)))
+
+
+def ler_xml(caminho):
+    import xml.etree.ElementTree as ET
+    ET.parse(caminho)
+    return ler_texto_estrito(caminho)
+
+
+def ler_csv_1252(caminho):
+    """A Windows-1252 table, as its sound sample is, or UTF-8 once converted."""
+    dados = um_de_cada.bytes_de(caminho)
+    try:
+        texto = decodificar(dados)
+    except UnicodeDecodeError:
+        texto = dados.decode('cp1252')
+    return sem_controles(texto)
+
+
+def ler_rtf(caminho):
+    """An RTF whose groups all close, and none before its end."""
+    dados = um_de_cada.bytes_de(caminho)
+    if not dados.startswith(b'{\\rtf'):
+        return 'não começa com {\\rtf'
+    fim = len(dados.rstrip(b' \t\r\n\x00'))
+    profundidade, escape = 0, False
+    for i, b in enumerate(dados):
+        if escape:
+            escape = False
+        elif b == 0x5C:
+            escape = True
+        elif b == 0x7B:
+            profundidade += 1
+        elif b == 0x7D:
+            profundidade -= 1
+            if profundidade <= 0 and i + 1 < fim:
+                return f'o documento fecha no byte {i} de {fim}'
+    return (f'{profundidade} grupos abertos' if profundidade
+            else sem_controles(dados.decode('cp1252', 'replace')))
+
+
+def linhas_limpas(dados):
+    """Lines of a damaged text that hold nothing the damage left: no control character, no byte
+    outside its encoding."""
+    if dados.startswith((b'\xff\xfe', b'\xfe\xff')):
+        texto = dados.decode('utf-16', 'replace')
+    else:
+        texto = dados.decode('utf-8', 'replace')
+    return [linha for linha in texto.split('\n')
+            if len(linha.strip()) >= 8 and '\ufffd' not in linha and not sem_controles(linha)]
+
+
+def texto_nunca_menos(original, copia):
+    """Every clean line of the damaged text is in the copy (but its last few, which a closer may
+    cut back to its last whole value)."""
+    dados = um_de_cada.bytes_de(copia)
+    try:
+        texto = decodificar(dados)
+    except UnicodeDecodeError:
+        texto = dados.decode('cp1252', 'replace')
+    linhas = linhas_limpas(um_de_cada.bytes_de(original))[:-3]
+    if copia.lower().endswith('.rtf'):
+        # An RTF's braces that closed its document too early are taken out: its text stays.
+        sem_chaves = str.maketrans('', '', '{}')
+        texto = texto.translate(sem_chaves)
+        linhas = [linha.translate(sem_chaves) for linha in linhas]
+    faltam = [linha for linha in linhas if linha.strip() not in texto]
+    return f'{len(faltam)} linhas do danificado, como {faltam[0].strip()[:60]!r}' if faltam else None
+
+
+LEITORES.update({'.xml': ler_xml, '.txt': ler_texto_estrito, '.rtf': ler_rtf,
+                 '.csv': ler_csv_1252, '.html': ler_texto_estrito})
+
+
+def textos_de_outros_produtores(trabalho):
+    """A UTF-16 text with its mark, as Windows programs save "Unicode" text; a Windows-1252 table;
+    an XML document; an HTML page; an RTF from LibreOffice."""
+    linhas = [f'{i};{um_de_cada.frase(i)};{i * 7 % 100},{i % 10}' for i in range(300)]
+    xml = ['<?xml version="1.0" encoding="UTF-8"?>', '<relatorio>']
+    xml += [f'  <item n="{i}">{um_de_cada.frase(i)}</item>' for i in range(300)]
+    xml += ['</relatorio>', '']
+    html = ['<!DOCTYPE html>', '<html lang="pt"><head><meta charset="utf-8"><title>Atas</title>'
+            '</head><body>']
+    html += [f'<p>{um_de_cada.frase(i)}</p>' for i in range(200)] + ['</body></html>', '']
+    fonte = os.path.join(trabalho, 'ata.txt')
+    with open(fonte, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(um_de_cada.frase(i) for i in range(150)) + '\n')
+    um_de_cada.executar(['soffice', f'-env:UserInstallation=file://{trabalho}/perfil', '--headless',
+                         '--convert-to', 'rtf:Rich Text Format', '--outdir', trabalho, fonte])
+    return [
+        ('Notas em Unicode.txt', '\r\n'.join(linhas[:200]).encode('utf-16')),
+        ('Tabela antiga.csv', '\r\n'.join(linhas).encode('cp1252')),
+        ('Relatório.xml', '\n'.join(xml).encode('utf-8')),
+        ('Atas.html', '\n'.join(html).encode('utf-8')),
+        ('Ata.rtf', um_de_cada.bytes_de(os.path.join(trabalho, 'ata.rtf'))),
+    ]
+
+
 # (sample name, damage) whose copy the reference reader still refuses, with what is wrong with
 # the copy. Each is a fault of its engine; the entry goes once the engine is mended.
 CONHECIDAS = {
@@ -179,12 +291,14 @@ CONHECIDAS = {
 # More sound samples, from other producers, by engine: each a function of a scratch folder that
 # gives [(name, sound bytes)], damaged the same ways as the engine's sample from um_de_cada.py.
 OUTRAS_AMOSTRAS = {
+    'texto': textos_de_outros_produtores,
 }
 
 # Never less than the damaged file: by engine, what a reference reader gets out of the damaged
 # original compared with what it gets out of the copy, as (damaged original, copy) -> None, or a
 # sentence saying what the copy lost.
 NUNCA_MENOS = {
+    'texto': texto_nunca_menos,
 }
 
 
@@ -261,6 +375,10 @@ def main():
         os.makedirs(trabalho)
         for motor, fazer in OUTRAS_AMOSTRAS.items():
             amostras += [(nome, motor, sao, DANOS) for nome, sao in fazer(trabalho)]
+        # TESSEL_VARREDURA_MOTORES=pdf,zip sweeps only those engines' samples (while working on them).
+        so = os.environ.get('TESSEL_VARREDURA_MOTORES')
+        if so:
+            amostras = [a for a in amostras if a[1] in so.split(',')]
         for n, (nome, motor, sao, danos) in enumerate(amostras):
             for i, (dano, estragar) in enumerate(danos):
                 pasta = os.path.join(raiz, f'{motor}-{n}-{i}')

@@ -70,9 +70,11 @@ char32_t decodificar(const std::uint8_t* p, std::size_t n) {
   return c;
 }
 
-// Walks the UTF-16 units of `b` from `forma.inicio` and hands each character to `f`.
+// Walks the UTF-16 units of `b` from `forma.inicio` and hands each character to `f`; gives the
+// number of broken surrogates it handed on as U+FFFD.
 template <typename F>
-void percorrer_utf16(Bytes b, Utf16 forma, F&& f) {
+std::uint64_t percorrer_utf16(Bytes b, Utf16 forma, F&& f) {
+  std::uint64_t quebrados = 0;
   LeitorBytes l(b, forma.inicio);
   const auto unidade = [&]() { return forma.grande ? l.be16() : l.le16(); };
   // A unit read ahead after a lone high surrogate. Kept apart from its flag: as a
@@ -82,18 +84,20 @@ void percorrer_utf16(Bytes b, Utf16 forma, F&& f) {
   while (true) {
     const auto u = ha_pendente ? std::optional<std::uint16_t>(pendente) : unidade();
     ha_pendente = false;
-    if (!u) return;
+    if (!u) return quebrados;
     if (*u >= 0xD800 && *u <= 0xDBFF) {
       const auto baixa = unidade();
       if (baixa && *baixa >= 0xDC00 && *baixa <= 0xDFFF) {
         f(0x10000 + ((static_cast<char32_t>(*u) - 0xD800) << 10) + (*baixa - 0xDC00));
       } else {
         f(0xFFFD);
+        ++quebrados;
         ha_pendente = baixa.has_value();
         pendente = baixa.value_or(0);
       }
     } else if (*u >= 0xDC00 && *u <= 0xDFFF) {
       f(0xFFFD);
+      ++quebrados;
     } else {
       f(*u);
     }
@@ -110,7 +114,7 @@ TextoUtf16 converter_utf16(Bytes b, Utf16 forma, Escrever&& escrever) {
     if (seguidos >= LONGO) ++r.zeros.trechos_longos;
     seguidos = 0;
   };
-  percorrer_utf16(b, forma, [&](char32_t c) {
+  r.quebrados = percorrer_utf16(b, forma, [&](char32_t c) {
     if (c == 0) {
       r.zeros.total += 2;
       ++seguidos;

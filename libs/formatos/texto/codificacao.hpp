@@ -60,6 +60,7 @@ struct Zeros {
 struct TextoUtf16 {
   std::vector<std::uint8_t> texto;
   Zeros zeros;
+  std::uint64_t quebrados = 0;  // broken surrogates, given as U+FFFD
 };
 TextoUtf16 utf16_para_utf8(Bytes b, Utf16 forma);
 // The same for an RTF text: its characters past ASCII become RTF's own "\\uN?" escapes, so the

@@ -104,6 +104,14 @@ std::vector<Trecho> valores_html(Bytes t) {
 
 }  // namespace
 
+std::optional<bool> declara_utf8(Bytes texto, TipoTexto tipo) {
+  std::vector<Trecho> valores;
+  if (tipo == TipoTexto::Xml) valores = valores_xml(texto);
+  if (tipo == TipoTexto::Html) valores = valores_html(texto);
+  if (valores.empty()) return std::nullopt;
+  return ja_utf8(texto, valores.front());
+}
+
 bool declarar_utf8(std::vector<std::uint8_t>& texto, TipoTexto tipo) {
   const Bytes t(texto);
   std::vector<Trecho> valores;

@@ -5,11 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "formatos/leitor_bytes.hpp"
 #include "formatos/texto/texto.hpp"
 
 namespace tessel::formatos::texto {
+
+// Whether the text's head declares its encoding (an XML declaration's `encoding`, an HTML page's
+// charset) as UTF-8: none when it declares none.
+std::optional<bool> declara_utf8(Bytes texto, TipoTexto tipo);
 
 // Edits `texto` in place; kinds other than XML and HTML are left alone. True when it changed.
 bool declarar_utf8(std::vector<std::uint8_t>& texto, TipoTexto tipo);

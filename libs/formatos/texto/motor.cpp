@@ -9,9 +9,11 @@
 #include "formatos/texto/html.hpp"
 #include "formatos/texto/json.hpp"
 #include "formatos/texto/leitores.hpp"
+#include "formatos/texto/lixo.hpp"
 #include "formatos/texto/texto.hpp"
 #include "formatos/texto/tipo.hpp"
 #include "formatos/xml/fechar_xml.hpp"
+#include "formatos/xml/ler_xml.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::texto {
@@ -31,6 +33,7 @@ struct Trabalho {
 
   bool limpo = true;
   bool cortado = false;
+  bool estragado = false;  // stretches a burst of random bytes hit were taken out
   bool sem_valor = false;  // a JSON cut before its first complete value
   // Where the reader of its kind stops reading the text as it will be written.
   std::optional<FalhaLeitura> falha;
@@ -70,6 +73,46 @@ void anotar_zeros(const Zeros& z, Diagnostico& d, Diario& diario) {
           {"tamanho", formatar_tamanho(z.total)}});
 }
 
+// Random bytes before the start, after a cut or in bursts go: none of them is the text's, and
+// the reader of its kind would stop at the first. Bytes taken from inside or from the end of the
+// text may have stood where text was, so such a copy is never called whole.
+void tirar_lixo(Trabalho& w, Diagnostico& d, Diario& diario) {
+  if (const std::size_t inicio = inicio_apos_lixo(w.vista, w.tipo); inicio > 0) {
+    anotar(d, diario, "texto-lixo-inicio", {{"tamanho", formatar_tamanho(inicio)}});
+    w.vista = w.vista.subspan(inicio);
+    w.limpo = false;
+  }
+  if (std::size_t fim = fim_antes_do_lixo(w.vista); fim < w.vista.size()) {
+    // An RTF is closed after its last whole group, not in the middle of a control word.
+    if (w.tipo == TipoTexto::Rtf) fim = fim_de_grupo_rtf(w.vista, fim);
+    anotar(d, diario, "texto-lixo-fim", {{"tamanho", formatar_tamanho(w.vista.size() - fim)}});
+    w.vista = w.vista.first(fim);
+    w.limpo = false;
+    w.cortado = true;
+  }
+  if (const Estragos e = achar_estragos(w.vista); !e.faixas.empty()) {
+    anotar(d, diario, "texto-estragos",
+           {{"n", static_cast<std::uint64_t>(e.faixas.size())},
+            {"tamanho", formatar_tamanho(e.bytes)}});
+    w.tomar(sem_estragos(w.vista, e));
+    w.limpo = false;
+    w.estragado = true;
+  }
+}
+
+// A sound Windows-1252 text of a kind whose readers take UTF-8 unless told otherwise (JSON always;
+// XML that declares no other encoding; HTML that declares UTF-8) reads wrong as it stands.
+bool latin1_contradiz_tipo(Bytes t, TipoTexto tipo) {
+  switch (tipo) {
+    case TipoTexto::Json: return true;
+    case TipoTexto::Xml: return declara_utf8(t, tipo).value_or(true);
+    case TipoTexto::Html: return declara_utf8(t, tipo).value_or(false);
+    case TipoTexto::Rtf:
+    case TipoTexto::Outro: return false;
+  }
+  return false;
+}
+
 void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
   // RTF keeps its own bytes: its 8-bit characters belong to the code page its header names, and
   // a reader of RTF would misread them once turned into UTF-8. From UTF-16 it becomes ASCII with
@@ -80,6 +123,14 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
     w.tomar(std::move(t.texto));
     w.de_utf16 = true;
     w.convertido = true;
+    // UTF-16 behind its byte-order mark, every unit whole, is a sound text that every program
+    // reads: it stays as it is. Without the mark, or with broken units, it becomes UTF-8.
+    const bool sao = !rtf && forma->inicio == 2 && t.quebrados == 0 && t.zeros.total == 0 &&
+                     bytes.size() % 2 == 0;
+    if (sao) {
+      informar(diario, "texto-utf16-mantido");
+      return;
+    }
     w.limpo = false;
     informar(diario, "texto-utf16");
     if (t.zeros.total > 0) anotar_zeros(t.zeros, d, diario);
@@ -90,6 +141,7 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
     w.vista = bytes.subspan(3);
     w.marca_utf8 = true;
   }
+  tirar_lixo(w, d, diario);
 
   const Zeros z = contar_zeros(w.corpo());
   if (z.total > 0) {
@@ -99,6 +151,15 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
   }
 
   if (rtf || utf8_valido(w.corpo())) return;
+  if (const Estragos e = indefinidos_1252(w.corpo()); !e.faixas.empty()) {
+    anotar(d, diario, "texto-estragos",
+           {{"n", static_cast<std::uint64_t>(e.faixas.size())},
+            {"tamanho", formatar_tamanho(e.bytes)}});
+    w.tomar(sem_estragos(w.corpo(), e));
+    w.limpo = false;
+    w.estragado = true;
+    if (utf8_valido(w.corpo())) return;
+  }
   const LeituraLatin1 m = medir_latin1(w.corpo());
   // A UTF-8 text whose only flaw is a character cut short at its very end was cut there: the
   // bytes of that character go, and the rest stays as it is (read as Windows-1252, they would
@@ -118,6 +179,10 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
     return;
   }
   informar(diario, "texto-latin1");
+  if (latin1_contradiz_tipo(w.corpo(), w.tipo)) {
+    anotar(d, diario, "texto-latin1-convertido");
+    w.limpo = false;
+  }
   if (w.tipo == TipoTexto::Outro && w.limpo) {
     w.latin1_medido = true;
     w.tamanho_latin1 = m.tamanho_utf8;
@@ -159,6 +224,10 @@ void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
     case TipoTexto::Xml: {
       auto r = fechar_xml(t);
       if (!r || so_brancos_a_menos(t, Bytes(*r))) return;
+      // A text the parser reads well up to far before its end was not cut there: a fault inside
+      // it (a quote lost to a flipped bit) would have the closer drop all that follows.
+      if (const LeituraXml l = ler_xml(t); !l.documento_inteiro && l.bem_formado + 4096 < t.size())
+        return;
       w.tomar(std::move(*r));
       cortou("texto-xml-fechado");
       return;
@@ -173,12 +242,24 @@ void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
       return;
     }
     case TipoTexto::Rtf: {
+      if (const auto fechos = fechos_antes_do_fim_rtf(t); !fechos.empty()) {
+        Estragos e;
+        for (const std::size_t p : fechos) e.faixas.push_back({p, p + 1});
+        e.bytes = fechos.size();
+        anotar(d, diario, "texto-estragos",
+               {{"n", static_cast<std::uint64_t>(fechos.size())},
+                {"tamanho", formatar_tamanho(e.bytes)}});
+        w.tomar(sem_estragos(t, e));
+        w.limpo = false;
+        w.estragado = true;
+      }
+      const Bytes rtf = w.corpo();
       ContadorRtf chaves;
-      chaves.alimentar(t);
+      chaves.alimentar(rtf);
       const std::uint64_t p = chaves.profundidade();
       if (p == 0) return;
       // A text cut just after a backslash loses that backslash: the braces must close groups.
-      if (chaves.escape_pendente()) w.cortar(t.size() - 1);
+      if (chaves.escape_pendente()) w.cortar(rtf.size() - 1);
       w.fecho.assign(static_cast<std::size_t>(p), '}');  // no more than the braces in the text
       cortou("texto-rtf-fechado");
       return;
@@ -244,15 +325,17 @@ ResultadoMotor motor_texto(std::span<const std::uint8_t> bytes, std::string_view
   const std::string linhas = traduzir("texto-linhas", {{"n", contar_linhas(w)}});
   const std::uint64_t comprimento =
       w.latin1_medido ? w.tamanho_latin1 : w.corpo().size() + w.fecho.size();
-  const EstadoParte estado = w.cortado ? EstadoParte::Parcial
-                             : w.falha ? EstadoParte::ComErros
-                                       : EstadoParte::Integro;
+  const EstadoParte estado = w.cortado || w.estragado ? EstadoParte::Parcial
+                             : w.falha                ? EstadoParte::ComErros
+                                                      : EstadoParte::Integro;
   std::string observacao;
   if (w.falha) {
     observacao =
         traduzir("texto-obs-erro", {{"linha", w.falha->linha}, {"coluna", w.falha->coluna}});
   } else if (w.cortado) {
     observacao = traduzir("texto-obs-final");
+  } else if (w.estragado) {
+    observacao = traduzir("texto-obs-estragos");
   }
   d.partes.push_back(Parte{traduzir("texto-parte", {{"linhas", linhas}}), estado, std::nullopt,
                            comprimento, std::move(observacao)});
@@ -266,7 +349,7 @@ ResultadoMotor motor_texto(std::span<const std::uint8_t> bytes, std::string_view
   }
   d.bytes_esperados = bytes.size();
   d.bytes_recuperados = comprimento;
-  if (w.falha) {
+  if (w.falha && !w.cortado && !w.estragado) {
     // Written as the repair left it (the original itself when nothing else needed mending), so
     // the user still has every character; the verdict says that readers will stop at the fault.
     if (w.limpo) {
@@ -285,6 +368,10 @@ ResultadoMotor motor_texto(std::span<const std::uint8_t> bytes, std::string_view
     r.saida = montar_saida(w, extensao);
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("texto-concl-parcial", {{"linhas", linhas}}));
+  } else if (w.estragado) {
+    r.saida = montar_saida(w, extensao);
+    concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("texto-concl-estragos", {{"linhas", linhas}}));
   } else {
     r.saida = montar_saida(w, extensao);
     concluir(d, diario, Veredito::Reparavel,

@@ -85,8 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
              Veredito::Reparavel,
              "abcdefghij",
              {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(10)}})}},
+        // Whole UTF-16 behind its mark is a sound text; without the mark, or broken, it is
+        // turned into UTF-8.
         Caso{"utf16_com_marca",
              teste::utf16le("ol\xC3\xA1", true),
+             "txt",
+             Veredito::Saudavel,
+             std::nullopt,
+             {}},
+        Caso{"utf16_com_marca_e_byte_a_mais",
+             teste::utf16le("ol\xC3\xA1", true) + "x",
              "txt",
              Veredito::Reparavel,
              BOM + "ol\xC3\xA1",
@@ -168,6 +176,31 @@ INSTANTIATE_TEST_SUITE_P(
              Veredito::Saudavel,
              std::nullopt,
              {}},
+        // Kinds read as UTF-8 unless they say otherwise read a Windows-1252 body wrong.
+        Caso{"xml_1252_sem_declaracao",
+             "<a>caf\xE9 \x80</a>",
+             "xml",
+             Veredito::Reparavel,
+             "<a>caf\xC3\xA9 \xE2\x82\xAC</a>",
+             {traduzir("texto-latin1-convertido")}},
+        Caso{"xml_1252_declarado_utf8",
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?><a>caf\xE9</a>",
+             "xml",
+             Veredito::Reparavel,
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?><a>caf\xC3\xA9</a>",
+             {traduzir("texto-latin1-convertido")}},
+        Caso{"xml_1252_declarado",
+             "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>caf\xE9</a>",
+             "xml",
+             Veredito::Saudavel,
+             std::nullopt,
+             {}},
+        Caso{"json_1252",
+             "{\"a\": \"caf\xE9\"}",
+             "json",
+             Veredito::Reparavel,
+             "{\"a\": \"caf\xC3\xA9\"}",
+             {traduzir("texto-latin1-convertido")}},
         Caso{"marca_utf8_mantida",
              BOM + "ol\xC3\xA1\n",
              "txt",
@@ -412,17 +445,20 @@ TEST(MotorTextoDiario, Windows1252MedidoPelaLeituraUtf8) {
   EXPECT_EQ(r.d.bytes_recuperados, original.size() + 1 + 2);
   EXPECT_EQ(r.d.partes[0].recuperado, original.size() + 1 + 2);
   // Built (XML kind), the same reading gives the same size.
-  const auto x = rodar("<a>caf\xE9 \x80</a>", "xml");
+  const std::string xml = "<?xml version=\"1.0\" encoding=\"cp1252\"?><a>caf\xE9 \x80</a>";
+  const auto x = rodar(xml, "xml");
   EXPECT_EQ(x.d.veredito, Veredito::Saudavel);
-  EXPECT_EQ(x.d.bytes_recuperados, std::string("<a>caf\xE9 \x80</a>").size() + 3);
+  EXPECT_EQ(x.d.bytes_recuperados, xml.size() + 3 + std::string_view("UTF-8").size() - 6);
 }
 
 TEST(MotorTextoDiario, TabelaWindows1252) {
-  // The five bytes the code leaves undefined become the control characters of the same number.
+  // The five bytes the code leaves undefined are in no Windows-1252 text: damage, taken out
+  // rather than turned into control characters.
   const auto r = rodar("x\xC3\xA9 \x80\x81\x8D\x8F\x90\x9D\x9F\xA0\xFF", "txt");
-  EXPECT_EQ(r.saida,
-            "x\xC3\xA9 \xE2\x82\xAC\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\xC5\xB8\xC2\xA0\xC3"
-            "\xBF");
+  EXPECT_EQ(r.saida, "x\xC3\xA9 \xE2\x82\xAC\xC5\xB8\xC2\xA0\xC3\xBF");
+  EXPECT_EQ(r.d.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_EQ(r.d.achados.front(),
+            traduzir("texto-estragos", {{"n", 5}, {"tamanho", formatar_tamanho(5)}}));
 }
 
 }  // namespace

@@ -603,6 +603,16 @@ texto-concl-saudavel = الملف سليم ({ $linhas }).
 texto-concl-reparavel = يمكن إصلاحه بالكامل ({ $linhas }).
 texto-concl-parcial = يمكن حفظ النص حتى الموضع الذي قُطع عنده ({ $linhas }).
 texto-concl-erros = حُفظ النص كاملًا ({ $linhas })، لكن فيه خطأ في السطر { $linha }، العمود { $coluna }، وقد ترفض البرامج الملف.
+texto-utf16-mantido = النص بترميز ⁦UTF-16⁩ مع علامة ترتيب البايتات، وتقرؤه البرامج؛ يبقى كما هو.
+texto-lixo-inicio = أُزيلت بايتات غريبة قبل بداية النص، مجموعها { $tamanho }.
+texto-lixo-fim = قُطع النص وتلته بايتات غريبة مجموعها { $tamanho }، وقد أُزيلت.
+texto-estragos = { $n ->
+    [one] أُزيل مقطع واحد أفسدته بايتات غريبة ({ $n })، حجمه { $tamanho }؛ لا يعود النص الذي كان فيه.
+   *[other] أُزيلت مقاطع أفسدتها بايتات غريبة عددها { $n }، مجموعها { $tamanho }؛ لا يعود النص الذي كان فيها.
+}
+texto-obs-estragos = أُزيلت المقاطع التالفة ولا تعود
+texto-concl-estragos = يمكن حفظ النص ما عدا المقاطع التالفة ({ $linhas }).
+texto-latin1-convertido = كان ينبغي أن يكون النص بترميز ⁦UTF-8⁩ لكنه بترميز ⁦Latin-1 (Windows-1252)⁩؛ حُوِّل إلى ⁦UTF-8⁩.
 val-rtf-chaves = أقواس معقوصة مفتوحة في ⁦RTF⁩
 val-xml-erro = لا يُفتح ملف ⁦XML⁩: { $erro } (السطر { $linha }، العمود { $coluna })
 

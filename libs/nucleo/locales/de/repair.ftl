@@ -584,6 +584,16 @@ texto-concl-saudavel = Die Datei ist in Ordnung ({ $linhas }).
 texto-concl-reparavel = Lässt sich vollständig reparieren ({ $linhas }).
 texto-concl-parcial = Der Text lässt sich bis zu der Stelle retten, an der er abgeschnitten wurde ({ $linhas }).
 texto-concl-erros = Der Text wurde vollständig gesichert ({ $linhas }), enthält aber einen Fehler in Zeile { $linha }, Spalte { $coluna }, und Programme können die Datei ablehnen.
+texto-utf16-mantido = Text in UTF-16 mit Byte-Reihenfolge-Markierung, den Programme lesen; er bleibt, wie er ist.
+texto-lixo-inicio = { $tamanho } fremde Bytes vor dem Anfang des Textes wurden entfernt.
+texto-lixo-fim = Der Text wurde abgeschnitten, und danach folgten { $tamanho } fremde Bytes, die entfernt wurden.
+texto-estragos = { $n ->
+    [one] { $n } durch fremde Bytes beschädigter Abschnitt ({ $tamanho }) wurde entfernt; der Text, der dort stand, kommt nicht zurück.
+   *[other] { $n } durch fremde Bytes beschädigte Abschnitte mit insgesamt { $tamanho } wurden entfernt; der Text, der dort stand, kommt nicht zurück.
+}
+texto-obs-estragos = die beschädigten Abschnitte wurden entfernt und kommen nicht zurück
+texto-concl-estragos = Der Text lässt sich retten, bis auf die beschädigten Abschnitte ({ $linhas }).
+texto-latin1-convertido = Der Text sollte in UTF-8 sein, ist aber in Latin-1 (Windows-1252); er wurde in UTF-8 umgewandelt.
 val-rtf-chaves = offene geschweifte Klammern im RTF
 val-xml-erro = das XML lässt sich nicht öffnen: { $erro } (Zeile { $linha }, Spalte { $coluna })
 

@@ -587,6 +587,16 @@ texto-concl-saudavel = The file is healthy ({ $linhas }).
 texto-concl-reparavel = It can be fully repaired ({ $linhas }).
 texto-concl-parcial = The text can be saved up to the point where it was cut off ({ $linhas }).
 texto-concl-erros = The whole text was saved ({ $linhas }), but it has an error at line { $linha }, column { $coluna }, and programs may refuse the file.
+texto-utf16-mantido = Text in UTF-16 with its byte-order mark, which programs read; it stays as it is.
+texto-lixo-inicio = { $tamanho } of stray bytes before the start of the text were removed.
+texto-lixo-fim = The text was cut off and followed by { $tamanho } of stray bytes, which were removed.
+texto-estragos = { $n ->
+    [one] { $n } stretch damaged by stray bytes, { $tamanho }, was removed; the text that stood there does not come back.
+   *[other] { $n } stretches damaged by stray bytes, { $tamanho } in all, were removed; the text that stood there does not come back.
+}
+texto-obs-estragos = the damaged stretches were removed and do not come back
+texto-concl-estragos = The text can be saved, except for the damaged stretches ({ $linhas }).
+texto-latin1-convertido = The text should be in UTF-8 but is in Latin-1 (Windows-1252); it was converted to UTF-8.
 val-rtf-chaves = open braces in the RTF
 val-xml-erro = the XML does not open: { $erro } (line { $linha }, column { $coluna })
 

@@ -587,6 +587,16 @@ texto-concl-saudavel = El archivo está en buen estado ({ $linhas }).
 texto-concl-reparavel = Se puede reparar por completo ({ $linhas }).
 texto-concl-parcial = Se puede salvar el texto hasta el punto en que se cortó ({ $linhas }).
 texto-concl-erros = Se guardó el texto entero ({ $linhas }), pero tiene un error en la línea { $linha }, columna { $coluna }, y los programas pueden rechazar el archivo.
+texto-utf16-mantido = Texto en UTF-16 con su marca de orden de bytes, que los programas leen; se queda como está.
+texto-lixo-inicio = Se quitaron { $tamanho } de bytes extraños antes del comienzo del texto.
+texto-lixo-fim = El texto se cortó y lo siguen { $tamanho } de bytes extraños, que se quitaron.
+texto-estragos = { $n ->
+    [one] Se quitó { $n } tramo dañado por bytes extraños, de { $tamanho }; el texto que había allí no vuelve.
+   *[other] Se quitaron { $n } tramos dañados por bytes extraños, { $tamanho } en total; el texto que había allí no vuelve.
+}
+texto-obs-estragos = los tramos dañados se quitaron y no vuelven
+texto-concl-estragos = Se puede guardar el texto, salvo los tramos dañados ({ $linhas }).
+texto-latin1-convertido = El texto debería estar en UTF-8, pero está en Latin-1 (Windows-1252); se convirtió a UTF-8.
 val-rtf-chaves = llaves abiertas en el RTF
 val-xml-erro = el XML no se abre: { $erro } (línea { $linha }, columna { $coluna })
 

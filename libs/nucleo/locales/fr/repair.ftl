@@ -581,6 +581,16 @@ texto-concl-saudavel = Le fichier est sain ({ $linhas }).
 texto-concl-reparavel = Il peut être entièrement réparé ({ $linhas }).
 texto-concl-parcial = Le texte peut être sauvé jusqu’à l’endroit où il a été coupé ({ $linhas }).
 texto-concl-erros = Le texte a été sauvé en entier ({ $linhas }), mais il contient une erreur à la ligne { $linha }, colonne { $coluna }, et les programmes peuvent refuser le fichier.
+texto-utf16-mantido = Texte en UTF-16 avec sa marque d’ordre des octets, que les programmes lisent ; il reste tel quel.
+texto-lixo-inicio = { $tamanho } d’octets étrangers avant le début du texte ont été retirés.
+texto-lixo-fim = Le texte a été coupé et suivi de { $tamanho } d’octets étrangers, qui ont été retirés.
+texto-estragos = { $n ->
+    [one] { $n } passage abîmé par des octets étrangers, de { $tamanho }, a été retiré ; le texte qui s’y trouvait ne revient pas.
+   *[other] { $n } passages abîmés par des octets étrangers, { $tamanho } au total, ont été retirés ; le texte qui s’y trouvait ne revient pas.
+}
+texto-obs-estragos = les passages abîmés ont été retirés et ne reviennent pas
+texto-concl-estragos = Le texte peut être sauvé, sauf les passages abîmés ({ $linhas }).
+texto-latin1-convertido = Le texte devrait être en UTF-8 mais il est en Latin-1 (Windows-1252) ; il a été converti en UTF-8.
 val-rtf-chaves = accolades ouvertes dans le RTF
 val-xml-erro = le XML ne s’ouvre pas : { $erro } (ligne { $linha }, colonne { $coluna })
 

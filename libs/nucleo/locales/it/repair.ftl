@@ -575,6 +575,16 @@ texto-concl-saudavel = Il file è integro ({ $linhas }).
 texto-concl-reparavel = Si può riparare completamente ({ $linhas }).
 texto-concl-parcial = Il testo si può salvare fino al punto in cui è stato troncato ({ $linhas }).
 texto-concl-erros = Il testo è stato salvato per intero ({ $linhas }), ma contiene un errore alla riga { $linha }, colonna { $coluna }, e i programmi possono rifiutare il file.
+texto-utf16-mantido = Testo in UTF-16 con il segno di ordine dei byte, che i programmi leggono; resta com’è.
+texto-lixo-inicio = Sono stati tolti { $tamanho } di byte estranei prima dell’inizio del testo.
+texto-lixo-fim = Il testo è stato tagliato e seguito da { $tamanho } di byte estranei, che sono stati tolti.
+texto-estragos = { $n ->
+    [one] È stato tolto { $n } tratto rovinato da byte estranei, di { $tamanho }; il testo che c’era lì non torna.
+   *[other] Sono stati tolti { $n } tratti rovinati da byte estranei, { $tamanho } in tutto; il testo che c’era lì non torna.
+}
+texto-obs-estragos = i tratti rovinati sono stati tolti e non tornano
+texto-concl-estragos = Il testo si può salvare, tranne i tratti rovinati ({ $linhas }).
+texto-latin1-convertido = Il testo dovrebbe essere in UTF-8 ma è in Latin-1 (Windows-1252); è stato convertito in UTF-8.
 val-rtf-chaves = parentesi graffe aperte nell’RTF
 val-xml-erro = l’XML non si apre: { $erro } (riga { $linha }, colonna { $coluna })
 

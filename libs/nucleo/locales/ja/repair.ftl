@@ -489,6 +489,13 @@ texto-concl-saudavel = ファイルは正常です ({ $linhas })。
 texto-concl-reparavel = 完全に修復できます ({ $linhas })。
 texto-concl-parcial = 切れた位置までのテキストを保存できます ({ $linhas })。
 texto-concl-erros = テキストはすべて保存しました ({ $linhas }) が、{ $linha } 行 { $coluna } 列にエラーがあり、プログラムがファイルを開けないことがあります。
+texto-utf16-mantido = バイト順マーク付きの UTF-16 のテキストです。どのプログラムでも読めるので、そのままにします。
+texto-lixo-inicio = テキストの先頭の前にあった無関係なバイト { $tamanho } を取り除きました。
+texto-lixo-fim = テキストは途中で切れ、その後に無関係なバイト { $tamanho } が続いていたので、取り除きました。
+texto-estragos = 無関係なバイトで壊れた区間 { $n } か所 (合計 { $tamanho }) を取り除きました。そこにあったテキストは戻りません。
+texto-obs-estragos = 壊れた区間は取り除かれ、戻りません
+texto-concl-estragos = 壊れた区間を除いて、テキストを保存できます ({ $linhas })。
+texto-latin1-convertido = テキストは UTF-8 のはずですが、Latin-1 (Windows-1252) でした。UTF-8 に変換しました。
 val-rtf-chaves = RTF の波かっこが閉じていません
 val-xml-erro = XML を開けません: { $erro } ({ $linha } 行 { $coluna } 列)
 

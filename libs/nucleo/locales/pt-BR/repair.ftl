@@ -587,6 +587,16 @@ texto-concl-saudavel = O arquivo está saudável ({ $linhas }).
 texto-concl-reparavel = Dá para reparar por completo ({ $linhas }).
 texto-concl-parcial = Dá para salvar o texto até o ponto em que foi cortado ({ $linhas }).
 texto-concl-erros = O texto foi salvo inteiro ({ $linhas }), mas tem um erro na linha { $linha }, coluna { $coluna }, e os programas podem recusar o arquivo.
+texto-utf16-mantido = Texto em UTF-16, com a marca de ordem dos bytes, que os programas leem; fica como está.
+texto-lixo-inicio = { $tamanho } de bytes estranhos antes do começo do texto foram retirados.
+texto-lixo-fim = O texto foi cortado e seguido de { $tamanho } de bytes estranhos, que foram retirados.
+texto-estragos = { $n ->
+    [one] { $n } trecho estragado por bytes estranhos, com { $tamanho }, foi retirado; o texto que havia ali não volta.
+   *[other] { $n } trechos estragados por bytes estranhos, somando { $tamanho }, foram retirados; o texto que havia ali não volta.
+}
+texto-obs-estragos = os trechos estragados foram retirados e não voltam
+texto-concl-estragos = Dá para salvar o texto, menos os trechos estragados ({ $linhas }).
+texto-latin1-convertido = O texto devia estar em UTF-8, mas está em Latin-1 (Windows-1252); foi convertido para UTF-8.
 val-rtf-chaves = chaves abertas no RTF
 val-xml-erro = o XML não abre: { $erro } (linha { $linha }, coluna { $coluna })
 

@@ -587,6 +587,16 @@ texto-concl-saudavel = O ficheiro está em bom estado ({ $linhas }).
 texto-concl-reparavel = É possível reparar por completo ({ $linhas }).
 texto-concl-parcial = É possível guardar o texto até ao ponto em que foi cortado ({ $linhas }).
 texto-concl-erros = O texto foi guardado inteiro ({ $linhas }), mas tem um erro na linha { $linha }, coluna { $coluna }, e os programas podem recusar o ficheiro.
+texto-utf16-mantido = Texto em UTF-16, com a marca de ordem dos bytes, que os programas leem; fica como está.
+texto-lixo-inicio = Foram retirados { $tamanho } de bytes estranhos antes do início do texto.
+texto-lixo-fim = O texto foi cortado e seguido de { $tamanho } de bytes estranhos, que foram retirados.
+texto-estragos = { $n ->
+    [one] Foi retirado { $n } troço estragado por bytes estranhos, com { $tamanho }; o texto que lá estava não volta.
+   *[other] Foram retirados { $n } troços estragados por bytes estranhos, num total de { $tamanho }; o texto que lá estava não volta.
+}
+texto-obs-estragos = os troços estragados foram retirados e não voltam
+texto-concl-estragos = É possível guardar o texto, exceto os troços estragados ({ $linhas }).
+texto-latin1-convertido = O texto devia estar em UTF-8, mas está em Latin-1 (Windows-1252); foi convertido para UTF-8.
 val-rtf-chaves = chavetas abertas no RTF
 val-xml-erro = o XML não abre: { $erro } (linha { $linha }, coluna { $coluna })
 
