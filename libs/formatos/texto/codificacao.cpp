@@ -276,6 +276,7 @@ TextoUtf16 utf16_para_rtf(Bytes b, Utf16 forma) { return converter_utf16(b, form
 Zeros contar_zeros(Bytes t) {
   constexpr std::size_t LONGO = 16;
   Zeros z;
+  if (t.empty()) return z;  // an emptied text may hold no buffer at all, and memchr takes none
   const auto* p = t.data();
   const auto* fim = p + t.size();
   while (true) {
