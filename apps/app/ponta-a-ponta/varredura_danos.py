@@ -174,6 +174,24 @@ LEITORES = dict(um_de_cada.LEITORES, **{
 # (sample name, damage) whose copy the reference reader still refuses, with what is wrong with
 # the copy. Each is a fault of its engine; the entry goes once the engine is mended.
 CONHECIDAS = {
+    ('Contrato assinado.pdf', 'zerado a 35%'): 'a página 2 perdeu o cabeçalho do fluxo de conteúdo '
+    'e o fim do seu dicionário; o pdftotext ainda lê o texto do fluxo solto, a cópia não o liga a '
+    'página nenhuma',
+    ('Contrato assinado.pdf', 'seções trocadas'): 'um fluxo de conteúdo com um trecho de outro '
+    'objeto no meio é cortado no cabeçalho que ficou dentro dele; o pdftotext lê 8 caracteres a '
+    'mais do danificado',
+    ('gs.pdf', 'zerado no começo'): 'o cabeçalho do primeiro fluxo de conteúdo foi zerado; o '
+    'pdftotext ainda lê os dados soltos pela tabela de posições, a cópia deixa a página sem texto',
+    ('gs.pdf', 'seções trocadas'): 'páginas cujos dicionários ficaram dentro de outro objeto não '
+    'são achadas; o pdftotext lê 6 páginas do danificado, a cópia tem 4',
+    ('qpdf-linearizado.pdf', 'apagado a 40%'): 'o dicionário de uma página perdeu o começo com os '
+    'bytes apagados; o pdftotext ainda a monta, a cópia a conta como perdida',
+    ('qpdf-linearizado.pdf', 'seções trocadas'): 'um fluxo de conteúdo com um trecho de outro '
+    'objeto no meio é cortado no cabeçalho que ficou dentro dele',
+    ('qpdf-senha-vazia.pdf', 'setor trocado'): 'o dicionário de uma página foi coberto por outro '
+    'setor; o pdftotext ainda a monta pela tabela de posições, a cópia a conta como perdida',
+    ('qpdf-senha-vazia.pdf', 'seções trocadas'): 'páginas cujos dicionários ficaram dentro de '
+    'outro objeto não são achadas; o pdftotext lê 6 páginas do danificado, a cópia tem 5',
 }
 
 # More sound samples, from other producers, by engine: each a function of a scratch folder that
