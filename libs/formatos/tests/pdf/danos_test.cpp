@@ -149,7 +149,8 @@ TEST_F(PdfDanos, ArquivosSaosDeProdutoresSaoSaudaveis) {
     const std::string dados = teste::fonte(nome);
     ASSERT_FALSE(dados.empty());
     const auto e = teste::executar(dados);
-    EXPECT_EQ(e.resultado.diagnostico.veredito, Veredito::Saudavel) << e.resultado.diagnostico.resumo;
+    EXPECT_EQ(e.resultado.diagnostico.veredito, Veredito::Saudavel)
+        << e.resultado.diagnostico.resumo;
   }
   // A copy the engine wrote is itself sound.
   const std::string cortado = teste::fonte("gs40").substr(0, teste::fonte("gs40").size() * 7 / 10);
@@ -186,6 +187,12 @@ const std::vector<Dano>& danos() {
       {"rajada_na_pagina",
        [] { return com_rajada(pdf_texto(4, false), "/MediaBox [0 0 300 300]", 11, "}"); }, 4,
        Veredito::ParcialmenteRecuperavel},
+      // A page's /Type zeroed: the page is still known by its keys and kept.
+      {"tipo_da_pagina_zerado",
+       [] {
+         return com_rajada(pdf_texto(4, false), "/Type /Page /Parent", 0, std::string(11, '\0'));
+       },
+       4, Veredito::Reparavel},
       // The /Kids array garbled: every page is still in the file, and comes back whole.
       {"kids_ilegivel", [] { return com_rajada(pdf_texto(6, false), "/Kids [", 7, "(}"); }, 6,
        Veredito::Reparavel},
