@@ -286,12 +286,31 @@ def textos_de_outros_produtores(trabalho):
 # (sample name, damage) whose copy the reference reader still refuses, with what is wrong with
 # the copy. Each is a fault of its engine; the entry goes once the engine is mended.
 CONHECIDAS = {
+    ('Contrato assinado.pdf', 'zerado a 35%'): 'a página 2 perdeu o cabeçalho do fluxo de conteúdo '
+    'e o fim do seu dicionário; o pdftotext ainda lê o texto do fluxo solto, a cópia não o liga a '
+    'página nenhuma',
+    ('Contrato assinado.pdf', 'seções trocadas'): 'um fluxo de conteúdo com um trecho de outro '
+    'objeto no meio é cortado no cabeçalho que ficou dentro dele; o pdftotext lê 8 caracteres a '
+    'mais do danificado',
+    ('gs.pdf', 'zerado no começo'): 'o cabeçalho do primeiro fluxo de conteúdo foi zerado; o '
+    'pdftotext ainda lê os dados soltos pela tabela de posições, a cópia deixa a página sem texto',
+    ('gs.pdf', 'seções trocadas'): 'páginas cujos dicionários ficaram dentro de outro objeto não '
+    'são achadas; o pdftotext lê 6 páginas do danificado, a cópia tem 4',
+    ('qpdf-linearizado.pdf', 'apagado a 40%'): 'o dicionário de uma página perdeu o começo com os '
+    'bytes apagados; o pdftotext ainda a monta, a cópia a conta como perdida',
+    ('qpdf-linearizado.pdf', 'seções trocadas'): 'um fluxo de conteúdo com um trecho de outro '
+    'objeto no meio é cortado no cabeçalho que ficou dentro dele',
+    ('qpdf-senha-vazia.pdf', 'setor trocado'): 'o dicionário de uma página foi coberto por outro '
+    'setor; o pdftotext ainda a monta pela tabela de posições, a cópia a conta como perdida',
+    ('qpdf-senha-vazia.pdf', 'seções trocadas'): 'páginas cujos dicionários ficaram dentro de '
+    'outro objeto não são achadas; o pdftotext lê 6 páginas do danificado, a cópia tem 5',
 }
 
 # More sound samples, from other producers, by engine: each a function of a scratch folder that
 # gives [(name, sound bytes)], damaged the same ways as the engine's sample from um_de_cada.py.
 OUTRAS_AMOSTRAS = {
     'texto': textos_de_outros_produtores,
+    'pdf': lambda trabalho: pdf_de_outros(trabalho),
 }
 
 # Never less than the damaged file: by engine, what a reference reader gets out of the damaged
@@ -299,7 +318,101 @@ OUTRAS_AMOSTRAS = {
 # sentence saying what the copy lost.
 NUNCA_MENOS = {
     'texto': texto_nunca_menos,
+    'pdf': lambda danificado, copia: pdf_nunca_menos(danificado, copia),
 }
+
+
+# PDF: the sound samples of other producers, and pdftotext's characters page by page.
+PDF_SAOS = {}  # sample name -> sound bytes, for the pages a green copy must keep
+
+
+def pdf_de_outros(trabalho):
+    """Ghostscript, LibreOffice, qpdf with object streams, linearized, and encrypted with an
+    empty user password: small documents of a few pages of text."""
+    ps = os.path.join(trabalho, 'doc.ps')
+    with open(ps, 'w') as f:
+        f.write('%!PS\n/Helvetica findfont 12 scalefont setfont\n1 1 6 { /i exch def\n'
+                '0 1 24 { /j exch def 72 720 j 16 mul sub moveto (Pagina ) show i 3 string cvs '
+                'show ( linha ) show j 3 string cvs show ( do documento.) show } for\n'
+                'showpage } for\n')
+    gs = os.path.join(trabalho, 'gs.pdf')
+    subprocess.run(['gs', '-q', '-dNOPAUSE', '-dBATCH', '-dSAFER', '-sDEVICE=pdfwrite',
+                    '-o', gs, ps], check=True)
+    texto = os.path.join(trabalho, 'carta.txt')
+    with open(texto, 'w') as f:
+        f.write('\n\n'.join(f'Parágrafo {i}: texto da carta para conferir as páginas.' * 6
+                              for i in range(60)))
+    perfil = 'file://' + os.path.join(trabalho, 'perfil-pdf')
+    subprocess.run(['soffice', f'-env:UserInstallation={perfil}', '--headless',
+                    '--convert-to', 'pdf', '--outdir', trabalho, texto],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    feitos = [('gs.pdf', gs), ('libreoffice.pdf', os.path.join(trabalho, 'carta.pdf'))]
+    for nome, args in (('qpdf-pacotes.pdf', ['--object-streams=generate']),
+                       ('qpdf-linearizado.pdf', ['--linearize']),
+                       ('qpdf-senha-vazia.pdf', ['--encrypt', '', 'dono', '256', '--'])):
+        destino = os.path.join(trabalho, nome)
+        subprocess.run(['qpdf'] + args + [gs, destino], check=True)
+        feitos.append((nome, destino))
+    amostras = [(nome, um_de_cada.bytes_de(caminho)) for nome, caminho in feitos]
+    PDF_SAOS.update(amostras)
+    return amostras
+
+
+def pdf_caracteres(caminho):
+    """pdftotext's characters (white space left out) of each page, or None when it reads none."""
+    r = subprocess.run(['pdftotext', '-q', '-layout', caminho, '-'], stdout=subprocess.PIPE,
+                       stderr=subprocess.DEVNULL)
+    if r.returncode != 0:
+        return None
+    paginas = r.stdout.decode('utf-8', 'replace').split('\f')
+    if paginas and not paginas[-1].strip():
+        paginas.pop()
+    return [sum(1 for c in p if not c.isspace()) for p in paginas]
+
+
+def pdf_verde(copia):
+    """Whether the copy's report calls it sound or repaired."""
+    pasta = os.path.dirname(copia)
+    for nome in os.listdir(pasta):
+        caminho = os.path.join(pasta, nome)
+        if nome.endswith('.txt') and os.path.isfile(caminho):
+            for linha in um_de_cada.bytes_de(caminho).decode('utf-8', 'replace').split('\n'):
+                if linha.startswith('Situação:'):
+                    return linha[len('Situação:'):].strip().startswith(
+                        (ROTULOS['Saudavel'], ROTULOS['Reparavel']))
+    return False
+
+
+def pdf_nunca_menos(danificado, copia):
+    """Page by page (the most read first, so that a page moved in the rebuilt tree is still
+    matched), the copy reads at least the characters the damaged original reads; a green copy
+    keeps every page of the sound sample."""
+    antes = pdf_caracteres(danificado) or []
+    depois = pdf_caracteres(copia) or []
+    nome = os.path.basename(danificado)
+    sao = PDF_SAOS.get(nome)
+    if sao is None and nome == 'Contrato assinado.pdf':
+        sao = um_de_cada.pdf()
+    if sao is not None and pdf_verde(copia):
+        caminho_sao = os.path.join(os.path.dirname(danificado), 'sao.pdf.ref')
+        with open(caminho_sao, 'wb') as f:
+            f.write(sao)
+        inteiro = pdf_caracteres(caminho_sao) or []
+        os.remove(caminho_sao)
+        # Nine tenths of each page: a byte flipped inside a text changes what it reads, and no
+        # structure can show that.
+        if len(depois) < len(inteiro) or any(
+                10 * d < 9 * i for i, d in zip(sorted(inteiro, reverse=True),
+                                               sorted(depois, reverse=True))):
+            return (f'cópia verde com {len(depois)} páginas ({sum(depois)} caracteres), '
+                    f'a amostra sã tem {len(inteiro)} ({sum(inteiro)})')
+    if len(depois) < len(antes):
+        return f'{len(depois)} páginas lidas na cópia, {len(antes)} no danificado'
+    for i, (a, d) in enumerate(zip(sorted(antes, reverse=True), sorted(depois, reverse=True))):
+        if d < a:
+            return (f'a {i + 1}ª página mais lida do danificado tem {a} caracteres, '
+                    f'a da cópia {d}')
+    return None
 
 
 def sha256(caminho):

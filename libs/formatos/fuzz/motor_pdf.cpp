@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   (void)pdf::pular_valor(bytes, 0);
   (void)pdf::ler_inteiros(bytes);
   (void)pdf::coletar_referencias(bytes);
+  (void)pdf::resgatar_dicionario(bytes, pdf::pular_espacos(bytes, 0));
   if (const auto dic = pdf::ler_dicionario_do_texto(bytes)) {
     (void)pdf::decodificar_fluxo(bytes, *dic, bytes.subspan(dic->termino), 1 << 20);
   }

@@ -7,6 +7,7 @@
 #include "formatos/pdf/dicionarios.hpp"
 #include "formatos/pdf/fases.hpp"
 #include "formatos/pdf/filtros.hpp"
+#include "formatos/pdf/heranca.hpp"
 #include "formatos/pdf/lexico.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -41,6 +42,21 @@ Referencias referencias_de(const MapaObjetos& mapa, const ObjetoPdf& pagina) {
   return {*ref};
 }
 
+// Whether content sets a font (Tf) or draws a named object (Do): operators that name resources.
+bool usa_recursos(const std::vector<std::uint8_t>& dados) {
+  const Bytes b(dados);
+  for (const std::string_view op : {"Tf", "Do"}) {
+    std::uint64_t desde = 0;
+    while (const auto p = buscar(b, bytes_de_texto(op), desde)) {
+      desde = *p + 1;
+      const bool antes = *p > 0 && e_delimitador(b[*p - 1]);
+      const bool depois = *p + 2 == b.size() || e_delimitador(b[*p + 2]);
+      if (antes && depois) return true;
+    }
+  }
+  return false;
+}
+
 // Decodes each content stream once, however many pages or references cite it.
 class Decodificador {
  public:
@@ -52,6 +68,7 @@ class Decodificador {
   struct Tamanho {
     std::uint64_t bytes = 0;
     bool alem_do_orcamento = false;
+    bool usa_recursos = false;  // sets a font or draws an object: it needs /Resources
   };
   std::optional<Tamanho> tamanho(std::uint64_t num, std::uint64_t restante) {
     if (const auto it = feitos_.find(num); it != feitos_.end()) return it->second;
@@ -66,13 +83,13 @@ class Decodificador {
     Conferencia c;
     const auto dados = aplicar_filtros(ler_filtros(texto, *dic), fluxo->dados.bytes, limite, &c);
     if (!dados) return feitos_[num] = std::nullopt;
-    if (c.teto && limite < teto) return Tamanho{dados->size(), true};
+    if (c.teto && limite < teto) return Tamanho{dados->size(), true, false};
     if ((c.erro || c.teto) && it->second.estado == EstadoParte::Integro) {
       fluxo->cortado = true;
       it->second.estado = EstadoParte::Parcial;
       ++danificados_;
     }
-    return feitos_[num] = Tamanho{dados->size(), false};
+    return feitos_[num] = Tamanho{dados->size(), false, usa_recursos(*dados)};
   }
   std::uint64_t danificados() const { return danificados_; }
 
@@ -83,6 +100,92 @@ class Decodificador {
   std::uint64_t danificados_ = 0;
 };
 
+// Whether a page's resources reach an object that is gone (a stand-in "null" now) or was kept only
+// in part: a font, a picture or a form the page draws with. Every object is judged once, however
+// many pages share it; the walk follows the references of dictionaries and arrays, never into
+// another page or the page tree, and uses a stack of its own.
+class Recursos {
+ public:
+  explicit Recursos(const MapaObjetos& mapa) : mapa_(mapa) {}
+
+  bool danificado(Bytes valor) {
+    for (const auto& [num, ger] : coletar_referencias(valor)) {
+      if (alcanca_dano(num)) return true;
+    }
+    return false;
+  }
+
+ private:
+  enum class Marca : std::uint8_t { Aberto, Sao, Danificado };
+
+  bool dano_proprio(std::uint64_t num) const {
+    if (!presente(mapa_, num)) return true;
+    const auto e = mapa_.at(num).estado;
+    return e == EstadoParte::Parcial || e == EstadoParte::ComErros;
+  }
+
+  bool alcanca_dano(std::uint64_t raiz) {
+    struct Quadro {
+      std::uint64_t num;
+      std::vector<std::uint64_t> filhos;
+      std::size_t proximo = 0;
+      bool dano = false;
+    };
+    std::vector<Quadro> pilha;
+    const auto abrir = [&](std::uint64_t num) -> std::optional<bool> {
+      if (const auto it = marcas_.find(num); it != marcas_.end()) {
+        return it->second == Marca::Danificado;  // one still open (a loop) counts as sound
+      }
+      if (dano_proprio(num)) {
+        marcas_[num] = Marca::Danificado;
+        return true;
+      }
+      const ObjetoPdf& o = mapa_.at(num);
+      const auto tipo = tipo_do_objeto(o);
+      if (tipo == "Page" || tipo == "Pages") {
+        marcas_[num] = Marca::Sao;
+        return false;
+      }
+      marcas_[num] = Marca::Aberto;
+      Quadro q{num, {}, 0, false};
+      for (const auto& [k, g] : coletar_referencias(texto_dicionario(o).bytes)) {
+        q.filhos.push_back(k);
+      }
+      pilha.push_back(std::move(q));
+      return std::nullopt;
+    };
+    if (const auto r = abrir(raiz)) return *r;
+    while (!pilha.empty()) {
+      Quadro& topo = pilha.back();
+      if (topo.dano || topo.proximo == topo.filhos.size()) {
+        const bool dano = topo.dano;
+        marcas_[topo.num] = dano ? Marca::Danificado : Marca::Sao;
+        pilha.pop_back();
+        if (!pilha.empty() && dano) pilha.back().dano = true;
+        continue;
+      }
+      const std::uint64_t filho = topo.filhos[topo.proximo++];
+      const std::size_t i = pilha.size() - 1;
+      if (const auto r = abrir(filho); r && *r) pilha[i].dano = true;  // a push moves `topo`
+    }
+    return marcas_[raiz] == Marca::Danificado;
+  }
+
+  const MapaObjetos& mapa_;
+  std::unordered_map<std::uint64_t, Marca> marcas_;
+};
+
+// The /Resources a page draws with: its own, else what its ancestors hand down.
+std::optional<Bytes> recursos_da_pagina(const ObjetoPdf& pagina, Heranca& heranca) {
+  const Bytes texto = texto_dicionario(pagina).bytes;
+  if (const auto dic = ler_dicionario_do_texto(texto)) {
+    if (const auto proprio = valor_da_chave(*dic, texto, "Resources")) return proprio;
+  }
+  constexpr std::size_t RECURSOS = 1;
+  static_assert(HERDADAS[RECURSOS] == "Resources");
+  return heranca.do_pai(pagina)[RECURSOS];
+}
+
 }  // namespace
 
 void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t tamanho_arquivo,
@@ -92,7 +195,22 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
   std::uint64_t restante = orcamento_conteudo(tamanho_arquivo);
   std::uint64_t alem = 0;
   std::uint64_t i = 0;
-  for (const std::uint64_t p : doc.paginas) {
+  Recursos recursos(mapa);
+  Heranca heranca(mapa);
+  // A page the surviving tree names and the file no longer holds is a lost part in its place.
+  auto perdida = doc.perdidas.begin();
+  const auto perder_ate = [&](std::uint64_t antes) {
+    for (; perdida != doc.perdidas.end() && *perdida <= antes; ++perdida) {
+      Parte parte;
+      parte.nome = traduzir("pdf-pagina", {{"n", ++i}});
+      parte.estado = EstadoParte::Perdido;
+      parte.observacao = traduzir("pdf-obs-pagina-sumiu");
+      diag.partes.push_back(std::move(parte));
+    }
+  };
+  for (std::uint64_t j = 0; j < doc.paginas.size(); ++j) {
+    perder_ate(j);
+    const std::uint64_t p = doc.paginas[j];
     Parte parte;
     parte.nome = traduzir("pdf-pagina", {{"n", ++i}});
     const auto it = mapa.find(p);
@@ -107,6 +225,7 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
     // damage found in it counts; a page past them is not read. Pages are read in order, and once
     // the content budget is spent no later page is read either.
     bool dentro = conteudo.size() <= LIMITE_REFERENCIAS_PAGINA;
+    bool usa_recursos = false;
     std::uint64_t gasto = 0;
     for (std::size_t k = 0; dentro && k < conteudo.size(); ++k) {
       const auto t = decodificador.tamanho(conteudo[k].first, restante - gasto);
@@ -116,6 +235,7 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
         restante = 0;
       } else {
         gasto += t->bytes;
+        usa_recursos = usa_recursos || t->usa_recursos;
       }
     }
     if (!dentro) {
@@ -140,9 +260,15 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
         }
       }
     }
-    if (perdidos == 0 && parciais == 0) {
+    // The page's own dictionary kept only in part, or a font, picture or form it draws with gone
+    // or kept in part: what it shows is not whole.
+    const auto proprios = recursos_da_pagina(it->second, heranca);
+    // A page whose content names fonts or objects and that has no /Resources lost them.
+    const bool resto_danificado = it->second.estado == EstadoParte::ComErros ||
+                                  (proprios ? recursos.danificado(*proprios) : usa_recursos);
+    if (perdidos == 0 && parciais == 0 && !resto_danificado) {
       parte.recuperado = salvos;
-    } else if (perdidos < conteudo.size()) {
+    } else if (perdidos == 0 || perdidos < conteudo.size()) {
       parte.estado = EstadoParte::Parcial;
       parte.observacao = traduzir("pdf-obs-conteudo-parcial");
       parte.recuperado = salvos;
@@ -152,6 +278,7 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
     }
     diag.partes.push_back(std::move(parte));
   }
+  perder_ate(UINT64_MAX);
   if (decodificador.danificados() > 0) {
     anotar_problema(diag, diario,
                     traduzir("pdf-conteudo-danificado", {{"n", decodificador.danificados()}}));

@@ -19,6 +19,13 @@ std::optional<std::string_view> tipo_do_objeto(const ObjetoPdf& objeto) {
   return como_texto(valor->subspan(1));
 }
 
+bool pagina_sem_tipo(const ObjetoPdf& objeto) {
+  if (tipo_do_objeto(objeto)) return false;
+  const auto dic = dicionario_do_objeto(objeto);
+  return dic && entrada_da_chave(*dic, "Parent") && entrada_da_chave(*dic, "Contents") &&
+         (entrada_da_chave(*dic, "MediaBox") || entrada_da_chave(*dic, "Resources"));
+}
+
 std::optional<std::uint64_t> ref_paginas(const MapaObjetos& mapa, std::uint64_t catalogo) {
   const auto it = mapa.find(catalogo);
   if (it == mapa.end()) return std::nullopt;
@@ -50,17 +57,19 @@ PaginasPercorridas percorrer_paginas(const MapaObjetos& mapa, std::uint64_t raiz
       return;
     }
     const auto it = mapa.find(num);
-    if (it == mapa.end()) {
-      ++r.quebrados;
-      return;
-    }
-    const auto tipo = tipo_do_objeto(it->second);
+    const auto tipo = it != mapa.end() ? tipo_do_objeto(it->second) : std::nullopt;
     if (tipo == "Page") {
       r.paginas.push_back(num);
       return;
     }
+    if (it != mapa.end() && pagina_sem_tipo(it->second)) {
+      r.paginas.push_back(num);
+      ++r.quebrados;  // the tree is written anew, the page with its type
+      return;
+    }
     if (tipo != "Pages") {
       ++r.quebrados;
+      r.faltando.push_back(r.paginas.size());
       return;
     }
     No no;
@@ -68,6 +77,7 @@ PaginasPercorridas percorrer_paginas(const MapaObjetos& mapa, std::uint64_t raiz
     const Bytes texto = texto_dicionario(it->second).bytes;
     if (const auto dic = ler_dicionario_do_texto(texto)) {
       no.contagem = inteiro_da_chave(*dic, texto, "Count");
+      if (pilha.empty()) r.contagem_raiz = no.contagem;
       if (const auto kids = valor_da_chave(*dic, texto, "Kids")) {
         for (const auto& [k, g] : coletar_referencias(*kids)) no.filhos.push_back(k);
         std::reverse(no.filhos.begin(), no.filhos.end());

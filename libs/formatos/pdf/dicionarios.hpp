@@ -19,6 +19,10 @@ std::optional<DicionarioPdf> dicionario_do_objeto(const ObjetoPdf& objeto);
 // The name after /Type, without its `/`, as written.
 std::optional<std::string_view> tipo_do_objeto(const ObjetoPdf& objeto);
 
+// A page whose /Type was lost to damage, still known by its keys: a parent, content and a media
+// box or resources.
+bool pagina_sem_tipo(const ObjetoPdf& objeto);
+
 // The page-tree root named by the catalog's /Pages, when it is in the map and is a /Pages node.
 std::optional<std::uint64_t> ref_paginas(const MapaObjetos& mapa, std::uint64_t catalogo);
 
@@ -27,6 +31,11 @@ struct PaginasPercorridas {
   // Nodes missing, neither /Page nor /Pages, reached a second time (a loop, or a page listed
   // twice), or /Pages nodes whose /Count is not the number of pages under them.
   std::uint64_t quebrados = 0;
+  // For every kid the tree names that is not in the map as a page or a node (gone, or unreadable
+  // as one), how many pages were listed before it: where its pages stood.
+  std::vector<std::uint64_t> faltando;
+  // The root's own /Count: how many pages the tree says it holds.
+  std::optional<std::uint64_t> contagem_raiz;
 };
 // Depth first from the root, kids in array order, each node visited once.
 PaginasPercorridas percorrer_paginas(const MapaObjetos& mapa, std::uint64_t raiz);

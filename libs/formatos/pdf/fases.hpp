@@ -49,6 +49,11 @@ struct ChaveArquivo;
 void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& diario,
                    const ChaveArquivo* chave = nullptr);
 
+// A stream whose /Length is an indirect reference was delimited by its `endstream`, and the end of
+// line before that taken off; where the number the reference names lands on that same
+// `endstream`, it is the data's true length (a stream may end in a CR or LF byte of its own).
+void acertar_comprimentos(Bytes dados, std::vector<ObjetoPdf>& lista);
+
 // One object per number (the last in the file wins; an unreadable one never beats a readable
 // one), then the objects the new file must not carry left out.
 MapaObjetos montar_mapa(std::vector<ObjetoPdf> lista, bool criptografado);
@@ -63,10 +68,19 @@ ObjetoPdf objeto_gerado(std::uint64_t num, std::string corpo, std::string obs);
 struct Documento {
   std::optional<std::uint64_t> catalogo;
   std::vector<std::uint64_t> paginas;
+  // The pages the surviving tree names that the file no longer holds: for each, how many pages of
+  // `paginas` stood before it (ascending).
+  std::vector<std::uint64_t> perdidas;
 };
 // Catalog and page tree, rebuilt when broken; nothing when there is no page at all.
 std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& trailer,
-                                          ExamePdf& exame, Diagnostico& diag, Diario& diario);
+                                          std::uint64_t tamanho_arquivo, ExamePdf& exame,
+                                          Diagnostico& diag, Diario& diario);
+
+// A rebuilt tree cannot say how many pages were lost with its old nodes; content streams no object
+// cites any longer are the pages they drew: each one, beyond the losses the surviving tree
+// counted, is a page lost at the end.
+void contar_conteudos_orfaos(const MapaObjetos& mapa, bool decodificar, Documento& doc);
 
 // Referenced objects that are missing become "null" objects.
 void tapar_buracos(MapaObjetos& mapa, Diagnostico& diag, Diario& diario);

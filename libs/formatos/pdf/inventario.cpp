@@ -1,6 +1,7 @@
 // The object inventory: every object physically present, the objects inside compressed object
 // streams, and one object per number in the map the rebuild works on.
 #include <algorithm>
+#include <unordered_map>
 
 #include "formatos/pdf/cripto.hpp"
 #include "formatos/pdf/dicionarios.hpp"
@@ -42,8 +43,15 @@ void ler_pacote(const ObjetoPdf& pacote, std::shared_ptr<const std::vector<std::
       obj.corpo = CorpoSimples{Texto{valor, dados}};
       obj.comprimento = valor.size();
       if (valor.empty() || !pular_valor(valor, 0)) {
-        obj.estado = EstadoParte::Perdido;
-        obj.obs = traduzir("pdf-obs-valor-cortado");
+        // A dictionary keeps every entry that still reads.
+        if (auto resgate = resgatar_dicionario(valor, 0)) {
+          obj.corpo = CorpoSimples{Texto::proprio(std::move(resgate->texto))};
+          obj.estado = EstadoParte::ComErros;
+          obj.obs = traduzir("pdf-obs-dicionario-resgatado");
+        } else {
+          obj.estado = EstadoParte::Perdido;
+          obj.obs = traduzir("pdf-obs-valor-cortado");
+        }
       }
     } else {
       obj.corpo = CorpoSimples{Texto{decodificado.first(0), dados}};
@@ -55,12 +63,13 @@ void ler_pacote(const ObjetoPdf& pacote, std::shared_ptr<const std::vector<std::
 }
 
 // Whether the object the map holds stays when `novo` comes with the same number.
-bool fica_o_antigo(const ObjetoPdf& antigo, const ObjetoPdf& novo) {
-  const bool novo_perdido = novo.estado == EstadoParte::Perdido;
-  const bool antigo_perdido = antigo.estado == EstadoParte::Perdido;
-  if (novo_perdido && !antigo_perdido) return true;
-  if (novo_perdido == antigo_perdido) return novo.inicio < antigo.inicio;
-  return false;
+// Whether `antigo` outranks `novo`: an unreadable object never beats a readable one, and a stream
+// that was cut never beats one read whole (a stray copy of part of an object, left by a sector
+// written over or a section moved, must not replace the object itself).
+int peso(const ObjetoPdf& o) {
+  if (o.estado == EstadoParte::Perdido) return 0;
+  if (o.estado == EstadoParte::Parcial || o.estado == EstadoParte::ComErros) return 1;
+  return 2;
 }
 
 bool linearizado(const ObjetoPdf& o) {
@@ -121,11 +130,52 @@ void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& dia
   for (auto& o : novos) lista.push_back(std::move(o));
 }
 
+void acertar_comprimentos(Bytes dados, std::vector<ObjetoPdf>& lista) {
+  // The numbers that objects of the file hold, as the map will pick them (the later whole one).
+  std::unordered_map<std::uint64_t, std::pair<std::uint64_t, std::uint64_t>> numeros;
+  for (const auto& o : lista) {
+    const auto* s = std::get_if<CorpoSimples>(&o.corpo);
+    if (!s || o.estado != EstadoParte::Integro) continue;
+    const auto valor = inteiro_puro(s->bytes.bytes);
+    if (!valor) continue;
+    auto [it, novo] = numeros.try_emplace(o.num, o.inicio, *valor);
+    if (!novo && o.inicio >= it->second.first) it->second = {o.inicio, *valor};
+  }
+  if (numeros.empty()) return;
+  for (auto& o : lista) {
+    auto* f = std::get_if<CorpoFluxo>(&o.corpo);
+    if (!f || f->cortado || !f->dados.na_vista() || !f->dicionario.na_vista()) continue;
+    const Bytes texto = f->dicionario.bytes;
+    const auto dic = ler_dicionario_do_texto(texto);
+    if (!dic) continue;
+    const auto valor = valor_da_chave(*dic, texto, "Length");
+    const auto ref = valor ? ler_referencia(*valor) : std::nullopt;
+    if (!ref) continue;
+    const auto it = numeros.find(ref->first);
+    if (it == numeros.end()) continue;
+    const std::uint64_t declarado = it->second.second;
+    const Bytes atual = f->dados.bytes;
+    if (declarado == atual.size()) continue;
+    const auto inicio = static_cast<std::uint64_t>(atual.data() - dados.data());
+    if (!cabe(inicio, declarado, dados.size())) continue;
+    // Trusted only where it lands on the same `endstream` the search found, with nothing but
+    // white space before it: then the bytes the search took for an end of line are data.
+    const std::uint64_t fim_achado = pular_espacos(dados, inicio + atual.size());
+    if (!comeca_com(dados, fim_achado, bytes_de_texto("endstream"))) continue;
+    if (pular_espacos(dados, inicio + declarado) != fim_achado) continue;
+    f->dados = Texto::da_vista(dados.subspan(inicio, declarado));
+  }
+}
+
 MapaObjetos montar_mapa(std::vector<ObjetoPdf> lista, bool criptografado) {
   MapaObjetos mapa;
   for (auto& obj : lista) {
     auto [it, novo] = mapa.try_emplace(obj.num);
-    if (novo || !fica_o_antigo(it->second, obj)) it->second = std::move(obj);
+    // Between equals, the later one in the file wins (the last incremental update).
+    if (novo || peso(obj) > peso(it->second) ||
+        (peso(obj) == peso(it->second) && obj.inicio >= it->second.inicio)) {
+      it->second = std::move(obj);
+    }
   }
   std::erase_if(mapa, [&](const auto& par) {
     const ObjetoPdf& o = par.second;

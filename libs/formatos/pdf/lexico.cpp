@@ -233,6 +233,89 @@ std::optional<DicionarioPdf> ler_dicionario_ate(Bytes d, std::uint64_t pos, std:
   return dic;
 }
 
+namespace {
+
+// A value that is not a bare keyword other than PDF's own (a number, a name, a string, an array,
+// a dictionary, a reference, true, false or null).
+bool e_valor_pdf(Bytes v) {
+  const std::uint8_t c = v[0];
+  if (e_digito(c) || c == '/' || c == '(' || c == '<' || c == '[' || c == '+' || c == '-' ||
+      c == '.') {
+    return true;
+  }
+  const std::string_view t(reinterpret_cast<const char*>(v.data()), v.size());
+  return t == "true" || t == "false" || t == "null";
+}
+
+}  // namespace
+
+std::optional<Resgate> resgatar_dicionario(Bytes d, std::uint64_t pos) {
+  if (!comeca(d, pos, "<<")) return std::nullopt;
+  const std::uint64_t n = d.size();
+  constexpr std::uint64_t FALHAS_RESGATE = 16;
+  Resgate r;
+  r.texto = {'<', '<'};
+  std::uint64_t entradas = 0, falhas = 0;
+  const auto anexar = [&](std::uint64_t de, std::uint64_t ate) {
+    r.texto.push_back(' ');
+    r.texto.insert(r.texto.end(), d.begin() + static_cast<std::ptrdiff_t>(de),
+                   d.begin() + static_cast<std::ptrdiff_t>(ate));
+  };
+  // Past damage, reading starts again at the next key: a `/` after white space or a delimiter.
+  const auto proxima_chave = [&](std::uint64_t desde) {
+    for (std::uint64_t q = desde; q < n; ++q) {
+      if (d[q] == '/' && q > 0 && e_delimitador(d[q - 1])) return q;
+      if (comeca(d, q, ">>")) return q;
+    }
+    return n;
+  };
+  std::uint64_t p = pular_espacos(d, pos + 2);
+  while (n - p >= 2) {
+    if (comeca(d, p, ">>")) {
+      r.termino = p + 2;
+      break;
+    }
+    if (d[p] != '/') {
+      const auto fim = pular_valor(d, p);
+      if (fim && *fim > p) {
+        p = pular_espacos(d, *fim);
+        continue;
+      }
+      r.danificado = true;
+      if (++falhas == FALHAS_RESGATE) break;
+      p = proxima_chave(p + 1);
+      continue;
+    }
+    const std::uint64_t chave_fim = fim_do_token(d, p + 1);
+    const std::uint64_t v = pular_espacos(d, chave_fim);
+    if (comeca(d, v, ">>")) {
+      anexar(p, chave_fim);
+      ++entradas;
+      p = v;
+      continue;
+    }
+    auto fim = pular_valor(d, v);
+    // Only a value of PDF's own: damage leaves bare tokens that no reader takes.
+    if (fim && *fim > v && !e_valor_pdf(d.subspan(v, *fim - v))) fim.reset();
+    if (!fim || *fim <= v) {
+      // A value that does not close may have been read to the end of the range: after a few,
+      // the rest is not worth reading again and again.
+      r.danificado = true;
+      if (++falhas == FALHAS_RESGATE) break;
+      p = proxima_chave(v + 1);
+      continue;
+    }
+    anexar(p, chave_fim);
+    anexar(v, *fim);
+    ++entradas;
+    p = pular_espacos(d, *fim);
+  }
+  if (!r.termino) r.danificado = true;
+  if (entradas == 0) return std::nullopt;
+  r.texto.insert(r.texto.end(), {' ', '>', '>'});
+  return r;
+}
+
 std::optional<DicionarioPdf> ler_dicionario_do_texto(Bytes d) {
   return ler_dicionario(d, pular_espacos(d, 0));
 }

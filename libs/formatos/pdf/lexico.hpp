@@ -52,6 +52,17 @@ std::optional<DicionarioPdf> ler_dicionario(Bytes d, std::uint64_t pos);
 // pass linear however many dictionaries run past their limits.
 std::optional<DicionarioPdf> ler_dicionario_ate(Bytes d, std::uint64_t pos, std::uint64_t limite,
                                                 std::uint64_t& folga);
+// What can still be read of a dictionary at `pos` that does not read whole: every entry whose key
+// and value read, before and after the damage (past a value that cannot be read, reading starts
+// again at the next key), written anew as a dictionary of its own. `termino` is just after the
+// `>>` that closed it, when one did; nothing when no entry reads.
+struct Resgate {
+  std::vector<std::uint8_t> texto;
+  std::optional<std::uint64_t> termino;
+  bool danificado = false;
+};
+std::optional<Resgate> resgatar_dicionario(Bytes d, std::uint64_t pos);
+
 // The dictionary that starts after any white space and comments at the start of `d`.
 std::optional<DicionarioPdf> ler_dicionario_do_texto(Bytes d);
 

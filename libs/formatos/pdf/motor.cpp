@@ -60,6 +60,7 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
               traduzir("pdf-objeto-problema", {{"num", o.num}, {"obs", o.obs}}));
   }
 
+  acertar_comprimentos(dados, lista);
   const bool achou_objetos = !lista.empty();
   MapaObjetos mapa = montar_mapa(std::move(lista), exame.criptografado);
   if (mapa.empty()) {
@@ -70,8 +71,9 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir(motivo));
     return r;
   }
-  const auto doc = montar_documento(mapa, trailer, exame, diag, diario);
+  auto doc = montar_documento(mapa, trailer, dados.size(), exame, diag, diario);
   if (!doc) return r;
+  if (exame.arvore_refeita) contar_conteudos_orfaos(mapa, !exame.criptografado, *doc);
   tapar_buracos(mapa, diag, diario);
   descrever_paginas(mapa, *doc, dados.size(), !exame.criptografado, diag, diario);
   somar_bytes(mapa, diag);

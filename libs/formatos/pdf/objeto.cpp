@@ -104,14 +104,31 @@ std::optional<ObjetoPdf> ler_objeto(Bytes d, std::uint64_t inicio, std::uint64_t
     if (dic && !cabecalhos_so_em_strings(d, *dic)) dic.reset();
     if (dic) limite = achar_limite(d, dic->termino);
   }
-  if (dic) {
-    const std::uint64_t depois = pular_espacos(d, dic->termino);
-    const Texto texto_dic = Texto::da_vista(d.subspan(dic->inicio, dic->termino - dic->inicio));
-    if (comeca_com(d, depois, bytes_de_texto(STREAM))) {
+  // A dictionary that does not read whole keeps every entry that still reads, written anew.
+  std::optional<Resgate> resgate;
+  if (!dic && comeca_com(d, corpo, bytes_de_texto("<<"))) {
+    resgate = resgatar_dicionario(d.first(limite), corpo);
+  }
+  if (dic || resgate) {
+    const Texto texto_dic =
+        dic ? Texto::da_vista(d.subspan(dic->inicio, dic->termino - dic->inicio))
+            : Texto::proprio(std::move(resgate->texto));
+    const auto lido = dic ? dic : ler_dicionario_do_texto(texto_dic.bytes);
+    const std::optional<std::uint64_t> termino = dic ? dic->termino : resgate->termino;
+    if (resgate) {
+      obj.estado = EstadoParte::ComErros;
+      obj.obs = traduzir("pdf-obs-dicionario-resgatado");
+    }
+    const std::uint64_t depois = termino ? pular_espacos(d, *termino) : limite;
+    if (termino && comeca_com(d, depois, bytes_de_texto(STREAM))) {
       std::uint64_t dados = depois + STREAM.size();
       if (dados < n && d[dados] == '\r') ++dados;
       if (dados < n && d[dados] == '\n') ++dados;
-      const auto declarado = inteiro_da_chave(*dic, d, "Length");
+      // The entries of a dictionary read in place index the file; those of a rescued one, its
+      // new text.
+      const auto declarado = dic    ? inteiro_da_chave(*dic, d, "Length")
+                             : lido ? inteiro_da_chave(*lido, texto_dic.bytes, "Length")
+                                    : std::nullopt;
       std::optional<std::uint64_t> fim_dados;
       if (declarado && cabe(dados, *declarado, n)) {
         const std::uint64_t q = pular_espacos(d, dados + *declarado);
@@ -146,12 +163,20 @@ std::optional<ObjetoPdf> ler_objeto(Bytes d, std::uint64_t inicio, std::uint64_t
            {"total", declarado ? formatar_tamanho(*declarado) : traduzir("tamanho-desconhecido")}});
       return obj;
     }
-    obj.corpo = CorpoSimples{texto_dic};
-    const auto fim_obj = buscar_ate(d, ENDOBJ, dic->termino, limite);
-    obj.comprimento = (fim_obj ? *fim_obj + ENDOBJ.size() : dic->termino) - inicio;
-    return obj;
+    if (resgate && lido &&
+        (entrada_da_chave(*lido, "Length") || entrada_da_chave(*lido, "Filter"))) {
+      // What is left of a stream's dictionary without its data is no object to keep: it is read
+      // as an unreadable one below.
+      obj.estado = EstadoParte::Integro;
+      obj.obs.clear();
+    } else {
+      obj.corpo = CorpoSimples{texto_dic};
+      const std::uint64_t desde = termino.value_or(corpo);
+      const auto fim_obj = buscar_ate(d, ENDOBJ, desde, limite);
+      obj.comprimento = (fim_obj ? *fim_obj + ENDOBJ.size() : termino ? *termino : limite) - inicio;
+      return obj;
+    }
   }
-
   if (const auto fim_obj = buscar_ate(d, ENDOBJ, corpo, limite)) {
     const Bytes conteudo = aparar(d.subspan(corpo, *fim_obj - corpo));
     obj.corpo = CorpoSimples{Texto::da_vista(conteudo)};

@@ -10,14 +10,13 @@
 
 #include "formatos/pdf/dicionarios.hpp"
 #include "formatos/pdf/fases.hpp"
+#include "formatos/pdf/filtros.hpp"
+#include "formatos/pdf/heranca.hpp"
 #include "formatos/pdf/lexico.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::pdf {
 namespace {
-
-// Keys a page takes from its ancestors when it does not have them itself.
-constexpr std::string_view HERDADAS[] = {"MediaBox", "Resources", "CropBox", "Rotate"};
 
 std::string referencia(std::uint64_t num, std::uint64_t geracao) {
   return std::to_string(num) + " " + std::to_string(geracao) + " R";
@@ -75,64 +74,50 @@ void trocar_no_objeto(ObjetoPdf& o, const DicionarioPdf& dic, const std::vector<
   }
 }
 
-// The inheritable values each node hands down to its kids: its own, else what its parent hands
-// down. Each node is resolved once, however many pages sit under it, and a /Parent chain is
-// climbed without recursion (a loop simply ends it).
-class Heranca {
- public:
-  using Valores = std::array<std::optional<Bytes>, std::size(HERDADAS)>;
-
-  explicit Heranca(const MapaObjetos& mapa) : mapa_(mapa) {}
-
-  // What the parent of `objeto` hands down to it.
-  const Valores& do_pai(const ObjetoPdf& objeto) {
-    const auto pai = pai_de(objeto);
-    return pai ? de(*pai) : vazio_;
-  }
-
- private:
-  std::optional<std::uint64_t> pai_de(const ObjetoPdf& o) const {
+// A page-tree root that survives without a catalog naming it: a /Pages node whose /Parent is not a
+// /Pages node of the map; of several, the one that says it holds the most pages, then the later.
+std::optional<std::uint64_t> raiz_sobrevivente(const MapaObjetos& mapa) {
+  const ObjetoPdf* melhor = nullptr;
+  std::uint64_t melhor_contagem = 0;
+  for (const auto& [num, o] : mapa) {
+    if (tipo_do_objeto(o) != "Pages") continue;
     const Bytes texto = texto_dicionario(o).bytes;
     const auto dic = ler_dicionario_do_texto(texto);
-    if (!dic) return std::nullopt;
-    const auto pai = valor_da_chave(*dic, texto, "Parent");
-    return pai ? numero_referido(*pai) : std::nullopt;
-  }
-
-  const Valores& de(std::uint64_t num) {
-    std::vector<std::uint64_t> cadeia;  // nodes still to resolve, the nearest first
-    std::unordered_set<std::uint64_t> na_cadeia;
-    std::optional<std::uint64_t> atual = num;
-    while (atual && !resolvidos_.contains(*atual) && na_cadeia.insert(*atual).second) {
-      const auto it = mapa_.find(*atual);
-      if (it == mapa_.end()) break;
-      cadeia.push_back(*atual);
-      atual = pai_de(it->second);
-    }
-    const Valores* base = &vazio_;
-    if (atual) {
-      if (const auto it = resolvidos_.find(*atual); it != resolvidos_.end()) base = &it->second;
-    }
-    for (auto c = cadeia.rbegin(); c != cadeia.rend(); ++c) {
-      Valores v = *base;
-      const Bytes texto = texto_dicionario(mapa_.at(*c)).bytes;
-      if (const auto dic = ler_dicionario_do_texto(texto)) {
-        for (std::size_t k = 0; k < v.size(); ++k) {
-          if (const auto proprio = valor_da_chave(*dic, texto, HERDADAS[k]);
-              proprio && !proprio->empty()) {
-            v[k] = proprio;
-          }
-        }
+    if (!dic) continue;
+    if (const auto pai = valor_da_chave(*dic, texto, "Parent")) {
+      if (const auto n = numero_referido(*pai)) {
+        const auto it = mapa.find(*n);
+        if (it != mapa.end() && tipo_do_objeto(it->second) == "Pages") continue;
       }
-      base = &resolvidos_.insert_or_assign(*c, std::move(v)).first->second;
     }
-    return *base;
+    const std::uint64_t contagem = inteiro_da_chave(*dic, texto, "Count").value_or(0);
+    if (!melhor || contagem > melhor_contagem ||
+        (contagem == melhor_contagem && o.inicio >= melhor->inicio)) {
+      melhor = &o;
+      melhor_contagem = contagem;
+    }
   }
+  if (!melhor) return std::nullopt;
+  return melhor->num;
+}
 
-  const MapaObjetos& mapa_;
-  std::unordered_map<std::uint64_t, Valores> resolvidos_;
-  const Valores vazio_{};
-};
+// Where the pages the surviving tree names and the file no longer holds stood: one for every kid
+// that is gone, or, when the root says how many pages it holds, as many as the pages kept fall
+// short of that (the kids of a lost node are not known one by one); those past the known places
+// go at the end. A tree that names no missing kid loses nothing, whatever its /Count says. No
+// file names more pages than it has bytes for a reference to each.
+std::vector<std::uint64_t> paginas_perdidas(const PaginasPercorridas& p, std::uint64_t mantidas,
+                                            std::uint64_t tamanho_arquivo) {
+  if (p.faltando.empty()) return {};
+  std::uint64_t n = p.faltando.size();
+  if (p.contagem_raiz) n = *p.contagem_raiz > mantidas ? *p.contagem_raiz - mantidas : 0;
+  n = std::min(n, tamanho_arquivo / 6);
+  std::vector<std::uint64_t> posicoes;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    posicoes.push_back(i < p.faltando.size() ? p.faltando[i] : mantidas);
+  }
+  return posicoes;
+}
 
 std::uint64_t geracao_de(const MapaObjetos& mapa, std::uint64_t num) {
   const auto it = mapa.find(num);
@@ -176,7 +161,8 @@ ObjetoPdf objeto_gerado(std::uint64_t num, std::string corpo, std::string obs) {
 }
 
 std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& trailer,
-                                          ExamePdf& exame, Diagnostico& diag, Diario& diario) {
+                                          std::uint64_t tamanho_arquivo, ExamePdf& exame,
+                                          Diagnostico& diag, Diario& diario) {
   using nucleo::traduzir;
   Documento doc;
   if (trailer.raiz) {
@@ -199,13 +185,14 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
   }
   std::vector<std::uint64_t> achadas;
   for (const auto& [num, o] : mapa) {
-    if (tipo_do_objeto(o) == "Page") achadas.push_back(num);
+    if (tipo_do_objeto(o) == "Page" || pagina_sem_tipo(o)) achadas.push_back(num);
   }
 
-  const auto raiz = doc.catalogo ? ref_paginas(mapa, *doc.catalogo) : std::nullopt;
+  const auto raiz_catalogo = doc.catalogo ? ref_paginas(mapa, *doc.catalogo) : std::nullopt;
+  const auto raiz = raiz_catalogo ? raiz_catalogo : raiz_sobrevivente(mapa);
   PaginasPercorridas percorridas;
   if (raiz) percorridas = percorrer_paginas(mapa, *raiz);
-  const bool sadia = raiz && percorridas.quebrados == 0 && !percorridas.paginas.empty();
+  const bool sadia = raiz_catalogo && percorridas.quebrados == 0 && !percorridas.paginas.empty();
   if (!sadia) {
     if (achadas.empty()) {
       concluir(diag, diario, Veredito::Irrecuperavel, traduzir("pdf-sem-paginas"));
@@ -216,6 +203,7 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
     for (const std::uint64_t p : achadas) {
       if (na_ordem.insert(p).second) ordem.push_back(p);
     }
+    doc.perdidas = paginas_perdidas(percorridas, ordem.size(), tamanho_arquivo);
     const std::uint64_t nova_raiz = mapa.rbegin()->first + 1;
     // What each page took from its old ancestors is written into it before it changes parent;
     // every edit is worked out before any page text is replaced.
@@ -228,6 +216,7 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
         const auto dic = dicionario_do_objeto(it->second);
         if (!dic) continue;
         std::vector<Troca> trocas{{"Parent", referencia(nova_raiz, 0)}};
+        if (!entrada_da_chave(*dic, "Type")) trocas.push_back({"Type", "/Page"});
         const auto& herdados = heranca.do_pai(it->second);
         for (std::size_t k = 0; k < herdados.size(); ++k) {
           if (herdados[k] && !entrada_da_chave(*dic, HERDADAS[k])) {
@@ -290,6 +279,43 @@ void tapar_buracos(MapaObjetos& mapa, Diagnostico& diag, Diario& diario) {
   }
 }
 
+void contar_conteudos_orfaos(const MapaObjetos& mapa, bool decodificar, Documento& doc) {
+  std::unordered_set<std::uint64_t> citados;
+  for (const auto& [num, o] : mapa) {
+    for (const auto& [ref, ger] : coletar_referencias(texto_dicionario(o).bytes)) {
+      if (ref != num) citados.insert(ref);
+    }
+  }
+  // Keys that say a stream is something other than a page's content: a picture, a form, a font
+  // program, a colour profile, a function, metadata...
+  constexpr std::string_view OUTROS[] = {"Type",        "Subtype",     "Length1",
+                                         "Length2",     "Length3",     "FunctionType",
+                                         "ShadingType", "PatternType", "N"};
+  std::uint64_t orfaos = 0;
+  for (const auto& [num, o] : mapa) {
+    const auto* f = std::get_if<CorpoFluxo>(&o.corpo);
+    if (!f || o.estado == EstadoParte::Gerado || citados.contains(num)) continue;
+    const Bytes texto = f->dicionario.bytes;
+    const auto dic = ler_dicionario_do_texto(texto);
+    if (!dic) continue;
+    if (std::any_of(std::begin(OUTROS), std::end(OUTROS),
+                    [&](std::string_view k) { return entrada_da_chave(*dic, k) != nullptr; })) {
+      continue;
+    }
+    if (decodificar) {
+      // A character map or a font program of a lost font has no type of its own either.
+      constexpr std::uint64_t INICIO = 4096;
+      const auto inicio = aplicar_filtros(ler_filtros(texto, *dic), f->dados.bytes, INICIO);
+      if (inicio) {
+        const std::string_view v(reinterpret_cast<const char*>(inicio->data()), inicio->size());
+        if (v.find("begincmap") != std::string_view::npos || v.starts_with("%!")) continue;
+      }
+    }
+    ++orfaos;
+  }
+  while (doc.perdidas.size() < orfaos) doc.perdidas.push_back(doc.paginas.size());
+}
+
 void somar_bytes(const MapaObjetos& mapa, Diagnostico& diag) {
   for (const auto& [num, o] : mapa) {
     diag.bytes_esperados = somar_saturado(diag.bytes_esperados, o.comprimento);
@@ -314,8 +340,9 @@ void somar_bytes(const MapaObjetos& mapa, Diagnostico& diag) {
 void concluir_pdf(const ExamePdf& exame, const Documento& doc, Diagnostico& diag, Diario& diario) {
   using nucleo::traduzir;
   const Contagem c = contar_partes(diag.partes);
-  const std::uint64_t paginas = doc.paginas.size();
-  if (paginas == 0) {
+  // Every page the file names, the lost ones included.
+  const std::uint64_t paginas = diag.partes.size();
+  if (doc.paginas.empty()) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("pdf-concl-nenhuma"));
   } else if (c.nao_conferidos > 0) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,

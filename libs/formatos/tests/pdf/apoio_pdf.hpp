@@ -109,8 +109,8 @@ inline std::pair<int, std::string> rodar(const std::string& linha) {
 
 inline std::string aspas(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
-// The producers' PDFs, made once per test run: gs, objstm, qdf, incremental, cripto,
-// cripto-objstm.
+// The producers' PDFs, made once per test run: gs, gs40, objstm, linearizado, qdf, incremental,
+// cripto, cripto-objstm.
 inline const std::filesystem::path& pasta_fontes() {
   static PastaTemporaria pasta;
   static const bool feito = [] {

@@ -150,6 +150,13 @@ TEST_F(PdfEstrutura, MapaGuardaUmObjetoPorNumero) {
             "a");
   EXPECT_EQ(guardado({obj(9000, EstadoParte::Integro, "b"), obj(100, EstadoParte::Integro, "a")}),
             "b");
+  // A later copy cut short, or read only in part, does not replace the whole object.
+  EXPECT_EQ(guardado({obj(100, EstadoParte::Integro, "a"), obj(9000, EstadoParte::Parcial, "b")}),
+            "a");
+  EXPECT_EQ(guardado({obj(100, EstadoParte::Integro, "a"), obj(9000, EstadoParte::ComErros, "b")}),
+            "a");
+  EXPECT_EQ(guardado({obj(100, EstadoParte::Parcial, "a"), obj(9000, EstadoParte::Parcial, "b")}),
+            "b");
   EXPECT_TRUE(montar_mapa({obj(1, EstadoParte::Integro, "<< /Linearized 1 >>")}, false).empty());
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the sound PDFs the tests damage, with real producers: Ghostscript writes a six-page
-# document (text and a small picture), qpdf rewrites it with object streams, in its QDF form and
-# encrypted with an empty user password, and an incremental update is appended to it.
+# document (text and a small picture) and a forty-page one, qpdf rewrites the first with object
+# streams, linearized, in its QDF form and encrypted with an empty user password, and an
+# incremental update is appended to it.
 # Usage: fontes.sh FOLDER
 set -euo pipefail
 pasta="$1"
@@ -28,11 +29,26 @@ cat > doc.ps <<'PS'
 PS
 gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -o gs.pdf doc.ps
 qpdf --object-streams=generate gs.pdf objstm.pdf
+qpdf --linearize gs.pdf linearizado.pdf
 qpdf --qdf --object-streams=disable gs.pdf qdf.pdf
 qpdf --encrypt "" dono 256 -- gs.pdf cripto.pdf
 qpdf --encrypt "" dono 256 -- objstm.pdf cripto-objstm.pdf
 qpdf --encrypt "" dono 128 --use-aes=y -- objstm.pdf cripto-aes128-objstm.pdf
 qpdf --allow-weak-crypto --encrypt "" dono 128 --use-aes=n -- objstm.pdf cripto-rc4-objstm.pdf
+
+# Forty pages of text, one font shared by all.
+cat > doc40.ps <<'PS'
+%!PS
+/Helvetica findfont 14 scalefont setfont
+1 1 40 {
+  /i exch def
+  72 720 moveto (Pagina ) show i 3 string cvs show
+  0 1 30 { /j exch def 72 690 j 18 mul sub moveto (Linha ) show j 3 string cvs show
+    ( texto da pagina ) show i 3 string cvs show } for
+  showpage
+} for
+PS
+gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -o gs40.pdf doc40.ps
 
 # An incremental update: a new /Info object appended with its own table and trailer.
 /usr/bin/python3 - gs.pdf incremental.pdf <<'PY'
@@ -54,4 +70,4 @@ saida += b'trailer\n<< /Size %d /Root %s /Info %d 0 R /Prev %d >>\n' % (num + 1,
 saida += b'startxref\n%d\n%%%%EOF\n' % xref
 open(sys.argv[2], 'wb').write(saida)
 PY
-rm -f doc.ps
+rm -f doc.ps doc40.ps

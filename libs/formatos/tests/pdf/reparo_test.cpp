@@ -3,6 +3,7 @@
 // alone leaves the pictures identical, and two runs give the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "apoio_pdf.hpp"
@@ -130,11 +131,17 @@ TEST_P(PdfReparo, LeitoresIndependentesAceitamOResultado) {
   EXPECT_EQ(st_check, 0) << check;
   const auto [st_info, info] = rodar("pdfinfo " + aspas(arquivo) + " 2>&1");
   EXPECT_EQ(st_info, 0) << info;
+  // Pages the file names and no longer holds are parts of the answer, not of the copy.
+  const auto na_copia =
+      diag.partes.size() - static_cast<std::size_t>(std::count_if(
+                               diag.partes.begin(), diag.partes.end(), [](const Parte& p) {
+                                 return p.observacao == nucleo::traduzir("pdf-obs-pagina-sumiu");
+                               }));
   const auto paginas = info.find("Pages:");
   ASSERT_NE(paginas, std::string::npos) << info;
-  EXPECT_EQ(std::stoull(info.substr(paginas + 6)), diag.partes.size()) << info;
+  EXPECT_EQ(std::stoull(info.substr(paginas + 6)), na_copia) << info;
   const auto desenhadas = desenhar(arquivo, pasta / "reparado");
-  EXPECT_EQ(desenhadas.size(), diag.partes.size());
+  EXPECT_EQ(desenhadas.size(), na_copia);
   if (v.so_estrutura) {
     const auto orig = pasta.gravar("original.pdf", original);
     EXPECT_TRUE(desenhadas == desenhar(orig, pasta / "original")) << "pictures differ";
@@ -143,7 +150,7 @@ TEST_P(PdfReparo, LeitoresIndependentesAceitamOResultado) {
   // The engine's own check agrees.
   const Validacao val = conferir_pdf(e.resultado.saida);
   EXPECT_TRUE(val.abriu) << val.erro.value_or("");
-  EXPECT_EQ(val.arquivos_total, diag.partes.size());
+  EXPECT_EQ(val.arquivos_total, na_copia);
   if (v.so_estrutura) {
     EXPECT_EQ(val.arquivos_ok, val.arquivos_total);
   }

@@ -207,6 +207,7 @@ pdf-xref-errada = جدول المواضع خاطئ: { $erradas } من أصل { $
 pdf-xref-ok = تم التحقق من جدول المواضع: { $n } كائنًا في مكانها الصحيح.
 pdf-obs-fluxo-cortado = تدفق مقطوع: حُفظ { $salvos } من أصل { $total }
 pdf-obs-dicionario = قاموس غير مقروء
+pdf-obs-dicionario-resgatado = قاموس تالف: حُفظ ما زال مقروءًا منه
 pdf-obs-objeto-cortado = كائن مقطوع في منتصفه
 pdf-pacote-nao-suportado = حزمة الكائنات { $num } مضغوطة بطريقة غير مدعومة.
 pdf-obs-pacote-cortado = كان داخل حزمة مضغوطة قُطعت

@@ -210,6 +210,7 @@ pdf-xref-errada = Die Positionstabelle ist falsch: { $erradas } von { $total } O
 pdf-xref-ok = Positionstabelle geprüft: { $n } Objekte am richtigen Platz.
 pdf-obs-fluxo-cortado = Datenstrom abgeschnitten: { $salvos } von { $total } gerettet
 pdf-obs-dicionario = unlesbares Wörterbuch
+pdf-obs-dicionario-resgatado = beschädigtes Wörterbuch: was noch lesbar ist, wurde behalten
 pdf-obs-objeto-cortado = Objekt mittendrin abgeschnitten
 pdf-pacote-nao-suportado = Objektpaket { $num } mit nicht unterstützter Kompression.
 pdf-obs-pacote-cortado = stand in einem komprimierten Paket, das abgeschnitten wurde

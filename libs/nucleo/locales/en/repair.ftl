@@ -213,6 +213,7 @@ pdf-xref-errada = The position table is wrong: { $erradas } of { $total } object
 pdf-xref-ok = Position table checked: { $n } objects in the right place.
 pdf-obs-fluxo-cortado = stream cut: { $salvos } saved of { $total }
 pdf-obs-dicionario = unreadable dictionary
+pdf-obs-dicionario-resgatado = damaged dictionary: what still reads was kept
 pdf-obs-objeto-cortado = object cut in the middle
 pdf-pacote-nao-suportado = Object stream { $num } uses an unsupported compression.
 pdf-obs-pacote-cortado = it was in a compressed object stream that was cut

@@ -213,6 +213,7 @@ pdf-xref-errada = La tabla de posiciones está mal: { $erradas } de { $total } o
 pdf-xref-ok = Tabla de posiciones comprobada: { $n } objetos en su lugar.
 pdf-obs-fluxo-cortado = flujo cortado: { $salvos } guardados de { $total }
 pdf-obs-dicionario = diccionario ilegible
+pdf-obs-dicionario-resgatado = diccionario dañado: se conservó lo que aún se lee
 pdf-obs-objeto-cortado = objeto cortado por la mitad
 pdf-pacote-nao-suportado = Paquete de objetos { $num } con compresión no soportada.
 pdf-obs-pacote-cortado = estaba en un paquete comprimido que se cortó

@@ -207,6 +207,7 @@ pdf-xref-errada = La table des positions est fausse : { $erradas } objets sur {
 pdf-xref-ok = Table des positions vérifiée : { $n } objets à leur place.
 pdf-obs-fluxo-cortado = flux coupé : { $salvos } sauvés sur { $total }
 pdf-obs-dicionario = dictionnaire illisible
+pdf-obs-dicionario-resgatado = dictionnaire endommagé : ce qui se lit encore a été gardé
 pdf-obs-objeto-cortado = objet coupé en plein milieu
 pdf-pacote-nao-suportado = Paquet d'objets { $num } avec une compression non prise en charge.
 pdf-obs-pacote-cortado = il était dans un paquet compressé qui a été coupé

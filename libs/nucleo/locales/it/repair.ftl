@@ -201,6 +201,7 @@ pdf-xref-errada = La tabella delle posizioni è sbagliata: { $erradas } oggetti 
 pdf-xref-ok = Tabella delle posizioni verificata: { $n } oggetti al posto giusto.
 pdf-obs-fluxo-cortado = flusso tagliato: { $salvos } salvati su { $total }
 pdf-obs-dicionario = dizionario illeggibile
+pdf-obs-dicionario-resgatado = dizionario danneggiato: è stato tenuto ciò che si legge ancora
 pdf-obs-objeto-cortado = oggetto tagliato a metà
 pdf-pacote-nao-suportado = Pacchetto di oggetti { $num } con compressione non supportata.
 pdf-obs-pacote-cortado = era in un pacchetto compresso che è stato tagliato

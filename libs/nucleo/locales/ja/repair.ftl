@@ -169,6 +169,7 @@ pdf-xref-errada = 位置表が誤っています：{ $total } 個中 { $erradas 
 pdf-xref-ok = 位置表を確認しました：{ $n } 個のオブジェクトが正しい場所にあります。
 pdf-obs-fluxo-cortado = ストリームが途中で切れています：{ $total } のうち { $salvos } を保存
 pdf-obs-dicionario = 辞書が読めません
+pdf-obs-dicionario-resgatado = 辞書が壊れています: まだ読める部分を残しました
 pdf-obs-objeto-cortado = オブジェクトが途中で切れています
 pdf-pacote-nao-suportado = オブジェクトパッケージ { $num } は対応していない圧縮方式です。
 pdf-obs-pacote-cortado = 途中で切れた圧縮パッケージの中にありました

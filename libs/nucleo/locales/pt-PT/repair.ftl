@@ -213,6 +213,7 @@ pdf-xref-errada = A tabela de posições está errada: { $erradas } de { $total 
 pdf-xref-ok = Tabela de posições verificada: { $n } objetos no sítio certo.
 pdf-obs-fluxo-cortado = fluxo cortado: { $salvos } guardados de { $total }
 pdf-obs-dicionario = dicionário ilegível
+pdf-obs-dicionario-resgatado = dicionário danificado: ficou o que ainda se lê
 pdf-obs-objeto-cortado = objeto cortado a meio
 pdf-pacote-nao-suportado = Pacote de objetos { $num } com compressão não suportada.
 pdf-obs-pacote-cortado = estava num pacote comprimido que foi cortado
