@@ -275,10 +275,14 @@ bool ihdr_valido(Bytes h) {
 // short of the header's rows at its width is taken for a picture cut before it was compressed,
 // and one longer than them for extra data decoders pass over.) Only for pictures without
 // interlacing, whose rows follow each other.
+// `fluxo`: the examination at the header's layout, which inflated the whole stream unless a bad
+// row stopped it (then the stream is inflated once more to count it).
 std::optional<std::uint32_t> largura_dos_dados(std::span<const Bytes> pixels, bool zlib,
-                                               std::uint32_t largura, std::uint32_t altura,
-                                               std::uint64_t bits, std::uint64_t esperado) {
-  const FluxoInflado total = inflar_em_fluxo(pixels, zlib, [](Bytes) { return true; });
+                                               const ExamePixels& fluxo, std::uint32_t largura,
+                                               std::uint32_t altura, std::uint64_t bits,
+                                               std::uint64_t esperado) {
+  FluxoInflado total{fluxo.produzido, fluxo.chegou_ao_fim};
+  if (fluxo.quebrou) total = inflar_em_fluxo(pixels, zlib, [](Bytes) { return true; });
   if (!total.chegou_ao_fim || total.produzido == esperado || total.produzido == 0 ||
       total.produzido % altura != 0 || total.produzido / altura < 2)
     return std::nullopt;
@@ -418,7 +422,7 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   // Data that does not fill the header's layout exactly, though its stream is whole: the
   // header's width is what is wrong when the data has a width of its own that fits it.
   if (h[12] == 0 && (fluxo.quebrou || (fluxo.chegou_ao_fim && fluxo.produzido != W))) {
-    if (const auto nova = largura_dos_dados(c.pixels, zlib, largura, altura, bits, W)) {
+    if (const auto nova = largura_dos_dados(c.pixels, zlib, fluxo, largura, altura, bits, W)) {
       largura = *nova;
       W = tamanho_esperado_png(largura, altura, h[8], h[9], h[12]);
       escrever_be32(ihdr_saida, 0, largura);
