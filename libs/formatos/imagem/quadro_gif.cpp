@@ -63,7 +63,8 @@ std::uint64_t linhas_antes_do_dano(Bytes quadro, const GifImageDesc& desc) {
 
 }  // namespace
 
-EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcamento) {
+EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcamento,
+                             std::optional<std::uint64_t>* linhas_sas) {
   LeituraQuadro q(cabecalho, quadro);
   if (!q.leitor) return EstadoQuadro::Ilegivel;
   const std::uint64_t pixels = std::uint64_t(q.desc.Width) * std::uint64_t(q.desc.Height);
@@ -71,6 +72,7 @@ EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcam
   orcamento -= pixels;
   // A code past the table is damage: the frame decodes only up to it, as if cut there.
   const std::uint64_t linhas = linhas_antes_do_dano(quadro, q.desc);
+  if (linhas_sas != nullptr) *linhas_sas = linhas;
   std::vector<GifPixelType> linha(static_cast<std::size_t>(q.desc.Width));
   for (int y = 0; y < q.desc.Height; ++y) {
     if (static_cast<std::uint64_t>(y) >= linhas || !q.ler(linha))
@@ -80,8 +82,8 @@ EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcam
 }
 
 std::optional<QuadroRefeito> refazer_quadro(Bytes cabecalho, Bytes quadro,
-                                            std::uint8_t tamanho_codigo,
-                                            std::uint8_t preenchimento) {
+                                            std::uint8_t tamanho_codigo, std::uint8_t preenchimento,
+                                            std::optional<std::uint64_t> linhas_sas) {
   LeituraQuadro q(cabecalho, quadro);
   if (!q.leitor) return std::nullopt;
   const GifImageDesc desc = q.desc;
@@ -113,7 +115,7 @@ std::optional<QuadroRefeito> refazer_quadro(Bytes cabecalho, Bytes quadro,
   std::vector<GifPixelType> linha(static_cast<std::size_t>(desc.Width));
   std::uint64_t lidas = 0;
   bool cortou = false;
-  const std::uint64_t sas = linhas_antes_do_dano(quadro, desc);
+  const std::uint64_t sas = linhas_sas ? *linhas_sas : linhas_antes_do_dano(quadro, desc);
   for (int y = 0; y < desc.Height; ++y) {
     if (!cortou && (static_cast<std::uint64_t>(y) >= sas || !q.ler(linha))) {
       if (lidas == 0) return std::nullopt;
