@@ -171,9 +171,10 @@ TEST(MotorGif, CasosDasRegras) {
   const Amostra e = amostra_imagem("entrelacada.gif");
   const auto qe = quadros(e);
   // A saved HTTP reply before the image, holding "GIF8" that starts no signature.
-  Amostra lixo_antes(3000, 0x47);
+  // Sized whole first: GCC 12 at -O3 warns of a grown vector's copy here.
+  Amostra lixo_antes(3000 + a.size(), 0x47);
   std::copy_n("GIF8x", 5, lixo_antes.begin() + 100);
-  lixo_antes.insert(lixo_antes.end(), a.begin(), a.end());
+  std::copy(a.begin(), a.end(), lixo_antes.begin() + 3000);
   Amostra tela_sem_altura = a;  // readers show a screen of width x 0 as no picture at all
   tela_sem_altura[8] = tela_sem_altura[9] = 0;
   const std::vector<CasoGif> casos = {
