@@ -320,6 +320,9 @@ def ler_bmp(caminho):
         return 'sem cabeçalho BMP'
     tamanho, _, inicio, _, largura, altura, _, bits = struct.unpack_from('<IIIIiiHH', dados, 2)
     linha = (largura * bits + 31) // 32 * 4
+    # Run-length pixels (compression 1 or 2) take no fixed size per row.
+    if struct.unpack_from('<I', dados, 30)[0] in (1, 2):
+        linha = 0
     if tamanho != len(dados) or inicio + linha * abs(altura) > len(dados):
         return f'cabeçalho diz {tamanho} B, pixels até {inicio + linha * abs(altura)}, ' \
                f'arquivo tem {len(dados)} B'

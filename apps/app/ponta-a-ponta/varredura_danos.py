@@ -23,6 +23,7 @@ what is wrong with the copy, and reported apart.
 """
 import concurrent.futures
 import hashlib
+import io
 import json
 import os
 import random
@@ -165,10 +166,52 @@ DANOS = [
     ('lixo curto na frente', lixo_curto_na_frente),
 ]
 
+# Images: every frame decoded in full by PIL (which stops at an LZW code past the table, at
+# run-length data short of the picture), the number of pixels it gets out of a file.
+def pixels_pil(caminho):
+    """(pixels of the frames PIL decodes whole, in file order up to the first it cannot, error)."""
+    from PIL import Image  # Debian's python3-pil, under /usr/bin/python3
+    total = 0
+    try:
+        with Image.open(caminho) as imagem:
+            quadro = 0
+            while True:
+                try:
+                    imagem.seek(quadro)
+                except EOFError:
+                    return total, None
+                imagem.load()
+                total += imagem.size[0] * imagem.size[1]
+                quadro += 1
+    except Exception as e:  # noqa: BLE001  (what PIL refuses ends the count)
+        return total, f'PIL: {type(e).__name__}: {e}'
+
+
+def pil_decodifica(caminho):
+    return pixels_pil(caminho)[1]
+
+
+def nunca_menos_pixels(original, copia):
+    antes, _ = pixels_pil(original)
+    depois, erro = pixels_pil(copia)
+    if depois < antes:
+        return f'PIL decodifica {antes} pixels do danificado e {depois} da cópia ({erro})'
+    return None
+
+
+def todos(*leitores):
+    return lambda c: next((e for e in (l(c) for l in leitores) if e), None)
+
+
 # A copy called sound or repaired is read as strictly as each reader can: djpeg's warnings
-# (status 2), which a cut photo may draw, count against it.
+# (status 2), which a cut photo may draw, count against it; images are also decoded whole by PIL
+# (um_de_cada.py's GIF reader already has gifsicle decode every frame).
 LEITORES = dict(um_de_cada.LEITORES, **{
-    '.jpg': lambda c: um_de_cada.aceita(['djpeg', '-outfile', os.devnull, c]),
+    '.jpg': todos(lambda c: um_de_cada.aceita(['djpeg', '-outfile', os.devnull, c]),
+                  pil_decodifica),
+    '.png': todos(um_de_cada.LEITORES['.png'], pil_decodifica),
+    '.gif': todos(um_de_cada.LEITORES['.gif'], pil_decodifica),
+    '.bmp': todos(um_de_cada.LEITORES['.bmp'], pil_decodifica),
 })
 
 # Texts: what the reader of each kind takes as it stands, and never a control character that only
@@ -308,9 +351,60 @@ CONHECIDAS = {
 
 # More sound samples, from other producers, by engine: each a function of a scratch folder that
 # gives [(name, sound bytes)], damaged the same ways as the engine's sample from um_de_cada.py.
+def amostras_imagem(motor):
+    """Images from other producers: gifsicle's optimised animation, ImageMagick's run-length
+    bitmap, cjpeg's photo with restart markers, PIL's photo and PNG."""
+    def fazer(pasta):
+        from PIL import Image, ImageDraw  # Debian's python3-pil
+        base = os.path.join(pasta, 'base.ppm')
+        if not os.path.exists(base):
+            um_de_cada.executar(['convert', '-size', '160x120', 'gradient:navy-gold', '-seed', '7',
+                                 '-attenuate', '0.3', '+noise', 'Uniform', base])
+        if motor == 'gif':
+            quadros = []
+            for i, giro in enumerate((0, 90, 180)):
+                q = os.path.join(pasta, f'q{i}.gif')
+                um_de_cada.executar(['convert', base, '-rotate', str(giro), '-resize', '160x120!',
+                                     '-colors', '64', q])
+                quadros.append(q)
+            saida = os.path.join(pasta, 'gifsicle.gif')
+            um_de_cada.executar(['gifsicle', '-O2', '--loopcount', '-d', '20'] + quadros +
+                                ['-o', saida])
+            return [('Animação do gifsicle.gif', um_de_cada.bytes_de(saida))]
+        if motor == 'bmp':
+            saida = os.path.join(pasta, 'rle8.bmp')
+            um_de_cada.executar(['convert', base, '-colors', '200', '-type', 'Palette',
+                                 '-compress', 'RLE', 'bmp3:' + saida])
+            return [('Ícone RLE8.bmp', um_de_cada.bytes_de(saida))]
+        if motor == 'jpeg':
+            saida = os.path.join(pasta, 'cjpeg.jpg')
+            um_de_cada.executar(['cjpeg', '-restart', '1', '-quality', '85', '-outfile', saida,
+                                 base])
+            imagem = Image.new('RGB', (360, 250))
+            desenho = ImageDraw.Draw(imagem)
+            for i in range(0, 360, 12):
+                desenho.rectangle([i, 0, i + 11, 249], fill=(i % 256, (i * 3) % 256, 200 - i // 2))
+            desenho.ellipse([60, 40, 300, 210], fill=(240, 200, 40), outline=(0, 0, 0))
+            pil = io.BytesIO()
+            imagem.save(pil, 'JPEG', quality=85)
+            return [('Foto do cjpeg.jpg', um_de_cada.bytes_de(saida)),
+                    ('Foto do PIL.jpg', pil.getvalue())]
+        if motor == 'png':
+            imagem = Image.open(base).resize((200, 150))
+            pil = io.BytesIO()
+            imagem.save(pil, 'PNG')
+            return [('Desenho do PIL.png', pil.getvalue())]
+        return []
+    return fazer
+
+
 OUTRAS_AMOSTRAS = {
     'texto': textos_de_outros_produtores,
     'pdf': lambda trabalho: pdf_de_outros(trabalho),
+    'gif': amostras_imagem('gif'),
+    'bmp': amostras_imagem('bmp'),
+    'jpeg': amostras_imagem('jpeg'),
+    'png': amostras_imagem('png'),
 }
 
 # Never less than the damaged file: by engine, what a reference reader gets out of the damaged
@@ -319,7 +413,14 @@ OUTRAS_AMOSTRAS = {
 NUNCA_MENOS = {
     'texto': texto_nunca_menos,
     'pdf': lambda danificado, copia: pdf_nunca_menos(danificado, copia),
+    'gif': nunca_menos_pixels,
+    'bmp': nunca_menos_pixels,
+    'png': nunca_menos_pixels,
+    'jpeg': nunca_menos_pixels,
 }
+
+# Engines whose diagnosis must say what the repair's engine says, before the repair's check.
+DIAGNOSTICO_CONCORDA = {'gif', 'bmp', 'png', 'jpeg'}
 
 
 # PDF: the sound samples of other producers, and pdftotext's characters page by page.
@@ -467,6 +568,33 @@ def reparar(comando, pasta, nome, dados):
     return resposta, '', quebras
 
 
+def concordancia(comando, original, resposta):
+    """The diagnosis of the same damaged file: its verdict is the repair's, or (when the repair's
+    check lowered that) a green one whose conclusion the repair's engine also reached."""
+    ambiente = dict(os.environ, TESSEL_REPAIR_IDIOMA='pt-BR')
+    r = subprocess.run([comando, 'diagnosticar', json.dumps({'caminho': original})],
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=ambiente)
+    if r.returncode != 0:
+        return [f'o diagnóstico falhou ({r.returncode}): {r.stderr.decode("utf-8", "replace")}']
+    d = json.loads(r.stdout.decode('utf-8'))['diagnostico']
+    rep = resposta['diagnostico']
+    if d['veredito'] == rep['veredito'] and d['resumo'] == rep['resumo']:
+        return []
+    mensagens = {e['mensagem'] for e in resposta['eventos']}
+    if (rep['veredito'] == 'ParcialmenteRecuperavel' and d['veredito'] in VERDES
+            and d['resumo'] in mensagens):
+        return []
+    return [f'o diagnóstico diz {d["veredito"]} ("{d["resumo"]}") e o reparo {rep["veredito"]} '
+            f'("{rep["resumo"]}")']
+
+
+def reparar_e_diagnosticar(comando, motor, pasta, nome, dados):
+    resposta, recusa, quebras = reparar(comando, pasta, nome, dados)
+    if motor in DIAGNOSTICO_CONCORDA and resposta:
+        quebras = quebras + concordancia(comando, os.path.join(pasta, nome), resposta)
+    return resposta, recusa, quebras
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -499,7 +627,8 @@ def main():
                 casos.append((motor, dano, pasta, nome, estragar(sao)))
         trabalhadores = min(8, os.cpu_count() or 1)
         with concurrent.futures.ThreadPoolExecutor(trabalhadores) as pool:
-            resultados = list(pool.map(lambda c: reparar(comando, *c[2:]), casos))
+            resultados = list(pool.map(
+                lambda c: reparar_e_diagnosticar(comando, c[0], *c[2:]), casos))
 
         # The reference readers judge every green copy; LibreOffice opens the Office ones at once.
         verdes = []

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,77 @@ bool rle_largo_dentro(Bytes d, std::uint64_t pos, std::uint64_t largura, std::ui
     }
   }
   return true;
+}
+
+// Run-length data of 4 or 8 bits per pixel walked as careful readers walk it: the picture is
+// whole when the codes fill every row before the end-of-bitmap code. Data that ends first, an
+// end-of-bitmap code before the last row, a run or copied stretch that passes its row's end, or a
+// move out of the picture is damage: readers refuse the picture ("not enough image data") or
+// draw the pixels after it in the wrong places. One pass.
+struct ExameRle {
+  bool inteiro = false;
+  std::uint64_t linhas = 0;  // rows finished before the damage
+  std::uint64_t corte = 0;   // where the codes of those rows end
+};
+
+ExameRle examinar_rle(Bytes d, std::uint64_t pos, std::uint64_t largura, std::uint64_t altura,
+                      std::uint64_t bits) {
+  ExameRle e;
+  e.corte = pos;
+  std::uint64_t x = 0, linhas = 0;
+  const auto fim_de_linha = [&](std::uint64_t depois) {
+    ++linhas;
+    x = 0;
+    e.linhas = linhas;
+    e.corte = depois;
+  };
+  while (cabe(pos, 2, d.size())) {
+    const std::uint8_t n = d[pos], v = d[pos + 1];
+    pos += 2;
+    if (n > 0) {  // a run of n pixels
+      if (x + n > largura) return e;
+      x += n;
+    } else if (v == 0) {  // end of row
+      if (linhas >= altura) return e;
+      fim_de_linha(pos);
+    } else if (v == 1) {  // end of bitmap: whole only once every row is there
+      e.inteiro = linhas >= altura || (linhas + 1 == altura && x == largura);
+      return e;
+    } else if (v == 2) {  // a move right and down
+      if (!cabe(pos, 2, d.size())) return e;
+      x += d[pos];
+      linhas += d[pos + 1];
+      pos += 2;
+      if (linhas >= altura || x >= largura) return e;
+    } else {  // v pixels copied, padded to a 16-bit boundary
+      const std::uint64_t bytes = bits == 4 ? (v + 1) / 2 : v;
+      if (x + v > largura || pos + bytes > d.size()) return e;
+      x += v;
+      pos += bytes + (bytes & 1);
+    }
+  }
+  // The data ended: whole only when the last row was finished and no more were declared.
+  e.inteiro = linhas >= altura;
+  return e;
+}
+
+// The rows after `linhas` filled with the palette's first colour, in runs of at most 255
+// pixels, an end-of-row code between rows, then the end-of-bitmap code. FFmpeg's 4-bit decoder
+// stops at the end of the last row and takes any code after it for data left over: with every
+// row already there, nothing follows.
+std::vector<std::uint8_t> rle_preencher(std::uint64_t largura, std::uint64_t linhas,
+                                        std::uint64_t altura, std::uint64_t bits) {
+  std::vector<std::uint8_t> v;
+  if (linhas >= altura && bits == 4) return v;
+  for (std::uint64_t y = linhas; y < altura; ++y) {
+    if (y > linhas) v.insert(v.end(), {0, 0});
+    for (std::uint64_t x = 0; x < largura; x += 255) {
+      v.push_back(static_cast<std::uint8_t>(std::min<std::uint64_t>(255, largura - x)));
+      v.push_back(0);
+    }
+  }
+  v.insert(v.end(), {0, 1});
+  return v;
 }
 
 }  // namespace
@@ -291,32 +363,61 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   // the runs of a 4-bit bitmap as 4-bit runs whichever run-length code the header names.
   const bool rle = compressao == COMPRESSAO_RLE8 || compressao == COMPRESSAO_RLE4;
   const auto L = static_cast<std::uint64_t>(largura);
+  // Runs of 4 or 8 bits that do not fill the picture (cut, or damaged inside) take the road of
+  // cut data: the rows before the damage are kept, and the rest are filled with runs of the
+  // first colour, so every reader takes the copy whole.
+  std::optional<ExameRle> rle_incompleto;
+  if (rle && (bits == 4 || bits == 8)) {
+    const ExameRle e = examinar_rle(d, offset, L, altura, bits);
+    if (!e.inteiro) rle_incompleto = e;
+  }
   const bool rle_estragado =
-      rle && (bits == 4 ? !rle4_dentro(d, offset, L, altura)
-                        : bits >= 8 && !rle_largo_dentro(d, offset, L, altura, bits));
-  if (rle_estragado) {
+      rle_incompleto ||
+      (rle && (bits == 4 ? !rle4_dentro(d, offset, L, altura)
+                         : bits >= 8 && !rle_largo_dentro(d, offset, L, altura, bits)));
+  if (rle_incompleto) {
+    anotar_problema(
+        diag, diario,
+        traduzir("bmp-rle-incompleto", {{"linhas", rle_incompleto->linhas}, {"total", altura}}));
+    limpo = false;
+  } else if (rle_estragado) {
     anotar_problema(diag, diario, traduzir("bmp-rle-estragado"));
     limpo = false;
   }
 
-  const std::uint64_t total = N + extensao;
+  // Damaged runs are kept up to the end of the last whole row, then the filled rows follow.
+  std::vector<std::uint8_t> preenchimento;
+  std::uint64_t fim_copia = N;
+  if (rle_incompleto) {
+    fim_copia = std::max(rle_incompleto->corte, std::min(N, CABECA_REESCRITA));
+    preenchimento = rle_preencher(L, rle_incompleto->linhas, altura, bits);
+    if (D >= 40 && N >= POS_TAMANHO_IMAGEM + 4 && *ler_le32(d, POS_TAMANHO_IMAGEM) != 0)
+      escrever_le32(cabeca, POS_TAMANHO_IMAGEM, fim_copia - offset + preenchimento.size());
+  }
+  const std::uint64_t total = fim_copia + extensao + preenchimento.size();
   // A bitmap whose file-size field gives its length was not cut since it was written.
   const bool tamanho_certo = *ler_le32(d, POS_TAMANHO_ARQUIVO) == N;
-  if (!cortada && !tamanho_certo) {
+  if (!cortada && !rle_incompleto && !tamanho_certo) {
     anotar_problema(diag, diario, traduzir("bmp-tamanho"));
     limpo = false;
   }
   escrever_le32(cabeca, POS_TAMANHO_ARQUIVO, total);
 
   Saida saida(std::move(cabeca));
-  saida.anexar_trecho(d.subspan(std::min(N, CABECA_REESCRITA)));
+  if (fim_copia > CABECA_REESCRITA)
+    saida.anexar_trecho(d.subspan(CABECA_REESCRITA, fim_copia - CABECA_REESCRITA));
   anexar_zeros(saida, extensao);
+  saida.anexar(std::move(preenchimento));
 
   Parte imagem{traduzir("parte-imagem", {{"dims", dims}}), EstadoParte::Integro, std::nullopt,
                total, ""};
   if (cortada) {
     imagem.estado = EstadoParte::Parcial;
     imagem.observacao = traduzir("obs-linhas", {{"linhas", linhas}, {"total", altura}});
+  }
+  if (rle_incompleto) {
+    imagem.observacao =
+        traduzir("obs-linhas", {{"linhas", rle_incompleto->linhas}, {"total", altura}});
   }
   // With a height that had to be guessed, the rows after the last one the file holds may be
   // lost: whole only when the file's own size field says nothing is missing.

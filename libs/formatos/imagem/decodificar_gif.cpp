@@ -7,8 +7,15 @@
 
 #include "formatos/imagem/decodificadores.hpp"
 #include "formatos/imagem/giflib.hpp"
+#include "formatos/imagem/lzw_gif.hpp"
 
 namespace tessel::formatos::imagem {
+namespace {
+
+// In the words of giflib's own messages.
+constexpr const char* ERRO_CODIGO = "Image is defective, LZW code out of range";
+
+}  // namespace
 
 Decodificada decodificar_gif(Bytes bytes) {
   LeituraGif leitura{{bytes}};
@@ -33,6 +40,15 @@ Decodificada decodificar_gif(Bytes bytes) {
     }
     if (tipo != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(gif.get()) == GIF_ERROR) break;
     const GifImageDesc& quadro = gif->Image;
+    // giflib has read the descriptor and the code-size byte, nothing more: the frame's codes
+    // start where it stands. A code past the table before the last pixel is damage giflib
+    // decodes through without a word.
+    if (leitura.peca == 0 && leitura.lido > 0) {
+      const ExameLzw lzw = examinar_lzw(bytes.subspan(leitura.lido), bytes[leitura.lido - 1]);
+      if (lzw.codigo_invalido && lzw.pixels < std::uint64_t(std::max(quadro.Width, 0)) *
+                                                  std::uint64_t(std::max(quadro.Height, 0)))
+        return std::unexpected(std::string(ERRO_CODIGO));
+    }
     linha.assign(static_cast<std::size_t>(std::max(quadro.Width, 1)), 0);
     int y = 0;
     for (; y < quadro.Height; ++y)

@@ -27,6 +27,21 @@ constexpr long MEMORIA_MAXIMA = 512L * 1024 * 1024;
 constexpr std::uint64_t PIXELS_POR_BYTE = 1024;
 constexpr std::uint64_t PIXELS_SEMPRE = 1ull << 24;
 
+// The data is handed to the library in small pieces, never copied. With the whole file in its
+// buffer (as a plain memory source gives it) the library takes a fast road through the Huffman
+// decoding that turns a code no table holds into a zero without a word; with fewer bytes in the
+// buffer than one unit of blocks can take, every unit goes the careful road, which warns of each
+// such code ("Corrupt JPEG data: bad Huffman code"). A reader of files goes the careful road
+// now and then, as its buffer runs low: the check sees whatever it sees, and more.
+constexpr std::size_t PEDACO = 256;
+
+struct FonteJpeg {
+  jpeg_source_mgr mgr;  // first member: the library hands back a pointer to it
+  const JOCTET* dados;
+  std::size_t tamanho;
+  std::size_t entregue;  // bytes handed over so far
+};
+
 struct ErroJpeg {
   jpeg_error_mgr mgr;  // first member: the library hands back a pointer to it
   std::jmp_buf salto;
@@ -38,6 +53,7 @@ struct ErroJpeg {
 struct EstadoJpeg {
   jpeg_decompress_struct cinfo{};
   ErroJpeg erro{};
+  FonteJpeg fonte{};
   ~EstadoJpeg() { jpeg_destroy_decompress(&cinfo); }  // no-op before creation
 };
 
@@ -60,12 +76,52 @@ void avisar(j_common_ptr cinfo, int nivel) {
   ++cinfo->err->num_warnings;
 }
 
+constexpr JOCTET FIM_FALSO[] = {0xFF, JPEG_EOI};
+
+void iniciar_fonte(j_decompress_ptr) {}
+void terminar_fonte(j_decompress_ptr) {}
+
+boolean encher_fonte(j_decompress_ptr cinfo) {
+  auto* f = reinterpret_cast<FonteJpeg*>(cinfo->src);
+  if (f->entregue >= f->tamanho) {
+    // The data ended early: an end marker stands in, as the library's own sources do.
+    WARNMS(cinfo, JWRN_JPEG_EOF);
+    f->mgr.next_input_byte = FIM_FALSO;
+    f->mgr.bytes_in_buffer = sizeof FIM_FALSO;
+    return TRUE;
+  }
+  const std::size_t k = std::min(PEDACO, f->tamanho - f->entregue);
+  f->mgr.next_input_byte = f->dados + f->entregue;
+  f->mgr.bytes_in_buffer = k;
+  f->entregue += k;
+  return TRUE;
+}
+
+void pular_fonte(j_decompress_ptr cinfo, long n) {
+  if (n <= 0) return;
+  auto* f = reinterpret_cast<FonteJpeg*>(cinfo->src);
+  auto resta = static_cast<std::size_t>(n);
+  while (resta > f->mgr.bytes_in_buffer) {
+    resta -= f->mgr.bytes_in_buffer;
+    encher_fonte(cinfo);
+  }
+  f->mgr.next_input_byte += resta;
+  f->mgr.bytes_in_buffer -= resta;
+}
+
 bool decodificar(EstadoJpeg* s, const unsigned char* dados, unsigned long tamanho,
                  Dimensoes* dims) {
   if (setjmp(s->erro.salto) != 0) return false;
   jpeg_create_decompress(&s->cinfo);
   s->cinfo.mem->max_memory_to_use = MEMORIA_MAXIMA;
-  jpeg_mem_src(&s->cinfo, dados, tamanho);
+  s->fonte.mgr.init_source = iniciar_fonte;
+  s->fonte.mgr.fill_input_buffer = encher_fonte;
+  s->fonte.mgr.skip_input_data = pular_fonte;
+  s->fonte.mgr.resync_to_restart = jpeg_resync_to_restart;
+  s->fonte.mgr.term_source = terminar_fonte;
+  s->fonte.dados = dados;
+  s->fonte.tamanho = tamanho;
+  s->cinfo.src = &s->fonte.mgr;
   jpeg_read_header(&s->cinfo, TRUE);
   jpeg_start_decompress(&s->cinfo);
   dims->largura = s->cinfo.output_width;

@@ -62,9 +62,10 @@ struct Caminhada : Exame {
   // background index, the colour a viewer paints where nothing was drawn. A frame of which not
   // even one row decodes is left out, as if the file had ended before it.
   std::optional<QuadroRefeito> refazer(std::uint64_t l, std::uint64_t codigo,
-                                       std::uint64_t fim_dados) const {
+                                       std::uint64_t fim_dados,
+                                       std::optional<std::uint64_t> linhas_sas = {}) const {
     return refazer_quadro(cabecalho(), d.subspan(l, fim_dados - l), d[codigo],
-                          transparente.value_or(d[11]));
+                          transparente.value_or(d[11]), linhas_sas);
   }
   Bytes cabecalho() const { return d.first(static_cast<std::size_t>(std::min(h, n()))); }
 
@@ -73,14 +74,15 @@ struct Caminhada : Exame {
   // is left out.
   void quadro_completo(std::uint64_t l, std::uint64_t codigo, std::uint64_t terminador) {
     const Bytes quadro = d.subspan(l, terminador - l);
-    const EstadoQuadro estado = examinar_quadro(cabecalho(), quadro, orcamento);
+    std::optional<std::uint64_t> linhas_sas;
+    const EstadoQuadro estado = examinar_quadro(cabecalho(), quadro, orcamento, &linhas_sas);
     if (estado == EstadoQuadro::Inteiro || estado == EstadoQuadro::NaoConferido) {
       saida.anexar_trecho(d.subspan(l, terminador + 1 - l));
       ++quadros;
       if (estado == EstadoQuadro::NaoConferido) ++nao_conferidos;
       return;
     }
-    const auto refeito = refazer(l, codigo, terminador);
+    const auto refeito = refazer(l, codigo, terminador, linhas_sas);
     if (!refeito) {
       ++perdidos;
       return;

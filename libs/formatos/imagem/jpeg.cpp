@@ -481,12 +481,13 @@ ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
   Diagnostico diag = novo_diagnostico("jpeg", N);
   registrar_examinando(diario, "jpeg-examinando", N);
 
-  if (curto_demais(diag, diario, N, TAMANHO_MINIMO)) return {{std::move(diag), {}}};
+  if (curto_demais(diag, diario, N, TAMANHO_MINIMO))
+    return {{std::move(diag), {}}, false, std::nullopt};
   const auto inicio = buscar(d.first(std::min(N, LIMITE_BUSCA_INICIO)), INICIO);
   if (!inicio) {
     anotar_problema(diag, diario, traduzir("jpeg-sem-comeco"));
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("jpeg-concl-sem-comeco"));
-    return {{std::move(diag), {}}};
+    return {{std::move(diag), {}}, false, std::nullopt};
   }
   if (*inicio > 0) {
     anotar_problema(diag, diario,
@@ -501,14 +502,14 @@ ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
   if (!c.dqt || !c.sof) {
     anotar_problema(diag, diario, traduzir("jpeg-sem-tabelas"));
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("jpeg-concl-sem-tabelas"));
-    return {{std::move(diag), {}}};
+    return {{std::move(diag), {}}, false, std::nullopt};
   }
   // Tables and a frame header, then the end marker with no scan between: no decoder finds a
   // picture to show. (A walk cut before any scan keeps the partial road of cut photos.)
   if (!c.varredura && !c.cortada) {
     anotar_problema(diag, diario, traduzir("jpeg-sem-varredura"));
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("jpeg-concl-sem-varredura"));
-    return {{std::move(diag), {}}};
+    return {{std::move(diag), {}}, false, std::nullopt};
   }
   if (!c.dht) registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("jpeg-sem-huffman"));
 
@@ -528,6 +529,16 @@ ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
     }
   }
 
+  // What the decoder finds wrong in the copy: a code no table holds, data that stops at a
+  // marker in the middle of the scan, rows the data cannot hold, or a refusal. The warnings that
+  // a cut photo's closing draws are expected of a photo found cut.
+  Decodificada decodificada = decodificar_jpeg(saida.contigua());
+  const bool decodificador_viu_dano =
+      !decodificada || decodificada->linhas_lidas ||
+      (decodificada->aviso && !(c.cortada && decodificada->so_avisos_de_corte));
+  if (decodificador_viu_dano && !c.varredura_estragada() && !c.huffman_trocada)
+    anotar_problema(diag, diario, traduzir("jpeg-varredura-estragada"));
+
   const std::string dims = texto_dimensoes(c.largura, c.altura);
   Parte foto{traduzir("parte-foto", {{"dims", dims}}), EstadoParte::Integro, std::nullopt,
              saida.tamanho(), ""};
@@ -544,7 +555,7 @@ ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
     foto.observacao = traduzir("jpeg-obs-huffman");
     veredito = Veredito::ParcialmenteRecuperavel;
     conclusao = traduzir("jpeg-concl-huffman", {{"dims", dims}});
-  } else if (c.varredura_estragada()) {
+  } else if (c.varredura_estragada() || decodificador_viu_dano) {
     foto.estado = EstadoParte::Parcial;
     foto.observacao = traduzir("jpeg-obs-varredura");
     veredito = Veredito::ParcialmenteRecuperavel;
@@ -560,7 +571,7 @@ ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
   diag.bytes_esperados = N;
   diag.bytes_recuperados = saida.tamanho();
   concluir(diag, diario, veredito, std::move(conclusao));
-  return {{std::move(diag), std::move(saida)}, c.cortada};
+  return {{std::move(diag), std::move(saida)}, c.cortada, std::move(decodificada)};
 }
 
 }  // namespace tessel::formatos::imagem

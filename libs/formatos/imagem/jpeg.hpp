@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "formatos/imagem/decodificadores.hpp"
 #include "formatos/leitor_bytes.hpp"
 #include "formatos/motores.hpp"
 
@@ -18,9 +20,13 @@ ResultadoMotor motor_jpeg(Bytes bytes, Diario& diario);
 
 // The same, and whether the engine found the photo cut short and said so: its scan then ends
 // where the file does, and the decoder's warnings of data ending early are expected.
+// The engine decodes its copy in full, as the repair's check does, to see the damage inside the
+// scan data that only a decoder finds (codes no table holds): `decodificada` is that decode, which
+// the repair step's check takes as its own rather than decoding the same bytes twice.
 struct ResultadoJpeg {
   ResultadoMotor resultado;
   bool cortada = false;
+  std::optional<Decodificada> decodificada;
 };
 ResultadoJpeg examinar_jpeg(Bytes bytes, Diario& diario);
 

@@ -25,13 +25,17 @@ ResultadoPassoImagem passo(FormatoImagem formato, Bytes bytes, const std::filesy
   if (formato == FormatoImagem::Jpeg) {
     // A photo the engine found cut is checked knowing it: the decoder's warnings of data ending
     // early are what closing it draws.
+    // The engine decoded its copy already, with the check's decoder: that decode is the check.
     bool cortada = false;
-    const auto motor = [&cortada](Bytes b, Diario& d) {
+    std::optional<Decodificada> decodificada;
+    const auto motor = [&](Bytes b, Diario& d) {
       ResultadoJpeg r = examinar_jpeg(b, d);
       cortada = r.cortada;
+      decodificada = std::move(r.decodificada);
       return std::move(r.resultado);
     };
-    const auto conferir = [&cortada](const Saida& s) {
+    const auto conferir = [&](const Saida& s) {
+      if (decodificada) return validacao_decodificada(std::move(*decodificada), cortada);
       return conferir_imagem(s, FormatoImagem::Jpeg, cortada);
     };
     return passo_comum(bytes, motor, conferir, saida, diario);

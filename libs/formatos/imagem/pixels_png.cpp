@@ -95,7 +95,7 @@ bool FiltrosPng::receber(Bytes pedaco) {
 }
 
 ExamePixels examinar_pixels(std::span<const Bytes> partes, bool zlib, FiltrosPng filtros,
-                            std::uint64_t esperado) {
+                            std::uint64_t esperado, std::size_t suspeita) {
   ExamePixels e;
   Inflador inflador(zlib);
   if (!inflador.iniciado) return e;
@@ -105,10 +105,21 @@ ExamePixels examinar_pixels(std::span<const Bytes> partes, bool zlib, FiltrosPng
   std::vector<std::uint8_t> buffer(BUFFER_INFLAR);
   std::size_t proxima = 0;
   Bytes atual;
+  bool suspeita_lida = false;
+  // The last call filled the buffer: output of the input already taken may still be pending,
+  // and is drained before the next piece goes in (so it is told apart from that piece's).
+  bool cheio = false;
   for (;;) {
-    while (atual.empty() && proxima < partes.size()) atual = partes[proxima++];
-    if (atual.empty()) break;
-    z.next_in = const_cast<Bytef*>(atual.data());
+    while (atual.empty() && !cheio && proxima < partes.size()) {
+      if (proxima == suspeita && !suspeita_lida) {
+        e.antes_da_suspeita = e.produzido;
+        suspeita_lida = true;
+      }
+      atual = partes[proxima++];
+    }
+    if (atual.empty() && !cheio) break;
+    const bool com_entrada = !atual.empty();
+    z.next_in = com_entrada ? const_cast<Bytef*>(atual.data()) : nullptr;
     z.avail_in = em_pedaco(atual.size());
     const uInt entrada = z.avail_in;
     z.next_out = buffer.data();
@@ -116,6 +127,7 @@ ExamePixels examinar_pixels(std::span<const Bytes> partes, bool zlib, FiltrosPng
     const int estado = inflate(&z, Z_BLOCK);
     const std::size_t lidos = entrada - z.avail_in;
     const std::size_t saidos = buffer.size() - z.avail_out;
+    cheio = z.avail_out == 0;
     atual = atual.subspan(lidos);
     if (saidos > 0) {
       const std::uint64_t antes = e.produzido;
@@ -147,8 +159,9 @@ ExamePixels examinar_pixels(std::span<const Bytes> partes, bool zlib, FiltrosPng
       break;
     }
     if (estado != Z_OK && estado != Z_BUF_ERROR) break;
-    if (lidos == 0 && saidos == 0) break;
+    if (lidos == 0 && saidos == 0 && com_entrada) break;
   }
+  if (!suspeita_lida) e.antes_da_suspeita = e.produzido;
   e.validos = filtros.validos();
   e.quebrou = filtros.quebrou();
   if (e.quebrou) e.chegou_ao_fim = false;

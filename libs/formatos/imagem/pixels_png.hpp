@@ -54,6 +54,9 @@ struct ExamePixels {
   bool chegou_ao_fim = false;   // the stream's end was read and its check value was right
   std::uint64_t validos = 0;    // bytes before the first row no decoder takes
   bool quebrou = false;         // such a row was met
+  // Bytes inflated before the piece `suspeita` was reached (all of them when none was given):
+  // what owes nothing to that piece's data.
+  std::uint64_t antes_da_suspeita = 0;
   // Kept for the first min(validos, esperado) bytes: the last block boundary within them and
   // the inflated bytes after it (`cauda`, complete unless it grew past a bound).
   Fronteira fronteira;
@@ -63,8 +66,11 @@ struct ExamePixels {
 
 // Inflates the stream stored in `partes` (zlib or raw deflate) and checks its rows against the
 // promised layout (`esperado` bytes) as it streams by; nothing of it is held but the tail.
+// `suspeita`: the index of the first piece whose data may be damaged (its chunk failed its
+// check), or none.
+inline constexpr std::size_t SEM_SUSPEITA = static_cast<std::size_t>(-1);
 ExamePixels examinar_pixels(std::span<const Bytes> partes, bool zlib, FiltrosPng filtros,
-                            std::uint64_t esperado);
+                            std::uint64_t esperado, std::size_t suspeita = SEM_SUSPEITA);
 
 // A zlib stream built from pieces of data and runs of zero bytes. A long run of zeros is not
 // compressed byte by byte: one compressed block of zeros, byte-aligned and independent of what

@@ -135,6 +135,9 @@ struct Caminhada : Exame {
   std::vector<BlocoPng> antes, depois;  // kept chunks before and after the first IDAT
   bool depois_do_idat = false;
   std::uint64_t crcs_errados = 0;
+  // The first pixel-data chunk whose check failed: its data, and all after it, may be damaged
+  // until the stream proves whole.
+  std::optional<std::size_t> idat_suspeito;
   bool achou_iend = false;
   bool tem_paleta = false, paleta_a_mais = false;
 
@@ -178,6 +181,7 @@ struct Caminhada : Exame {
       if (t_bloco == IHDR) {
         ihdr = dados;
       } else if (t_bloco == IDAT) {
+        if (seguinte <= n() && !crc_certo && !idat_suspeito) idat_suspeito = pixels.size();
         pixels.push_back(dados);
         bytes_pixels += dados.size();
         depois_do_idat = true;
@@ -261,6 +265,42 @@ bool ihdr_valido(Bytes h) {
     default: break;
   }
   return profundidade && h[10] == 0 && h[11] == 0 && h[12] <= 1;
+}
+
+// The width the pixel data itself gives, when the header's does not fit it: the stream is whole
+// (it ends, and its check value is right) but inflates to another size than the header promises,
+// and at one other width for the header's height every row starts with a filter byte decoders
+// take and the data ends exactly at the last row. A header whose width was changed by a byte
+// shows the picture skewed, so the data's own layout is the better witness. (A whole stream
+// short of the header's rows at its width is taken for a picture cut before it was compressed,
+// and one longer than them for extra data decoders pass over.) Only for pictures without
+// interlacing, whose rows follow each other.
+// `fluxo`: the examination at the header's layout, which inflated the whole stream unless a bad
+// row stopped it (then the stream is inflated once more to count it).
+std::optional<std::uint32_t> largura_dos_dados(std::span<const Bytes> pixels, bool zlib,
+                                               const ExamePixels& fluxo, std::uint32_t largura,
+                                               std::uint32_t altura, std::uint64_t bits,
+                                               std::uint64_t esperado) {
+  FluxoInflado total{fluxo.produzido, fluxo.chegou_ao_fim};
+  if (fluxo.quebrou) total = inflar_em_fluxo(pixels, zlib, [](Bytes) { return true; });
+  if (!total.chegou_ao_fim || total.produzido == esperado || total.produzido == 0 ||
+      total.produzido % altura != 0 || total.produzido / altura < 2)
+    return std::nullopt;
+  // The widths whose rows take that many bytes; the nearest to the header's.
+  const std::uint64_t dados = total.produzido / altura - 1;
+  const std::uint64_t maior = dados * 8 / bits, menor = ((dados - 1) * 8) / bits + 1;
+  const std::uint64_t nova = std::clamp<std::uint64_t>(largura, menor, maior);
+  constexpr std::uint64_t MAIOR_LADO = 0x7FFFFFFF;
+  if (nova < 1 || nova > MAIOR_LADO || nova == largura || bytes_linha(nova, bits) != dados + 1)
+    return std::nullopt;
+  FiltrosPng filtros(static_cast<std::uint32_t>(nova), altura, bits, false);
+  inflar_em_fluxo(pixels, zlib, [&](Bytes pedaco) { return filtros.receber(pedaco); });
+  if (filtros.quebrou() || filtros.validos() != total.produzido) return std::nullopt;
+  return static_cast<std::uint32_t>(nova);
+}
+
+void escrever_be32(std::array<std::uint8_t, 13>& v, std::size_t pos, std::uint32_t x) {
+  for (int i = 0; i < 4; ++i) v[pos + i] = static_cast<std::uint8_t>(x >> (24 - 8 * i));
 }
 
 }  // namespace
@@ -355,9 +395,11 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("png-concl-sem-paleta"));
     return {std::move(diag), {}};
   }
-  const std::uint32_t largura = *ler_be32(h, 0);
+  std::uint32_t largura = *ler_be32(h, 0);
   const std::uint32_t altura = *ler_be32(h, 4);
-  const std::uint64_t W = tamanho_esperado_png(largura, altura, h[8], h[9], h[12]);
+  std::uint64_t W = tamanho_esperado_png(largura, altura, h[8], h[9], h[12]);
+  std::array<std::uint8_t, TAMANHO_IHDR> ihdr_saida{};
+  std::copy_n(h.begin(), TAMANHO_IHDR, ihdr_saida.begin());
 
   if (c.bytes_pixels == 0) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("png-sem-pixels"));
@@ -366,15 +408,30 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   // Inflated once, counted and its rows' filter bytes checked: the inflated data is never held
   // (a few bytes may inflate to gigabytes), only its tail after the last block boundary.
   const std::uint64_t bits = bits_pixel_png(h[8], h[9]);
+  const std::size_t suspeito = c.idat_suspeito.value_or(SEM_SUSPEITA);
   const auto examinar = [&](bool com_cabecalho) {
     return examinar_pixels(c.pixels, com_cabecalho, FiltrosPng(largura, altura, bits, h[12] == 1),
-                           W);
+                           W, suspeito);
   };
   bool zlib = true;
   ExamePixels fluxo = examinar(zlib);
   if (fluxo.produzido == 0 && !fluxo.chegou_ao_fim) {
     zlib = false;
     fluxo = examinar(zlib);
+  }
+  // Data that does not fill the header's layout exactly, though its stream is whole: the
+  // header's width is what is wrong when the data has a width of its own that fits it.
+  if (h[12] == 0 && (fluxo.quebrou || (fluxo.chegou_ao_fim && fluxo.produzido != W))) {
+    if (const auto nova = largura_dos_dados(c.pixels, zlib, fluxo, largura, altura, bits, W)) {
+      largura = *nova;
+      W = tamanho_esperado_png(largura, altura, h[8], h[9], h[12]);
+      escrever_be32(ihdr_saida, 0, largura);
+      anotar_problema(
+          diag, diario,
+          traduzir("png-dimensoes-corrigidas", {{"dims", texto_dimensoes(largura, altura)}}));
+      c.limpo = false;
+      fluxo = examinar(zlib);
+    }
   }
   // Data damaged inside takes the road of cut data: what decodes is the rows before the first
   // one whose filter byte no decoder takes.
@@ -396,12 +453,19 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("png-concl-nada"));
     return {std::move(diag), {}};
   }
+  // A pixel-data chunk that failed its check is damage in the data until the stream proves
+  // whole (it ends where it should, with the right check value): only the rows inflated before
+  // that chunk are trusted, though the rows after are kept as far as they decode.
+  const std::uint64_t confiaveis =
+      c.idat_suspeito && !fluxo.chegou_ao_fim ? std::min(out, fluxo.antes_da_suspeita) : out;
   const bool curta = out < W;
-  if (curta) {
+  const bool suspeita = confiaveis < std::min(out, W);
+  if (curta || suspeita) {
     __extension__ using U128 = unsigned __int128;
-    const auto linhas = static_cast<std::uint64_t>(U128{out} * altura / W);
+    const auto linhas = static_cast<std::uint64_t>(U128{suspeita ? confiaveis : out} * altura / W);
     const nucleo::Argumentos args{{"linhas", linhas}, {"total", altura}};
-    anotar_problema(diag, diario, traduzir("png-cortada", args));
+    anotar_problema(diag, diario,
+                    traduzir(suspeita ? "png-dados-estragados" : "png-cortada", args));
     c.limpo = false;
     imagem.estado = EstadoParte::Parcial;
     imagem.observacao = traduzir("obs-linhas", args);
@@ -417,7 +481,7 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   // after them, the end.
   Saida refeito;
   std::vector<std::uint8_t> cabeca(ASSINATURA.begin(), ASSINATURA.end());
-  escrever_bloco_png(cabeca, IHDR, h.first(TAMANHO_IHDR));
+  escrever_bloco_png(cabeca, IHDR, ihdr_saida);
   refeito.anexar(std::move(cabeca));
   for (const BlocoPng& b : c.antes)
     anexar_bloco(refeito, b.tipo, std::span<const Bytes>(&b.dados, 1), b.dados.size());
@@ -437,7 +501,7 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   if (c.limpo) {
     veredito = Veredito::Saudavel;
     conclusao = traduzir("imagem-concl-saudavel", {{"dims", dims}});
-  } else if (curta) {
+  } else if (curta || suspeita) {
     veredito = Veredito::ParcialmenteRecuperavel;
     conclusao = traduzir("png-concl-parcial", {{"dims", dims}});
   } else {

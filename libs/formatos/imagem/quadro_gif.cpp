@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formatos/imagem/giflib.hpp"
+#include "formatos/imagem/lzw_gif.hpp"
 
 namespace tessel::formatos::imagem {
 namespace {
@@ -46,23 +47,43 @@ struct LeituraQuadro {
   }
 };
 
+// The rows a frame's codes make before a code past the table: giflib decodes on through such a
+// code and hands out garbage, so only these rows count as decoded. Every row when there is none.
+std::uint64_t linhas_antes_do_dano(Bytes quadro, const GifImageDesc& desc) {
+  constexpr std::size_t DESCRITOR = 10;
+  const std::uint8_t flags = quadro.size() >= DESCRITOR ? quadro[9] : 0;
+  const std::size_t tabela = (flags & 0x80) != 0 ? 3u << ((flags & 0x07) + 1) : 0;
+  const std::uint64_t altura = static_cast<std::uint64_t>(desc.Height);
+  if (quadro.size() <= DESCRITOR + tabela) return altura;
+  const ExameLzw lzw =
+      examinar_lzw(quadro.subspan(DESCRITOR + tabela + 1), quadro[DESCRITOR + tabela]);
+  if (!lzw.codigo_invalido) return altura;
+  return std::min(altura, lzw.pixels / static_cast<std::uint64_t>(desc.Width));
+}
+
 }  // namespace
 
-EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcamento) {
+EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcamento,
+                             std::optional<std::uint64_t>* linhas_sas) {
   LeituraQuadro q(cabecalho, quadro);
   if (!q.leitor) return EstadoQuadro::Ilegivel;
   const std::uint64_t pixels = std::uint64_t(q.desc.Width) * std::uint64_t(q.desc.Height);
   if (pixels > orcamento) return EstadoQuadro::NaoConferido;
   orcamento -= pixels;
+  // A code past the table is damage: the frame decodes only up to it, as if cut there.
+  const std::uint64_t linhas = linhas_antes_do_dano(quadro, q.desc);
+  if (linhas_sas != nullptr) *linhas_sas = linhas;
   std::vector<GifPixelType> linha(static_cast<std::size_t>(q.desc.Width));
-  for (int y = 0; y < q.desc.Height; ++y)
-    if (!q.ler(linha)) return y == 0 ? EstadoQuadro::Ilegivel : EstadoQuadro::Quebrado;
+  for (int y = 0; y < q.desc.Height; ++y) {
+    if (static_cast<std::uint64_t>(y) >= linhas || !q.ler(linha))
+      return y == 0 ? EstadoQuadro::Ilegivel : EstadoQuadro::Quebrado;
+  }
   return EstadoQuadro::Inteiro;
 }
 
 std::optional<QuadroRefeito> refazer_quadro(Bytes cabecalho, Bytes quadro,
-                                            std::uint8_t tamanho_codigo,
-                                            std::uint8_t preenchimento) {
+                                            std::uint8_t tamanho_codigo, std::uint8_t preenchimento,
+                                            std::optional<std::uint64_t> linhas_sas) {
   LeituraQuadro q(cabecalho, quadro);
   if (!q.leitor) return std::nullopt;
   const GifImageDesc desc = q.desc;
@@ -94,8 +115,9 @@ std::optional<QuadroRefeito> refazer_quadro(Bytes cabecalho, Bytes quadro,
   std::vector<GifPixelType> linha(static_cast<std::size_t>(desc.Width));
   std::uint64_t lidas = 0;
   bool cortou = false;
+  const std::uint64_t sas = linhas_sas ? *linhas_sas : linhas_antes_do_dano(quadro, desc);
   for (int y = 0; y < desc.Height; ++y) {
-    if (!cortou && !q.ler(linha)) {
+    if (!cortou && (static_cast<std::uint64_t>(y) >= sas || !q.ler(linha))) {
       if (lidas == 0) return std::nullopt;
       cortou = true;
     }

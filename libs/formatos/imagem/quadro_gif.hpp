@@ -29,13 +29,16 @@ enum class EstadoQuadro {
 };
 // Decoding costs a pixel's work per pixel, and LZW packs over a thousand pixels in a byte: the
 // caller gives a budget of pixels in proportion to the file, which each frame decoded uses up.
-EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcamento);
+// `linhas_sas`, when given, receives the rows its codes make before any code past the table,
+// once they were counted, for `refazer_quadro` to take instead of counting them again.
+EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcamento,
+                             std::optional<std::uint64_t>* linhas_sas = nullptr);
 
 // The same frame encoded again with every row; `tamanho_codigo`: its LZW minimum code size; the
 // rows that do not decode take the index `preenchimento`. Nothing when not even one row decodes,
 // or when the frame is larger than 2^28 pixels.
 std::optional<QuadroRefeito> refazer_quadro(Bytes cabecalho, Bytes quadro,
-                                            std::uint8_t tamanho_codigo,
-                                            std::uint8_t preenchimento);
+                                            std::uint8_t tamanho_codigo, std::uint8_t preenchimento,
+                                            std::optional<std::uint64_t> linhas_sas = std::nullopt);
 
 }  // namespace tessel::formatos::imagem

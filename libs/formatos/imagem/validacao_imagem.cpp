@@ -13,6 +13,10 @@ Validacao validar_imagem(Bytes bytes, FormatoImagem formato, bool cortada) {
     case FormatoImagem::Gif: r = decodificar_gif(bytes); break;
     case FormatoImagem::Bmp: r = decodificar_bmp(bytes); break;
   }
+  return validacao_decodificada(std::move(r), cortada);
+}
+
+Validacao validacao_decodificada(Decodificada r, bool cortada) {
   if (!r) return Validacao{false, 0, 0, std::move(r.error())};
   if (r->largura == 0 || r->altura == 0)
     return Validacao{false, 0, 0, nucleo::traduzir("val-imagem-sem-pixels")};

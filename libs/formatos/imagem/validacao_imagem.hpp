@@ -2,6 +2,7 @@
 // library, told which format to expect.
 #pragma once
 
+#include "formatos/imagem/decodificadores.hpp"
 #include "formatos/leitor_bytes.hpp"
 #include "formatos/motores.hpp"
 #include "formatos/validacao.hpp"
@@ -16,6 +17,10 @@ enum class FormatoImagem { Png, Jpeg, Gif, Bmp };
 // `cortada`: the engine found the image cut short and said so, and every warning is one that
 // data ending early draws. Never fails.
 Validacao validar_imagem(Bytes bytes, FormatoImagem formato, bool cortada = false);
+
+// The same from a decode already made of the bytes (the JPEG engine decodes its copy to see the
+// damage the decoder sees).
+Validacao validacao_decodificada(Decodificada r, bool cortada = false);
 
 // The same over a step's output: its bytes are brought together only when the decoder could
 // take them (a bitmap grown back to gigabytes is refused first).

@@ -29,3 +29,21 @@ convert foto.jpg -resize 160x120 -colors 200 -type Palette -compress None bmp3:p
 convert foto.jpg -resize 160x120 -colors 200 -type Palette -compress RLE bmp3:rle.bmp
 # Two flat frames of 4096 x 4096: LZW packs them at over a thousand pixels a byte.
 convert -size 4096x4096 xc:red xc:blue plana.gif
+
+# gifsicle's optimised animation of three frames.
+convert foto.jpg -resize 160x120 -colors 64 q0.gif
+convert foto.jpg -resize 160x120 -rotate 180 -colors 64 q1.gif
+convert foto.jpg -resize 160x120 -flop -colors 64 q2.gif
+gifsicle -O2 --loopcount -d 20 q0.gif q1.gif q2.gif -o gifsicle.gif
+rm q0.gif q1.gif q2.gif
+# PIL's photo of 360 x 250 and PNGs: one whose pixel data is stored without compression (in many
+# chunks), one compressed.
+/usr/bin/python3 - <<'PY'
+from PIL import Image
+foto = Image.open('foto.jpg').convert('RGB')
+foto.resize((360, 250)).save('pil.jpg', quality=85)
+foto.resize((200, 150)).save('pil.png')
+foto.resize((360, 250)).save('armazenada.png', compress_level=0)
+PY
+# ImageMagick's run-length bitmap of a noisier picture (runs and copied stretches mixed).
+convert rgb.png -resize 160x120 -colors 200 -type Palette -compress RLE bmp3:rle8.bmp

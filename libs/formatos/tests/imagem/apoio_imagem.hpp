@@ -76,6 +76,44 @@ inline std::string dimensoes_identify(const std::filesystem::path& p) {
   return s;
 }
 
+// What PIL decodes of an image, every frame in full, in file order up to the first it cannot:
+// the pixels of those frames, and PIL's words for the first it could not (empty when none).
+struct DecodificacaoPil {
+  std::uint64_t pixels = 0;
+  std::string erro;
+};
+inline DecodificacaoPil decodificar_pil(const std::filesystem::path& p) {
+  static constexpr const char* PROGRAMA =
+      "import sys\n"
+      "from PIL import Image\n"
+      "total = 0\n"
+      "try:\n"
+      "    im = Image.open(sys.argv[1])\n"
+      "    q = 0\n"
+      "    while True:\n"
+      "        try:\n"
+      "            im.seek(q)\n"
+      "        except EOFError:\n"
+      "            break\n"
+      "        im.load()\n"
+      "        total += im.size[0] * im.size[1]\n"
+      "        q += 1\n"
+      "    print(total)\n"
+      "except Exception as e:\n"
+      "    print(total)\n"
+      "    print(type(e).__name__, e)\n";
+  std::string saida;
+  rodar("/usr/bin/python3 -c '" + std::string(PROGRAMA) + "' " + aspas(p), &saida);
+  DecodificacaoPil r;
+  const auto quebra = saida.find('\n');
+  r.pixels = std::strtoull(saida.c_str(), nullptr, 10);
+  if (quebra != std::string::npos && quebra + 1 < saida.size()) {
+    r.erro = saida.substr(quebra + 1);
+    while (!r.erro.empty() && r.erro.back() == '\n') r.erro.pop_back();
+  }
+  return r;
+}
+
 inline bool tem_problema(const Diagnostico& d, const std::string& texto) {
   for (const auto& a : d.achados)
     if (a == texto) return true;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "apoio_imagem.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
 #include "formatos/nomes.hpp"
@@ -86,7 +88,7 @@ TEST(MotorBmp, CasosDasRegras) {
       {"tamanho da imagem errado", com32(rgb, 34, 7), Veredito::Saudavel, ""},
       {"tamanho do arquivo errado", com32(rgb, 2, 7), Veredito::Reparavel, traduzir("bmp-tamanho")},
       {"de cabeca para baixo", de_cabeca_para_baixo, Veredito::Saudavel, ""},
-      {"rle cortado", rle, Veredito::Reparavel, traduzir("bmp-tamanho")},
+      {"rle cortado", rle, Veredito::ParcialmenteRecuperavel, ""},
       {"cabecalho de 64", cabecalho_64, Veredito::Irrecuperavel, ""},
       {"cores demais", com32(paleta, 46, 0xFFFFFFFF), Veredito::Reparavel,
        traduzir("bmp-cores-demais", {{"cores", 0xFFFFFFFFu}, {"bits", 8}})},
@@ -134,7 +136,8 @@ Amostra rle4(const Amostra& dados) {
 }
 
 // A run longer than its row: FFmpeg refuses the picture, and the engine says the data is
-// damaged instead of calling it sound.
+// damaged instead of calling it sound; the copy keeps the rows before the damage and fills the
+// rest.
 TEST(MotorBmp, SequenciaQuePassaDaLinhaEstragaORle4) {
   const Amostra certo = rle4({0x10, 0x11, 0x00, 0x00, 0x10, 0x22, 0x00, 0x01});
   Diario diario;
@@ -153,8 +156,15 @@ TEST(MotorBmp, SequenciaQuePassaDaLinhaEstragaORle4) {
   for (const Amostra& errado : errados) {
     const auto e = motor_bmp(errado, diario);
     EXPECT_EQ(e.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
-    EXPECT_TRUE(tem_problema(e.diagnostico, traduzir("bmp-rle-estragado")));
-    EXPECT_FALSE(validar_imagem(bytes_da_saida(e), FormatoImagem::Bmp).abriu);
+    // The rows before the damage are kept and the rest filled: the copy decodes whole.
+    bool nomeado = false;
+    for (int linhas = 0; linhas <= 2; ++linhas)
+      nomeado = nomeado ||
+                tem_problema(e.diagnostico,
+                             traduzir("bmp-rle-incompleto", {{"linhas", linhas}, {"total", 2}}));
+    EXPECT_TRUE(nomeado);
+    const Validacao v = validar_imagem(bytes_da_saida(e), FormatoImagem::Bmp);
+    EXPECT_EQ(v.arquivos_ok, 1u) << v.erro.value_or("");
   }
   // No run-length data at all: nothing to show, where blank rows would stand for cut ones.
   const auto vazio = motor_bmp(rle4({}), diario);
@@ -278,12 +288,58 @@ TEST(ValidarBmp, ErroSoNoRegistroDoDecodificadorFalha) {
   EXPECT_FALSE(v.abriu);
   ASSERT_TRUE(v.erro.has_value());
   EXPECT_NE(v.erro->find("[bmp] not enough data"), std::string::npos) << *v.erro;
-  // Repaired, its size fields agree with the data: the missing runs are only a warning, and the
-  // top of the picture shows as in viewers.
+  // Repaired, the rows the cut took are filled with runs, so the copy decodes whole; the verdict
+  // says only a part was saved.
   Diario diario;
   const auto r = motor_bmp(cortado, diario);
-  EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
-  EXPECT_TRUE(validar_imagem(bytes_da_saida(r), FormatoImagem::Bmp).abriu);
+  EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_EQ(validar_imagem(bytes_da_saida(r), FormatoImagem::Bmp).arquivos_ok, 1u);
+}
+
+// Run-length data hit by a burst, a sector of the same file or a cut: PIL says "not enough image
+// data" (or draws the rows after the damage out of place). The rows before the damage are kept and
+// the rest filled with runs of the first colour: every reader decodes the copy whole, no fewer
+// pixels than it got from the damaged file, and the verdict is partial.
+TEST(MotorBmp, RleEstragadoSegueOCaminhoDoCorte) {
+  for (const char* nome : {"rle.bmp", "rle8.bmp"}) {
+    SCOPED_TRACE(nome);
+    const Amostra a = amostra_imagem(nome);
+    ASSERT_EQ(le32(a, 30), 1u);
+    const std::size_t offset = le32(a, 10), dados = a.size() - offset;
+    Amostra rajada = a;
+    std::mt19937 g(5);
+    for (std::size_t i = offset + dados / 2; i < offset + dados / 2 + 25; ++i)
+      rajada[i] = static_cast<std::uint8_t>(g());
+    Amostra setor = a;
+    std::copy_n(a.begin() + static_cast<std::ptrdiff_t>(offset + dados * 3 / 4), 512,
+                setor.begin() + static_cast<std::ptrdiff_t>(offset + dados * 2 / 5));
+    const std::vector<std::pair<const char*, Amostra>> danos = {
+        {"cortado", Amostra(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(a.size() * 3 / 5))},
+        {"rajada", rajada},
+        {"setor trocado", setor},
+    };
+    PastaTemporaria pasta;
+    const std::uint64_t pixels = std::uint64_t(le32(a, 18)) * le32(a, 22);
+    for (const auto& [dano, d] : danos) {
+      SCOPED_TRACE(dano);
+      const DecodificacaoPil antes = decodificar_pil(pasta.gravar("d.bmp", d));
+      Diario diario;
+      const auto r = motor_bmp(d, diario);
+      const Amostra s = bytes_da_saida(r);
+      EXPECT_EQ(validar_imagem(s, FormatoImagem::Bmp).arquivos_ok, 1u);
+      const DecodificacaoPil depois = decodificar_pil(pasta.gravar("s.bmp", s));
+      EXPECT_EQ(depois.erro, "");
+      EXPECT_EQ(depois.pixels, pixels);
+      EXPECT_GE(depois.pixels, antes.pixels);
+      if (!antes.erro.empty() || std::string(dano) != "rajada") {
+        EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel) << antes.erro;
+        ASSERT_FALSE(r.diagnostico.partes.empty());
+        EXPECT_EQ(r.diagnostico.partes[0].estado, EstadoParte::Parcial);
+      }
+    }
+    Diario diario;
+    EXPECT_EQ(motor_bmp(a, diario).diagnostico.veredito, Veredito::Saudavel);
+  }
 }
 
 TEST(ValidarBmp, LixoNaoAbre) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "apoio_imagem.hpp"
+#include "formatos/imagem/lzw_gif.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
 #include "formatos/nomes.hpp"
 #include "nucleo/idioma.hpp"
@@ -170,9 +171,10 @@ TEST(MotorGif, CasosDasRegras) {
   const Amostra e = amostra_imagem("entrelacada.gif");
   const auto qe = quadros(e);
   // A saved HTTP reply before the image, holding "GIF8" that starts no signature.
-  Amostra lixo_antes(3000, 0x47);
+  // Sized whole first: GCC 12 at -O3 warns of a grown vector's copy here.
+  Amostra lixo_antes(3000 + a.size(), 0x47);
   std::copy_n("GIF8x", 5, lixo_antes.begin() + 100);
-  lixo_antes.insert(lixo_antes.end(), a.begin(), a.end());
+  std::copy(a.begin(), a.end(), lixo_antes.begin() + 3000);
   Amostra tela_sem_altura = a;  // readers show a screen of width x 0 as no picture at all
   tela_sem_altura[8] = tela_sem_altura[9] = 0;
   const std::vector<CasoGif> casos = {
@@ -252,6 +254,70 @@ TEST(MotorGif, QuadrosPlanosAlemDoOrcamentoNaoSaoDecodificados) {
   EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
   EXPECT_TRUE(no_diario(diario, traduzir("gif-quadros-nao-conferidos", {{"n", 1}})));
   EXPECT_EQ(bytes_da_saida(r), a);
+}
+
+std::uint64_t pixels_do_quadro(const Amostra& a, const Quadro& q) {
+  return std::uint64_t(a[q.inicio + 5] | a[q.inicio + 6] << 8) *
+         std::uint64_t(a[q.inicio + 7] | a[q.inicio + 8] << 8);
+}
+
+TEST(LzwGif, QuadrosSaosNaoTemCodigoAlemDaTabela) {
+  for (const char* nome : {"animada.gif", "entrelacada.gif", "gifsicle.gif", "plana.gif"}) {
+    SCOPED_TRACE(nome);
+    const Amostra a = amostra_imagem(nome);
+    for (const Quadro& q : quadros(a)) {
+      const ExameLzw e = examinar_lzw(Bytes(a).subspan(q.dados, q.fim - q.dados), a[q.dados - 1]);
+      EXPECT_FALSE(e.codigo_invalido);
+      EXPECT_EQ(e.pixels, pixels_do_quadro(a, q));
+    }
+  }
+}
+
+// Bit-rot in an animation's second frame: one flipped bit makes an LZW code past the table,
+// which giflib decodes through without a word while PIL ("broken data stream") and gifsicle
+// ("code out of range") stop there. The frame takes the road of cut data: the rows before the
+// code are kept, the rest filled, and the copy is never called sound.
+TEST(MotorGif, CodigoAlemDaTabelaEDanoNoQuadro) {
+  for (const char* nome : {"animada.gif", "gifsicle.gif"}) {
+    SCOPED_TRACE(nome);
+    const Amostra a = amostra_imagem(nome);
+    const auto q = quadros(a);
+    ASSERT_EQ(q.size(), 3u);
+    // The sub-blocks' size bytes stay as they are: the bit is flipped in the codes.
+    std::vector<bool> tamanho(a.size(), false);
+    for (std::size_t i = q[1].dados; a[i] != 0; i += 1 + a[i]) tamanho[i] = true;
+    const std::uint64_t largura = a[q[1].inicio + 5] | a[q[1].inicio + 6] << 8;
+    Amostra danificado;
+    for (std::size_t pos = q[1].dados + (q[1].fim - q[1].dados) / 3;
+         pos + 1 < q[1].fim && danificado.empty(); ++pos) {
+      if (tamanho[pos]) continue;
+      for (int bit = 0; bit < 8 && danificado.empty(); ++bit) {
+        Amostra d = a;
+        d[pos] ^= static_cast<std::uint8_t>(1 << bit);
+        const ExameLzw e =
+            examinar_lzw(Bytes(d).subspan(q[1].dados, q[1].fim - q[1].dados), d[q[1].dados - 1]);
+        if (e.codigo_invalido && e.pixels >= largura && e.pixels < pixels_do_quadro(a, q[1]))
+          danificado = d;
+      }
+    }
+    ASSERT_FALSE(danificado.empty());
+    PastaTemporaria pasta;
+    // The reference reader refuses the damaged file.
+    EXPECT_FALSE(decodificar_pil(pasta.gravar("d.gif", danificado)).erro.empty());
+    EXPECT_FALSE(validar_imagem(danificado, FormatoImagem::Gif).abriu);
+
+    Diario diario;
+    const auto r = motor_gif(danificado, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("gif-quadros-estragados", {{"n", 1}})));
+    const Amostra s = bytes_da_saida(r);
+    const Validacao v = validar_imagem(s, FormatoImagem::Gif);
+    EXPECT_EQ(v.arquivos_ok, 1u) << v.erro.value_or("");
+    decodificam(s, 3);
+    const DecodificacaoPil pil = decodificar_pil(pasta.gravar("s.gif", s));
+    EXPECT_EQ(pil.erro, "");
+    EXPECT_EQ(pil.pixels, 3u * (a[6] | a[7] << 8) * (a[8] | a[9] << 8));
+  }
 }
 
 TEST(ValidarGif, LixoNaoAbre) {

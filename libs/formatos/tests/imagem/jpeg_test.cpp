@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "apoio_imagem.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
 #include "nucleo/idioma.hpp"
@@ -204,12 +206,20 @@ TEST(MotorJpeg, CasosDasRegras) {
 }
 
 TEST(MotorJpeg, SemHuffmanAvisaEConserta) {
-  const Amostra sem = sem_segmentos(amostra_imagem("foto.jpg"), 0xC4);
+  // cjpeg codes with the standard tables, which decoders stand in for missing ones.
+  const Amostra sem = sem_segmentos(amostra_imagem("reinicio.jpg"), 0xC4);
   Diario diario;
   const auto r = motor_jpeg(sem, diario);
   EXPECT_TRUE(no_diario(diario, traduzir("jpeg-sem-huffman")));
   EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
   EXPECT_EQ(bytes_da_saida(r), sem);
+  // ffmpeg codes with tables of its own: without them the decoder meets codes the standard
+  // tables do not hold, and the photo is not called sound.
+  const Amostra sem_proprias = sem_segmentos(amostra_imagem("foto.jpg"), 0xC4);
+  Diario outro;
+  const auto e = motor_jpeg(sem_proprias, outro);
+  EXPECT_EQ(e.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_TRUE(tem_problema(e.diagnostico, traduzir("jpeg-varredura-estragada")));
 }
 
 TEST(MotorJpeg, CortadaAoMeioFechaEDecodifica) {
@@ -414,6 +424,57 @@ TEST(ValidarJpeg, LixoNaoAbreEDizPorque) {
   ASSERT_TRUE(v.erro.has_value());
   EXPECT_NE(v.erro->find("Not a JPEG file"), std::string::npos) << *v.erro;
   EXPECT_FALSE(validar_imagem({}, FormatoImagem::Jpeg).abriu);
+}
+
+// A photo's scan data hit by three bursts of random bytes: djpeg warns "Corrupt JPEG data: bad
+// Huffman code". The decoder from memory must see it too (with the whole file in its buffer the
+// library decodes such codes as zeros without a word), and the engine, which decodes its copy,
+// must say so in the diagnosis as in the repair: never sound, never repaired whole.
+TEST(MotorJpeg, RajadasNaVarreduraQueODecodificadorVe) {
+  for (const char* nome : {"pil.jpg", "foto.jpg", "reinicio.jpg"}) {
+    const Amostra a = amostra_imagem(nome);
+    const std::size_t sos = segmento(a, 0xDA);
+    const std::size_t inicio = sos + 2 + (a[sos + 2] << 8 | a[sos + 3]);
+    const std::size_t fim = a.size() - 2;
+    int avisados = 0;
+    for (unsigned semente = 1; semente <= 6; ++semente) {
+      SCOPED_TRACE(std::string(nome) + " " + std::to_string(semente));
+      std::mt19937 g(semente);
+      Amostra d = a;
+      for (int k = 0; k < 3; ++k) {
+        const std::size_t p = inicio + g() % (fim - inicio - 25);
+        for (std::size_t i = p; i < p + 25; ++i) d[i] = static_cast<std::uint8_t>(g());
+      }
+      Diario diario;
+      ResultadoJpeg r = examinar_jpeg(d, diario);
+      const Amostra s = bytes_da_saida(r.resultado);
+      PastaTemporaria pasta;
+      std::string saida;
+      const int status =
+          rodar("djpeg -outfile /dev/null " + aspas(pasta.gravar("s.jpg", s)), &saida);
+      const Validacao v = validar_imagem(s, FormatoImagem::Jpeg, r.cortada);
+      // A photo the engine found cut draws djpeg's warnings of data ending early: only those
+      // are expected of it.
+      const bool so_corte = r.cortada && saida.find("premature end") != std::string::npos &&
+                            saida.find("bad Huffman") == std::string::npos;
+      if (status != 0 && !so_corte) {
+        ++avisados;
+        // What djpeg refuses or warns of, the check and the engine see.
+        EXPECT_EQ(v.arquivos_ok, 0u) << saida;
+        EXPECT_NE(r.resultado.diagnostico.veredito, Veredito::Saudavel) << saida;
+        EXPECT_NE(r.resultado.diagnostico.veredito, Veredito::Reparavel) << saida;
+      }
+      // The diagnosis says what the repair's engine says.
+      Diario outro;
+      EXPECT_EQ(motor_jpeg(d, outro).diagnostico.veredito, r.resultado.diagnostico.veredito);
+      if (r.resultado.diagnostico.veredito == Veredito::Saudavel ||
+          r.resultado.diagnostico.veredito == Veredito::Reparavel) {
+        EXPECT_EQ(status, 0) << saida;
+        EXPECT_EQ(v.arquivos_ok, 1u);
+      }
+    }
+    EXPECT_GT(avisados, 0) << nome;
+  }
 }
 
 }  // namespace

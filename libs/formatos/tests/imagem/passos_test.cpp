@@ -56,6 +56,34 @@ TEST(PassosImagem, ImagemCortadaEConferidaEGravada) {
   }
 }
 
+// Sound images from every producer here are sound, left as they are, and the diagnosis says
+// what the repair says.
+TEST(PassosImagem, AmostrasSasDeCadaProdutorSaoSaudaveis) {
+  const std::vector<std::pair<const char*, FormatoImagem>> casos = {
+      {"foto.jpg", FormatoImagem::Jpeg},      {"reinicio.jpg", FormatoImagem::Jpeg},
+      {"pil.jpg", FormatoImagem::Jpeg},       {"progressiva.jpg", FormatoImagem::Jpeg},
+      {"rgb.png", FormatoImagem::Png},        {"pil.png", FormatoImagem::Png},
+      {"armazenada.png", FormatoImagem::Png}, {"entrelacada.png", FormatoImagem::Png},
+      {"animada.gif", FormatoImagem::Gif},    {"gifsicle.gif", FormatoImagem::Gif},
+      {"rle.bmp", FormatoImagem::Bmp},        {"rle8.bmp", FormatoImagem::Bmp},
+      {"paleta.bmp", FormatoImagem::Bmp},
+  };
+  for (const auto& [nome, formato] : casos) {
+    SCOPED_TRACE(nome);
+    const Amostra a = amostra_imagem(nome);
+    PastaTemporaria pasta;
+    Diario diario;
+    const auto r = funcoes_motor_imagem(formato).reparar(a, "", pasta / nome, diario);
+    ASSERT_TRUE(r.has_value()) << r.error().texto;
+    EXPECT_EQ(r->diagnostico.veredito, Veredito::Saudavel) << r->diagnostico.resumo;
+    EXPECT_EQ(r->validacao.arquivos_ok, 1u) << r->validacao.erro.value_or("");
+    EXPECT_TRUE(ler(pasta / nome) == std::string(a.begin(), a.end()));
+    Diario outro;
+    EXPECT_EQ(funcoes_motor_imagem(formato).diagnosticar(a, "", outro).veredito,
+              Veredito::Saudavel);
+  }
+}
+
 TEST(PassosImagem, NadaAproveitavelNaoCriaNada) {
   const Amostra lixo(3000, 0x42);
   for (const auto formato :

@@ -2,12 +2,14 @@
 // back by pngcheck and ImageMagick.
 #include "formatos/imagem/png.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
 
 #include "apoio_imagem.hpp"
 #include "formatos/compressao.hpp"
+#include "formatos/imagem/comum.hpp"
 #include "formatos/imagem/pixels_png.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
 #include "nucleo/idioma.hpp"
@@ -339,6 +341,105 @@ TEST(ValidarPng, LixoNaoAbreEDizPorque) {
   ASSERT_TRUE(v.erro.has_value());
   EXPECT_FALSE(v.erro->empty());
   EXPECT_FALSE(validar_imagem({}, FormatoImagem::Png).abriu);
+}
+
+// The chunks of a PNG, as (start, length, type), read independently.
+struct BlocoLido {
+  std::size_t inicio, tamanho;
+  std::string tipo;
+};
+std::vector<BlocoLido> blocos(const Amostra& a) {
+  std::vector<BlocoLido> v;
+  for (std::size_t p = 8; p + 12 <= a.size();) {
+    const std::size_t n = std::size_t(a[p]) << 24 | a[p + 1] << 16 | a[p + 2] << 8 | a[p + 3];
+    v.push_back({p, n,
+                 std::string(a.begin() + static_cast<std::ptrdiff_t>(p + 4),
+                             a.begin() + static_cast<std::ptrdiff_t>(p + 8))});
+    p += 12 + n;
+  }
+  return v;
+}
+
+// A sector of the pixel data replaced by another of the same file: the chunk's check fails, and
+// the pixel data is damaged from that chunk on unless its stream proves whole. Stored (not
+// compressed) data inflates through the damage to the last row, so only the check value at the
+// stream's end tells; compressed data breaks off. Either way the copy is partial, and the rows
+// it trusts stop before the damaged chunk.
+TEST(MotorPng, SetorTrocadoNosPixelsEDano) {
+  for (const char* nome : {"armazenada.png", "pil.png", "rgb.png"}) {
+    SCOPED_TRACE(nome);
+    const Amostra a = amostra_imagem(nome);
+    std::vector<BlocoLido> idat;
+    for (const BlocoLido& b : blocos(a))
+      if (b.tipo == "IDAT") idat.push_back(b);
+    ASSERT_FALSE(idat.empty());
+    // 512 bytes in the middle of the last pixel chunk, taken from the middle of the first.
+    const BlocoLido& alvo = idat.back();
+    ASSERT_GT(alvo.tamanho, 1024u);
+    const std::size_t destino = alvo.inicio + 8 + alvo.tamanho / 2;
+    const std::size_t fonte = idat.front().inicio + 8 + idat.front().tamanho / 3;
+    Amostra d = a;
+    std::copy_n(a.begin() + static_cast<std::ptrdiff_t>(fonte), 512,
+                d.begin() + static_cast<std::ptrdiff_t>(destino));
+    ASSERT_NE(d, a);
+    Diario diario;
+    const auto r = motor_png(d, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    ASSERT_FALSE(r.diagnostico.partes.empty());
+    EXPECT_EQ(r.diagnostico.partes[0].estado, EstadoParte::Parcial);
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_TRUE(pngcheck_aceita(s));
+    PastaTemporaria pasta;
+    const DecodificacaoPil pil = decodificar_pil(pasta.gravar("s.png", s));
+    EXPECT_EQ(pil.erro, "");
+    EXPECT_GE(pil.pixels, decodificar_pil(pasta.gravar("d.png", d)).pixels);
+    // The rows it trusts are named, fewer than the picture's.
+    const std::uint32_t altura = std::uint32_t(a[20]) << 24 | a[21] << 16 | a[22] << 8 | a[23];
+    bool nomeadas = false;
+    for (std::uint32_t k = 0; k < altura && !nomeadas; ++k)
+      nomeadas = tem_problema(r.diagnostico,
+                              traduzir("png-dados-estragados", {{"linhas", k}, {"total", altura}}));
+    EXPECT_TRUE(nomeadas);
+  }
+}
+
+Amostra com_lados(const Amostra& a, std::uint32_t largura, std::uint32_t altura) {
+  Amostra d(a.begin() + FIM_IHDR, a.end());
+  Amostra h(a.begin() + 16, a.begin() + 16 + 13);
+  for (int i = 0; i < 4; ++i) {
+    h[i] = static_cast<std::uint8_t>(largura >> (24 - 8 * i));
+    h[4 + i] = static_cast<std::uint8_t>(altura >> (24 - 8 * i));
+  }
+  Amostra r = assinatura();
+  const Amostra b = bloco("IHDR", h);
+  r.insert(r.end(), b.begin(), b.end());
+  r.insert(r.end(), d.begin(), d.end());
+  return r;
+}
+
+// A header whose width was changed by one, its check value made anew: the picture would come
+// out skewed. The pixel data is whole and fits one width only at the header's height: the
+// header gets the width of the data back.
+TEST(MotorPng, LadosDoCabecalhoQueNaoBatemComOsDados) {
+  const Amostra a = amostra_imagem("rgb.png");
+  const std::uint32_t largura = 320, altura = 240;
+  ASSERT_EQ(dimensoes_identify(PastaTemporaria().gravar("a.png", a)), "320x240");
+  const std::string certo = pixels(a);
+  for (const std::uint32_t l : {largura - 1, largura + 1}) {
+    SCOPED_TRACE(l);
+    Diario diario;
+    const Amostra d = com_lados(a, l, altura);  // the output holds ranges of it
+    const auto r = motor_png(d, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
+    EXPECT_TRUE(tem_problema(
+        r.diagnostico,
+        traduzir("png-dimensoes-corrigidas", {{"dims", texto_dimensoes(largura, altura)}})));
+    const Amostra s = bytes_da_saida(r);
+    PastaTemporaria pasta;
+    EXPECT_EQ(dimensoes_identify(pasta.gravar("s.png", s)), "320x240");
+    EXPECT_EQ(pixels(s), certo);
+    EXPECT_EQ(validar_imagem(s, FormatoImagem::Png).arquivos_ok, 1u);
+  }
 }
 
 }  // namespace

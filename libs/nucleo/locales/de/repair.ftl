@@ -443,6 +443,7 @@ bmp-cortada = Das Bild wurde abgeschnitten: { $linhas } von { $total } Zeilen si
 bmp-tamanho = Die Dateigröße im Kopf war falsch; korrigiert.
 bmp-planos = Die Zahl der Farbebenen im Header war falsch; korrigiert.
 bmp-rle-estragado = Die komprimierten Bilddaten sind beschädigt (eine Folge reicht über das Zeilenende hinaus): Die Pixel danach gehen verloren.
+bmp-rle-incompleto = Die komprimierten Bilddaten sind beschädigt oder abgeschnitten: Nur { $linhas } von { $total } Zeilen konnten gelesen werden; der Rest erhält die erste Farbe der Palette.
 bmp-cores-demais = Der Header gibt { $cores } Farben an, mehr als { $bits } Bit pro Pixel erlauben; korrigiert.
 bmp-embutida = Das BMP-Bild enthält ein JPEG- oder PNG-Bild, das kein Leser hier dekodiert; es wurde unverändert und ungeprüft kopiert.
 bmp-concl-embutida = Die Datei kann unverändert gespeichert werden, aber das Bild ließ sich nicht prüfen ({ $dims }).
@@ -515,6 +516,8 @@ png-estragado-comeco = Die Bilddaten sind gleich am Anfang beschädigt; fast nic
 png-concl-nada = Vom Bild ist kein sichtbarer Teil übrig.
 png-cortada = Das Bild wurde abgeschnitten: etwa { $linhas } von { $total } Zeilen sind in der Datei; der Rest bleibt schwarz oder transparent.
 png-fim-comprimido = Die komprimierten Daten enden nicht sauber, aber alle Pixel sind da.
+png-dados-estragados = Die Bilddaten sind beschädigt (die Prüfsumme eines Blocks stimmt nicht): Nur die ersten { $linhas } von { $total } Zeilen sind verlässlich; die darunter können verwürfelt oder schwarz erscheinen.
+png-dimensoes-corrigidas = Die Abmessungen im Kopf passten nicht zu den Bilddaten; sie wurden auf { $dims } korrigiert.
 png-concl-parcial = Der obere Teil des Bildes lässt sich retten ({ $dims }).
 
 ## JPEG-Modul
@@ -551,6 +554,7 @@ jpeg-concl-huffman = Das Foto lässt sich mit der Standardtabelle anstelle der b
 jpeg-segmento-estragado = Der Block { $bloco } des Fotos ist beschädigt, und kein Programm liest, was danach kommt; das Foto wurde bis dorthin gespeichert.
 jpeg-varredura-zeros = Ein Abschnitt von { $tamanho } voller Nullen mitten in den Bilddaten des Fotos: Dieser Teil des Bildes ist verloren und kann verschwommen, verschoben oder grau erscheinen.
 jpeg-reinicio-fora-de-ordem = Die Restart-Marker in den Bilddaten des Fotos sind nicht in der richtigen Reihenfolge (ein Abschnitt ging verloren oder ist beschädigt): Ein Teil des Bildes kann verschoben oder grau erscheinen.
+jpeg-varredura-estragada = Die Daten des Fotos sind in einem Abschnitt beschädigt, den der Decoder nicht richtig lesen kann: Dieser Teil des Bildes kann verschwommen, verschoben oder mit falschen Farben erscheinen.
 jpeg-obs-varredura = ein beschädigter Abschnitt
 jpeg-concl-varredura = Das Foto lässt sich öffnen, aber ein Abschnitt ist beschädigt und kann verschwommen, verschoben oder grau erscheinen ({ $dims }).
 

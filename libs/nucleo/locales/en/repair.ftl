@@ -446,6 +446,7 @@ bmp-cortada = The image was cut off: { $linhas } of { $total } rows are in the f
 bmp-tamanho = The file size in the header was wrong; corrected.
 bmp-planos = The number of colour planes in the header was wrong; corrected.
 bmp-rle-estragado = The image's compressed data is damaged (a run goes past the end of its row): the pixels after it are lost.
+bmp-rle-incompleto = The image's compressed data is damaged or cut: only { $linhas } of { $total } rows could be read; the rest takes the palette's first colour.
 bmp-cores-demais = The header says the image uses { $cores } colours, more than { $bits } bits per pixel allow; corrected.
 bmp-embutida = The BMP image holds a JPEG or PNG picture inside it, which no reader here decodes; it was copied as it is, unchecked.
 bmp-concl-embutida = The file can be saved as it is, but the image could not be checked ({ $dims }).
@@ -518,6 +519,8 @@ png-estragado-comeco = The image data is damaged right at the start; almost noth
 png-concl-nada = No visible part of the image is left.
 png-cortada = The image was cut off: about { $linhas } of { $total } rows are in the file; the rest stays black or transparent.
 png-fim-comprimido = The compressed data does not end properly, but all the pixels are there.
+png-dados-estragados = The image data is damaged (a block's check does not match): only the first { $linhas } of { $total } rows can be trusted; the ones below may look scrambled or black.
+png-dimensoes-corrigidas = The dimensions in the header did not match the image data; they were corrected to { $dims }.
 png-concl-parcial = The top part of the image can be saved ({ $dims }).
 
 ## JPEG engine
@@ -554,6 +557,7 @@ jpeg-concl-huffman = The photo can be opened with the standard table in place of
 jpeg-segmento-estragado = The photo's { $bloco } block is damaged and no program reads what follows it; the photo was saved up to there.
 jpeg-varredura-zeros = A stretch of { $tamanho } of zeros in the middle of the photo's data: that part of the picture is lost and may look blurred, shifted or grey.
 jpeg-reinicio-fora-de-ordem = The restart markers of the photo's data are out of order (a stretch was lost or damaged): part of the picture may look shifted or grey.
+jpeg-varredura-estragada = The photo's data is damaged in a stretch the decoder cannot read properly: that part of the picture may look blurred, shifted or with wrong colours.
 jpeg-obs-varredura = a damaged stretch
 jpeg-concl-varredura = The photo can be opened, but a stretch of it is damaged and may look blurred, shifted or grey ({ $dims }).
 

@@ -446,6 +446,7 @@ bmp-cortada = La imagen fue cortada: { $linhas } de { $total } líneas están en
 bmp-tamanho = El tamaño del archivo en la cabecera estaba mal; corregido.
 bmp-planos = El número de planos de color en la cabecera era incorrecto; corregido.
 bmp-rle-estragado = Los datos comprimidos de la imagen están dañados (una secuencia pasa del final de la fila): los píxeles posteriores se pierden.
+bmp-rle-incompleto = Los datos comprimidos de la imagen están dañados o cortados: solo se pudieron leer { $linhas } de { $total } líneas; el resto queda con el primer color de la paleta.
 bmp-cores-demais = La cabecera dice que la imagen usa { $cores } colores, más de los que permiten { $bits } bits por píxel; corregido.
 bmp-embutida = La imagen BMP guarda dentro una foto JPEG o PNG, que ningún lector de aquí decodifica; se copió tal cual, sin comprobar.
 bmp-concl-embutida = El archivo se puede guardar tal cual, pero no se pudo comprobar la imagen ({ $dims }).
@@ -518,6 +519,8 @@ png-estragado-comeco = Los datos de la imagen están dañados justo al principio
 png-concl-nada = No quedó ninguna parte visible de la imagen.
 png-cortada = La imagen fue cortada: cerca de { $linhas } de { $total } líneas están en el archivo; el resto queda negro o transparente.
 png-fim-comprimido = Los datos comprimidos no terminan bien, pero todos los píxeles están ahí.
+png-dados-estragados = Los datos de la imagen están dañados (la verificación de un bloque no coincide): solo las primeras { $linhas } de { $total } líneas son fiables; las de abajo pueden verse revueltas o negras.
+png-dimensoes-corrigidas = Las dimensiones de la cabecera no coincidían con los datos de la imagen; se corrigieron a { $dims }.
 png-concl-parcial = Se puede salvar la parte de arriba de la imagen ({ $dims }).
 
 ## Motor de JPEG
@@ -554,6 +557,7 @@ jpeg-concl-huffman = La foto se puede abrir con la tabla estándar en lugar de l
 jpeg-segmento-estragado = El bloque { $bloco } de la foto está dañado y ningún programa lee lo que viene después; la foto se guardó hasta ahí.
 jpeg-varredura-zeros = Un tramo de { $tamanho } en ceros en medio de los datos de la foto: esa parte de la imagen se perdió y puede verse borrosa, desplazada o gris.
 jpeg-reinicio-fora-de-ordem = Los marcadores de reinicio de los datos de la foto están fuera de orden (un tramo se perdió o se dañó): parte de la imagen puede verse desplazada o gris.
+jpeg-varredura-estragada = Los datos de la foto están dañados en un tramo que el decodificador no puede leer bien: esa parte de la imagen puede verse borrosa, desplazada o con colores equivocados.
 jpeg-obs-varredura = un tramo dañado
 jpeg-concl-varredura = La foto se puede abrir, pero un tramo está dañado y puede verse borroso, desplazado o gris ({ $dims }).
 

@@ -440,6 +440,7 @@ bmp-cortada = L’image a été coupée : { $linhas } lignes sur { $total } sont
 bmp-tamanho = La taille du fichier dans l’en-tête était fausse ; corrigée.
 bmp-planos = Le nombre de plans de couleur dans l’en-tête était faux ; corrigé.
 bmp-rle-estragado = Les données compressées de l’image sont abîmées (une plage dépasse la fin de sa ligne) : les pixels qui suivent sont perdus.
+bmp-rle-incompleto = Les données compressées de l’image sont abîmées ou coupées : seules { $linhas } lignes sur { $total } ont pu être lues ; le reste prend la première couleur de la palette.
 bmp-cores-demais = L’en-tête dit que l’image utilise { $cores } couleurs, plus que { $bits } bits par pixel ne le permettent ; corrigé.
 bmp-embutida = L’image BMP contient une image JPEG ou PNG qu’aucun lecteur d’ici ne décode ; elle a été copiée telle quelle, sans vérification.
 bmp-concl-embutida = Le fichier peut être enregistré tel quel, mais l’image n’a pas pu être vérifiée ({ $dims }).
@@ -512,6 +513,8 @@ png-estragado-comeco = Les données de l’image sont abîmées dès le début ;
 png-concl-nada = Il ne reste aucune partie visible de l’image.
 png-cortada = L’image a été coupée : environ { $linhas } lignes sur { $total } sont dans le fichier ; le reste reste noir ou transparent.
 png-fim-comprimido = Les données compressées ne se terminent pas correctement, mais tous les pixels sont là.
+png-dados-estragados = Les données de l’image sont abîmées (le contrôle d’un bloc ne correspond pas) : seules les { $linhas } premières lignes sur { $total } sont fiables ; celles du bas peuvent paraître brouillées ou noires.
+png-dimensoes-corrigidas = Les dimensions de l’en-tête ne correspondaient pas aux données de l’image ; elles ont été corrigées en { $dims }.
 png-concl-parcial = On peut sauver le haut de l’image ({ $dims }).
 
 ## Moteur JPEG
@@ -548,6 +551,7 @@ jpeg-concl-huffman = La photo peut s’ouvrir avec la table standard à la place
 jpeg-segmento-estragado = Le bloc { $bloco } de la photo est abîmé et aucun programme ne lit ce qui le suit ; la photo a été enregistrée jusque-là.
 jpeg-varredura-zeros = Une plage de { $tamanho } de zéros au milieu des données de la photo : cette partie de l’image est perdue et peut paraître floue, décalée ou grise.
 jpeg-reinicio-fora-de-ordem = Les marqueurs de reprise des données de la photo ne sont pas dans l’ordre (une plage a été perdue ou abîmée) : une partie de l’image peut paraître décalée ou grise.
+jpeg-varredura-estragada = Les données de la photo sont abîmées sur une plage que le décodeur ne lit pas correctement : cette partie de l’image peut paraître floue, décalée ou avec de mauvaises couleurs.
 jpeg-obs-varredura = une plage abîmée
 jpeg-concl-varredura = La photo peut s’ouvrir, mais une plage est abîmée et peut paraître floue, décalée ou grise ({ $dims }).
 

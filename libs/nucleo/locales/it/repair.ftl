@@ -434,6 +434,7 @@ bmp-cortada = L’immagine è stata troncata: { $linhas } di { $total } righe so
 bmp-tamanho = La dimensione del file nell’intestazione era sbagliata; corretta.
 bmp-planos = Il numero di piani di colore nell’intestazione era sbagliato; corretto.
 bmp-rle-estragado = I dati compressi dell’immagine sono danneggiati (una sequenza va oltre la fine della riga): i pixel successivi vanno persi.
+bmp-rle-incompleto = I dati compressi dell’immagine sono danneggiati o troncati: si sono potute leggere solo { $linhas } di { $total } righe; il resto prende il primo colore della tavolozza.
 bmp-cores-demais = L’intestazione dice che l’immagine usa { $cores } colori, più di quanti ne permettano { $bits } bit per pixel; corretto.
 bmp-embutida = L’immagine BMP contiene una foto JPEG o PNG che nessun lettore qui decodifica; è stata copiata così com’è, senza verifica.
 bmp-concl-embutida = Il file si può salvare così com’è, ma non è stato possibile verificare l’immagine ({ $dims }).
@@ -506,6 +507,8 @@ png-estragado-comeco = I dati dell’immagine sono danneggiati fin dall’inizio
 png-concl-nada = Non è rimasta nessuna parte visibile dell’immagine.
 png-cortada = L’immagine è stata troncata: circa { $linhas } di { $total } righe sono nel file; il resto rimane nero o trasparente.
 png-fim-comprimido = I dati compressi non terminano correttamente, ma tutti i pixel ci sono.
+png-dados-estragados = I dati dell’immagine sono danneggiati (il controllo di un blocco non corrisponde): solo le prime { $linhas } di { $total } righe sono affidabili; quelle sotto possono apparire rimescolate o nere.
+png-dimensoes-corrigidas = Le dimensioni nell’intestazione non corrispondevano ai dati dell’immagine; sono state corrette in { $dims }.
 png-concl-parcial = Si può salvare la parte superiore dell’immagine ({ $dims }).
 
 ## Motore JPEG
@@ -542,6 +545,7 @@ jpeg-concl-huffman = La foto si può aprire con la tabella standard al posto di 
 jpeg-segmento-estragado = Il blocco { $bloco } della foto è danneggiato e nessun programma legge ciò che viene dopo; la foto è stata salvata fino a lì.
 jpeg-varredura-zeros = Un tratto di { $tamanho } azzerato nel mezzo dei dati della foto: quella parte dell’immagine è persa e può apparire sfocata, spostata o grigia.
 jpeg-reinicio-fora-de-ordem = I marcatori di riavvio dei dati della foto sono fuori ordine (un tratto è andato perso o è danneggiato): parte dell’immagine può apparire spostata o grigia.
+jpeg-varredura-estragada = I dati della foto sono danneggiati in un tratto che il decodificatore non riesce a leggere correttamente: quella parte dell’immagine può apparire sfocata, spostata o con colori sbagliati.
 jpeg-obs-varredura = un tratto danneggiato
 jpeg-concl-varredura = La foto si può aprire, ma un suo tratto è danneggiato e può apparire sfocato, spostato o grigio ({ $dims }).
 

@@ -446,6 +446,7 @@ bmp-cortada = A imagem foi cortada: { $linhas } de { $total } linhas estão no a
 bmp-tamanho = O tamanho do arquivo no cabeçalho estava errado; corrigido.
 bmp-planos = O número de planos de cor no cabeçalho estava errado; corrigido.
 bmp-rle-estragado = Os dados comprimidos da imagem estão estragados (uma sequência passa do fim da linha): os pixels depois dela se perdem.
+bmp-rle-incompleto = Os dados comprimidos da imagem estão estragados ou cortados: só { $linhas } de { $total } linhas puderam ser lidas; o resto fica com a primeira cor da paleta.
 bmp-cores-demais = O cabeçalho diz que a imagem usa { $cores } cores, mais do que { $bits } bits por pixel permitem; corrigido.
 bmp-embutida = A imagem BMP guarda dentro dela uma foto JPEG ou PNG, que nenhum leitor daqui decodifica; foi copiada como está, sem conferência.
 bmp-concl-embutida = O arquivo pode ser salvo como está, mas não deu para conferir a imagem ({ $dims }).
@@ -518,6 +519,8 @@ png-estragado-comeco = Os dados da imagem estão estragados logo no começo; qua
 png-concl-nada = Não sobrou parte visível da imagem.
 png-cortada = A imagem foi cortada: cerca de { $linhas } de { $total } linhas estão no arquivo; o resto fica preto ou transparente.
 png-fim-comprimido = Os dados comprimidos não terminam direito, mas todos os pixels estão lá.
+png-dados-estragados = Os dados da imagem estão estragados (a conferência de um bloco não bate): só as primeiras { $linhas } de { $total } linhas são confiáveis; as de baixo podem aparecer embaralhadas ou pretas.
+png-dimensoes-corrigidas = As dimensões no cabeçalho não batiam com os dados da imagem; foram corrigidas para { $dims }.
 png-concl-parcial = Dá para salvar a parte de cima da imagem ({ $dims }).
 
 ## Motor de JPEG
@@ -554,6 +557,7 @@ jpeg-concl-huffman = Dá para abrir a foto com a tabela padrão no lugar da estr
 jpeg-segmento-estragado = O bloco { $bloco } da foto está estragado e nenhum programa lê o que vem depois dele; a foto foi salva até ali.
 jpeg-varredura-zeros = Um trecho de { $tamanho } zerado no meio dos dados da foto: essa parte da imagem se perdeu e pode aparecer borrada, deslocada ou cinza.
 jpeg-reinicio-fora-de-ordem = Os marcadores de reinício dos dados da foto estão fora de ordem (um trecho se perdeu ou foi estragado): parte da imagem pode aparecer deslocada ou cinza.
+jpeg-varredura-estragada = Os dados da foto estão estragados num trecho que o decodificador não consegue ler direito: essa parte da imagem pode aparecer borrada, deslocada ou com cores erradas.
 jpeg-obs-varredura = um trecho estragado
 jpeg-concl-varredura = Dá para abrir a foto, mas um trecho dela está estragado e pode aparecer borrado, deslocado ou cinza ({ $dims }).
 

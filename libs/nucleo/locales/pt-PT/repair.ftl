@@ -446,6 +446,7 @@ bmp-cortada = A imagem foi cortada: { $linhas } de { $total } linhas estão no f
 bmp-tamanho = O tamanho do ficheiro no cabeçalho estava errado; corrigido.
 bmp-planos = O número de planos de cor no cabeçalho estava errado; corrigido.
 bmp-rle-estragado = Os dados comprimidos da imagem estão danificados (uma sequência passa do fim da linha): os píxeis depois dela perdem-se.
+bmp-rle-incompleto = Os dados comprimidos da imagem estão danificados ou cortados: só { $linhas } de { $total } linhas puderam ser lidas; o resto fica com a primeira cor da paleta.
 bmp-cores-demais = O cabeçalho diz que a imagem usa { $cores } cores, mais do que { $bits } bits por píxel permitem; corrigido.
 bmp-embutida = A imagem BMP guarda dentro dela uma fotografia JPEG ou PNG, que nenhum leitor daqui descodifica; foi copiada tal como está, sem verificação.
 bmp-concl-embutida = O ficheiro pode ser guardado tal como está, mas não foi possível verificar a imagem ({ $dims }).
@@ -518,6 +519,8 @@ png-estragado-comeco = Os dados da imagem estão danificados logo no início; qu
 png-concl-nada = Não sobrou nenhuma parte visível da imagem.
 png-cortada = A imagem foi cortada: cerca de { $linhas } de { $total } linhas estão no ficheiro; o resto fica preto ou transparente.
 png-fim-comprimido = Os dados comprimidos não terminam corretamente, mas todos os píxeis estão lá.
+png-dados-estragados = Os dados da imagem estão danificados (a verificação de um bloco não bate certo): só as primeiras { $linhas } de { $total } linhas são fiáveis; as de baixo podem aparecer baralhadas ou pretas.
+png-dimensoes-corrigidas = As dimensões no cabeçalho não correspondiam aos dados da imagem; foram corrigidas para { $dims }.
 png-concl-parcial = É possível salvar a parte de cima da imagem ({ $dims }).
 
 ## Motor de JPEG
@@ -554,6 +557,7 @@ jpeg-concl-huffman = É possível abrir a fotografia com a tabela padrão no lug
 jpeg-segmento-estragado = O bloco { $bloco } da fotografia está danificado e nenhum programa lê o que vem depois dele; a fotografia foi guardada até ali.
 jpeg-varredura-zeros = Um troço de { $tamanho } a zeros no meio dos dados da fotografia: essa parte da imagem perdeu-se e pode aparecer desfocada, deslocada ou cinzenta.
 jpeg-reinicio-fora-de-ordem = Os marcadores de reinício dos dados da fotografia estão fora de ordem (um troço perdeu-se ou foi danificado): parte da imagem pode aparecer deslocada ou cinzenta.
+jpeg-varredura-estragada = Os dados da fotografia estão danificados num troço que o descodificador não consegue ler corretamente: essa parte da imagem pode aparecer desfocada, deslocada ou com cores erradas.
 jpeg-obs-varredura = um troço danificado
 jpeg-concl-varredura = É possível abrir a fotografia, mas um troço dela está danificado e pode aparecer desfocado, deslocado ou cinzento ({ $dims }).
 
