@@ -235,8 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, Mp3SemSom,
 // search passes them, the tag among the junk goes with it, and the copy is the music itself.
 TEST(Mp3, MegabytesDeFfAntesDaMusica) {
   const Sequencia& cbr = amostra("cbr.mp3");
-  Sequencia b(5 * 1024 * 1024, 0xFF);
-  b.insert(b.end(), cbr.begin(), cbr.end());
+  // Sized once and filled: GCC 12 at -O3 takes an insert at the end for an overflow.
+  Sequencia b(5 * 1024 * 1024 + cbr.size(), 0xFF);
+  std::copy(cbr.begin(), cbr.end(), b.end() - static_cast<std::ptrdiff_t>(cbr.size()));
   const auto x = rodar(b);
   EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Reparavel);
   EXPECT_EQ(
