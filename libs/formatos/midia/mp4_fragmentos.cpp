@@ -95,6 +95,8 @@ const Caixa* trilha_do_indice(const std::vector<Caixa>& indice, std::uint32_t tr
 // starts. Nothing when they cannot be read or their data cannot be placed.
 std::optional<std::vector<Traf>> ler_moof(Bytes m, std::uint64_t pos_moof,
                                           const std::vector<Caixa>& indice) {
+  // Written back with an 8-byte header, a moof is read only with one.
+  if (m.size() < 8 || ler_be32(m, 0) == 1u) return std::nullopt;
   const auto filhas = caixas_em(m, 8, m.size());
   if (!filhas) return std::nullopt;
   std::vector<Traf> trafs;
@@ -110,6 +112,7 @@ std::optional<std::vector<Traf>> ler_moof(Bytes m, std::uint64_t pos_moof,
     bool achou_tfhd = false;
     for (const auto& [tipo_f, af, bf] : *dentro) {
       if (tipo_f == fourcc("tfhd")) {
+        if (bf - af < 16) return std::nullopt;
         const std::uint32_t flags = ler_be32(m, af + 8).value_or(0) & 0xFFFFFF;
         const auto trilha = ler_be32(m, af + 12);
         if (!trilha) return std::nullopt;
@@ -135,7 +138,7 @@ std::optional<std::vector<Traf>> ler_moof(Bytes m, std::uint64_t pos_moof,
         }
         achou_tfhd = true;
       } else if (tipo_f == fourcc("trun")) {
-        if (!achou_tfhd) return std::nullopt;
+        if (!achou_tfhd || bf - af < 16) return std::nullopt;
         Corrida c;
         c.caixa = af;
         c.fim = bf;
