@@ -2,6 +2,7 @@
 //
 //   build/release/bench/bench_mp4 --benchmark_filter='varrer|candidatos'
 //   bench/gerar_mp4_grande 4 && build/release/bench/bench_mp4 --benchmark_filter=reparar
+//   (TESSEL_MP4_GIB=1 for the 1 GiB video of `bench/gerar_mp4_grande 1`)
 //
 // The top-level walk over files of N media-data boxes and no index: the search for an index
 // inside media data must read the file once, so the time per box stays flat as N grows (the
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -115,10 +117,17 @@ using tessel::bench::mib;
 using tessel::bench::pasta_entradas;
 using tessel::bench::segundos_de;
 
+// The size of the video, in GiB: TESSEL_MP4_GIB (default 4), as bench/gerar_mp4_grande made it.
+std::string gib_do_video() {
+  const char* gib = std::getenv("TESSEL_MP4_GIB");
+  return gib != nullptr && *gib != '\0' ? gib : "4";
+}
+
 void BM_reparar_mp4_cortado(benchmark::State& estado) {
-  const fs::path cortado = pasta_entradas() / "mp4-4gib-cortado.mp4";
+  const std::string gib = gib_do_video();
+  const fs::path cortado = pasta_entradas() / ("mp4-" + gib + "gib-cortado.mp4");
   if (!fs::exists(cortado)) {
-    estado.SkipWithError("run bench/gerar_mp4_grande 4 first");
+    estado.SkipWithError(("run bench/gerar_mp4_grande " + gib + " first").c_str());
     return;
   }
   const fs::path copia = pasta_entradas() / "mp4-copia.mp4";

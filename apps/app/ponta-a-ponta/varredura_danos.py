@@ -12,6 +12,9 @@ junk bytes before the start; and left sound. Each damaged file is repaired by th
 driver, and:
 - the sound sample is called Saudavel;
 - no copy holds less than the damaged file, where its engine says how to measure it (NUNCA_MENOS);
+- for the engines of DIAGNOSTICO_CONCORDA, `diagnosticar` says what the repair's engine said
+  before the check of the copy (for those of DIAGNOSTICO_IGUAL, with the same problem lines and
+  parts too);
 - no run crashes or trips a sanitizer, and the original is left as it was;
 - every answer that calls its copy Saudavel or Reparavel has a check that opened the copy and
   read every part it counted (and some part, when the diagnosis lists parts), and the reference
@@ -326,6 +329,36 @@ def textos_de_outros_produtores(trabalho):
     ]
 
 
+
+# Sound and video copies are read as strictly as ffmpeg reads: the first error stops it (-xerror).
+# The null muxer's complaint that timestamps go back where the sample rate changes (two MP3
+# recordings joined) says nothing of the decoding.
+DTS_DO_MUXER = 'non monotonically increasing dts to muxer'
+
+
+def ffmpeg_estrito(caminho):
+    r = subprocess.run(['ffmpeg', '-nostdin', '-v', 'error', '-xerror', '-i', caminho, '-map', '0',
+                        '-f', 'null', '-'], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    erros = [linha for linha in r.stderr.decode('utf-8', 'replace').splitlines()
+             if linha.strip() and DTS_DO_MUXER not in linha]
+    if r.returncode == 0 and not erros:
+        return None
+    return f'ffmpeg -xerror ({r.returncode}): {" / ".join(erros[:5])}'
+
+
+def wav_estrito(caminho):
+    """A plain PCM WAV also has every frame its header promises (Python's wave reads only that
+    form); any WAV decodes with ffmpeg to its end without an error."""
+    if um_de_cada.bytes_de(caminho)[20:22] == b'\x01\x00':
+        erro = um_de_cada.ler_wav(caminho)
+        if erro:
+            return erro
+    return ffmpeg_estrito(caminho)
+
+
+LEITORES.update({'.wav': wav_estrito, '.mp3': ffmpeg_estrito, '.mp4': ffmpeg_estrito,
+                 '.mov': ffmpeg_estrito})
+
 # (sample name, damage) whose copy the reference reader still refuses, with what is wrong with
 # the copy. Each is a fault of its engine; the entry goes once the engine is mended.
 CONHECIDAS = {
@@ -398,6 +431,38 @@ def amostras_imagem(motor):
     return fazer
 
 
+def amostras_wav(trabalho):
+    """sox's extensible WAV (24-bit samples)."""
+    caminho = os.path.join(trabalho, 'extensivel.wav')
+    subprocess.run(['sox', '-n', '-b', '24', '-c', '2', '-r', '44100', caminho, 'synth', '1.5',
+                    'sine', '440'], check=True)
+    return [('Extensível de sox.wav', um_de_cada.bytes_de(caminho))]
+
+
+def amostras_mp3(trabalho):
+    """Two recordings joined: 2 s at 44.1 kHz, then 2 s at 48 kHz."""
+    partes = []
+    for taxa in (44100, 48000):
+        partes.append(um_de_cada.ffmpeg(
+            trabalho, f'{taxa}.mp3', '-f', 'lavfi', '-i',
+            f'sine=frequency=440:sample_rate={taxa}:duration=2', '-ac', '2', '-c:a', 'libmp3lame',
+            '-b:a', '96k', '-write_xing', '0', '-id3v2_version', '0'))
+    return [('Duas taxas.mp3', b''.join(partes))]
+
+
+def amostras_mp4(trabalho):
+    """A fragmented MP4 (a fragment per key frame) and a QuickTime film with PCM sound."""
+    video = ['-f', 'lavfi', '-i', 'testsrc=size=128x96:rate=25', '-f', 'lavfi', '-i',
+             'sine=frequency=440:sample_rate=22050', '-t', '3', '-c:v', 'libx264', '-preset',
+             'ultrafast', '-g', '25']
+    return [
+        ('Fragmentado.mp4', um_de_cada.ffmpeg(trabalho, 'fragmentado.mp4', *video, '-c:a', 'aac',
+                                              '-b:a', '32k', '-movflags',
+                                              'frag_keyframe+empty_moov')),
+        ('Som PCM.mov', um_de_cada.ffmpeg(trabalho, 'pcm.mov', *video, '-c:a', 'pcm_s16le')),
+    ]
+
+
 OUTRAS_AMOSTRAS = {
     'texto': textos_de_outros_produtores,
     'pdf': lambda trabalho: pdf_de_outros(trabalho),
@@ -405,11 +470,53 @@ OUTRAS_AMOSTRAS = {
     'bmp': amostras_imagem('bmp'),
     'jpeg': amostras_imagem('jpeg'),
     'png': amostras_imagem('png'),
+    'wav': amostras_wav,
+    'mp3': amostras_mp3,
+    'mp4': amostras_mp4,
 }
 
 # Never less than the damaged file: by engine, what a reference reader gets out of the damaged
 # original compared with what it gets out of the copy, as (damaged original, copy) -> None, or a
 # sentence saying what the copy lost.
+def segundos_de_som(caminho, formato):
+    """The seconds of sound ffmpeg decodes, reading the file as the engine's format (its first
+    sound track made 8 kHz mono 16-bit, so frames of any rate count at their own rate)."""
+    r = subprocess.run(['ffmpeg', '-nostdin', '-v', 'quiet', '-f', formato, '-i', caminho, '-map',
+                        '0:a:0?', '-ac', '1', '-ar', '8000', '-f', 's16le', '-'],
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return len(r.stdout) / 16000
+
+
+def quadros_de_video(caminho):
+    """The picture frames ffmpeg decodes from the first video track."""
+    r = subprocess.run(['ffmpeg', '-nostdin', '-v', 'quiet', '-f', 'mov', '-i', caminho, '-map',
+                        '0:v:0?', '-f', 'framecrc', '-'],
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return sum(1 for linha in r.stdout.split(b'\n') if linha and not linha.startswith(b'#'))
+
+
+# The resampler's edges: a few milliseconds either way are no sound lost. An MP3 frame cut by
+# the end of the file decodes in part from the damaged file, and the copy leaves it out: one
+# frame (at most 36 ms at the rates of the sweep's samples) is no sound lost either.
+FOLGA_SEGUNDOS = {'wav': 0.02, 'mp3': 0.04, 'mov': 0.04}
+
+
+def menos_som(formato):
+    def medir(danificado, copia):
+        antes, depois = segundos_de_som(danificado, formato), segundos_de_som(copia, formato)
+        if depois < antes - FOLGA_SEGUNDOS[formato]:
+            return f'ffmpeg decodifica {depois:.2f} s da cópia e {antes:.2f} s do danificado'
+        return None
+    return medir
+
+
+def menos_video(danificado, copia):
+    antes, depois = quadros_de_video(danificado), quadros_de_video(copia)
+    if depois < antes:
+        return f'ffmpeg decodifica {depois} quadros da cópia e {antes} do danificado'
+    return menos_som('mov')(danificado, copia)
+
+
 NUNCA_MENOS = {
     'texto': texto_nunca_menos,
     'pdf': lambda danificado, copia: pdf_nunca_menos(danificado, copia),
@@ -417,6 +524,9 @@ NUNCA_MENOS = {
     'bmp': nunca_menos_pixels,
     'png': nunca_menos_pixels,
     'jpeg': nunca_menos_pixels,
+    'wav': menos_som('wav'),
+    'mp3': menos_som('mp3'),
+    'mp4': menos_video,
 }
 
 # Engines whose diagnosis must say what the repair's engine says, before the repair's check.
@@ -514,6 +624,48 @@ def pdf_nunca_menos(danificado, copia):
             return (f'a {i + 1}ª página mais lida do danificado tem {a} caracteres, '
                     f'a da cópia {d}')
     return None
+
+
+# The engines whose diagnosis is held to what the repair's engine saw before the check of the
+# copy: the same problem lines, parts and verdict; only the check may lower a green verdict
+# afterwards, with a line of its own.
+DIAGNOSTICO_IGUAL = ('wav', 'mp3', 'mp4')
+
+
+def diagnosticar(comando, original):
+    ambiente = dict(os.environ, TESSEL_REPAIR_IDIOMA='pt-BR')
+    r = subprocess.run([comando, 'diagnosticar', json.dumps({'caminho': original})],
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=ambiente)
+    if r.returncode != 0:
+        return None
+    return json.loads(r.stdout.decode('utf-8', 'replace'))
+
+
+def discordancia(diagnose, resposta):
+    """What the diagnosis says otherwise than the repair did before its check, or None."""
+    if diagnose is None:
+        return 'diagnosticar recusou o arquivo que reparar aceitou'
+    d, r = diagnose['diagnostico'], resposta['diagnostico']
+    n = len(d['achados'])
+    partes = [(p['nome'], p['estado']) for p in d['partes']]
+    if r['achados'][:n] != d['achados'] or [(p['nome'], p['estado']) for p in r['partes']] != partes:
+        return f'diagnosticar achou {d["achados"]} e reparar {r["achados"]}'
+    baixado_pela_conferencia = (d['veredito'] in VERDES and len(r['achados']) == n + 1
+                                and r['veredito'] == 'ParcialmenteRecuperavel')
+    if d['veredito'] != r['veredito'] and not baixado_pela_conferencia:
+        return f'diagnosticar diz {d["veredito"]} e reparar {r["veredito"]}'
+    return None
+
+
+def discordancias(comando, casos, resultados, trabalhadores):
+    """By case folder, the diagnosis's disagreement with the repair, for DIAGNOSTICO_IGUAL."""
+    pedidos = [(pasta, os.path.join(pasta, nome), resposta)
+               for (motor, _, pasta, nome, _), (resposta, _, _) in zip(casos, resultados)
+               if motor in DIAGNOSTICO_IGUAL and resposta]
+    with concurrent.futures.ThreadPoolExecutor(trabalhadores) as pool:
+        diagnoses = list(pool.map(lambda p: diagnosticar(comando, p[1]), pedidos))
+    return {pasta: discordancia(diagnose, resposta)
+            for (pasta, _, resposta), diagnose in zip(pedidos, diagnoses)}
 
 
 def sha256(caminho):
@@ -629,6 +781,7 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(trabalhadores) as pool:
             resultados = list(pool.map(
                 lambda c: reparar_e_diagnosticar(comando, c[0], *c[2:]), casos))
+        discorda = discordancias(comando, casos, resultados, trabalhadores)
 
         # The reference readers judge every green copy; LibreOffice opens the Office ones at once.
         verdes = []
@@ -652,6 +805,8 @@ def main():
             veredito = resposta['diagnostico']['veredito'] if resposta else None
             if dano == SEM_DANO and veredito != 'Saudavel':
                 quebras = quebras + [f'a amostra sem dano foi chamada {veredito or recusa}']
+            if discorda.get(pasta):
+                quebras = quebras + [f'o diagnóstico não vê o que o reparo viu: {discorda[pasta]}']
             medir = NUNCA_MENOS.get(motor)
             if medir and resposta and resposta.get('saida'):
                 try:

@@ -218,6 +218,10 @@ Validacao validar_audio(const Saida& saida, std::string_view formato) {
 
   const int indice = trilha_de_audio(entrada);
   if (indice < 0) return falhou(nucleo::traduzir("val-sem-trilha-audio"));
+  // A track whose codec the demuxer could not even name (an extensible WAV whose sub-format is
+  // damaged) has no decoder anywhere: no player can play it, so nothing of it is read.
+  if (entrada->streams[indice]->codecpar->codec_id == AV_CODEC_ID_NONE)
+    return falhou(nucleo::traduzir("val-audio-ilegivel"));
   Codec codec = abrir_decodificador(entrada->streams[indice], false);
   if (!codec) return so_o_conteiner(entrada, pacote.get());
   for (unsigned i = 0; i < entrada->nb_streams; ++i)

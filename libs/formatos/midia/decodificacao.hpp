@@ -14,6 +14,7 @@ namespace tessel::formatos::midia {
 // after the other. Never fails:
 //  - the demuxer refuses the bytes: `abriu` false, `erro` = FFmpeg's own message;
 //  - no audio track: `abriu` false, `erro` = `val-sem-trilha-audio`;
+//  - a track whose codec the demuxer cannot name: `abriu` false, `erro` = `val-audio-ilegivel`;
 //  - no decoder for the track: the container alone is read, every packet of every track counts;
 //  - otherwise `arquivos_total` = the track's packets, `arquivos_ok` = those decoded without an
 //    error (a packet the demuxer marks as damaged, or whose decoding logs an error, is not);

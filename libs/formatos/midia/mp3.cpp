@@ -98,21 +98,43 @@ std::uint64_t ler_id3v2(Bytes bytes, Estado& e, Diagnostico& d, Diario& diario) 
   return CABECALHO_ID3V2;
 }
 
-// The next confirmed frame of the reference's kind after a damaged position, or nothing.
-std::optional<std::uint64_t> ressincronizar(Bytes bytes, std::uint64_t x, const Estado& e) {
+// Frames chained from `p` that all agree with the first: at least `minimo`, or fewer that end
+// the region exactly.
+bool encadeados(Bytes bytes, std::uint64_t p, std::uint64_t fim, int minimo) {
+  const auto primeiro = cabecalho_quadro_mp3(bytes, p);
+  if (!primeiro) return false;
+  for (int n = 0; n < minimo; ++n) {
+    const auto h = cabecalho_quadro_mp3(bytes, p);
+    if (!h || !concordam(*h, *primeiro) || p + h->tamanho > fim) return false;
+    p += h->tamanho;
+    if (p == fim) return true;
+  }
+  return true;
+}
+
+// Past damage, the sound may go on in its kind or in another (the damage hid where a second
+// recording starts): the next confirmed frame of the current kind, or of another kind when a
+// longer chain bears it out, since a chance header in damaged bytes agrees with nothing.
+constexpr int CADEIA_OUTRA_ESPECIE = 4;
+std::optional<std::pair<std::uint64_t, QuadroMp3>> ressincronizar(Bytes bytes, std::uint64_t x,
+                                                                  const QuadroMp3& atual,
+                                                                  const Estado& e) {
   for (std::uint64_t c = x + 1; c < e.fim && c + 4 <= bytes.size(); ++c) {
     if (bytes[c] != 0xFF) continue;
     const auto h = cabecalho_quadro_mp3(bytes, c);
-    if (!h || !concordam(*h, e.referencia)) continue;
-    if (confirmar_quadro_mp3(bytes, c, e.fim))
-      return c;  // followers agree with it, so with the reference
+    if (!h) continue;
+    if (concordam(*h, atual) ? confirmar_quadro_mp3(bytes, c, e.fim).has_value()
+                             : encadeados(bytes, c, e.fim, CADEIA_OUTRA_ESPECIE))
+      return std::pair{c, *h};
   }
   return std::nullopt;
 }
 
-// The runs of agreeing frames from the first frame to the end of the region.
+// The runs of agreeing frames from the first frame to the end of the region. A confirmed frame of
+// another kind right where the last one ends starts a new run with no damage between.
 void percorrer_quadros(Bytes bytes, std::uint64_t p, Estado& e) {
-  TrechoMp3 trecho{p, p, 0, 0};
+  QuadroMp3 atual = e.referencia;
+  TrechoMp3 trecho{p, p, 0, 0, atual.taxa};
   const auto fechar = [&](std::uint64_t fim) {
     trecho.fim = fim;
     if (trecho.quadros > 0) e.trechos.push_back(trecho);
@@ -120,7 +142,14 @@ void percorrer_quadros(Bytes bytes, std::uint64_t p, Estado& e) {
   std::uint64_t x = p;
   for (;;) {
     const auto h = cabecalho_quadro_mp3(bytes, x);
-    if (h && concordam(*h, e.referencia)) {
+    bool segue = h && concordam(*h, atual);
+    if (h && !segue && confirmar_quadro_mp3(bytes, x, e.fim)) {
+      fechar(x);
+      atual = *h;
+      trecho = TrechoMp3{x, x, 0, 0, atual.taxa};
+      segue = true;
+    }
+    if (segue) {
       if (x + h->tamanho <= e.fim) {
         ++trecho.quadros;
         trecho.amostras += h->amostras;
@@ -134,7 +163,7 @@ void percorrer_quadros(Bytes bytes, std::uint64_t p, Estado& e) {
       }
     }
     fechar(x);
-    const auto c = ressincronizar(bytes, x, e);
+    const auto c = ressincronizar(bytes, x, atual, e);
     if (!c) {
       if (e.fim - x < MENOR_ESTRAGO_FINAL)
         e.cortado = true;
@@ -142,9 +171,10 @@ void percorrer_quadros(Bytes bytes, std::uint64_t p, Estado& e) {
         e.pulados += e.fim - x;
       return;
     }
-    e.pulados += *c - x;
-    trecho = TrechoMp3{*c, *c, 0, 0};
-    x = *c;
+    e.pulados += c->first - x;
+    atual = c->second;
+    trecho = TrechoMp3{c->first, c->first, 0, 0, atual.taxa};
+    x = c->first;
   }
 }
 
@@ -152,15 +182,16 @@ std::string texto_versao(std::uint8_t versao) {
   return versao == MPEG1 ? "1" : versao == MPEG2 ? "2" : "2.5";
 }
 
-// One part per run, named by where it sits in time; gives the total time.
+// One part per run, named by where it sits in time; gives the total time. Only a run that
+// follows a damaged stretch says where the sound jumps.
 double partes_dos_trechos(const Estado& e, Diagnostico& d, Diario& diario) {
   double t = 0;
   for (std::size_t i = 0; i < e.trechos.size(); ++i) {
     const TrechoMp3& trecho = e.trechos[i];
-    if (i > 0)
+    if (i > 0 && trecho.inicio != e.trechos[i - 1].fim)
       anotar_problema(d, diario, traduzir("mp3-trecho-estragado", {{"tempo", texto_duracao(t)}}));
     const std::string inicio = texto_duracao(t);
-    t += static_cast<double>(trecho.amostras) / e.referencia.taxa;
+    t += static_cast<double>(trecho.amostras) / trecho.taxa;
     Parte parte;
     parte.nome = traduzir("parte-som-trecho", {{"inicio", inicio}, {"fim", texto_duracao(t)}});
     parte.recuperado = trecho.fim - trecho.inicio;

@@ -11,12 +11,15 @@
 
 namespace tessel::formatos::midia {
 
-// One run of consecutive agreeing frames, by its offsets in the original.
+// One run of consecutive agreeing frames, by its offsets in the original. A run that starts
+// where the one before it ends follows it with no damage between: the sound changes its kind
+// there (another sample rate, as in two recordings joined).
 struct TrechoMp3 {
   std::uint64_t inicio = 0;  // its first frame
   std::uint64_t fim = 0;     // just after its last whole frame
   std::uint64_t amostras = 0;
   std::uint64_t quadros = 0;
+  std::uint32_t taxa = 0;  // samples per second of its frames
 };
 
 // Diagnoses the bytes and builds the repaired file; never fails. Journals under "diagnóstico".

@@ -9,6 +9,24 @@ namespace tessel::formatos::midia {
 
 namespace {
 
+// The type of the track's first sample description, or nothing.
+std::optional<std::uint32_t> tipo_da_descricao(const Caixa& trak) {
+  const Caixa* stbl = stbl_da_trilha(trak);
+  const Caixa* stsd = stbl ? primeira(*stbl, fourcc("stsd")) : nullptr;
+  if (stsd == nullptr || stsd->conteiner) return std::nullopt;
+  return ler_be32(stsd->dados, 12);
+}
+
+// Uncompressed sound (and the G.711 laws): every byte pattern is a sample, and zeros are silence.
+bool som_sem_compressao(const Caixa& trak) {
+  const auto tipo = tipo_da_descricao(trak);
+  if (!tipo) return false;
+  for (const char* t : {"lpcm", "sowt", "twos", "in24", "in32", "fl32", "fl64", "raw ", "NONE",
+                        "ipcm", "fpcm", "ulaw", "alaw"})
+    if (*tipo == fourcc(t)) return true;
+  return false;
+}
+
 // The size of the NAL length prefixes of an H.264 track (1, 2 or 4), or nothing for another codec.
 std::optional<std::uint64_t> prefixo_h264(const Caixa& trak) {
   const Caixa* stbl = stbl_da_trilha(trak);
@@ -63,12 +81,21 @@ bool so_zeros(Bytes amostra) {
 
 }  // namespace
 
+TesteAmostra::TesteAmostra(const Caixa& trak) : prefixo_(prefixo_h264(trak)) {
+  // A compressed sound frame is never all zeros; an uncompressed one is, wherever it is silent.
+  som_ = !prefixo_ && tipo_trilha(trak) == "mp4-trilha-som" && !som_sem_compressao(trak);
+}
+
+bool TesteAmostra::danificada(Bytes amostra) const {
+  if (prefixo_) return h264_danificada(amostra, *prefixo_);
+  return som_ && so_zeros(amostra);
+}
+
 std::uint64_t amostras_danificadas(const Caixa& trak, const TabelaAmostras& tabela,
                                    std::uint64_t amostras, Bytes dados, std::uint64_t origem,
                                    std::uint64_t& orcamento) {
-  const auto prefixo = prefixo_h264(trak);
-  const bool som = tipo_trilha(trak) == "mp4-trilha-som";
-  if (!prefixo && !som) return 0;
+  const TesteAmostra teste(trak);
+  if (!teste.existe()) return 0;
   std::uint64_t danificadas = 0, k = 0, c = 0;
   PercursoPedacos percurso(tabela);
   for (auto pedaco = percurso.proximo(); pedaco && k < amostras; pedaco = percurso.proximo(), ++c) {
@@ -79,7 +106,7 @@ std::uint64_t amostras_danificadas(const Caixa& trak, const TabelaAmostras& tabe
       orcamento -= tamanho;
       const Bytes amostra =
           dados.subspan(static_cast<std::size_t>(pos), static_cast<std::size_t>(tamanho));
-      if (prefixo ? h264_danificada(amostra, *prefixo) : so_zeros(amostra)) ++danificadas;
+      if (teste.danificada(amostra)) ++danificadas;
       pos += tamanho;
     }
   }

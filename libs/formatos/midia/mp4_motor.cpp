@@ -1,6 +1,7 @@
 #include "formatos/midia/mp4_motor.hpp"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "formatos/midia/mp4_corte.hpp"
 #include "formatos/midia/mp4_danos.hpp"
 #include "formatos/midia/mp4_escritor.hpp"
+#include "formatos/midia/mp4_fragmentos.hpp"
 #include "formatos/midia/mp4_tabelas.hpp"
 #include "formatos/midia/mp4_topo.hpp"
 #include "formatos/nomes.hpp"
@@ -60,7 +62,24 @@ Bytes caixa_inteira(Bytes dados, const CaixaTopo& c) {
   return dados.subspan(static_cast<std::size_t>(c.pos), static_cast<std::size_t>(c.fim - c.pos));
 }
 
-// A fragmented file, copied fragment by fragment; the index written once, as it was read.
+// The damage the samples of the fragments show, said track by track; true when there was any.
+bool anotar_danos_fragmentos(const std::map<std::uint32_t, std::uint64_t>& ruins,
+                             const std::vector<Caixa>& indice, Diagnostico& d, Diario& diario) {
+  for (const auto& [trilha, n] : ruins) {
+    std::string nome = traduzir("mp4-trilha-dados");
+    for (const Caixa& trak : indice) {
+      const Caixa* tkhd = trak.tipo == fourcc("trak") ? primeira(trak, fourcc("tkhd")) : nullptr;
+      if (tkhd == nullptr || tkhd->conteiner || tkhd->dados.empty()) continue;
+      if (ler_be32(tkhd->dados, tkhd->dados[0] == 1 ? 20 : 12) == trilha)
+        nome = traduzir(tipo_trilha(trak));
+    }
+    anotar_problema(d, diario, traduzir("mp4-amostras-danificadas", {{"nome", nome}, {"n", n}}));
+  }
+  return !ruins.empty();
+}
+
+// A fragmented file, copied fragment by fragment; the index written once, as it was read. A last
+// fragment cut by the end of the file keeps the samples that lie whole in it.
 void caminho_fragmentado(Bytes dados, const Mapa& m, const std::vector<Caixa>& indice,
                          std::size_t problemas, ResultadoMotor& r, Diario& diario) {
   const std::uint64_t l = dados.size();
@@ -68,6 +87,10 @@ void caminho_fragmentado(Bytes dados, const Mapa& m, const std::vector<Caixa>& i
   Saida& saida = r.saida;
   std::uint64_t fragmentos = 0;
   bool cortado = false;
+  std::optional<Parte> aparado;
+  std::map<std::uint32_t, std::uint64_t> ruins;  // damaged samples by track_ID
+  // Every sample is read once; runs that overlap cannot make it read the file more than twice.
+  std::uint64_t orcamento = somar_saturado(l, l);
   for (std::size_t i = 0; i < m.caixas.size(); ++i) {
     const CaixaTopo& c = m.caixas[i];
     if (c.tipo == fourcc("moov")) {
@@ -76,13 +99,29 @@ void caminho_fragmentado(Bytes dados, const Mapa& m, const std::vector<Caixa>& i
       gravar_caixa(Caixa{fourcc("moov"), true, {}, indice}, bytes);
       saida.anexar(std::move(bytes));
     } else if (c.tipo == fourcc("moof")) {
-      const bool inteiro = i + 1 < m.caixas.size() && m.caixas[i + 1].tipo == fourcc("mdat") &&
-                           c.completa(l) && m.caixas[i + 1].completa(l);
+      const bool com_mdat = i + 1 < m.caixas.size() && m.caixas[i + 1].tipo == fourcc("mdat");
+      const bool inteiro = com_mdat && c.completa(l) && m.caixas[i + 1].completa(l);
       if (!inteiro) {
         cortado = true;
+        if (com_mdat && c.completa(l)) {
+          const CaixaTopo& mdat = m.caixas[i + 1];
+          if (auto a = mp4::aparar_fragmento(dados, c, mdat, indice, saida.tamanho())) {
+            for (const auto& dano : a->danos) ruins[dano.trilha] += dano.ruins;
+            const std::uint64_t antes = saida.tamanho();
+            saida.anexar(std::move(a->cabeca));
+            saida.anexar_trecho(a->dados);
+            anotar_problema(
+                d, diario,
+                traduzir("mp4-fragmento-aparado", {{"boas", a->mantidas}, {"total", a->listadas}}));
+            aparado = Parte{traduzir("mp4-parte-ultimo"), EstadoParte::Parcial, mdat.fim - c.pos,
+                            saida.tamanho() - antes, traduzir("mp4-obs-cortado")};
+          }
+        }
         break;
       }
       const CaixaTopo& mdat = m.caixas[i + 1];
+      for (const auto& dano : mp4::danos_do_fragmento(dados, c, mdat, indice, orcamento))
+        ruins[dano.trilha] += dano.ruins;
       // The fragment's data offsets may be absolute (base_data_offset): when they point at its data
       // where the fragment lies now and the fragment moves, they move with it. Offsets that point
       // elsewhere (bytes were inserted before the fragment) are left as written.
@@ -106,21 +145,27 @@ void caminho_fragmentado(Bytes dados, const Mapa& m, const std::vector<Caixa>& i
       saida.anexar_trecho(caixa_inteira(dados, c));
     }
   }
+  const bool danificados = anotar_danos_fragmentos(ruins, indice, d, diario);
+  const std::uint64_t inteiros = saida.tamanho() - (aparado ? aparado->recuperado : 0);
   d.partes.push_back(parte(traduzir("mp4-parte-fragmentos", {{"n", fragmentos}}),
-                           EstadoParte::Integro, saida.tamanho()));
-  if (cortado) {
+                           danificados ? EstadoParte::ComErros : EstadoParte::Integro, inteiros));
+  if (aparado) {
+    d.partes.push_back(std::move(*aparado));
+  } else if (cortado) {
     anotar_problema(d, diario, traduzir("mp4-fragmento-cortado"));
     d.partes.push_back(
         parte(traduzir("mp4-parte-ultimo"), EstadoParte::Perdido, 0, traduzir("mp4-obs-cortado")));
   }
+  // The cut fragment, kept in part, is one of those saved.
+  const std::uint64_t salvos = fragmentos + (aparado ? 1 : 0);
   d.bytes_esperados = l;
   d.bytes_recuperados = saida.tamanho();
-  if (!cortado && problemas == 0) {
+  if (!cortado && !danificados && problemas == 0) {
     concluir(d, diario, Veredito::Saudavel,
              traduzir("mp4-concl-frag-saudavel", {{"n", fragmentos}}));
-  } else if (fragmentos > 0) {
+  } else if (salvos > 0) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
-             traduzir("mp4-concl-frag-parcial", {{"n", fragmentos}}));
+             traduzir("mp4-concl-frag-parcial", {{"n", salvos}}));
   } else {
     concluir(d, diario, Veredito::Irrecuperavel, traduzir("mp4-concl-frag-nada"));
   }

@@ -9,6 +9,7 @@
 #include "formatos/leitor_bytes.hpp"
 #include "formatos/midia/busca.hpp"
 #include "formatos/midia/duracao.hpp"
+#include "formatos/midia/wav_formato.hpp"
 #include "formatos/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -23,7 +24,6 @@ constexpr std::uint32_t TAMANHO_AUSENTE = 0xFFFFFFFF;  // a size never written (
 constexpr std::uint64_t CABECALHO_CANONICO = 44;
 constexpr std::uint64_t CORPO_MAXIMO = 64;
 constexpr std::uint16_t TAG_PCM = 1;
-constexpr std::uint16_t TAG_PCM_REAL = 3;
 constexpr std::uint32_t ALINHAMENTO_MAXIMO = 0xFFFF;
 
 using nucleo::traduzir;
@@ -32,6 +32,7 @@ struct Estado {
   bool cabecalho_ok = false;
   bool limpo = false;
   bool presumido = false;
+  bool subformato_presumido = false;  // the extensible form's code guessed
   std::optional<FormatoWav> formato;
   bool achou_data = false;
   std::uint64_t declarado = 0;  // the data chunk's size as declared
@@ -124,8 +125,9 @@ void percorrer_blocos(Bytes bytes, std::uint64_t p, Estado& e, Diagnostico& d, D
   }
 }
 
-// The format in use after the checks: the file's own, corrected, or CD audio presumed.
-FormatoWav decidir_formato(Estado& e, Diagnostico& d, Diario& diario) {
+// The format in use after the checks: the file's own, mended, or CD audio presumed. `amostras`
+// are where the sound starts, looked at only to tell float from integer samples.
+FormatoWav decidir_formato(Bytes amostras, Estado& e, Diagnostico& d, Diario& diario) {
   const auto presumir = [&](const char* id) {
     anotar_problema(d, diario, traduzir(id));
     e.presumido = true;
@@ -134,13 +136,29 @@ FormatoWav decidir_formato(Estado& e, Diagnostico& d, Diario& diario) {
   if (!e.formato) return presumir("wav-sem-formato");
   FormatoWav f = *e.formato;
   if (f.canais == 0 || f.taxa == 0 || f.bits == 0) return presumir("wav-formato-zerado");
-  if (f.tag == TAG_PCM || f.tag == TAG_PCM_REAL) {
+  // An extensible body whose sub-format no reader knows names no decoder: the sound is there,
+  // but nothing plays it until the sub-format says PCM again.
+  if (const Subformato s = mendar_subformato(f, amostras); s != Subformato::Intacto) {
+    anotar_problema(d, diario, traduzir("wav-subformato-corrigido"));
+    e.subformato_presumido = s == Subformato::Presumido;
+    e.limpo = false;
+  }
+  if (formato_pcm(f)) {
     // In 32 bits: a frame wider than the 16-bit field can say is no usable format.
     const std::uint32_t esperado = std::uint32_t{f.canais} * ((std::uint32_t{f.bits} + 7) / 8);
     if (esperado == 0 || esperado > ALINHAMENTO_MAXIMO) return presumir("wav-formato-zerado");
+    const std::uint16_t alinhamento_lido = f.alinhamento;
     if (f.alinhamento != esperado) {
       anotar_problema(d, diario, traduzir("wav-amostra-corrigida"));
       f.alinhamento = static_cast<std::uint16_t>(esperado);
+      e.limpo = false;
+    }
+    // The byte rate says the rate too: when the two disagree one of them is damaged, and the
+    // one taken is said.
+    if (const auto taxa = taxa_em_desacordo(f, alinhamento_lido)) {
+      f.taxa = *taxa;
+      gravar_le32(f.corpo, 4, f.taxa);
+      anotar_problema(d, diario, traduzir("wav-taxa-corrigida", {{"taxa", f.taxa}}));
       e.limpo = false;
     }
   }
@@ -152,7 +170,7 @@ FormatoWav decidir_formato(Estado& e, Diagnostico& d, Diario& diario) {
 std::vector<std::uint8_t> corpo_escrito(const FormatoWav& f, bool presumido) {
   if (presumido) return formato_cd_padrao().corpo;
   std::vector<std::uint8_t> corpo = f.corpo;
-  if (f.tag == TAG_PCM || f.tag == TAG_PCM_REAL) {
+  if (formato_pcm(f)) {
     gravar_le32(corpo, 8, static_cast<std::uint32_t>(std::uint64_t{f.alinhamento} * f.taxa));
     gravar_le16(corpo, 12, f.alinhamento);
   }
@@ -193,7 +211,8 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
   if (const auto inicio = ler_cabecalho(bytes, e, d, diario))
     percorrer_blocos(bytes, *inicio, e, d, diario);
 
-  const FormatoWav f = decidir_formato(e, d, diario);
+  const FormatoWav f = decidir_formato(
+      bytes.subspan(static_cast<std::size_t>(std::min(e.inicio_som, n))), e, d, diario);
   registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
             traduzir("wav-formato", {{"taxa", f.taxa},
                                      {"bits", f.bits},
@@ -235,14 +254,15 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
   som.nome = traduzir("parte-som", {{"fim", tempo}});
   som.recuperado = w;
   if (faltam) som.tamanho_esperado = e.declarado;
-  som.estado = e.presumido ? EstadoParte::ComErros
-               : faltam    ? EstadoParte::Parcial
-                           : EstadoParte::Integro;
+  const bool duvida = e.presumido || e.subformato_presumido;  // the format written is a guess
+  som.estado = duvida   ? EstadoParte::ComErros
+               : faltam ? EstadoParte::Parcial
+                        : EstadoParte::Integro;
   if (faltam) {
     som.observacao =
         traduzir("wav-obs-faltam",
                  {{"tempo", texto_duracao(static_cast<double>(e.declarado - w) / por_segundo)}});
-  } else if (e.presumido) {
+  } else if (duvida) {
     som.observacao = traduzir("wav-obs-presumido");
   }
   d.partes.push_back(std::move(som));
@@ -255,7 +275,7 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
   r.saida = montar_wav(corpo_escrito(f, e.presumido), guardados, *trecho_em(bytes, e.inicio_som, w),
                        f.alinhamento);
 
-  if (e.presumido || faltam) {
+  if (duvida || faltam) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("audio-concl-parcial", {{"tempo", tempo}}));
   } else if (e.limpo) {

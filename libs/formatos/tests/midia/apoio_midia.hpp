@@ -112,4 +112,46 @@ inline std::string sonda(const std::filesystem::path& arquivo, const std::string
   return v;
 }
 
+// A sound file made by any producer: `linha` is its command line with {} where the output path
+// goes (ffmpeg, sox...); made once per test program and name.
+inline const Sequencia& produzida(const std::string& nome, const std::string& linha) {
+  static PastaTemporaria pasta;
+  static std::map<std::string, Sequencia> prontas;
+  static std::mutex trava;
+  std::lock_guard guarda(trava);
+  if (auto it = prontas.find(nome); it != prontas.end()) return it->second;
+  const auto caminho = "'" + (pasta / nome).string() + "'";
+  std::string comando = linha;
+  comando.replace(comando.find("{}"), 2, caminho);
+  int status = 0;
+  const std::string saida = executar(comando, status);
+  EXPECT_EQ(status, 0) << comando << "\n" << saida;
+  return prontas[nome] = bytes_de(ler(pasta / nome));
+}
+
+// What ffmpeg says decoding every stream and stopping at the first error (-xerror), as strictly
+// as it reads: empty when it reads the file to its end. The null muxer's complaint that the
+// timestamps go back where the sample rate changes says nothing of the decoding and is left out.
+inline std::string recusa_estrita(const std::filesystem::path& arquivo) {
+  int status = 0;
+  std::string s = executar("{ ffmpeg -nostdin -v error -xerror -i '" + arquivo.string() +
+                               "' -map 0 -f null - 2>&1; echo \"#status $?\"; } | grep -v "
+                               "'non monotonically increasing dts to muxer'",
+                           status);
+  const std::size_t marca = s.rfind("#status ");
+  const bool zero = marca != std::string::npos && s.compare(marca, 10, "#status 0\n") == 0;
+  if (marca != std::string::npos) s.erase(marca);
+  return zero && s.empty() ? "" : s.empty() ? "ffmpeg failed" : s;
+}
+
+// The seconds of sound ffmpeg decodes from a file: its first sound track made 8 kHz mono 16-bit
+// (frames of any rate count at their own rate), bytes out over 16,000.
+inline double segundos_decodificados(const std::filesystem::path& arquivo) {
+  int status = 0;
+  const std::string s = executar("ffmpeg -nostdin -v quiet -i '" + arquivo.string() +
+                                     "' -map 0:a:0 -ac 1 -ar 8000 -f s16le - | wc -c",
+                                 status, false);
+  return std::atof(s.c_str()) / 16000.0;
+}
+
 }  // namespace tessel::formatos::teste

@@ -235,8 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, Mp3SemSom,
 // search passes them, the tag among the junk goes with it, and the copy is the music itself.
 TEST(Mp3, MegabytesDeFfAntesDaMusica) {
   const Sequencia& cbr = amostra("cbr.mp3");
-  Sequencia b(5 * 1024 * 1024, 0xFF);
-  b.insert(b.end(), cbr.begin(), cbr.end());
+  // Sized once and filled: GCC 12 at -O3 takes an insert at the end for an overflow.
+  Sequencia b(5 * 1024 * 1024 + cbr.size(), 0xFF);
+  std::copy(cbr.begin(), cbr.end(), b.end() - static_cast<std::ptrdiff_t>(cbr.size()));
   const auto x = rodar(b);
   EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Reparavel);
   EXPECT_EQ(
@@ -250,6 +251,65 @@ TEST(Mp3, MegabytesDeFfAntesDaMusica) {
   EXPECT_EQ(teste::erros_ffmpeg(copia, status), "");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(teste::sonda(copia, "sample_rate"), "44100");
+}
+
+// Two recordings joined: 3 s at 44.1 kHz, then 3 s at 48 kHz (each without a Xing header, the
+// second without a tag), as ffmpeg decodes them both.
+const Sequencia& duas_taxas() {
+  static const Sequencia juntas = [] {
+    const std::string base =
+        "ffmpeg -nostdin -v error -y -f lavfi -i sine=frequency=440:sample_rate=%:duration=3 "
+        "-ac 2 -c:a libmp3lame -b:a 128k -write_xing 0 -fflags +bitexact -flags:a +bitexact "
+        "-map_metadata -1 -id3v2_version 0 {}";
+    std::string a = base, b = base;
+    a.replace(a.find('%'), 1, "44100");
+    b.replace(b.find('%'), 1, "48000");
+    Sequencia s = teste::produzida("44100.mp3", a);
+    const Sequencia& segunda = teste::produzida("48000.mp3", b);
+    s.insert(s.end(), segunda.begin(), segunda.end());
+    return s;
+  }();
+  return juntas;
+}
+
+// A change of sample rate between whole frames is no damage: both runs are kept, each timed at
+// its own rate, and the file is sound. Damage where the second recording starts hides the change:
+// the sound past it, of the other rate, is still found and kept, so the copy decodes to no less
+// than the damaged file (it used to keep only the first recording).
+TEST(Mp3, MudancaDeTaxaGuardaTodosOsTrechos) {
+  const Sequencia& sao = duas_taxas();
+  const auto x = rodar(sao);
+  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Saudavel);
+  EXPECT_TRUE(x.r.diagnostico.achados.empty());
+  EXPECT_EQ(x.saida, sao);
+  ASSERT_EQ(x.r.diagnostico.partes.size(), 2u);
+  EXPECT_EQ(x.r.diagnostico.partes[1].nome,
+            t("parte-som-trecho", {{"inicio", "0:03"}, {"fim", "0:06"}}));
+
+  teste::PastaTemporaria pasta;
+  std::uint64_t emenda = 0;  // the first frame at 48 kHz
+  for (const std::uint64_t q : quadros(sao, 0)) {
+    if (cabecalho_quadro_mp3(sao, q)->taxa == 48000) {
+      emenda = q;
+      break;
+    }
+  }
+  ASSERT_GT(emenda, 0u);
+  for (const std::size_t estrago : {std::size_t{700}, std::size_t{3000}}) {
+    SCOPED_TRACE(estrago);
+    Sequencia b = sao;
+    const Sequencia sujeira = lixo(estrago, 3);
+    std::copy(sujeira.begin(), sujeira.end(),
+              b.begin() + static_cast<std::ptrdiff_t>(emenda) - 100);
+    const auto y = rodar(b);
+    EXPECT_EQ(y.r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_EQ(y.r.diagnostico.achados.size(), 1u);  // the sound jumps once
+    const double antes = teste::segundos_decodificados(pasta.gravar("estragado.mp3", b));
+    const auto copia = pasta.gravar("copia.mp3", y.saida);
+    EXPECT_GE(teste::segundos_decodificados(copia), antes - 0.001);
+    EXPECT_GT(antes, 5.0);
+    EXPECT_EQ(teste::recusa_estrita(copia), "");
+  }
 }
 
 }  // namespace

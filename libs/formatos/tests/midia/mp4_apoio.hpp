@@ -137,6 +137,15 @@ inline std::string quadros_ffprobe(const std::filesystem::path& arquivo) {
   return s;
 }
 
+// The picture frames ffmpeg decodes from a file's first video track (0 when it reads none).
+inline long quadros_decodificados(const std::filesystem::path& arquivo) {
+  int status = 0;
+  const std::string s = rodar("ffmpeg -nostdin -v quiet -i '" + arquivo.string() +
+                                  "' -map 0:v:0 -f framecrc - 2>/dev/null | grep -vc '^#'",
+                              status);
+  return std::atol(s.c_str());
+}
+
 // ffprobe's duration of a file in seconds (-1 when it cannot read it).
 inline double duracao_ffprobe(const std::filesystem::path& arquivo) {
   int status = 0;

@@ -233,6 +233,30 @@ TEST(Mp4Motor, TrilhaSemStscNaoConferida) {
   EXPECT_EQ(rep.d().partes[0].observacao, nucleo::traduzir("mp4-obs-tabela-ilegivel"));
 }
 
+// A QuickTime film whose sound is uncompressed PCM, silent or not: every sample is sound (all
+// zeros is silence, not damage), so the film is sound.
+TEST(Mp4Motor, MovComSomPcmESaudavel) {
+  teste::PastaTemporaria pasta;
+  for (const char* som : {"anullsrc=r=44100:cl=stereo", "sine=frequency=440:sample_rate=44100"}) {
+    SCOPED_TRACE(som);
+    int status = 0;
+    const auto arquivo = pasta / "pcm.mov";
+    const std::string saida = teste::rodar(
+        "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i " +
+            std::string(som) +
+            " -t 2 -c:v libx264 -preset ultrafast -c:a pcm_s16le -fflags +bitexact '" +
+            arquivo.string() + "' 2>&1",
+        status);
+    ASSERT_EQ(status, 0) << saida;
+    Reparo rep = reparar(teste::ler_dados(arquivo), pasta, "saida.mov");
+    EXPECT_EQ(rep.d().veredito, Veredito::Saudavel) << rep.d().resumo;
+    EXPECT_TRUE(rep.d().achados.empty());
+    EXPECT_EQ(estados(rep.d()), (std::vector{EstadoParte::Integro, EstadoParte::Integro}));
+    std::string erros;
+    EXPECT_TRUE(teste::decodifica_limpo(rep.arquivo, &erros)) << erros;
+  }
+}
+
 // Where the last fragment's media data lies in a fragmented file.
 teste::Lugar ultimo_mdat(const Dados& d) {
   teste::Lugar ultimo;
@@ -269,10 +293,20 @@ TEST_P(Mp4MotorFragmentado, CortadoNoUltimoFragmento) {
   }
   Reparo rep = reparar(std::move(d), pasta);
   EXPECT_EQ(rep.d().veredito, Veredito::ParcialmenteRecuperavel);
-  EXPECT_EQ(estados(rep.d()), (std::vector{EstadoParte::Integro, EstadoParte::Perdido}));
-  EXPECT_EQ(rep.d().achados.back(), nucleo::traduzir("mp4-fragmento-cortado"));
+  // The cut fragment keeps the samples that lie whole in the file (it used to be dropped whole,
+  // so the copy played fewer frames than the damaged file).
+  EXPECT_EQ(estados(rep.d()), (std::vector{EstadoParte::Integro, EstadoParte::Parcial}));
+  const std::string aparado =
+      nucleo::traduzir("mp4-fragmento-aparado", {{"boas", 0}, {"total", 0}});
+  EXPECT_TRUE(rep.d().achados.back().starts_with(aparado.substr(0, aparado.find('0'))))
+      << rep.d().achados.back();
   EXPECT_EQ(rep.d().achados.size(), GetParam() == Dano::Nenhum ? 1u : 2u);
-  decodifica_e_dura(rep, 9, 0.7);
+  decodifica_e_dura(rep, 9.5, 0.5);
+  const auto estragado = pasta.gravar("estragado.mp4", rep.dados);
+  const long quadros = teste::quadros_decodificados(rep.arquivo);
+  EXPECT_GE(quadros, teste::quadros_decodificados(estragado));
+  EXPECT_GT(quadros, 225);  // nine whole fragments of 25 frames, and some of the tenth
+  EXPECT_LT(quadros, 250);
 }
 
 INSTANTIATE_TEST_SUITE_P(Danos, Mp4MotorFragmentado,

@@ -90,10 +90,12 @@ TEST(Wav, CanonicoSaiIgualEComCorrecoesSoDoQueEstaErrado) {
   EXPECT_FALSE(p.tamanho_esperado.has_value());
   EXPECT_EQ(x.r.diagnostico.resumo, t("wav-concl-saudavel", {{"tempo", "0:00"}}));
 
-  // A wrong byte rate is no problem line, and comes out right.
+  // A wrong byte rate disagrees with the sample rate: one of them is damaged, so the file is
+  // not sound; the usual rate is kept and the byte rate comes out right.
   x = rodar(canonico(som(40000), corpo_pcm(2, 44100, 16, 4, 12345)));
-  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Saudavel);
-  EXPECT_TRUE(x.r.diagnostico.achados.empty());
+  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Reparavel);
+  EXPECT_EQ(x.r.diagnostico.achados,
+            std::vector<std::string>{t("wav-taxa-corrigida", {{"taxa", 44100}})});
   EXPECT_EQ(x.saida, original);
 
   // Fewer than 8 bytes after the last chunk end the walk quietly.
@@ -118,7 +120,7 @@ std::vector<Caso> casos() {
   std::vector<Caso> c;
   const Sequencia base = canonico(som(10000));
   {
-    Sequencia b = canonico(som(10000), corpo_pcm(2, 44100, 16, 3, 0));
+    Sequencia b = canonico(som(10000), corpo_pcm(2, 44100, 16, 3, 3 * 44100));
     c.push_back({"alinhamento 3 num estéreo de 16 bits",
                  b,
                  {t("wav-amostra-corrigida")},

@@ -337,6 +337,8 @@ wav-tamanho-diferente = الحجم الكلي في الترويسة ({ $declarad
 wav-lixo-entre-blocos = كانت هناك { $tamanho } من البيانات الغريبة بين الكتل؛ وتم تخطيها.
 wav-formato-zerado = كتلة الصيغة مملوءة بالأصفار؛ سأفترض صيغة ⁦CD⁩ (⁦44.1 kHz⁩، 16 بت، ستيريو).
 wav-amostra-corrigida = كان حجم كل عيّنة في الترويسة خاطئًا؛ وتم تصحيحه.
+wav-subformato-corrigido = كان نوع الصوت في الترويسة الموسّعة تالفًا؛ وتم تصحيحه.
+wav-taxa-corrigida = معدل العيّنات وعدد البايتات في الثانية في الترويسة غير متطابقين؛ قُرئ الصوت بمعدل ⁦{ $taxa } Hz⁩.
 wav-sem-formato = اختفت الكتلة التي تحدد صيغة الصوت؛ سأفترض صيغة ⁦CD⁩ (⁦44.1 kHz⁩، 16 بت، ستيريو).
 wav-formato = الصيغة: ⁦{ $taxa } Hz⁩، { $bits } بت، { $canais ->
     [one] قناة واحدة ({ $canais })
@@ -417,6 +419,7 @@ mp4-parte-fragmentos = { $n ->
    *[other] عدد مقاطع الفيديو: { $n }
 }
 mp4-fragmento-cortado = آخر مقطع من الفيديو مقطوع ولن يُضمّن (بضع ثوانٍ من النهاية).
+mp4-fragmento-aparado = كان الجزء الأخير من الفيديو مقطوعًا؛ احتُفظ بالإطارات السليمة في الملف: { $boas } من أصل { $total }.
 mp4-parte-ultimo = المقطع الأخير
 mp4-obs-cortado = مقطوع
 mp4-concl-frag-saudavel = الفيديو سليم: عدد المقاطع { $n }.

@@ -334,6 +334,8 @@ wav-tamanho-diferente = Die Gesamtgröße im Dateikopf ({ $declarado }) passt ni
 wav-lixo-entre-blocos = Zwischen den Blöcken lagen { $tamanho } fremde Daten; sie wurden übersprungen.
 wav-formato-zerado = Der Formatblock ist genullt; ich nehme das CD-Format an (44,1 kHz, 16 Bit, Stereo).
 wav-amostra-corrigida = Die Größe jedes Samples im Dateikopf war falsch; korrigiert.
+wav-subformato-corrigido = Die Klangart im erweiterten Dateikopf war beschädigt; korrigiert.
+wav-taxa-corrigida = Abtastrate und Bytes pro Sekunde im Dateikopf passen nicht zusammen; der Klang wurde mit { $taxa } Hz gelesen.
 wav-sem-formato = Der Block mit dem Tonformat fehlt; ich nehme das CD-Format an (44,1 kHz, 16 Bit, Stereo).
 wav-formato = Format: { $taxa } Hz, { $bits } Bit, { $canais ->
     [one] { $canais } Kanal
@@ -410,6 +412,7 @@ mp4-parte-fragmentos = { $n ->
    *[other] { $n } Videofragmente
 }
 mp4-fragmento-cortado = Das letzte Fragment des Videos wurde abgeschnitten und bleibt draußen (einige Sekunden am Ende).
+mp4-fragmento-aparado = Das letzte Fragment des Videos war abgeschnitten; die { $boas } von { $total } Bildern, die in der Datei vollständig sind, wurden behalten.
 mp4-parte-ultimo = Letztes Fragment
 mp4-obs-cortado = abgeschnitten
 mp4-concl-frag-saudavel = Das Video ist in Ordnung: { $n } Fragmente.

@@ -337,6 +337,8 @@ wav-tamanho-diferente = The total size in the header ({ $declarado }) does not m
 wav-lixo-entre-blocos = There were { $tamanho } of stray data between the chunks; they were skipped.
 wav-formato-zerado = The format chunk is zeroed; I will assume CD audio (44.1 kHz, 16 bits, stereo).
 wav-amostra-corrigida = The size of each sample in the header was wrong; corrected.
+wav-subformato-corrigido = The sound type in the extended header was damaged; corrected.
+wav-taxa-corrigida = The header's sample rate and byte rate disagree; the sound was read at { $taxa } Hz.
 wav-sem-formato = The chunk that gives the sound format is gone; I will assume CD audio (44.1 kHz, 16 bits, stereo).
 wav-formato = Format: { $taxa } Hz, { $bits } bits, { $canais ->
     [one] { $canais } channel
@@ -413,6 +415,7 @@ mp4-parte-fragmentos = { $n ->
    *[other] { $n } video fragments
 }
 mp4-fragmento-cortado = The video's last fragment was cut off and is left out (a few seconds at the end).
+mp4-fragmento-aparado = The video's last fragment was cut; the { $boas } of its { $total } frames that are whole in the file were kept.
 mp4-parte-ultimo = Last fragment
 mp4-obs-cortado = cut off
 mp4-concl-frag-saudavel = The video is healthy: { $n } fragments.

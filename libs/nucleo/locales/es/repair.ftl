@@ -337,6 +337,8 @@ wav-tamanho-diferente = El tamaño total en la cabecera ({ $declarado }) no coin
 wav-lixo-entre-blocos = Había { $tamanho } de datos extraños entre los bloques; se saltaron.
 wav-formato-zerado = El bloque de formato está en ceros; supondré CD (44,1 kHz, 16 bits, estéreo).
 wav-amostra-corrigida = El tamaño de cada muestra en la cabecera era incorrecto; corregido.
+wav-subformato-corrigido = El tipo de sonido de la cabecera extendida estaba dañado; corregido.
+wav-taxa-corrigida = La frecuencia de muestreo y la de bytes por segundo de la cabecera no coinciden; el sonido se leyó a { $taxa } Hz.
 wav-sem-formato = El bloque que indica el formato del sonido desapareció; supondré CD (44,1 kHz, 16 bits, estéreo).
 wav-formato = Formato: { $taxa } Hz, { $bits } bits, { $canais ->
     [one] { $canais } canal
@@ -413,6 +415,7 @@ mp4-parte-fragmentos = { $n ->
    *[other] { $n } fragmentos de vídeo
 }
 mp4-fragmento-cortado = El último fragmento del vídeo quedó cortado y se deja fuera (unos segundos del final).
+mp4-fragmento-aparado = El último fragmento del vídeo estaba cortado; se conservaron los { $boas } de sus { $total } cuadros que están enteros en el archivo.
 mp4-parte-ultimo = Último fragmento
 mp4-obs-cortado = cortado
 mp4-concl-frag-saudavel = El vídeo está sano: { $n } fragmentos.

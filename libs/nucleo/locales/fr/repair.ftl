@@ -331,6 +331,8 @@ wav-tamanho-diferente = La taille totale dans l’en-tête ({ $declarado }) ne c
 wav-lixo-entre-blocos = Il y avait { $tamanho } de données étrangères entre les blocs ; elles ont été sautées.
 wav-formato-zerado = Le bloc de format est à zéro ; je vais supposer un CD (44,1 kHz, 16 bits, stéréo).
 wav-amostra-corrigida = La taille de chaque échantillon dans l’en-tête était fausse ; corrigée.
+wav-subformato-corrigido = Le type de son de l’en-tête étendu était abîmé ; corrigé.
+wav-taxa-corrigida = La fréquence d’échantillonnage et le débit en octets de l’en-tête ne concordent pas ; le son a été lu à { $taxa } Hz.
 wav-sem-formato = Le bloc qui indique le format du son a disparu ; je vais supposer un CD (44,1 kHz, 16 bits, stéréo).
 wav-formato = Format : { $taxa } Hz, { $bits } bits, { $canais ->
     [one] { $canais } canal
@@ -407,6 +409,7 @@ mp4-parte-fragmentos = { $n ->
    *[other] { $n } fragments de vidéo
 }
 mp4-fragmento-cortado = Le dernier fragment de la vidéo a été coupé et reste de côté (quelques secondes de la fin).
+mp4-fragmento-aparado = Le dernier fragment de la vidéo était coupé ; les { $boas } images sur { $total } qui sont entières dans le fichier ont été gardées.
 mp4-parte-ultimo = Dernier fragment
 mp4-obs-cortado = coupé
 mp4-concl-frag-saudavel = La vidéo est saine : { $n } fragments.

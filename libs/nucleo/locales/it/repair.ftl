@@ -325,6 +325,8 @@ wav-tamanho-diferente = La dimensione totale nell’intestazione ({ $declarado }
 wav-lixo-entre-blocos = C’erano { $tamanho } di dati estranei tra i blocchi; sono stati saltati.
 wav-formato-zerado = Il blocco del formato è a zero; presumo un CD (44,1 kHz, 16 bit, stereo).
 wav-amostra-corrigida = La dimensione di ogni campione nell’intestazione era sbagliata; corretta.
+wav-subformato-corrigido = Il tipo di suono nell’intestazione estesa era danneggiato; corretto.
+wav-taxa-corrigida = La frequenza di campionamento e i byte al secondo dell’intestazione non coincidono; il suono è stato letto a { $taxa } Hz.
 wav-sem-formato = Il blocco che indica il formato dell’audio è sparito; presumo un CD (44,1 kHz, 16 bit, stereo).
 wav-formato = Formato: { $taxa } Hz, { $bits } bit, { $canais ->
     [one] { $canais } canale
@@ -401,6 +403,7 @@ mp4-parte-fragmentos = { $n ->
    *[other] { $n } frammenti di video
 }
 mp4-fragmento-cortado = L'ultimo frammento del video è stato tagliato e resta fuori (alcuni secondi della fine).
+mp4-fragmento-aparado = L’ultimo frammento del video era tagliato; sono stati tenuti i { $boas } fotogrammi su { $total } che sono interi nel file.
 mp4-parte-ultimo = Ultimo frammento
 mp4-obs-cortado = tagliato
 mp4-concl-frag-saudavel = Il video è integro: { $n } frammenti.

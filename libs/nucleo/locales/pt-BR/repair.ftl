@@ -337,6 +337,8 @@ wav-tamanho-diferente = O tamanho total no cabeçalho ({ $declarado }) não bate
 wav-lixo-entre-blocos = Havia { $tamanho } de dados estranhos entre os blocos; foram pulados.
 wav-formato-zerado = O bloco de formato está zerado; vou presumir CD (44,1 kHz, 16 bits, estéreo).
 wav-amostra-corrigida = O tamanho de cada amostra no cabeçalho estava errado; corrigido.
+wav-subformato-corrigido = O tipo de som do cabeçalho estendido estava estragado; corrigido.
+wav-taxa-corrigida = A taxa de amostragem e a de bytes por segundo do cabeçalho não batem; o som foi lido a { $taxa } Hz.
 wav-sem-formato = O bloco que diz o formato do som sumiu; vou presumir CD (44,1 kHz, 16 bits, estéreo).
 wav-formato = Formato: { $taxa } Hz, { $bits } bits, { $canais ->
     [one] { $canais } canal
@@ -413,6 +415,7 @@ mp4-parte-fragmentos = { $n ->
    *[other] { $n } fragmentos de vídeo
 }
 mp4-fragmento-cortado = O último fragmento do vídeo foi cortado e fica de fora (alguns segundos do final).
+mp4-fragmento-aparado = O último fragmento do vídeo foi cortado; ficaram os { $boas } de { $total } quadros dele que estão inteiros no arquivo.
 mp4-parte-ultimo = Último fragmento
 mp4-obs-cortado = cortado
 mp4-concl-frag-saudavel = O vídeo está saudável: { $n } fragmentos.

@@ -337,6 +337,8 @@ wav-tamanho-diferente = O tamanho total no cabeçalho ({ $declarado }) não corr
 wav-lixo-entre-blocos = Havia { $tamanho } de dados estranhos entre os blocos; foram ignorados.
 wav-formato-zerado = O bloco de formato está a zeros; vou presumir CD (44,1 kHz, 16 bits, estéreo).
 wav-amostra-corrigida = O tamanho de cada amostra no cabeçalho estava errado; foi corrigido.
+wav-subformato-corrigido = O tipo de som do cabeçalho estendido estava danificado; foi corrigido.
+wav-taxa-corrigida = A frequência de amostragem e a de bytes por segundo do cabeçalho não coincidem; o som foi lido a { $taxa } Hz.
 wav-sem-formato = O bloco que indica o formato do som desapareceu; vou presumir CD (44,1 kHz, 16 bits, estéreo).
 wav-formato = Formato: { $taxa } Hz, { $bits } bits, { $canais ->
     [one] { $canais } canal
@@ -413,6 +415,7 @@ mp4-parte-fragmentos = { $n ->
    *[other] { $n } fragmentos de vídeo
 }
 mp4-fragmento-cortado = O último fragmento do vídeo foi cortado e fica de fora (alguns segundos do final).
+mp4-fragmento-aparado = O último fragmento do vídeo foi cortado; ficaram os { $boas } de { $total } quadros dele que estão inteiros no ficheiro.
 mp4-parte-ultimo = Último fragmento
 mp4-obs-cortado = cortado
 mp4-concl-frag-saudavel = O vídeo está em bom estado: { $n } fragmentos.
