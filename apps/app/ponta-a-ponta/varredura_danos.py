@@ -35,6 +35,7 @@ AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(AQUI)))
 sys.path.insert(0, AQUI)
 import um_de_cada  # noqa: E402  (the sound samples and the reference readers)
+import medir_ole  # noqa: E402  (cells of legacy Office spreadsheets; um_de_cada adds its folder)
 
 VERDES = ('Saudavel', 'Reparavel')
 # The report's labels in pt-BR, the language the driver runs in here.
@@ -185,6 +186,7 @@ OUTRAS_AMOSTRAS = {
 # original compared with what it gets out of the copy, as (damaged original, copy) -> None, or a
 # sentence saying what the copy lost.
 NUNCA_MENOS = {
+    'ole2': medir_ole.nunca_menos,
 }
 
 

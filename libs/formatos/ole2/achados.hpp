@@ -31,6 +31,9 @@ std::vector<PlanilhaResgatada> planilhas_do_fluxo(Bytes fluxo);
 // Whether the workbook globals at the start of a workbook stream hold a password record.
 bool biff_com_senha(Bytes fluxo);
 
+// Whether every shared-string table of a workbook stream holds exactly the strings it counts.
+bool sst_do_fluxo_inteira(Bytes fluxo);
+
 // How far the BIFF records of a workbook stream run from its start, in bytes.
 std::uint64_t alcance_biff(Bytes fluxo);
 

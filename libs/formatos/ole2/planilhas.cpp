@@ -86,6 +86,12 @@ class LeitorSst {
   bool pedaco_acabou() const {
     return indice_ >= pedacos_.size() || posicao_ >= pedacos_[indice_].size();
   }
+  // Whether every byte of every slice was read.
+  bool no_fim() const {
+    for (std::size_t i = indice_; i < pedacos_.size(); ++i)
+      if (pedacos_[i].size() > (i == indice_ ? posicao_ : 0)) return false;
+    return true;
+  }
 
  private:
   std::vector<Bytes> pedacos_;
@@ -128,6 +134,18 @@ std::optional<std::string> ler_texto_sst(LeitorSst& l) {
   }
   if (!l.pular(pular)) return std::nullopt;
   return utf16_para_utf8(unidades);
+}
+
+// Whether the shared strings fill their records exactly: as many strings as the table says,
+// each whole, and no byte left over. A sector written over strings breaks their lengths.
+bool sst_inteira(std::vector<Bytes> pedacos) {
+  LeitorSst l(std::move(pedacos));
+  const auto total = l.u32();
+  const auto unicas = l.u32();
+  if (!total || !unicas) return false;
+  for (std::uint32_t i = 0; i < *unicas; ++i)
+    if (!ler_texto_sst(l)) return false;
+  return l.no_fim();
 }
 
 std::vector<std::string> ler_sst(std::vector<Bytes> pedacos) {
@@ -352,6 +370,18 @@ bool biff_com_senha(Bytes fluxo) {
     if (r.tipo == REG_EOF) fim = true;
   });
   return senha;
+}
+
+bool sst_do_fluxo_inteira(Bytes fluxo) {
+  const std::vector<Registro> registros = ler_registros(fluxo);
+  for (std::size_t i = 0; i < registros.size(); ++i) {
+    if (registros[i].tipo != REG_SST) continue;
+    std::vector<Bytes> pedacos{registros[i].corpo};
+    while (i + 1 < registros.size() && registros[i + 1].tipo == REG_CONTINUE)
+      pedacos.push_back(registros[++i].corpo);
+    if (!sst_inteira(std::move(pedacos))) return false;
+  }
+  return true;
 }
 
 std::uint64_t alcance_biff(Bytes fluxo) {
