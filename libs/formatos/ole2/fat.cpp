@@ -94,7 +94,8 @@ std::uint64_t procurar_fat(Bytes dados, std::uint32_t ss,
         std::max_element(votos.begin(), votos.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
     if (mais == votos.end() || mais->second < 2 || 2 * mais->second <= em_uso) continue;
-    if (falta(mais->first)) votados.push_back({s, mais->first, Candidato{pos, false, mais->second}});
+    if (falta(mais->first))
+      votados.push_back({s, mais->first, Candidato{pos, false, mais->second}});
   }
   if (!votados.empty()) {
     std::unordered_map<std::uint64_t, bool> marcados;  // sectors a found block marks FATSECT

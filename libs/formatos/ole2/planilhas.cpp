@@ -12,6 +12,7 @@ namespace tessel::formatos::ole2 {
 namespace {
 
 constexpr std::uint8_t BOF_GLOBAIS[] = {0x09, 0x08, 0x10, 0x00, 0x00, 0x06, 0x05, 0x00};
+constexpr std::uint8_t BOF_PLANILHA[] = {0x09, 0x08, 0x10, 0x00, 0x00, 0x06, 0x10, 0x00};
 constexpr std::uint64_t PASSO_BUSCA = 64;
 constexpr std::uint16_t MAX_CORPO = 0x2020;
 constexpr std::size_t RESERVA_MAXIMA_SST = 1'000'000;
@@ -389,9 +390,13 @@ std::uint64_t alcance_biff(Bytes fluxo) {
 }
 
 std::vector<PlanilhaResgatada> resgatar_planilhas(Bytes dados) {
-  for (std::uint64_t p = 512; cabe(p, sizeof BOF_GLOBAIS, dados.size()); p += PASSO_BUSCA) {
-    if (!comeca_com(dados, p, BOF_GLOBAIS)) continue;
-    return planilhas_do_fluxo(ler_fluxo_achado(dados, p));
+  // The workbook's start first; when it is gone with the file's head, the first worksheet that
+  // is left, whose cells hold without the globals (its shared strings are lost with them).
+  for (const Bytes inicio : {Bytes(BOF_GLOBAIS), Bytes(BOF_PLANILHA)}) {
+    for (std::uint64_t p = 512; cabe(p, inicio.size(), dados.size()); p += PASSO_BUSCA) {
+      if (!comeca_com(dados, p, inicio)) continue;
+      return planilhas_do_fluxo(ler_fluxo_achado(dados, p));
+    }
   }
   return {};
 }

@@ -1,5 +1,7 @@
 #include "formatos/ole2/principal.hpp"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <unordered_set>
 #include <vector>
@@ -10,9 +12,8 @@ namespace tessel::formatos::ole2 {
 namespace {
 
 bool so_zeros(Bytes dados, std::uint64_t desde) {
-  return desde >= dados.size() ||
-         std::all_of(dados.begin() + static_cast<std::ptrdiff_t>(desde), dados.end(),
-                     [](std::uint8_t b) { return b == 0; });
+  return desde >= dados.size() || std::all_of(dados.begin() + static_cast<std::ptrdiff_t>(desde),
+                                              dados.end(), [](std::uint8_t b) { return b == 0; });
 }
 
 // Word's file information block (Word 97 and later).
@@ -26,17 +27,20 @@ constexpr std::uint64_t FC_CLX = 0x1A2;
 constexpr std::uint64_t LCB_CLX = 0x1A6;
 constexpr std::uint32_t PECA_COMPRIMIDA = 0x40000000;
 
-// Codes Word never writes in its text: junk read as text shows them, text does not.
+// Codes Word never writes in its text, nor any text: control codes it gives no meaning, code
+// points no character has, halves of pairs alone. Junk read as text shows them, text does not.
 bool codigo_impossivel(std::uint32_t c, bool largo) {
-  if (c == 0x00 || c == 0x06 || c == 0x0A || (c >= 0x0F && c <= 0x12) || (c >= 0x16 && c <= 0x1D))
-    return true;
-  return largo && (c == 0xFFFE || c == 0xFFFF);
+  if (c == 0x00 || (c >= 0x10 && c <= 0x12) || (c >= 0x16 && c <= 0x1D)) return true;
+  if (!largo) return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+  if (c >= 0xD800 && c <= 0xDFFF) return false;  // judged in pairs by the caller
+  return u_charType(static_cast<UChar32>(c)) == U_UNASSIGNED ||
+         u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_NONCHARACTER_CODE_POINT);
 }
 
 // Whether the pieces' text reads as text: a few odd codes pass, a cluster of them (a sector of
 // other data in the middle of the text) does not.
 bool texto_das_pecas_plausivel(Bytes documento, Bytes cps, Bytes pcds, std::uint64_t n) {
-  constexpr std::uint64_t JANELA = 256, MAX_RUINS = 8;
+  constexpr std::uint64_t JANELA = 256, MAX_RUINS = 2;
   std::uint64_t total = 0, ruins = 0;
   for (std::uint64_t i = 0; i < n && total < documento.size(); ++i) {
     const std::uint32_t inicio = ler_le32(cps, 4 * i).value();
@@ -148,8 +152,7 @@ bool excel_se_le(Bytes workbook) {
     if (tipo == REG_BOF) {
       bofs.insert(p);
       ++profundidade;
-      em_planilha = profundidade == 1 && n >= 4 &&
-                    ler_le16(workbook, p + 6) == SUBFLUXO_PLANILHA;
+      em_planilha = profundidade == 1 && n >= 4 && ler_le16(workbook, p + 6) == SUBFLUXO_PLANILHA;
       linha = 0;
     } else if (tipo == REG_EOF) {
       if (profundidade == 0) return false;

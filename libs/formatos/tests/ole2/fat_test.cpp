@@ -103,8 +103,7 @@ TEST(Ole2Fat, PrimeiroSetorDaFatZeradoDiretorioDepoisDeOutraFat) {
   Diario diario;
   const ResultadoOle2 r = motor_ole2(b, diario);
   ASSERT_TRUE(std::holds_alternative<SaidaConteiner>(r.saida)) << r.diagnostico.resumo;
-  EXPECT_EQ(ler_com_olefile(std::get<SaidaConteiner>(r.saida).dados)["fluxos"],
-            esperado["fluxos"]);
+  EXPECT_EQ(ler_com_olefile(std::get<SaidaConteiner>(r.saida).dados)["fluxos"], esperado["fluxos"]);
   EXPECT_EQ(r.diagnostico.contagem.perdidos, 0u);
 }
 

@@ -220,12 +220,12 @@ std::vector<std::pair<std::string, Estrago>> estragos(const std::vector<std::uin
                        [s](auto& b) { zerar_setor(b, s); });
   lista.emplace_back("head zeroed", [](auto& b) { std::fill_n(b.begin(), 1024, 0); });
   lista.emplace_back("first 4 KB zeroed", [](auto& b) { std::fill_n(b.begin(), 4096, 0); });
-  // A sector in the middle of the main stream replaced by one a third of the file further.
+  // A sector in the middle of the main stream replaced by one of the directory (text written
+  // over with other text of the same document is no damage any structure shows).
   const auto principal_setores = corrente_de(sao, le32(sao, entrada_de(sao, a.principal) + 116));
   if (!principal_setores.empty()) {
     const std::uint32_t alvo = principal_setores[principal_setores.size() / 2];
-    const auto total = static_cast<std::uint32_t>(sao.size() / 512 - 1);
-    const std::uint32_t fonte = (alvo + total / 3) % total;
+    const std::uint32_t fonte = setores_diretorio(sao).front();
     lista.emplace_back(
         "main stream sector " + std::to_string(alvo) + " replaced by " + std::to_string(fonte),
         [alvo, fonte](auto& b) {

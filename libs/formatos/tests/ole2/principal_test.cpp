@@ -64,6 +64,14 @@ TEST(Ole2Principal, RegistrosQuebradosNaoSaoSaudaveis) {
        }},
       {"grande.doc", "a sector of the text replaced by one of its formatting",
        [](auto& b) { trocar_setor(b, 200, 636); }},
+      {"texto.doc", "three bursts of 25 random bytes",
+       [](auto& b) {
+         std::mt19937 g(static_cast<std::uint32_t>(b.size()));
+         for (int i = 0; i < 3; ++i) {
+           const std::size_t p = 512 + g() % (b.size() - 512 - 25);
+           for (std::size_t k = 0; k < 25; ++k) b[p + k] = static_cast<std::uint8_t>(g());
+         }
+       }},
       {"apresentacao.ppt", "a sector of the presentation replaced",
        [](auto& b) { trocar_setor(b, 6, 600); }},
   };
