@@ -227,6 +227,15 @@ ResultadoOle2 motor_ole2(Bytes dados, Diario& diario) {
   }
   const bool danificado = p && (p->estado != EstadoParte::Integro || !registros_ok ||
                                 (tipo == Tipo::Word && tabela_word_danificada(leitura->fluxos)));
+  // A workbook whose head is lost opens in no reader as it stands: its cells go into a new
+  // spreadsheet when the rest of the stream still gives them.
+  if (!senha && danificado && tipo == Tipo::Excel) {
+    if (auto planilhas = planilhas_apos_cabeca_perdida(p->dados); !planilhas.empty()) {
+      anotar_problema(diag, diario,
+                      traduzir("ole2-principal-danificado", {{"nome", juntar(p->caminho)}}));
+      return resgatar_ole2(dados, std::move(diag), diario, std::move(planilhas));
+    }
+  }
   if (!senha && danificado && resgate_le_mais(dados, leitura->fluxos, *p, tipo, registros_ok)) {
     anotar_problema(diag, diario,
                     traduzir("ole2-principal-danificado", {{"nome", juntar(p->caminho)}}));

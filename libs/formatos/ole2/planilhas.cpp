@@ -1,4 +1,5 @@
 // Spreadsheet cells read from the BIFF8 records of a workbook stream found in the raw bytes.
+#include <algorithm>
 #include <bit>
 #include <memory>
 #include <unordered_set>
@@ -210,6 +211,8 @@ class Pasta {
     terminar();
   }
 
+  void fixar_textos(std::vector<std::string> textos) { textos_ = std::move(textos); }
+
   std::vector<PlanilhaResgatada> planilhas() && {
     std::vector<PlanilhaResgatada> com_celulas;
     for (auto& p : prontas_)
@@ -390,15 +393,53 @@ std::uint64_t alcance_biff(Bytes fluxo) {
 }
 
 std::vector<PlanilhaResgatada> resgatar_planilhas(Bytes dados) {
-  // The workbook's start first; when it is gone with the file's head, the first worksheet that
-  // is left, whose cells hold without the globals (its shared strings are lost with them).
-  for (const Bytes inicio : {Bytes(BOF_GLOBAIS), Bytes(BOF_PLANILHA)}) {
-    for (std::uint64_t p = 512; cabe(p, inicio.size(), dados.size()); p += PASSO_BUSCA) {
-      if (!comeca_com(dados, p, inicio)) continue;
-      return planilhas_do_fluxo(ler_fluxo_achado(dados, p));
-    }
+  for (std::uint64_t p = 512; cabe(p, sizeof BOF_GLOBAIS, dados.size()); p += PASSO_BUSCA) {
+    if (!comeca_com(dados, p, BOF_GLOBAIS)) continue;
+    return planilhas_do_fluxo(ler_fluxo_achado(dados, p));
+  }
+  // When the workbook's start is gone with the file's head, the first worksheet left, wherever
+  // it starts: its cells hold without the globals (its shared strings are lost with them).
+  if (dados.size() > 512) {
+    const auto bof = std::search(dados.begin() + 512, dados.end(), std::begin(BOF_PLANILHA),
+                                 std::end(BOF_PLANILHA));
+    if (bof != dados.end())
+      return planilhas_do_fluxo(
+          ler_fluxo_achado(dados, static_cast<std::uint64_t>(bof - dados.begin())));
   }
   return {};
+}
+
+std::vector<PlanilhaResgatada> planilhas_apos_cabeca_perdida(Bytes fluxo) {
+  if (alcance_biff(fluxo) > 0) return {};
+  // The first shared-string table whose strings fill its records, found by its type; a few
+  // tries at most, each as long as the table.
+  constexpr std::size_t MAX_TENTATIVAS = 64;
+  std::vector<std::string> textos;
+  std::size_t tentativas = 0;
+  for (std::uint64_t p = 0; p + 4 <= fluxo.size() && textos.empty() && tentativas < MAX_TENTATIVAS;
+       ++p) {
+    if (ler_le16(fluxo, p) != REG_SST) continue;
+    std::vector<Bytes> pedacos;
+    for (std::uint64_t q = p; q + 4 <= fluxo.size();) {
+      const std::uint16_t tipo = ler_le16(fluxo, q).value();
+      const std::uint16_t n = ler_le16(fluxo, q + 2).value();
+      if ((pedacos.empty() ? tipo != REG_SST : tipo != REG_CONTINUE) || n > MAX_CORPO ||
+          !cabe(q + 4, n, fluxo.size()))
+        break;
+      pedacos.push_back(fluxo.subspan(static_cast<std::size_t>(q + 4), n));
+      q += 4 + n;
+    }
+    if (pedacos.empty()) continue;
+    ++tentativas;
+    if (sst_inteira(pedacos)) textos = ler_sst(std::move(pedacos));
+  }
+  const auto bof =
+      std::search(fluxo.begin(), fluxo.end(), std::begin(BOF_PLANILHA), std::end(BOF_PLANILHA));
+  if (bof == fluxo.end()) return {};
+  Pasta pasta;
+  pasta.fixar_textos(std::move(textos));
+  pasta.processar(ler_registros(fluxo.subspan(static_cast<std::size_t>(bof - fluxo.begin()))));
+  return std::move(pasta).planilhas();
 }
 
 std::vector<PlanilhaResgatada> planilhas_do_fluxo(Bytes fluxo) {

@@ -53,6 +53,24 @@ TEST(Ole2Fat, CabecaPerdidaRefazAFatPelosSetoresQueSobraram) {
   }
 }
 
+// The first 4 KB zeroed take the workbook's head with them: the rebuilt container would open in
+// no reader, so the rescue runs and wins with the cells the rest of the stream gives.
+TEST(Ole2Fat, PastaSemCabecaVaiParaOResgate) {
+  nucleo::fixar_idioma("pt-BR");
+  for (const char* arquivo : {"grande.xls", "tres.xls"}) {
+    SCOPED_TRACE(arquivo);
+    auto b = bytes_de(amostra(arquivo));
+    std::fill_n(b.begin(), 4096, 0);
+    Diario diario;
+    const ResultadoOle2 r = motor_ole2(b, diario);
+    ASSERT_TRUE(std::holds_alternative<SaidaResgate>(r.saida)) << r.diagnostico.resumo;
+    EXPECT_EQ(std::get<SaidaResgate>(r.saida).extensao, "xlsx");
+    EXPECT_TRUE(
+        tem(r.diagnostico.achados, traduzir("ole2-principal-danificado", {{"nome", "Workbook"}})));
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  }
+}
+
 // A FAT sector marks itself; a zeroed sector, one that names a sector twice or past the file,
 // does not read as a FAT.
 TEST(Ole2Fat, SetorDeFatPlausivel) {
