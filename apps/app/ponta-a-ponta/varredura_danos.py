@@ -39,6 +39,7 @@ AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(AQUI)))
 sys.path.insert(0, AQUI)
 import um_de_cada  # noqa: E402  (the sound samples and the reference readers)
+import medir_ole  # noqa: E402  (cells of legacy Office spreadsheets; um_de_cada adds its folder)
 
 VERDES = ('Saudavel', 'Reparavel')
 # The report's labels in pt-BR, the language the driver runs in here.
@@ -527,6 +528,7 @@ NUNCA_MENOS = {
     'wav': menos_som('wav'),
     'mp3': menos_som('mp3'),
     'mp4': menos_video,
+    'ole2': medir_ole.nunca_menos,
 }
 
 # Engines whose diagnosis must say what the repair's engine says, before the repair's check.

@@ -28,8 +28,15 @@ std::vector<PlanilhaResgatada> resgatar_planilhas(Bytes dados);
 // The sheets with at least one cell of a workbook stream, read from its start.
 std::vector<PlanilhaResgatada> planilhas_do_fluxo(Bytes fluxo);
 
+// The sheets of a workbook stream whose head is lost (no record at its start): the cells of the
+// worksheets from the first one left, with the shared strings when a whole table is found.
+std::vector<PlanilhaResgatada> planilhas_apos_cabeca_perdida(Bytes fluxo);
+
 // Whether the workbook globals at the start of a workbook stream hold a password record.
 bool biff_com_senha(Bytes fluxo);
+
+// Whether every shared-string table of a workbook stream holds exactly the strings it counts.
+bool sst_do_fluxo_inteira(Bytes fluxo);
 
 // How far the BIFF records of a workbook stream run from its start, in bytes.
 std::uint64_t alcance_biff(Bytes fluxo);

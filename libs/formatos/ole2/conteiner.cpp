@@ -9,6 +9,7 @@
 #include "formatos/ole2/achados.hpp"
 #include "formatos/ole2/correntes.hpp"
 #include "formatos/ole2/diretorio.hpp"
+#include "formatos/ole2/fat.hpp"
 #include "formatos/ole2/texto.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -45,7 +46,9 @@ Cabecalho ler_cabecalho(Bytes dados, Diagnostico& diag, Diario& diario) {
   Cabecalho c;
   if (!comeca_com(dados, 0, ASSINATURA)) problema(diag, diario, traduzir("ole2-assinatura"));
   const std::uint16_t deslocamento = ler_le16(dados, 30).value_or(0);
-  if (deslocamento == 12) {
+  // Version 3 files have 512-byte sectors: a shift of 12 beside it is the damaged field.
+  const bool versao_3 = ler_le16(dados, 26) == 3;
+  if (deslocamento == 12 && !versao_3) {
     c.ss = 4096;
     c.versao = 4;
   } else if (deslocamento != 9) {
@@ -67,7 +70,8 @@ ConferirRegistros conferidor(const std::vector<std::string>& caminho) {
 
 // The FAT sector numbers: the header's 109, then the DIFAT chain's. Each DIFAT sector is read
 // once, so the list never outgrows the file.
-std::vector<std::uint32_t> listar_setores_fat(Bytes dados, std::uint32_t ss) {
+std::vector<std::uint32_t> listar_setores_fat(Bytes dados, std::uint32_t ss,
+                                              std::unordered_set<std::uint32_t>& difat) {
   std::vector<std::uint32_t> lista;
   for (std::uint32_t i = 0; i < ENTRADAS_DIFAT_CABECALHO; ++i) {
     const std::uint32_t v = ler_le32(dados, 76 + 4 * i).value_or(FREESECT);
@@ -79,6 +83,7 @@ std::vector<std::uint32_t> listar_setores_fat(Bytes dados, std::uint32_t ss) {
   for (std::uint32_t passo = 0; passo < passos; ++passo) {
     if (d >= DIFSECT || !visitados.insert(d).second) break;
     const std::uint64_t inicio = posicao_setor(d, ss);
+    if (inicio < dados.size()) difat.insert(d);
     if (inicio >= dados.size()) break;
     for (std::uint32_t k = 0; k + 1 < ss / 4; ++k) {
       const std::uint32_t v = ler_le32(dados, inicio + 4ull * k).value_or(FREESECT);
@@ -119,8 +124,20 @@ std::uint64_t contar_em_uso_alem(Bytes dados, std::uint32_t ss,
   return total;
 }
 
-TabelaSetores montar_fat(Bytes dados, std::uint32_t ss, Diagnostico& diag, Diario& diario) {
-  const std::vector<std::uint32_t> lista = listar_setores_fat(dados, ss);
+struct FatLida {
+  TabelaSetores tabela;
+  std::unordered_set<std::uint32_t> estruturais;  // FAT and DIFAT sectors, listed or marked
+};
+
+// Whether the header still describes the file: its signature and a sector size the format knows.
+bool cabecalho_inteiro(Bytes dados) {
+  const std::uint16_t deslocamento = ler_le16(dados, 30).value_or(0);
+  return comeca_com(dados, 0, ASSINATURA) && (deslocamento == 9 || deslocamento == 12);
+}
+
+FatLida montar_fat(Bytes dados, std::uint32_t ss, Diagnostico& diag, Diario& diario) {
+  FatLida lida;
+  const std::vector<std::uint32_t> lista = listar_setores_fat(dados, ss, lida.estruturais);
   const std::uint32_t declarados = ler_le32(dados, 44).value_or(0);
   if (lista.size() < declarados) {
     problema(diag, diario,
@@ -128,22 +145,47 @@ TabelaSetores montar_fat(Bytes dados, std::uint32_t ss, Diagnostico& diag, Diari
   }
   const std::size_t usados =
       std::min<std::size_t>(std::max<std::uint32_t>(declarados, 1), lista.size());
+  const std::uint64_t setores = setores_no_arquivo(dados.size(), ss);
+  // A listed sector that does not read as a FAT (zeroed, or other data written over it) is a
+  // lost block, not a table of chains that all lead to sector 0.
+  const std::uint64_t limite = 2 * std::max<std::uint64_t>(setores, usados * (ss / 4)) + ss / 4;
   std::vector<std::optional<std::uint64_t>> blocos;
   std::uint64_t fora = 0;
   for (std::size_t i = 0; i < usados; ++i) {
     const std::uint64_t inicio = posicao_setor(lista[i], ss);
+    if (inicio < dados.size()) lida.estruturais.insert(lista[i]);
     if (inicio + ss <= dados.size()) {
-      blocos.emplace_back(inicio);
+      if (tabela_plausivel(dados, inicio, ss, limite, true))
+        blocos.emplace_back(inicio);
+      else
+        blocos.emplace_back(std::nullopt);
     } else {
       blocos.emplace_back(std::nullopt);
       ++fora;
     }
   }
   if (fora > 0) problema(diag, diario, traduzir("ole2-fat-fora", {{"n", fora}}));
+  // Blocks lost, or a header that no longer tells how many there are: the FAT sectors that
+  // survive are found in the file.
+  const bool lacunas = std::any_of(blocos.begin(), blocos.end(), [](const auto& b) { return !b; });
+  if (lacunas || !cabecalho_inteiro(dados) || blocos.size() * (ss / 4) < setores) {
+    const std::size_t antes = blocos.size();
+    std::vector<std::optional<std::uint64_t>> achados = blocos;
+    const std::uint64_t n = procurar_fat(dados, ss, achados);
+    if (n > 0) {
+      problema(diag, diario, traduzir("ole2-fat-achada", {{"n", n}}));
+      for (std::size_t i = 0; i < achados.size(); ++i)
+        if (achados[i] && (i >= antes || !blocos[i]))
+          lida.estruturais.insert(static_cast<std::uint32_t>(*achados[i] / ss - 1));
+      blocos = std::move(achados);
+    }
+  }
   const std::uint64_t k = (dados.size() > ss ? dados.size() - ss : 0) / ss;
   if (const std::uint64_t alem = contar_em_uso_alem(dados, ss, blocos, k); alem > 0)
     problema(diag, diario, traduzir("ole2-cortado", {{"n", alem}}));
-  return TabelaSetores(dados, ss / 4, std::move(blocos));
+  lida.tabela = TabelaSetores(dados, ss / 4, std::move(blocos));
+  marcados_como_fat(lida.tabela, setores, lida.estruturais);
+  return lida;
 }
 
 std::uint64_t ocupadas(const std::vector<EntradaDiretorio>& entradas) {
@@ -151,8 +193,10 @@ std::uint64_t ocupadas(const std::vector<EntradaDiretorio>& entradas) {
       entradas.begin(), entradas.end(), [](const EntradaDiretorio& e) { return e.tipo != 0; }));
 }
 
+// `usados` receives the sectors the directory was read from.
 std::optional<std::vector<EntradaDiretorio>> achar_diretorio(Bytes dados, std::uint32_t ss,
                                                              const TabelaSetores& fat,
+                                                             std::vector<std::uint64_t>& usados,
                                                              Diagnostico& diag, Diario& diario) {
   const std::uint64_t limite =
       std::min<std::uint64_t>(LIMITE_CORRENTE, setores_no_arquivo(dados.size(), ss) + 1);
@@ -168,7 +212,7 @@ std::optional<std::vector<EntradaDiretorio>> achar_diretorio(Bytes dados, std::u
     corrente.setores.erase(fim, corrente.setores.end());
   }
   auto entradas = ler_diretorio_pela_corrente(dados, ss, corrente.setores);
-  std::vector<std::uint64_t> usados(corrente.setores.begin(), corrente.setores.end());
+  usados.assign(corrente.setores.begin(), corrente.setores.end());
   const bool aceito = diretorio_aceito(entradas);
   if (aceito && !corrente.problema) {
     completar_diretorio(dados, ss, entradas, usados);
@@ -190,27 +234,38 @@ std::optional<std::vector<EntradaDiretorio>> achar_diretorio(Bytes dados, std::u
   // The sectors of a directory need not lie one after another: those the search could not
   // reach are looked for by the ids the tree names.
   completar_diretorio(dados, ss, *achado, achados);
+  usados = std::move(achados);
   return achado;
 }
 
+// The mini FAT read from the chain that starts at `inicio`; `setores` receives the chain.
+TabelaSetores minifat_de(Bytes dados, std::uint32_t ss, const TabelaSetores& fat,
+                         std::uint32_t inicio, std::uint64_t limite, CorrenteOle2& corrente) {
+  corrente = seguir_corrente(inicio, fat, limite);
+  std::vector<std::uint32_t> entradas;
+  for (const std::uint32_t s : corrente.setores) {
+    const std::uint64_t pos = posicao_setor(s, ss);
+    if (pos >= dados.size()) continue;
+    const std::uint64_t disponivel = std::min<std::uint64_t>(ss, dados.size() - pos);
+    for (std::uint64_t k = 0; k < disponivel / 4; ++k)
+      entradas.push_back(ler_le32(dados, pos + 4 * k).value_or(FREESECT));
+  }
+  return TabelaSetores(std::move(entradas));
+}
+
 TabelaSetores montar_minifat(Bytes dados, std::uint32_t ss, const TabelaSetores& fat,
-                             Diagnostico& diag, Diario& diario) {
+                             std::vector<std::uint32_t>& setores_minifat, Diagnostico& diag,
+                             Diario& diario) {
   const std::uint64_t limite =
       std::min<std::uint64_t>(LIMITE_CORRENTE, setores_no_arquivo(dados.size(), ss) + 1);
-  const CorrenteOle2 corrente =
-      seguir_corrente(ler_le32(dados, 60).value_or(ENDOFCHAIN), fat, limite);
+  CorrenteOle2 corrente;
+  TabelaSetores tabela =
+      minifat_de(dados, ss, fat, ler_le32(dados, 60).value_or(ENDOFCHAIN), limite, corrente);
   if (corrente.problema) {
     problema(diag, diario, traduzir("ole2-minifat-danificada", {{"problema", *corrente.problema}}));
   }
-  std::vector<std::uint32_t> entradas;
-  for (const std::uint32_t s : corrente.setores) {
-    const std::uint64_t inicio = posicao_setor(s, ss);
-    if (inicio >= dados.size()) continue;
-    const std::uint64_t disponivel = std::min<std::uint64_t>(ss, dados.size() - inicio);
-    for (std::uint64_t k = 0; k < disponivel / 4; ++k)
-      entradas.push_back(ler_le32(dados, inicio + 4 * k).value_or(FREESECT));
-  }
-  return TabelaSetores(std::move(entradas));
+  setores_minifat = std::move(corrente.setores);
+  return tabela;
 }
 
 // A stream kept in 64-byte mini sectors. Mini streams are not read in sequence.
@@ -240,6 +295,108 @@ LeituraFluxo ler_fluxo_mini(const SetoresOle2& setores, const std::vector<std::u
   return leitura;
 }
 
+// Whether the stream reads whole and alone through the mini FAT (`mini`) or the FAT: its chain
+// ends where its size does, inside the mini stream or the file.
+bool corrente_limpa(const SetoresOle2& setores, const EntradaDiretorio& e, bool mini,
+                    std::uint64_t tamanho_mini) {
+  const std::uint64_t unidade = mini ? TAMANHO_MINISETOR : setores.tamanho_setor;
+  const std::uint64_t n = e.tamanho / unidade + (e.tamanho % unidade != 0 ? 1 : 0);
+  const std::uint64_t cabem = mini
+                                  ? tamanho_mini / unidade
+                                  : setores_no_arquivo(setores.dados.size(), setores.tamanho_setor);
+  if (n == 0 || n > cabem) return false;
+  const CorrenteOle2 c =
+      seguir_corrente(e.inicio, mini ? setores.minifat : setores.fat, n + 1, setores.orcamento);
+  return !c.problema && c.setores.size() == n &&
+         std::all_of(c.setores.begin(), c.setores.end(),
+                     [&](std::uint32_t s) { return s < cabem; });
+}
+
+// The format fixes the mini-stream cutoff at 4096. Another value is believed only where the
+// streams it places differently read whole its way and not the other; where they read whole
+// only as 4096 places them, it is damage.
+std::uint32_t conferir_corte(const SetoresOle2& setores,
+                             const std::vector<EntradaDiretorio>& entradas, std::uint32_t corte,
+                             std::uint64_t tamanho_mini, Diagnostico& diag, Diario& diario) {
+  if (corte == CORTE_PADRAO) return corte;
+  // Visits of its own, in proportion to the file, apart from the streams'.
+  OrcamentoSetores visitas{setores.dados.size() / TAMANHO_MINISETOR + 1, 0};
+  const SetoresOle2 medir{
+      setores.dados, setores.tamanho_setor, setores.fat, setores.minifat, &visitas, {}};
+  const std::uint64_t de = std::min(corte, CORTE_PADRAO), ate = std::max(corte, CORTE_PADRAO);
+  std::uint64_t pelo_padrao = 0, pelo_cabecalho = 0;
+  for (std::size_t id = 1; id < entradas.size(); ++id) {
+    const EntradaDiretorio& e = entradas[id];
+    if (e.tipo != 2 || e.tamanho < de || e.tamanho >= ate) continue;
+    const bool mini_pelo_padrao = e.tamanho < CORTE_PADRAO;
+    const bool padrao = corrente_limpa(medir, e, mini_pelo_padrao, tamanho_mini);
+    const bool cabecalho = corrente_limpa(medir, e, !mini_pelo_padrao, tamanho_mini);
+    if (padrao && !cabecalho) ++pelo_padrao;
+    if (cabecalho && !padrao) ++pelo_cabecalho;
+  }
+  if (pelo_cabecalho > pelo_padrao) return corte;
+  if (pelo_padrao > 0) problema(diag, diario, traduzir("ole2-corte-mini", {{"valor", corte}}));
+  return CORTE_PADRAO;
+}
+
+// How many of the small streams read whole through the mini FAT in `setores`.
+std::uint64_t pequenos_que_leem(const SetoresOle2& setores,
+                                const std::vector<EntradaDiretorio>& entradas,
+                                std::uint64_t tamanho_mini) {
+  std::uint64_t n = 0;
+  for (std::size_t id = 1; id < entradas.size(); ++id) {
+    const EntradaDiretorio& e = entradas[id];
+    if (e.tipo == 2 && e.tamanho > 0 && e.tamanho < CORTE_PADRAO &&
+        corrente_limpa(setores, e, true, tamanho_mini))
+      ++n;
+  }
+  return n;
+}
+
+// When the header's mini FAT does not read the small streams (its pointer lost with the
+// header), the sectors that read as a table over the mini stream's sectors are tried as its
+// start: the one through which most small streams read whole wins. A few candidates at most.
+void procurar_minifat(SetoresOle2& setores, const std::vector<EntradaDiretorio>& entradas,
+                      std::uint64_t tamanho_mini, std::vector<std::uint32_t>& setores_minifat) {
+  constexpr std::size_t MAX_CANDIDATOS = 64;
+  std::uint64_t pequenos = 0;
+  for (std::size_t id = 1; id < entradas.size(); ++id) {
+    const EntradaDiretorio& e = entradas[id];
+    if (e.tipo == 2 && e.tamanho > 0 && e.tamanho < CORTE_PADRAO) ++pequenos;
+  }
+  // Each trial has visits of its own, in proportion to the file, apart from the streams'.
+  auto visitas = [&] { return OrcamentoSetores{setores.dados.size() / TAMANHO_MINISETOR + 1, 0}; };
+  OrcamentoSetores do_cabecalho = visitas();
+  SetoresOle2 pelo_cabecalho{setores.dados,   setores.tamanho_setor, setores.fat,
+                             setores.minifat, &do_cabecalho,         {}};
+  std::uint64_t melhor = pequenos_que_leem(pelo_cabecalho, entradas, tamanho_mini);
+  if (melhor == pequenos || tamanho_mini == 0) return;
+  const std::uint32_t ss = setores.tamanho_setor;
+  const std::uint64_t mini_setores = tamanho_mini / TAMANHO_MINISETOR;
+  const std::uint64_t limite = mini_setores / (ss / 4) + 2;
+  std::size_t candidatos = 0;
+  for (std::uint64_t s = 0;
+       s < setores_no_arquivo(setores.dados.size(), ss) && candidatos < MAX_CANDIDATOS; ++s) {
+    const auto setor = static_cast<std::uint32_t>(s);
+    if (setores.estruturais.contains(setor) ||
+        !tabela_plausivel(setores.dados, posicao_setor(setor, ss), ss, mini_setores))
+      continue;
+    ++candidatos;
+    CorrenteOle2 corrente;
+    OrcamentoSetores desta = visitas();
+    SetoresOle2 tentativa{
+        setores.dados, ss,
+        setores.fat,   minifat_de(setores.dados, ss, setores.fat, setor, limite, corrente),
+        &desta,        {}};
+    const std::uint64_t n = pequenos_que_leem(tentativa, entradas, tamanho_mini);
+    if (n > melhor) {
+      melhor = n;
+      setores.minifat = std::move(tentativa.minifat);
+      setores_minifat = std::move(corrente.setores);
+    }
+  }
+}
+
 }  // namespace
 
 std::uint64_t inicio_do_conteiner(Bytes dados) {
@@ -262,10 +419,15 @@ std::optional<LeituraOle2> ler_conteiner(Bytes dados, Diagnostico& diag, Diario&
   }
   const Cabecalho cab = ler_cabecalho(dados, diag, diario);
   OrcamentoSetores visitas{MULTIPLO_LEITURA * (dados.size() / TAMANHO_MINISETOR + 1), 0};
-  SetoresOle2 setores{dados, cab.ss, montar_fat(dados, cab.ss, diag, diario), {}, &visitas};
+  FatLida fat = montar_fat(dados, cab.ss, diag, diario);
+  SetoresOle2 setores{dados, cab.ss,   std::move(fat.tabela),
+                      {},    &visitas, std::move(fat.estruturais)};
 
-  auto entradas = achar_diretorio(dados, cab.ss, setores.fat, diag, diario);
+  std::vector<std::uint64_t> setores_diretorio;
+  auto entradas = achar_diretorio(dados, cab.ss, setores.fat, setores_diretorio, diag, diario);
   if (!entradas) return std::nullopt;
+  for (const std::uint64_t s : setores_diretorio)
+    setores.estruturais.insert(static_cast<std::uint32_t>(s));
   registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO,
             traduzir("ole2-diretorio-lido", {{"n", ocupadas(*entradas)}}));
 
@@ -276,7 +438,12 @@ std::optional<LeituraOle2> ler_conteiner(Bytes dados, Diagnostico& diag, Diario&
   LeituraFluxo mini = ler_fluxo_ole2(setores, raiz.inicio, raiz.tamanho);
   if (mini.estado != EstadoParte::Integro)
     problema(diag, diario, traduzir("ole2-mini-danificado", {{"problema", mini.obs}}));
-  setores.minifat = montar_minifat(dados, cab.ss, setores.fat, diag, diario);
+  std::vector<std::uint32_t> setores_minifat;
+  setores.minifat = montar_minifat(dados, cab.ss, setores.fat, setores_minifat, diag, diario);
+  procurar_minifat(setores, *entradas, mini.dados.size(), setores_minifat);
+  setores.estruturais.insert(setores_minifat.begin(), setores_minifat.end());
+  const std::uint32_t corte_mini =
+      conferir_corte(setores, *entradas, cab.corte_mini, mini.dados.size(), diag, diario);
 
   const std::vector<std::uint32_t> perdidas = entradas_perdidas(*entradas);
   if (!perdidas.empty())
@@ -303,7 +470,7 @@ std::optional<LeituraOle2> ler_conteiner(Bytes dados, Diagnostico& diag, Diario&
     LeituraFluxo f;
     const bool esgotado = lidos >= orcamento && e.tamanho != 0;
     if (!esgotado) {
-      f = e.tamanho < cab.corte_mini
+      f = e.tamanho < corte_mini
               ? ler_fluxo_mini(setores, mini.dados, e.inicio, e.tamanho)
               : ler_fluxo_ole2(setores, e.inicio, e.tamanho, conferidor(*caminhos[id]));
     }

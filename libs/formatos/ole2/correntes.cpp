@@ -47,6 +47,15 @@ std::uint32_t TabelaSetores::operator[](std::uint64_t i) const {
   return ler_le32(dados_, *bloco + (i % por_bloco_) * 4).value_or(FREESECT);
 }
 
+bool TabelaSetores::conhecida(std::uint64_t i) const {
+  if (i >= tamanho_) return false;
+  return por_bloco_ == 0 || blocos_[static_cast<std::size_t>(i / por_bloco_)].has_value();
+}
+
+bool TabelaSetores::com_lacunas() const {
+  return std::any_of(blocos_.begin(), blocos_.end(), [](const auto& b) { return !b; });
+}
+
 std::uint64_t setores_no_arquivo(std::uint64_t tamanho, std::uint32_t ss) {
   return tamanho > ss ? (tamanho - 1) / ss : 0;
 }
@@ -119,7 +128,7 @@ LeituraFluxo ler_fluxo_ole2(const SetoresOle2& setores, std::uint32_t inicio, st
                              std::uint32_t proximo,
                              const std::unordered_set<std::uint32_t>& pular) {
     for (std::uint32_t s = proximo; tomados < n; ++s) {  // wraps around in 32 bits
-      if (pular.contains(s)) continue;
+      if (pular.contains(s) || setores.estruturais.contains(s)) continue;
       if (setores.orcamento && !setores.orcamento->gastar()) break;
       if (!anexar_setor(setores.dados, ss, s, bytes)) break;
       ++tomados;
@@ -142,6 +151,31 @@ LeituraFluxo ler_fluxo_ole2(const SetoresOle2& setores, std::uint32_t inicio, st
     seguir_em_ordem(continuacao, bons, corrente.setores[bons - 1] + 1, usados);
   }
 
+  // Where the FAT lost blocks: the chain where its entries were found, the next sector in file
+  // order (past the tables and the directory) where they were not.
+  std::vector<std::uint8_t> misturada;
+  if (setores.fat.com_lacunas() && !parou_alem) {
+    std::unordered_set<std::uint32_t> vistos;
+    std::uint32_t s = inicio;
+    for (std::uint64_t tomados = 0; tomados < n;) {
+      if (setores.estruturais.contains(s)) {
+        ++s;
+        continue;
+      }
+      if (!vistos.insert(s).second) break;
+      if (setores.orcamento && !setores.orcamento->gastar()) break;
+      if (!anexar_setor(setores.dados, ss, s, misturada)) break;
+      ++tomados;
+      if (!setores.fat.conhecida(s)) {
+        ++s;
+      } else if (const std::uint32_t proximo = setores.fat[s]; proximo < DIFSECT) {
+        s = proximo;
+      } else {
+        break;
+      }
+    }
+  }
+
   const std::string problema = corrente.problema.value_or(traduzir("ole2-obs-corrente-curta"));
   auto nota = [&](const std::vector<std::uint8_t>& b) {
     return std::pair<std::uint64_t, std::uint64_t>{conferir ? conferir(b) : 0,
@@ -150,17 +184,23 @@ LeituraFluxo ler_fluxo_ole2(const SetoresOle2& setores, std::uint32_t inicio, st
   const auto nota_corrente = nota(pela_corrente);
   const auto nota_continuacao = nota(continuacao);
   const auto nota_sequencia = nota(em_sequencia);
-  // On equal notes the reading in file order stays: without records to confirm it, a chain
-  // that broke may have gone wrong before the break as well.
+  const auto nota_misturada = nota(misturada);
+  // On equal notes the reading that knows more of the table stays, then the one in file order:
+  // without records to confirm it, a chain that broke may have gone wrong before the break.
+  const bool pela_misturada = nota_misturada > nota_corrente &&
+                              nota_misturada >= nota_continuacao &&
+                              nota_misturada >= nota_sequencia;
   const bool pela_continuacao =
-      nota_continuacao > nota_corrente && nota_continuacao > nota_sequencia;
-  const bool pela_sequencia = !pela_continuacao && nota_sequencia > nota_corrente;
-  if (pela_continuacao || pela_sequencia) {
-    std::vector<std::uint8_t>& escolhida = pela_continuacao ? continuacao : em_sequencia;
+      !pela_misturada && nota_continuacao > nota_corrente && nota_continuacao > nota_sequencia;
+  const bool pela_sequencia =
+      !pela_misturada && !pela_continuacao && nota_sequencia > nota_corrente;
+  if (pela_misturada || pela_continuacao || pela_sequencia) {
+    std::vector<std::uint8_t>& escolhida =
+        pela_misturada ? misturada : (pela_continuacao ? continuacao : em_sequencia);
     leitura.estado = escolhida.size() >= tamanho ? EstadoParte::ComErros : EstadoParte::Parcial;
     cortar(escolhida, tamanho);
     leitura.dados = std::move(escolhida);
-    leitura.obs = traduzir(pela_continuacao ? "ole2-obs-continuacao" : "ole2-obs-sequencia",
+    leitura.obs = traduzir(pela_sequencia ? "ole2-obs-sequencia" : "ole2-obs-continuacao",
                            {{"problema", problema}});
   } else {
     cortar(pela_corrente, tamanho);

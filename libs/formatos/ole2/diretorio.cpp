@@ -172,15 +172,20 @@ bool nomeada(const EntradaDiretorio& e) {
 }  // namespace
 
 void completar_diretorio(Bytes dados, std::uint32_t ss, std::vector<EntradaDiretorio>& entradas,
-                         const std::vector<std::uint64_t>& usados) {
+                         std::vector<std::uint64_t>& usados) {
   const std::uint64_t por_setor = ss / TAMANHO_ENTRADA;
   const std::uint64_t maximo = setores_no_arquivo(dados.size(), ss) * por_setor;
   std::optional<std::vector<std::uint64_t>> reserva;  // sectors that read as entries, found once
   std::unordered_set<std::uint64_t> tomados(usados.begin(), usados.end());
+  std::unordered_set<std::uint64_t> sem_achado;  // directory sectors no sector of the file fills
   for (std::size_t rodada = 0; rodada < MAX_SETORES_COMPLETADOS; ++rodada) {
+    // Ids past the list, and ids the list holds empty (a sector of its chain zeroed or lost).
     std::vector<std::uint32_t> faltam;
-    for (const std::uint32_t id : ids_da_arvore(entradas))
-      if (id >= entradas.size() && id < maximo) faltam.push_back(id);
+    for (const std::uint32_t id : ids_da_arvore(entradas)) {
+      if (id < maximo && (id >= entradas.size() || entradas[id].tipo == 0) &&
+          !sem_achado.contains(id / por_setor))
+        faltam.push_back(id);
+    }
     if (faltam.empty()) return;
     const std::uint64_t k = *std::min_element(faltam.begin(), faltam.end()) / por_setor;
     if (!reserva) {
@@ -202,11 +207,18 @@ void completar_diretorio(Bytes dados, std::uint32_t ss, std::vector<EntradaDiret
       return true;
     };
     const auto achado = std::find_if(reserva->begin(), reserva->end(), serve);
-    if (achado == reserva->end()) return;
+    if (achado == reserva->end()) {
+      sem_achado.insert(k);
+      continue;
+    }
     tomados.insert(*achado);
-    entradas.resize(static_cast<std::size_t>(k * por_setor));
-    for (std::uint64_t j = 0; j < por_setor; ++j)
-      entradas.push_back(ler_entrada(dados, (*achado + 1) * ss + j * TAMANHO_ENTRADA));
+    usados.push_back(*achado);
+    if (entradas.size() < (k + 1) * por_setor)
+      entradas.resize(static_cast<std::size_t>((k + 1) * por_setor));
+    for (std::uint64_t j = 0; j < por_setor; ++j) {
+      entradas[static_cast<std::size_t>(k * por_setor + j)] =
+          ler_entrada(dados, (*achado + 1) * ss + j * TAMANHO_ENTRADA);
+    }
   }
 }
 

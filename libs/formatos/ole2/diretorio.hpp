@@ -22,12 +22,13 @@ EntradaDiretorio ler_entrada(Bytes dados, std::uint64_t pos);
 // format knows, and its colour flag is red or black.
 bool setor_de_diretorio(Bytes dados, std::uint64_t pos, std::uint32_t ss);
 
-// Completes a directory whose tree names ids past its end: sectors of the file (other than
-// those in `usados`, the sectors the directory was read from) that read as directory entries
-// and hold a named entry at every slot the tree names are appended, each at its place in the
-// directory. At most `MAX_SETORES_COMPLETADOS` sectors are added.
+// Completes a directory whose tree names ids past its end or empty in what was read: sectors
+// of the file (other than those in `usados`, the sectors the directory was read from) that
+// read as directory entries and hold a named entry at every slot the tree names there fill
+// that directory sector, at its place; each is added to `usados`. At most
+// `MAX_SETORES_COMPLETADOS` sectors are added.
 void completar_diretorio(Bytes dados, std::uint32_t ss, std::vector<EntradaDiretorio>& entradas,
-                         const std::vector<std::uint64_t>& usados);
+                         std::vector<std::uint64_t>& usados);
 inline constexpr std::size_t MAX_SETORES_COMPLETADOS = 64;
 
 // The ids the tree reaches from the root that no entry holds: past the list, or empty there.

@@ -9,6 +9,7 @@
 #include "formatos/ole2/achados.hpp"
 #include "formatos/ole2/conteiner.hpp"
 #include "formatos/ole2/montagem.hpp"
+#include "formatos/ole2/principal.hpp"
 #include "formatos/ole2/protecao.hpp"
 #include "formatos/ole2/resgate.hpp"
 #include "formatos/ole2/texto.hpp"
@@ -108,18 +109,41 @@ bool tabela_word_danificada(const std::vector<FluxoOle2>& fluxos) {
   return false;
 }
 
+const FluxoOle2* na_raiz_achado(const std::vector<FluxoOle2>& fluxos, std::string_view nome) {
+  for (const FluxoOle2& f : fluxos)
+    if (f.caminho.size() == 1 && f.estado != EstadoParte::Perdido &&
+        mesmo_nome_ascii(f.caminho[0], nome))
+      return &f;
+  return nullptr;
+}
+
+// Whether the main stream's own records hold together as its program reads them.
+bool principal_se_le(const std::vector<FluxoOle2>& fluxos, const FluxoOle2& p, Tipo tipo) {
+  auto dados_de = [&](std::string_view nome) -> std::optional<Bytes> {
+    if (const FluxoOle2* f = na_raiz_achado(fluxos, nome)) return Bytes(f->dados);
+    return std::nullopt;
+  };
+  if (tipo == Tipo::Word) return word_se_le(p.dados, dados_de(tabela_do_word(p.dados)));
+  if (tipo == Tipo::Excel) return excel_se_le(p.dados);
+  if (tipo == Tipo::PowerPoint) return powerpoint_se_le(p.dados, dados_de("Current User"));
+  return true;
+}
+
 // Whether the rescue reads clearly more of the document than its damaged main stream gives
 // (a quarter more: a rescued file loses the formatting): cells of a workbook, characters of a
-// Word text. Other kinds keep their container.
+// Word text. A Word text or a presentation whose records do not hold shows a reader nothing
+// of the container, so any text the rescue finds is more. Other kinds keep their container.
 bool resgate_le_mais(Bytes dados, const std::vector<FluxoOle2>& fluxos, const FluxoOle2& f,
-                     Tipo tipo) {
+                     Tipo tipo, bool registros_ok) {
   auto bem_mais = [](std::uint64_t resgate, std::uint64_t conteiner) {
     return resgate > conteiner + conteiner / 4;
   };
   if (tipo == Tipo::Excel)
     return bem_mais(celulas(resgatar_planilhas(dados)), celulas(planilhas_do_fluxo(f.dados)));
+  if (tipo == Tipo::PowerPoint) return !registros_ok && caracteres_resgataveis(dados) > 0;
   if (tipo != Tipo::Word) return false;
-  const auto texto = tabela_word_danificada(fluxos) ? std::nullopt : extrair_texto_word(f.dados);
+  const auto texto =
+      tabela_word_danificada(fluxos) || !registros_ok ? std::nullopt : extrair_texto_word(f.dados);
   return bem_mais(caracteres_resgataveis(dados), texto ? caracteres(*texto) : 0);
 }
 
@@ -189,9 +213,30 @@ ResultadoOle2 motor_ole2(Bytes dados, Diario& diario) {
     anotar_problema(diag, diario, traduzir("ole2-sem-principal"));
     return recusar_ou_resgatar(std::move(diag));
   }
-  const bool danificado = p && (p->estado != EstadoParte::Integro ||
+  // Streams that all open may still hold a document no program shows: the main stream's own
+  // records are what a reader follows.
+  const bool registros_ok = !p || senha || principal_se_le(leitura->fluxos, *p, tipo);
+  if (!registros_ok) {
+    Parte& parte = diag.partes[static_cast<std::size_t>(p - leitura->fluxos.data())];
+    if (parte.estado == EstadoParte::Integro) {
+      parte.estado = EstadoParte::ComErros;
+      parte.observacao = traduzir("ole2-obs-registros");
+      registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
+                traduzir("ole2-parte-problema", {{"nome", parte.nome}, {"obs", parte.observacao}}));
+    }
+  }
+  const bool danificado = p && (p->estado != EstadoParte::Integro || !registros_ok ||
                                 (tipo == Tipo::Word && tabela_word_danificada(leitura->fluxos)));
-  if (!senha && danificado && resgate_le_mais(dados, leitura->fluxos, *p, tipo)) {
+  // A workbook whose head is lost opens in no reader as it stands: its cells go into a new
+  // spreadsheet when the rest of the stream still gives them.
+  if (!senha && danificado && tipo == Tipo::Excel) {
+    if (auto planilhas = planilhas_apos_cabeca_perdida(p->dados); !planilhas.empty()) {
+      anotar_problema(diag, diario,
+                      traduzir("ole2-principal-danificado", {{"nome", juntar(p->caminho)}}));
+      return resgatar_ole2(dados, std::move(diag), diario, std::move(planilhas));
+    }
+  }
+  if (!senha && danificado && resgate_le_mais(dados, leitura->fluxos, *p, tipo, registros_ok)) {
     anotar_problema(diag, diario,
                     traduzir("ole2-principal-danificado", {{"nome", juntar(p->caminho)}}));
     return resgatar_ole2(dados, std::move(diag), diario);

@@ -1,4 +1,5 @@
 // Spreadsheet cells read from the BIFF8 records of a workbook stream found in the raw bytes.
+#include <algorithm>
 #include <bit>
 #include <memory>
 #include <unordered_set>
@@ -12,6 +13,7 @@ namespace tessel::formatos::ole2 {
 namespace {
 
 constexpr std::uint8_t BOF_GLOBAIS[] = {0x09, 0x08, 0x10, 0x00, 0x00, 0x06, 0x05, 0x00};
+constexpr std::uint8_t BOF_PLANILHA[] = {0x09, 0x08, 0x10, 0x00, 0x00, 0x06, 0x10, 0x00};
 constexpr std::uint64_t PASSO_BUSCA = 64;
 constexpr std::uint16_t MAX_CORPO = 0x2020;
 constexpr std::size_t RESERVA_MAXIMA_SST = 1'000'000;
@@ -86,6 +88,12 @@ class LeitorSst {
   bool pedaco_acabou() const {
     return indice_ >= pedacos_.size() || posicao_ >= pedacos_[indice_].size();
   }
+  // Whether every byte of every slice was read.
+  bool no_fim() const {
+    for (std::size_t i = indice_; i < pedacos_.size(); ++i)
+      if (pedacos_[i].size() > (i == indice_ ? posicao_ : 0)) return false;
+    return true;
+  }
 
  private:
   std::vector<Bytes> pedacos_;
@@ -128,6 +136,18 @@ std::optional<std::string> ler_texto_sst(LeitorSst& l) {
   }
   if (!l.pular(pular)) return std::nullopt;
   return utf16_para_utf8(unidades);
+}
+
+// Whether the shared strings fill their records exactly: as many strings as the table says,
+// each whole, and no byte left over. A sector written over strings breaks their lengths.
+bool sst_inteira(std::vector<Bytes> pedacos) {
+  LeitorSst l(std::move(pedacos));
+  const auto total = l.u32();
+  const auto unicas = l.u32();
+  if (!total || !unicas) return false;
+  for (std::uint32_t i = 0; i < *unicas; ++i)
+    if (!ler_texto_sst(l)) return false;
+  return l.no_fim();
 }
 
 std::vector<std::string> ler_sst(std::vector<Bytes> pedacos) {
@@ -190,6 +210,8 @@ class Pasta {
     }
     terminar();
   }
+
+  void fixar_textos(std::vector<std::string> textos) { textos_ = std::move(textos); }
 
   std::vector<PlanilhaResgatada> planilhas() && {
     std::vector<PlanilhaResgatada> com_celulas;
@@ -354,6 +376,18 @@ bool biff_com_senha(Bytes fluxo) {
   return senha;
 }
 
+bool sst_do_fluxo_inteira(Bytes fluxo) {
+  const std::vector<Registro> registros = ler_registros(fluxo);
+  for (std::size_t i = 0; i < registros.size(); ++i) {
+    if (registros[i].tipo != REG_SST) continue;
+    std::vector<Bytes> pedacos{registros[i].corpo};
+    while (i + 1 < registros.size() && registros[i + 1].tipo == REG_CONTINUE)
+      pedacos.push_back(registros[++i].corpo);
+    if (!sst_inteira(std::move(pedacos))) return false;
+  }
+  return true;
+}
+
 std::uint64_t alcance_biff(Bytes fluxo) {
   return percorrer_registros(fluxo, [](const Registro&) {});
 }
@@ -363,7 +397,49 @@ std::vector<PlanilhaResgatada> resgatar_planilhas(Bytes dados) {
     if (!comeca_com(dados, p, BOF_GLOBAIS)) continue;
     return planilhas_do_fluxo(ler_fluxo_achado(dados, p));
   }
+  // When the workbook's start is gone with the file's head, the first worksheet left, wherever
+  // it starts: its cells hold without the globals (its shared strings are lost with them).
+  if (dados.size() > 512) {
+    const auto bof = std::search(dados.begin() + 512, dados.end(), std::begin(BOF_PLANILHA),
+                                 std::end(BOF_PLANILHA));
+    if (bof != dados.end())
+      return planilhas_do_fluxo(
+          ler_fluxo_achado(dados, static_cast<std::uint64_t>(bof - dados.begin())));
+  }
   return {};
+}
+
+std::vector<PlanilhaResgatada> planilhas_apos_cabeca_perdida(Bytes fluxo) {
+  if (alcance_biff(fluxo) > 0) return {};
+  // The first shared-string table whose strings fill its records, found by its type; a few
+  // tries at most, each as long as the table.
+  constexpr std::size_t MAX_TENTATIVAS = 64;
+  std::vector<std::string> textos;
+  std::size_t tentativas = 0;
+  for (std::uint64_t p = 0; p + 4 <= fluxo.size() && textos.empty() && tentativas < MAX_TENTATIVAS;
+       ++p) {
+    if (ler_le16(fluxo, p) != REG_SST) continue;
+    std::vector<Bytes> pedacos;
+    for (std::uint64_t q = p; q + 4 <= fluxo.size();) {
+      const std::uint16_t tipo = ler_le16(fluxo, q).value();
+      const std::uint16_t n = ler_le16(fluxo, q + 2).value();
+      if ((pedacos.empty() ? tipo != REG_SST : tipo != REG_CONTINUE) || n > MAX_CORPO ||
+          !cabe(q + 4, n, fluxo.size()))
+        break;
+      pedacos.push_back(fluxo.subspan(static_cast<std::size_t>(q + 4), n));
+      q += 4 + n;
+    }
+    if (pedacos.empty()) continue;
+    ++tentativas;
+    if (sst_inteira(pedacos)) textos = ler_sst(std::move(pedacos));
+  }
+  const auto bof =
+      std::search(fluxo.begin(), fluxo.end(), std::begin(BOF_PLANILHA), std::end(BOF_PLANILHA));
+  if (bof == fluxo.end()) return {};
+  Pasta pasta;
+  pasta.fixar_textos(std::move(textos));
+  pasta.processar(ler_registros(fluxo.subspan(static_cast<std::size_t>(bof - fluxo.begin()))));
+  return std::move(pasta).planilhas();
 }
 
 std::vector<PlanilhaResgatada> planilhas_do_fluxo(Bytes fluxo) {

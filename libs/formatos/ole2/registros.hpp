@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -43,6 +44,10 @@ class TabelaSetores {
 
   std::uint64_t tamanho() const { return tamanho_; }
   std::uint32_t operator[](std::uint64_t i) const;
+  // Whether entry i was read from the file (its block was found), not taken as free.
+  bool conhecida(std::uint64_t i) const;
+  // Whether some block inside the table was not found.
+  bool com_lacunas() const;
 
  private:
   std::vector<std::uint32_t> entradas_;
@@ -74,6 +79,9 @@ struct SetoresOle2 {
   TabelaSetores fat;
   TabelaSetores minifat;
   OrcamentoSetores* orcamento = nullptr;  // none: no bound beyond each chain's own limit
+  // Sectors known to hold the FAT, the DIFAT, the mini FAT or the directory: a stream read in
+  // file order passes over them.
+  std::unordered_set<std::uint32_t> estruturais = {};
 };
 
 // One stream as read: never longer than its declared size; estado Integro, ComErros or Parcial.

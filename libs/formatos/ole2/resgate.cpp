@@ -40,8 +40,9 @@ std::optional<std::vector<std::string>> texto_word(Bytes dados) {
   return paragrafos;
 }
 
-std::optional<ResultadoOle2> resgatar_celulas(Bytes dados, Diagnostico& diag, Diario& diario) {
-  const std::vector<PlanilhaResgatada> planilhas = resgatar_planilhas(dados);
+std::optional<ResultadoOle2> resgatar_celulas(Bytes dados, Diagnostico& diag, Diario& diario,
+                                              std::vector<PlanilhaResgatada> planilhas) {
+  if (planilhas.empty()) planilhas = resgatar_planilhas(dados);
   if (planilhas.empty()) return std::nullopt;
   std::uint64_t celulas = 0;
   for (const auto& p : planilhas) {
@@ -109,9 +110,11 @@ std::uint64_t caracteres_resgataveis(Bytes dados) {
          static_cast<std::uint64_t>(std::count(texto.begin(), texto.end(), '\n'));
 }
 
-ResultadoOle2 resgatar_ole2(Bytes dados, Diagnostico diagnostico, Diario& diario) {
+ResultadoOle2 resgatar_ole2(Bytes dados, Diagnostico diagnostico, Diario& diario,
+                            std::vector<PlanilhaResgatada> planilhas) {
   diagnostico.bytes_esperados = dados.size();
-  if (auto r = resgatar_celulas(dados, diagnostico, diario)) return std::move(*r);
+  if (auto r = resgatar_celulas(dados, diagnostico, diario, std::move(planilhas)))
+    return std::move(*r);
   if (auto r = resgatar_word(dados, diagnostico, diario)) return std::move(*r);
 
   const std::string texto = coletar_trechos(dados);

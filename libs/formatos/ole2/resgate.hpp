@@ -9,6 +9,9 @@ namespace tessel::formatos::ole2 {
 
 // Keeps the parts and problem lines `diagnostico` already holds, adds its own, concludes, and
 // says what the repair step must write.
-ResultadoOle2 resgatar_ole2(Bytes dados, Diagnostico diagnostico, Diario& diario);
+// `planilhas`, when not empty, are the cells to save: those a damaged workbook stream of the
+// container still gave, which the raw bytes may no longer show in order.
+ResultadoOle2 resgatar_ole2(Bytes dados, Diagnostico diagnostico, Diario& diario,
+                            std::vector<PlanilhaResgatada> planilhas = {});
 
 }  // namespace tessel::formatos::ole2

@@ -3,8 +3,10 @@
 stream to lie in regular sectors, as Word's do), planilha.xls (one sheet),
 tres.xls (three sheets: numbers, dates, accented text, formulas with cached values, a boolean;
 LibreOffice writes no cached value for a formula whose result is text, so none is used)
-and apresentacao.ppt (six slides of text), in the folder given. Safe to call from several processes at once: the
-first one makes them, the others wait for it."""
+and apresentacao.ppt (six slides of text), in the folder given. With "grandes" after the folder,
+it makes instead grande.doc, grande.xls and grande.ppt, each over 300 KB with a main stream that
+runs across a FAT sector. Safe to call from several processes at once: the first one makes them,
+the others wait for it."""
 import fcntl
 import os
 import subprocess
@@ -96,9 +98,33 @@ APRESENTACAO = documento('presentation', '<office:presentation>'
 FONTES = [('texto.fodt', TEXTO, 'doc'), ('planilha.fods', PLANILHA, 'xls'),
           ('tres.fods', TRES, 'xls'), ('apresentacao.fodp', APRESENTACAO, 'ppt')]
 
+PALAVRAS = ('receita despesa saldo reunião ata votação contrato obra pintura portão '
+            'jardim elevador limpeza segurança síndico conselho multa aluguel água luz').split()
+
+
+def frase(n, tamanho):
+    return ' '.join(PALAVRAS[(n * 7 + k * 3) % len(PALAVRAS)] + str((n * 31 + k) % 997)
+                    for k in range(tamanho))
+
+
+GRANDE_TEXTO = documento('text', '<office:text>' + ''.join(
+    f'<text:p>Parágrafo {n}: {frase(n, 14)}.</text:p>' for n in range(950)) + '</office:text>')
+GRANDE_PLANILHA = documento('spreadsheet', '<office:spreadsheet>' + tabela(
+    'Lançamentos', *(linha(celula('string', f'Conta {n} {frase(n, 3)}', f'Conta {n} {frase(n, 3)}'),
+                           celula('float', str(n * 1.5), str(n * 1.5)),
+                           celula('float', str(n % 97), str(n % 97)),
+                           celula('string', f'Nota {frase(n + 5, 2)}', f'Nota {frase(n + 5, 2)}'))
+                     for n in range(2300))) + '</office:spreadsheet>')
+GRANDE_APRESENTACAO = documento('presentation', '<office:presentation>' + ''.join(
+    pagina(n, f'Assunto {n}: {frase(n, 4)}', f'Slide {n}: {frase(n + 1, 9)}')
+    for n in range(1, 61)) + '</office:presentation>')
+GRANDES = [('grande.fodt', GRANDE_TEXTO, 'doc'), ('grande.fods', GRANDE_PLANILHA, 'xls'),
+           ('grande.fodp', GRANDE_APRESENTACAO, 'ppt')]
+
 
 def main():
     destino = os.path.abspath(sys.argv[1])
+    fontes = GRANDES if sys.argv[2:] == ['grandes'] else FONTES
     os.makedirs(os.path.dirname(destino), exist_ok=True)
     with open(destino + '.lock', 'w') as trava:
         fcntl.flock(trava, fcntl.LOCK_EX)
@@ -106,11 +132,11 @@ def main():
             return
         trabalho = tempfile.mkdtemp(prefix='amostras_ole2_', dir=os.path.dirname(destino))
         perfil = 'file://' + os.path.join(trabalho, 'perfil')
-        for nome, texto, formato in FONTES:
+        for nome, texto, formato in fontes:
             with open(os.path.join(trabalho, nome), 'w', encoding='utf-8') as f:
                 f.write(texto)
         for formato in ('doc', 'xls', 'ppt'):
-            nomes = [n for n, _, fmt in FONTES if fmt == formato]
+            nomes = [n for n, _, fmt in fontes if fmt == formato]
             subprocess.run(['soffice', f'-env:UserInstallation={perfil}', '--headless',
                             '--convert-to', formato, '--outdir', trabalho] + nomes,
                            cwd=trabalho, check=True, stdout=subprocess.DEVNULL,

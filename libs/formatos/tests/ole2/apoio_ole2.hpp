@@ -40,12 +40,16 @@ inline std::string rodar(const std::string& linha, int* status = nullptr) {
   return saida;
 }
 
-// The LibreOffice samples: texto.doc, planilha.xls, tres.xls, apresentacao.ppt (made once).
+// The LibreOffice samples: texto.doc, planilha.xls, tres.xls, apresentacao.ppt, and the large
+// grande.doc, grande.xls and grande.ppt (over 300 KB, main stream across a FAT sector), each set
+// made once.
 inline std::filesystem::path amostra(const std::string& nome) {
-  const std::filesystem::path pasta = TESSEL_BINARIOS "/amostras_ole2";
+  const bool grande = nome.starts_with("grande.");
+  const std::filesystem::path pasta =
+      std::string(TESSEL_BINARIOS "/amostras_ole2") + (grande ? "_grandes" : "");
   if (!std::filesystem::is_directory(pasta)) {
     std::system(("/usr/bin/python3 '" TESSEL_FONTE "/libs/formatos/tests/ole2/amostras.py' '" +
-                 pasta.string() + "'")
+                 pasta.string() + "'" + (grande ? " grandes" : ""))
                     .c_str());
   }
   return pasta / nome;

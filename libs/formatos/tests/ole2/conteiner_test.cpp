@@ -93,7 +93,6 @@ TEST(Ole2Conteiner, CadaDanoDaSuaMensagem) {
   const auto doc = bytes_de(amostra("texto.doc"));
   const auto v3 = gerado_v3();
   const std::string livre = traduzir("ole2-obs-setor-livre");
-  const std::string voltas = traduzir("ole2-obs-voltas");
   const std::vector<Dano> danos = {
       {"directory start set to FREESECT",
        doc,
@@ -147,12 +146,12 @@ TEST(Ole2Conteiner, CadaDanoDaSuaMensagem) {
       {"FAT sector zeroed",
        doc,
        [](auto& b) { zerar_setor(b, le32(b, 76)); },
-       // Zeroed entries are in use: those past the file's last whole sector count as cut.
-       {traduzir("ole2-cortado", {{"n", 128 - (doc.size() - 512) / 512}}),
-        traduzir("ole2-diretorio-danificado", {{"problema", voltas}}),
+       // A zeroed FAT sector is lost, not a table whose chains all lead to sector 0: every
+       // chain through it stops at its first sector.
+       {traduzir("ole2-diretorio-danificado", {{"problema", livre}}),
         traduzir("ole2-mini-danificado",
-                 {{"problema", traduzir("ole2-obs-sequencia", {{"problema", voltas}})}}),
-        traduzir("ole2-minifat-danificada", {{"problema", voltas}})},
+                 {{"problema", traduzir("ole2-obs-continuacao", {{"problema", livre}})}}),
+        traduzir("ole2-minifat-danificada", {{"problema", livre}})},
        traduzir("ole2-diretorio-achado"),
        true},
       {"file cut inside its last sector",

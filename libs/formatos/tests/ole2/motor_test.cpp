@@ -19,6 +19,25 @@ bool journaled(const Diario& d, const std::string& texto) {
 
 Objeto fluxo(const std::string& nome, std::size_t n = 200) { return {{nome}, false, conteudo(n)}; }
 
+// Main streams whose own records hold, as their programs read them: a Word 6 file information
+// block (no piece table to follow), a workbook of one BOF and its EOF, a presentation of one atom.
+Objeto word(const std::string& nome) {
+  std::string b("\xEC\xA5\x65\x00", 4);
+  b.resize(200, '\0');
+  return {{nome}, false, b};
+}
+Objeto excel(const std::string& nome) {
+  std::string b("\x09\x08\x10\x00\x00\x06\x05\x00", 8);
+  b.resize(20, '\0');
+  b += std::string("\x0A\x00\x00\x00", 4);
+  return {{nome}, false, b};
+}
+Objeto powerpoint() {
+  std::string b("\x01\x00\xE9\x03\xC0\x00\x00\x00", 8);  // a document atom of 192 bytes
+  b.resize(200, '\0');
+  return {{"PowerPoint Document"}, false, b};
+}
+
 TEST(Ole2Motor, ReconheceOTipoPelosFluxos) {
   nucleo::fixar_idioma("pt-BR");
   struct Caso {
@@ -27,12 +46,12 @@ TEST(Ole2Motor, ReconheceOTipoPelosFluxos) {
     std::vector<std::string> achados;
   };
   const std::vector<Caso> casos = {
-      {{fluxo("WordDocument"), fluxo("1Table")}, "ole2-tipo-word", {}},
-      {{fluxo("WORDDOCUMENT"), fluxo("0table")}, "ole2-tipo-word", {}},
-      {{fluxo("WordDocument"), fluxo("Data")}, "ole2-tipo-word", {traduzir("ole2-sem-1table")}},
-      {{fluxo("Book")}, "ole2-tipo-excel", {}},
-      {{fluxo("workbook")}, "ole2-tipo-excel", {}},
-      {{fluxo("PowerPoint Document")}, "ole2-tipo-powerpoint", {traduzir("ole2-sem-current-user")}},
+      {{word("WordDocument"), fluxo("1Table")}, "ole2-tipo-word", {}},
+      {{word("WORDDOCUMENT"), fluxo("0table")}, "ole2-tipo-word", {}},
+      {{word("WordDocument"), fluxo("Data")}, "ole2-tipo-word", {traduzir("ole2-sem-1table")}},
+      {{excel("Book")}, "ole2-tipo-excel", {}},
+      {{excel("workbook")}, "ole2-tipo-excel", {}},
+      {{powerpoint()}, "ole2-tipo-powerpoint", {traduzir("ole2-sem-current-user")}},
       {{fluxo("__substg1.0_0037001F"), fluxo("__properties_version1.0")}, "ole2-tipo-outlook", {}},
       {{fluxo("Contents")}, "ole2-tipo-documento", {}},
   };

@@ -316,6 +316,12 @@ ole2-protegido = Das Dokument ist durch ein Kennwort geschützt: Die Kopie fragt
 ole2-concl-protegido = Das Dokument ist durch ein Kennwort geschützt: Ohne es kann der verschlüsselte Inhalt weder gelesen noch gerettet werden.
 ole2-concl-outro-tipo = Diese Datei ist kein altes Office-Dokument: Ihr Inhalt ist von einem anderen Typ ({ $tipo }).
 ole2-concl-nao-conferido = Die Kopie wurde erstellt, aber der unabhängige Leser hat nur { $ok } von { $total } Teilen gelesen.
+ole2-obs-registros = die eigenen Datensätze des Inhalts halten nicht zusammen: ein Leseprogramm zeigt das Dokument womöglich nicht
+ole2-fat-achada = { $n ->
+    [one] { $n } Stück der Sektortabelle beim Durchsuchen der ganzen Datei gefunden.
+   *[other] { $n } Stücke der Sektortabelle beim Durchsuchen der ganzen Datei gefunden.
+}
+ole2-corte-mini = Laut Kopf reichen kleine Teile bis { $valor } Bytes, aber die Lage der Teile zeigt die Grenze 4096; es wurde 4096 verwendet.
 
 ## Audio und Video (allgemein)
 

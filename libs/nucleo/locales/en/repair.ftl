@@ -319,6 +319,12 @@ ole2-protegido = The document is protected by a password: the copy still asks fo
 ole2-concl-protegido = The document is protected by a password: without it, the encrypted content can be neither read nor rescued.
 ole2-concl-outro-tipo = This file is not a legacy Office document: its content is of another type ({ $tipo }).
 ole2-concl-nao-conferido = The copy was built, but the independent reader read only { $ok } of its { $total } parts.
+ole2-obs-registros = the content's own records do not hold together: a reader may not show the document
+ole2-fat-achada = { $n ->
+    [one] Found { $n } piece of the sector table by searching the whole file.
+   *[other] Found { $n } pieces of the sector table by searching the whole file.
+}
+ole2-corte-mini = The header says small parts go up to { $valor } bytes, but where the parts lie shows the limit of 4096; 4096 was used.
 
 ## Audio and video (common)
 

@@ -319,6 +319,12 @@ ole2-protegido = El documento está protegido con contraseña: la copia sigue pi
 ole2-concl-protegido = El documento está protegido con contraseña: sin ella, el contenido cifrado no se puede leer ni rescatar.
 ole2-concl-outro-tipo = Este archivo no es un documento de Office antiguo: su contenido es de otro tipo ({ $tipo }).
 ole2-concl-nao-conferido = La copia se montó, pero el lector independiente solo leyó { $ok } de sus { $total } partes.
+ole2-obs-registros = los registros del propio contenido no se sostienen: un lector puede no mostrar el documento
+ole2-fat-achada = { $n ->
+    [one] Encontré { $n } trozo de la tabla de sectores buscando por todo el archivo.
+   *[other] Encontré { $n } trozos de la tabla de sectores buscando por todo el archivo.
+}
+ole2-corte-mini = El encabezado dice que las partes pequeñas llegan hasta { $valor } bytes, pero la posición de las partes muestra el límite de 4096; usé 4096.
 
 ## Audio y vídeo (común)
 

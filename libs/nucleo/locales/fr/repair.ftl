@@ -313,6 +313,12 @@ ole2-protegido = Le document est protégé par un mot de passe : la copie demand
 ole2-concl-protegido = Le document est protégé par un mot de passe : sans lui, le contenu chiffré ne peut être ni lu ni récupéré.
 ole2-concl-outro-tipo = Ce fichier n'est pas un document Office ancien : son contenu est d'un autre type ({ $tipo }).
 ole2-concl-nao-conferido = La copie a été montée, mais le lecteur indépendant n'en a lu que { $ok } parties sur { $total }.
+ole2-obs-registros = les enregistrements du contenu lui-même ne tiennent pas : un lecteur risque de ne pas afficher le document
+ole2-fat-achada = { $n ->
+    [one] J'ai trouvé { $n } morceau de la table des secteurs en cherchant dans tout le fichier.
+   *[other] J'ai trouvé { $n } morceaux de la table des secteurs en cherchant dans tout le fichier.
+}
+ole2-corte-mini = L'en-tête dit que les petites parties vont jusqu'à { $valor } octets, mais l'emplacement des parties montre la limite de 4096 ; 4096 a été utilisé.
 
 ## Audio et vidéo (commun)
 

@@ -307,6 +307,12 @@ ole2-protegido = Il documento è protetto da password: la copia chiede ancora la
 ole2-concl-protegido = Il documento è protetto da password: senza di essa il contenuto cifrato non può essere né letto né recuperato.
 ole2-concl-outro-tipo = Questo file non è un documento Office vecchio: il suo contenuto è di un altro tipo ({ $tipo }).
 ole2-concl-nao-conferido = La copia è stata montata, ma il lettore indipendente ne ha letto solo { $ok } parti su { $total }.
+ole2-obs-registros = i record del contenuto stesso non stanno insieme: un lettore potrebbe non mostrare il documento
+ole2-fat-achada = { $n ->
+    [one] Ho trovato { $n } pezzo della tabella dei settori cercando in tutto il file.
+   *[other] Ho trovato { $n } pezzi della tabella dei settori cercando in tutto il file.
+}
+ole2-corte-mini = L'intestazione dice che le parti piccole arrivano fino a { $valor } byte, ma la posizione delle parti mostra il limite di 4096; ho usato 4096.
 
 ## Audio e video (comune)
 

@@ -319,6 +319,12 @@ ole2-protegido = O documento está protegido por senha: a cópia continua pedind
 ole2-concl-protegido = O documento está protegido por senha: sem ela, o conteúdo cifrado não pode ser lido nem resgatado.
 ole2-concl-outro-tipo = Este arquivo não é um documento do Office antigo: o conteúdo é de outro tipo ({ $tipo }).
 ole2-concl-nao-conferido = A cópia foi montada, mas o leitor independente só leu { $ok } de { $total } partes dela.
+ole2-obs-registros = os registros do próprio conteúdo não se sustentam: um leitor pode não mostrar o documento
+ole2-fat-achada = { $n ->
+    [one] Achei { $n } pedaço da tabela de setores procurando pelo arquivo.
+   *[other] Achei { $n } pedaços da tabela de setores procurando pelo arquivo.
+}
+ole2-corte-mini = O cabeçalho diz que as partes pequenas vão até { $valor } bytes, mas a posição das partes mostra o limite de 4096; usei 4096.
 
 ## Áudio e vídeo (comum)
 
