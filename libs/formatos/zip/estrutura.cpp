@@ -174,6 +174,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao,
     diario_diag(diario, Nivel::aviso, traduzir("zip-indice-ausente"));
   } else {
     diag.prefixo = ix.prefixo;
+    diag.deslocado = ix.desvio != 0;
     diag.entradas_declaradas = ix.declaradas;
     diag.entradas_lidas = ix.entradas.size();
     if (ix.estado == EstadoIndice::Inteiro) {

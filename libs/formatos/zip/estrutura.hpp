@@ -51,6 +51,9 @@ struct DiagnosticoZip {
   std::uint64_t inflados = 0;     // bytes decoded by the examination, every attempt counted
   bool estourou = false;          // stopped past `orcamento_inflados`: nothing is saved
   std::uint64_t sobrepostos = 0;  // items whose data lie inside another item's, not copied
+  // The directory's offsets were off (bytes deleted or inserted before the directory, or inside
+  // the items) and were corrected: readers that trust them do not find the items.
+  bool deslocado = false;
   Veredito veredito = Veredito::Irrecuperavel;
 };
 

@@ -102,6 +102,10 @@ InicioDiretorio inicio_diretorio(Bytes dados, std::uint64_t fim_dir, std::uint64
 // inside the items move only the items after them: an entry whose header is found at its
 // recorded offset, and not at the moved one, is taken where it was recorded.
 void situar_entradas(Bytes dados, Indice& ix) {
+  // The first item in the file stays where it was recorded when the bytes were inserted further
+  // on: then nothing lies in front of the zip.
+  std::optional<std::uint64_t> primeiro;
+  bool primeiro_movido = true;
   for (auto& e : ix.entradas) {
     const std::uint64_t gravado = e.deslocamento_local;
     // A header recorded before the deleted bytes' length cannot have moved back past the start.
@@ -114,7 +118,12 @@ void situar_entradas(Bytes dados, Indice& ix) {
     e.deslocamento_local = movido;
     if (ix.desvio != 0 && !nomeia(dados, movido, e) && nomeia(dados, gravado, e))
       e.deslocamento_local = gravado;
+    if (!primeiro || gravado < *primeiro) {
+      primeiro = gravado;
+      primeiro_movido = e.deslocamento_local == movido;
+    }
   }
+  if (!primeiro_movido) ix.prefixo = 0;
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::string_view CONTEUDO_ODF = "content.xml";
 
-constexpr std::array<std::string_view, 14> EXTENSOES_ODF = {
-    "odt", "ott", "odm", "oth", "ods", "ots", "odp", "otp", "odg", "otg", "odf", "odc", "odb", "odi"};
+constexpr std::array<std::string_view, 14> EXTENSOES_ODF = {"odt", "ott", "odm", "oth", "ods",
+                                                            "ots", "odp", "otp", "odg", "otg",
+                                                            "odf", "odc", "odb", "odi"};
 
 // The Office main part by the folder its package uses, and the extensions of each kind.
 struct Office {

@@ -240,6 +240,7 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
     }
     if (central != nullptr && (mesmo_nome || (e_sao(item.estado) && item.dados_completos)))
       achadas[*c.indice_central] = true;
+    if (central != nullptr && c.por_nome) diag.deslocado = true;
     if (!dentro_do_orcamento(diag, item.salvo)) {
       descartar_adiante();
       return;

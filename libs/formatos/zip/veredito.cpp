@@ -68,8 +68,11 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
   }
   // A damaged main part weighs at least as much as all the other parts together: a copy that
   // keeps the pictures and styles of a document but not its text has not kept most of it.
-  if (principal_danificado && esperados_principais > 0 && esperados_principais < esperados) {
-    const double peso = static_cast<double>(esperados) / static_cast<double>(esperados_principais);
+  // A lost main part whose size nothing tells counts as much as the rest.
+  if (principal_danificado && esperados_principais < esperados) {
+    const double peso = esperados_principais == 0 ? 0.0
+                                                  : static_cast<double>(esperados) /
+                                                        static_cast<double>(esperados_principais);
     esperados_principais = esperados;
     recuperados_principais = static_cast<std::uint64_t>(std::min(
         static_cast<double>(esperados), static_cast<double>(recuperados_principais) * peso));
@@ -100,7 +103,7 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
                                              {"perdidos", c.perdidos},
                                              {"pct", texto_pct(pct)}}));
   } else if (diag.indice == EstadoIndice::Inteiro && diag.assinatura && c.refeitos == 0 &&
-             diag.cabecalhos_refeitos == 0 && c.nao_conferidos == 0 &&
+             diag.cabecalhos_refeitos == 0 && c.nao_conferidos == 0 && !diag.deslocado &&
              std::none_of(diag.itens.begin(), diag.itens.end(),
                           [](const ItemZip& i) { return i.divergente; })) {
     // Healthy only when every item was checked and the copy changes nothing readers look at.

@@ -26,7 +26,7 @@ struct Caso {
   const char* nome;
   const char* pacote;
   Mudanca mudanca;
-  const char* alvo;  // the entry inside whose data the change falls; "" for the directory
+  const char* alvo;          // the entry inside whose data the change falls; "" for the directory
   std::size_t deslocamento;  // into the entry's data (or into the directory)
   std::size_t tamanho;
   // Items expected damaged (the others that Python reads from the sound file must be Integro).
@@ -36,7 +36,8 @@ struct Caso {
 // A block deleted, or a block of the bytes just before it written again (as a bad copy does).
 Dados mudar(const Dados& sao, const Caso& c) {
   const Mapa m = mapear(sao);
-  const std::size_t base = std::string_view(c.alvo).empty() ? m.inicio_diretorio : m.de(c.alvo).dados;
+  const std::size_t base =
+      std::string_view(c.alvo).empty() ? m.inicio_diretorio : m.de(c.alvo).dados;
   const auto inicio = static_cast<std::ptrdiff_t>(base + c.deslocamento);
   const auto n = static_cast<std::ptrdiff_t>(c.tamanho);
   Dados d(sao.begin(), sao.begin() + inicio);
@@ -71,18 +72,48 @@ std::map<std::string, std::string> membros_bons(const fs::path& arquivo) {
 }
 
 const Caso CASOS[] = {
-    {"apagado num item guardado", "simples.zip", Mudanca::Apagar, "dados/guardado.bin", 900, 700,
+    {"apagado num item guardado",
+     "simples.zip",
+     Mudanca::Apagar,
+     "dados/guardado.bin",
+     900,
+     700,
      {"dados/guardado.bin"}},
-    {"apagado na imagem de um docx", "docx.ct-primeiro.docx", Mudanca::Apagar,
-     "word/media/image 1.png", 400, 1500, {"word/media/image 1.png"}},
-    {"apagado num item comprimido", "docx.ct-ultimo.docx", Mudanca::Apagar, "word/document.xml",
-     2000, 785, {"word/document.xml"}},
-    {"apagado antes do diretório", "livro.epub", Mudanca::Apagar, "OEBPS/cap1.xhtml", 1500, 40,
+    {"apagado na imagem de um docx",
+     "docx.ct-primeiro.docx",
+     Mudanca::Apagar,
+     "word/media/image 1.png",
+     400,
+     1500,
+     {"word/media/image 1.png"}},
+    {"apagado num item comprimido",
+     "docx.ct-ultimo.docx",
+     Mudanca::Apagar,
+     "word/document.xml",
+     2000,
+     785,
+     {"word/document.xml"}},
+    {"apagado antes do diretório",
+     "livro.epub",
+     Mudanca::Apagar,
+     "OEBPS/cap1.xhtml",
+     1500,
+     40,
      {"OEBPS/cap1.xhtml"}},
     {"apagado no diretório", "simples.zip", Mudanca::Apagar, "", 60, 40, {}},
-    {"inserido num item comprimido", "docx.ct-ultimo.docx", Mudanca::Inserir, "word/document.xml",
-     3000, 1200, {"word/document.xml"}},
-    {"inserido num item guardado", "simples.zip", Mudanca::Inserir, "dados/guardado.bin", 3000, 512,
+    {"inserido num item comprimido",
+     "docx.ct-ultimo.docx",
+     Mudanca::Inserir,
+     "word/document.xml",
+     3000,
+     1200,
+     {"word/document.xml"}},
+    {"inserido num item guardado",
+     "simples.zip",
+     Mudanca::Inserir,
+     "dados/guardado.bin",
+     3000,
+     512,
      {"dados/guardado.bin"}},
     {"inserido no diretório", "xlsx.ct-primeiro.xlsx", Mudanca::Inserir, "", 200, 100, {}},
 };
@@ -110,8 +141,8 @@ TEST(ZipDeslocado, OsItensDepoisDoDanoSaoAchadosEACopiaTemTudoQueOPythonLe) {
         EXPECT_NE(item->estado, EstadoParte::Integro) << nome;
       }
     }
-    EXPECT_EQ(diag.veredito, c.danificados.empty() ? Veredito::Reparavel
-                                                   : Veredito::ParcialmenteRecuperavel);
+    EXPECT_EQ(diag.veredito,
+              c.danificados.empty() ? Veredito::Reparavel : Veredito::ParcialmenteRecuperavel);
 
     Diario diario;
     auto r = reparar_zip(original, pasta / "Reparados", diario);
@@ -124,6 +155,25 @@ TEST(ZipDeslocado, OsItensDepoisDoDanoSaoAchadosEACopiaTemTudoQueOPythonLe) {
     }
     EXPECT_EQ(r->validacao.arquivos_ok, r->validacao.arquivos_total);
   }
+}
+
+// Bytes written twice between two items leave every item whole, but the directory's offsets are
+// off: readers that trust them fail, so the package is not sound as it stands.
+TEST(ZipDeslocado, BytesInseridosEntreItensNaoSaoSaudaveis) {
+  const Dados sao = pacote("simples.zip");
+  const Mapa mapa = mapear(sao);
+  const auto entre = static_cast<std::ptrdiff_t>(mapa.de("dados/numeros.csv").local);
+  Dados d(sao.begin(), sao.begin() + entre);
+  d.insert(d.end(), sao.begin() + entre - 300, sao.begin() + entre);
+  d.insert(d.end(), sao.begin() + entre, sao.end());
+  const DiagnosticoZip diag = diagnosticar(d);
+  for (const auto& e : mapa.entradas) {
+    const ItemZip* item = achar_item(diag, e.nome);
+    ASSERT_NE(item, nullptr) << e.nome;
+    EXPECT_EQ(item->estado, EstadoParte::Integro) << e.nome;
+  }
+  EXPECT_EQ(diag.indice, EstadoIndice::Inteiro);
+  EXPECT_EQ(diag.veredito, Veredito::Reparavel);
 }
 
 // A package that lost the part holding its text is far from whole however much else it keeps:
@@ -144,7 +194,8 @@ TEST(ZipDeslocado, AParteQueGuardaOTextoPerdidaNuncaPassaDaMetade) {
     std::fill(d.begin() + static_cast<std::ptrdiff_t>(e.local),
               d.begin() + static_cast<std::ptrdiff_t>(e.dados + e.comprimido), 0);
     Diario diario;
-    const Diagnostico resumo = resumo_zip(motor_zip(d, diario, fs::path(nome_pacote).extension().string().substr(1)));
+    const Diagnostico resumo =
+        resumo_zip(motor_zip(d, diario, fs::path(nome_pacote).extension().string().substr(1)));
     const auto parte = std::find_if(resumo.partes.begin(), resumo.partes.end(),
                                     [&](const Parte& p) { return p.nome == principal; });
     ASSERT_NE(parte, resumo.partes.end());
@@ -153,9 +204,9 @@ TEST(ZipDeslocado, AParteQueGuardaOTextoPerdidaNuncaPassaDaMetade) {
     const auto pct = percentual_recuperado(resumo);
     ASSERT_TRUE(pct.has_value());
     EXPECT_LE(*pct, 50.0);
-    EXPECT_TRUE(std::any_of(resumo.achados.begin(), resumo.achados.end(), [&](const std::string& a) {
-      return a.find(principal) != std::string::npos;
-    }));
+    EXPECT_TRUE(
+        std::any_of(resumo.achados.begin(), resumo.achados.end(),
+                    [&](const std::string& a) { return a.find(principal) != std::string::npos; }));
   }
 }
 
