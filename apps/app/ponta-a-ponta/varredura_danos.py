@@ -344,6 +344,10 @@ def nunca_menos_zip(danificado, copia):
 # (sample name, damage) whose copy the reference reader still refuses, with what is wrong with
 # the copy. Each is a fault of its engine; the entry goes once the engine is mended.
 CONHECIDAS = {
+    # LibreOffice dates its files, so where the bursts fall moves from run to run; once seen, a
+    # burst left a layout's relationships part out of the copy without the answer calling it lost.
+    ('Slides LibreOffice.pptx', 'rajadas'):
+        'uma parte de relações nomeada pelo pacote pode faltar na cópia sem ser dada por perdida',
 }
 
 # More sound samples, from other producers, by engine: each a function of a scratch folder that

@@ -19,6 +19,7 @@
 #include "formatos/trabalhadores.hpp"
 #include "formatos/zip/fases.hpp"
 #include "formatos/zip/leitura.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::zip {
@@ -57,6 +58,13 @@ struct Candidato {
   // only when the data prove it by its CRC-32.
   bool por_nome = false;
 };
+
+// A name as packages write them: UTF-8 without control characters.
+bool nome_legivel(const std::vector<std::uint8_t>& nome) {
+  return !nome.empty() && utf8_valido(nome) &&
+         std::none_of(nome.begin(), nome.end(),
+                      [](std::uint8_t b) { return b < 0x20 || b == 0x7F; });
+}
 
 // Whether a zip structure begins at `pos`, or the data end there: an item whose data end there
 // was not moved by bytes deleted or inserted inside it. After data with a descriptor, the
@@ -235,7 +243,9 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
     // data does not read from here, the directory's entry is tried again from its own record.
     const bool mesmo_nome = central == nullptr || central->nome_bruto == c.cabecalho.nome_bruto;
     if (!mesmo_nome) {
-      dar_nome(item, central->nome_bruto, central->flags);
+      // Unless the directory's name is the one that was hit: bytes no name is written with.
+      if (nome_legivel(central->nome_bruto) || !nome_legivel(c.cabecalho.nome_bruto))
+        dar_nome(item, central->nome_bruto, central->flags);
       item.divergente = true;
     }
     if (central != nullptr && (mesmo_nome || (e_sao(item.estado) && item.dados_completos)))

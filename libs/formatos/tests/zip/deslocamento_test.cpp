@@ -176,6 +176,22 @@ TEST(ZipDeslocado, BytesInseridosEntreItensNaoSaoSaudaveis) {
   EXPECT_EQ(diag.veredito, Veredito::Reparavel);
 }
 
+// Bytes hit in the directory's copy of a name: the header's readable name is the item's, and the
+// copy holds the part under the name the package gives it.
+TEST(ZipDeslocado, NomeAtingidoNoDiretorioCedeAoDoCabecalho) {
+  ConstrutorZip z;
+  ConstrutorZip::Entrada e;
+  e.nome = std::string("word/\xC3\x28\x01ocument.xml");
+  e.nome_local = "word/document.xml";
+  e.conteudo = bytes_de("<w:document/>");
+  z.com("a.txt", "texto").com(std::move(e));
+  const DiagnosticoZip diag = diagnosticar(z.montar());
+  const ItemZip* item = achar_item(diag, "word/document.xml");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->estado, EstadoParte::Integro);
+  EXPECT_NE(diag.veredito, Veredito::Saudavel);
+}
+
 // A package that lost the part holding its text is far from whole however much else it keeps:
 // the part is named in the answer and weighs at least half of the share.
 TEST(ZipDeslocado, AParteQueGuardaOTextoPerdidaNuncaPassaDaMetade) {
