@@ -243,8 +243,11 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
     // data does not read from here, the directory's entry is tried again from its own record.
     const bool mesmo_nome = central == nullptr || central->nome_bruto == c.cabecalho.nome_bruto;
     if (!mesmo_nome) {
-      // Unless the directory's name is the one that was hit: bytes no name is written with.
-      if (nome_legivel(central->nome_bruto) || !nome_legivel(c.cabecalho.nome_bruto))
+      // Unless the directory's entry is the one that was hit: a name of bytes no name is written
+      // with, or an entry whose other fields the data do not bear out, beside a readable name in
+      // the header.
+      if (!nome_legivel(c.cabecalho.nome_bruto) ||
+          (nome_legivel(central->nome_bruto) && item.estado == EstadoParte::Integro))
         dar_nome(item, central->nome_bruto, central->flags);
       item.divergente = true;
     }
