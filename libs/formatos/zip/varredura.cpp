@@ -95,6 +95,11 @@ class Varredura {
       if (local && local->nome_bruto == e.nome_bruto) continue;
       por_nome_[std::string(e.nome_bruto.begin(), e.nome_bruto.end())].push_back(i);
     }
+    for (auto& [_, indices] : por_nome_) {
+      std::stable_sort(indices.begin(), indices.end(), [&](std::size_t a, std::size_t b) {
+        return ix.entradas[a].deslocamento_local < ix.entradas[b].deslocamento_local;
+      });
+    }
   }
 
   // The next header the scan takes from `p`, moving `p` past it.
@@ -126,14 +131,20 @@ class Varredura {
       } else if (const auto n = por_nome_.find(
                      std::string(c.cabecalho.nome_bruto.begin(), c.cabecalho.nome_bruto.end()));
                  n != por_nome_.end()) {
-        // Offsets that disagree: the entry of this name recorded nearest to this header.
+        // Offsets that disagree: the entry of this name recorded nearest to this header (the
+        // entries of a name are in offset order, so many of one name cost a binary search).
+        const auto& mesmos = n->second;
+        const auto depois = std::lower_bound(
+            mesmos.begin(), mesmos.end(), *X,
+            [&](std::size_t i, std::uint64_t x) { return ix_.entradas[i].deslocamento_local < x; });
         const auto distancia = [&](std::size_t i) {
           const std::uint64_t d = ix_.entradas[i].deslocamento_local;
           return d > *X ? d - *X : *X - d;
         };
-        c.indice_central = *std::min_element(
-            n->second.begin(), n->second.end(),
-            [&](std::size_t a, std::size_t b) { return distancia(a) < distancia(b); });
+        c.indice_central = depois == mesmos.end() ? mesmos.back() : *depois;
+        if (depois != mesmos.begin() &&
+            distancia(*std::prev(depois)) <= distancia(*c.indice_central))
+          c.indice_central = *std::prev(depois);
         c.central = &ix_.entradas[*c.indice_central];
         c.por_nome = true;
       }
