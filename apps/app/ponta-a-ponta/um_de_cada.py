@@ -363,6 +363,11 @@ LEITORES = {
     # A rebuilt compound file: olefile finds no defect and reads every stream.
     '.xls': lambda c: aceita(['/usr/bin/python3', LER_OLE, c]),
     '.txt': ler_texto,
+    '.pptx': lambda c: pacote_office(c, 'ppt/presentation.xml'),
+    '.odt': lambda c: pacote_office(c, 'content.xml'),
+    '.ods': lambda c: pacote_office(c, 'content.xml'),
+    '.epub': lambda c: pacote_office(c, 'META-INF/container.xml'),
+    '.zip': lambda c: aceita(['unzip', '-tq', c]),
 }
 
 

@@ -30,10 +30,13 @@ import io
 import json
 import os
 import random
+import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import zipfile
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(AQUI)))
@@ -360,6 +363,173 @@ def wav_estrito(caminho):
 LEITORES.update({'.wav': wav_estrito, '.mp3': ffmpeg_estrito, '.mp4': ffmpeg_estrito,
                  '.mov': ffmpeg_estrito})
 
+# The zip engine's other producers: LibreOffice's OpenDocument and Office files (one start of
+# LibreOffice per format, each file small), an EPUB put together by Info-ZIP the way its makers
+# do it (the media type first and stored) and a plain Info-ZIP archive with a stored member.
+def amostras_zip(pasta):
+    g = random.Random(44)
+    palavras = ('reparo arquivo dados parte texto tabela planilha documento imagem capítulo '
+                'cópia leitura índice fluxo original seguro').split()
+    fonte = os.path.join(pasta, 'fontes-zip')
+    os.makedirs(fonte)
+    linhas = [f'Linha {i} ' + ' '.join(g.choice(palavras) for _ in range(12)) + '.'
+              for i in range(1, 40)]
+    with open(os.path.join(fonte, 'texto.txt'), 'w', encoding='utf-8') as f:
+        f.write('\n'.join(linhas) + '\n')
+    with open(os.path.join(fonte, 'tabela.csv'), 'w', encoding='utf-8') as f:
+        f.write('nome,valor,nota\n' + ''.join(
+            f'{g.choice(palavras)} {i},{g.randrange(100000)},{g.choice(palavras)}\n'
+            for i in range(1, 40)))
+    quadros = ''.join(
+        f'<draw:page draw:name="p{i}"><draw:frame svg:x="1cm" svg:y="1cm" svg:width="20cm" '
+        f'svg:height="10cm"><draw:text-box><text:p>{linhas[i]}</text:p></draw:text-box>'
+        '</draw:frame></draw:page>' for i in range(3))
+    with open(os.path.join(fonte, 'slides.fodp'), 'w', encoding='utf-8') as f:
+        f.write('<?xml version="1.0" encoding="UTF-8"?><office:document '
+                'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+                'xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" '
+                'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
+                'xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" '
+                'office:version="1.3" '
+                'office:mimetype="application/vnd.oasis.opendocument.presentation">'
+                f'<office:body><office:presentation>{quadros}</office:presentation></office:body>'
+                '</office:document>')
+    perfil = 'file://' + os.path.join(pasta, 'perfil-zip')
+    amostras = []
+    for formato, origem, nome in [('odt', 'texto.txt', 'Texto LibreOffice.odt'),
+                                  ('docx', 'texto.txt', 'Texto LibreOffice.docx'),
+                                  ('ods', 'tabela.csv', 'Tabela LibreOffice.ods'),
+                                  ('xlsx', 'tabela.csv', 'Tabela LibreOffice.xlsx'),
+                                  ('pptx', 'slides.fodp', 'Slides LibreOffice.pptx')]:
+        subprocess.run(['soffice', f'-env:UserInstallation={perfil}', '--headless',
+                        '--convert-to', formato, '--outdir', fonte,
+                        os.path.join(fonte, origem)],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        feito = os.path.join(fonte, os.path.splitext(origem)[0] + '.' + formato)
+        amostras.append((nome, um_de_cada.bytes_de(feito)))
+
+    def gravar(caminho, conteudo):
+        os.makedirs(os.path.dirname(caminho), exist_ok=True)
+        with open(caminho, 'wb') as f:
+            f.write(conteudo.encode('utf-8') if isinstance(conteudo, str) else conteudo)
+        os.utime(caminho, (1710000000, 1710000000))
+
+    livro = os.path.join(fonte, 'livro')
+    capitulos = [''.join(f'<p>{linhas[(k * 13 + i) % len(linhas)]}</p>' for i in range(25))
+                 for k in range(2)]
+    gravar(os.path.join(livro, 'mimetype'), 'application/epub+zip')
+    gravar(os.path.join(livro, 'META-INF', 'container.xml'),
+           '<?xml version="1.0"?><container version="1.0" '
+           'xmlns="urn:oasis:names:tc:opendocument:xmlns:container"><rootfiles><rootfile '
+           'full-path="OEBPS/content.opf" media-type="application/oebps-package+xml"/>'
+           '</rootfiles></container>')
+    gravar(os.path.join(livro, 'OEBPS', 'content.opf'),
+           '<?xml version="1.0"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0" '
+           'unique-identifier="id"><metadata xmlns:dc="http://purl.org/dc/elements/1.1/">'
+           '<dc:identifier id="id">tessel-varredura</dc:identifier><dc:title>Livro</dc:title>'
+           '<dc:language>pt-BR</dc:language></metadata><manifest>'
+           '<item id="c1" href="cap1.xhtml" media-type="application/xhtml+xml"/>'
+           '<item id="c2" href="cap2.xhtml" media-type="application/xhtml+xml"/></manifest>'
+           '<spine><itemref idref="c1"/><itemref idref="c2"/></spine></package>')
+    for k, corpo in enumerate(capitulos, 1):
+        gravar(os.path.join(livro, 'OEBPS', f'cap{k}.xhtml'),
+               '<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml">'
+               f'<head><title>Capítulo {k}</title></head><body>{corpo}</body></html>')
+    epub = os.path.join(fonte, 'livro.epub')
+    um_de_cada.executar(['zip', '-q', '-X', '-0', epub, 'mimetype'], cwd=livro)
+    um_de_cada.executar(['zip', '-q', '-X', '-r', '-9', epub, 'META-INF', 'OEBPS'], cwd=livro)
+    amostras.append(('Livro Info-ZIP.epub', um_de_cada.bytes_de(epub)))
+
+    pacote = os.path.join(fonte, 'pacote')
+    gravar(os.path.join(pacote, 'notas.txt'), '\n'.join(linhas * 3) + '\n')
+    gravar(os.path.join(pacote, 'dados', 'medidas.bin'), g.randbytes(5000))
+    gravar(os.path.join(pacote, 'dados', 'tabela.csv'),
+           um_de_cada.bytes_de(os.path.join(fonte, 'tabela.csv')))
+    arquivo = os.path.join(fonte, 'pacote.zip')
+    um_de_cada.executar(['zip', '-q', '-X', '-r', arquivo, 'notas.txt', 'dados'], cwd=pacote)
+    amostras.append(('Pacote Info-ZIP.zip', um_de_cada.bytes_de(arquivo)))
+    return amostras
+
+
+def membros_zip(caminho):
+    """What Python's zip reader gets out of a file: {name: bytes} of the members it reads with a
+    good CRC, and the names its directory lists (None when it does not open)."""
+    try:
+        z = zipfile.ZipFile(caminho)
+    except Exception:  # noqa: BLE001  (a file the reader refuses gives nothing)
+        return {}, None
+    bons = {}
+    with z:
+        for info in z.infolist():
+            try:
+                bons[info.filename] = z.read(info)
+            except Exception:  # noqa: BLE001  (a member that does not read is not counted)
+                pass
+        return bons, z.namelist()
+
+
+def nome_de_parte(nome):
+    """A name as packages write them: a damaged one (a flipped byte, a directory entry read from
+    the middle of another) is not a part's name."""
+    return re.fullmatch(rb'[A-Za-z0-9_./\[\]() -]+', nome) is not None
+
+
+def nomes_locais(dados):
+    """The names of the local headers a plain search finds (stored or deflated, plain ASCII)."""
+    nomes = set()
+    p = dados.find(b'PK\x03\x04')
+    while p >= 0 and p + 30 <= len(dados):
+        metodo, = struct.unpack_from('<H', dados, p + 8)
+        n, = struct.unpack_from('<H', dados, p + 26)
+        nome = dados[p + 30:p + 30 + n]
+        if metodo in (0, 8) and 0 < n <= 255 and len(nome) == n and nome_de_parte(nome):
+            nomes.add(nome.decode('ascii'))
+        p = dados.find(b'PK\x03\x04', p + 4)
+    return nomes
+
+
+def partes_do_relatorio(copia):
+    """{part name: state label} from the report beside the copy (pt-BR)."""
+    with open(copia + ' - relatório.txt', encoding='utf-8') as f:
+        texto = f.read()
+    secao = texto.split('PARTES DO ARQUIVO\n', 1)[1].split('\n\n', 1)[0].split('\n')[1:]
+    partes = {}
+    for linha in secao:
+        m = re.match(r'\[(.+?)\s*\]\s+(?:[\d.,]+ [KMGT]?B\s\s)?(.*)$', linha)
+        if m:
+            partes[m.group(2).split('  (', 1)[0]] = m.group(1)
+    return partes
+
+
+# Parts that list the others, which the copy rewrites without the parts it lacks.
+def lista_partes(nome):
+    return nome in ('[Content_Types].xml', 'META-INF/manifest.xml') or nome.endswith('.rels')
+
+
+def nunca_menos_zip(danificado, copia):
+    """Every member Python reads from the damaged file is in the copy byte for byte (a part that
+    lists the others may lose the lines of lost parts), and every name the damaged file gives
+    (its directory's, or its local headers' when the directory does not read) that the copy
+    lacks is a lost part of the answer."""
+    bons, nomes = membros_zip(danificado)
+    na_copia, nomes_copia = membros_zip(copia)
+    faltas = []
+    for nome, conteudo in bons.items():
+        if nome not in na_copia:
+            faltas.append(f'{nome} sumiu')
+        elif na_copia[nome] != conteudo and not lista_partes(nome):
+            faltas.append(f'{nome} mudou')
+    if nomes is None:
+        nomes = nomes_locais(um_de_cada.bytes_de(danificado))
+    nomes = [n for n in nomes if nome_de_parte(n.encode('utf-8'))]
+    partes = partes_do_relatorio(copia)
+    for nome in sorted(set(nomes) - set(nomes_copia or [])):
+        if partes.get(nome) != 'perdido':
+            faltas.append(f'{nome} falta na cópia e a resposta não o dá por perdido '
+                          f'({partes.get(nome, "não listado")})')
+    return '; '.join(faltas) or None
+
+
 # (sample name, damage) whose copy the reference reader still refuses, with what is wrong with
 # the copy. Each is a fault of its engine; the entry goes once the engine is mended.
 CONHECIDAS = {
@@ -381,6 +551,10 @@ CONHECIDAS = {
     'setor; o pdftotext ainda a monta pela tabela de posições, a cópia a conta como perdida',
     ('qpdf-senha-vazia.pdf', 'seções trocadas'): 'páginas cujos dicionários ficaram dentro de '
     'outro objeto não são achadas; o pdftotext lê 6 páginas do danificado, a cópia tem 5',
+    # LibreOffice dates its files, so where the bursts fall moves from run to run; once seen, a
+    # burst left a layout's relationships part out of the copy without the answer calling it lost.
+    ('Slides LibreOffice.pptx', 'rajadas'):
+        'uma parte de relações nomeada pelo pacote pode faltar na cópia sem ser dada por perdida',
 }
 
 # More sound samples, from other producers, by engine: each a function of a scratch folder that
@@ -474,6 +648,7 @@ OUTRAS_AMOSTRAS = {
     'wav': amostras_wav,
     'mp3': amostras_mp3,
     'mp4': amostras_mp4,
+    'zip': amostras_zip,
 }
 
 # Never less than the damaged file: by engine, what a reference reader gets out of the damaged
@@ -529,6 +704,7 @@ NUNCA_MENOS = {
     'mp3': menos_som('mp3'),
     'mp4': menos_video,
     'ole2': medir_ole.nunca_menos,
+    'zip': nunca_menos_zip,
 }
 
 # Engines whose diagnosis must say what the repair's engine says, before the repair's check.

@@ -103,6 +103,11 @@ void separar_sobrepostos(DiagnosticoZip& diag, Diario& diario) {
 bool substitui(const ItemZip& novo, const ItemZip& guardado) {
   if (posto(novo.estado) != posto(guardado.estado))
     return posto(novo.estado) > posto(guardado.estado);
+  // Of two damaged readings, one from a header found in the data beats one from a guess at where
+  // a central record's data lie (its recorded offset moved by bytes deleted or inserted).
+  if (!e_sao(novo.estado) || novo.estado == EstadoParte::ComErros) {
+    if (novo.cabecalho_refeito != guardado.cabecalho_refeito) return !novo.cabecalho_refeito;
+  }
   if (novo.indice_central && guardado.indice_central)
     return *novo.indice_central > *guardado.indice_central;
   if (novo.indice_central || guardado.indice_central) return novo.indice_central.has_value();
@@ -169,6 +174,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao,
     diario_diag(diario, Nivel::aviso, traduzir("zip-indice-ausente"));
   } else {
     diag.prefixo = ix.prefixo;
+    diag.deslocado = ix.desvio != 0;
     diag.entradas_declaradas = ix.declaradas;
     diag.entradas_lidas = ix.entradas.size();
     if (ix.estado == EstadoIndice::Inteiro) {
@@ -204,6 +210,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao,
   fechar_xml_cortados(diag, dados, diario);
   reparar_pacote_office(diag, dados, diario);
   reparar_pacote_odf(diag, dados, extensao, diario);
+  marcar_principais(diag, extensao);
   concluir_zip(diag, diario);
   return diag;
 }

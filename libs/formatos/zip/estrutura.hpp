@@ -51,6 +51,9 @@ struct DiagnosticoZip {
   std::uint64_t inflados = 0;     // bytes decoded by the examination, every attempt counted
   bool estourou = false;          // stopped past `orcamento_inflados`: nothing is saved
   std::uint64_t sobrepostos = 0;  // items whose data lie inside another item's, not copied
+  // The directory's offsets were off (bytes deleted or inserted before the directory, or inside
+  // the items) and were corrected: readers that trust them do not find the items.
+  bool deslocado = false;
   Veredito veredito = Veredito::Irrecuperavel;
 };
 
@@ -67,12 +70,17 @@ struct Indice {
   EstadoIndice estado = EstadoIndice::Ausente;
   std::uint64_t declaradas = 0;
   std::vector<EntradaCentral> entradas;
-  std::uint64_t prefixo = 0;
-  std::uint64_t inicio_diretorio = 0;  // where the walk began (offset + prefix)
+  std::uint64_t prefixo = 0;  // the shift when positive: bytes in front of the zip or inserted
+  // Where the directory really begins minus where it was recorded: bytes in front of the zip or
+  // inserted before the directory (positive), or deleted (negative).
+  std::int64_t desvio = 0;
+  std::uint64_t inicio_diretorio = 0;  // where the walk began
 };
 
 // Finds the end record (the last PK 05 06 in the last 65,557 bytes, used only when its 22 bytes
-// fit), follows the zip64 records and walks the central directory as far as it reads.
+// fit), follows the zip64 records and walks the central directory as far as it reads, past
+// damaged entries to the next one. A directory whose offsets are all off by one amount (bytes in
+// front of the zip, or inserted or deleted before the directory) gives them corrected.
 Indice ler_indice(Bytes dados);
 
 // Number of 0x00 bytes at the end of the data.

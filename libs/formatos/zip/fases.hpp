@@ -49,7 +49,12 @@ void reparar_pacote_office(DiagnosticoZip& diag, Bytes dados, Diario& diario);
 void reparar_pacote_odf(DiagnosticoZip& diag, Bytes dados, std::string_view extensao,
                         Diario& diario);
 
-// Counts, byte totals, verdict and the conclusion's journal entry.
+// Marks the parts that hold the document's content; the main part a damaged OpenDocument or
+// Office package calls for and that is found nowhere is added to it as lost.
+void marcar_principais(DiagnosticoZip& diag, std::string_view extensao);
+
+// Counts, byte totals, verdict and the conclusion's journal entry. The main parts weigh at least
+// as much as all the others in the byte totals; a lost one is journalled by name.
 void concluir_zip(DiagnosticoZip& diag, Diario& diario);
 
 }  // namespace tessel::formatos::zip

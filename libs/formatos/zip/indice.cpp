@@ -59,6 +59,73 @@ std::optional<std::pair<EntradaCentral, std::uint64_t>> ler_entrada_central(Byte
   return std::pair{std::move(e), pos_nome + n_nome + n_extra + n_comentario};
 }
 
+// Whether the local header at `pos` names the entry.
+bool nomeia(Bytes dados, std::uint64_t pos, const EntradaCentral& e) {
+  const auto cabecalho = ler_cabecalho_local(dados, pos, true);
+  return cabecalho && cabecalho->nome_bruto == e.nome_bruto;
+}
+
+bool central_em(Bytes dados, std::uint64_t pos) {
+  return ler_le32(dados, pos) == ASSINATURA_CENTRAL;
+}
+
+// Where the walk of the directory begins and by how much every offset it gives is off. The
+// directory ends where the end record (or the zip64 one) begins, so it really begins its size
+// before that; the offset it was written with differs by the bytes found in front of the zip, or
+// inserted or deleted before the directory. Where the two places disagree, the one that holds a
+// central header is taken, the real one first.
+struct InicioDiretorio {
+  std::uint64_t inicio = 0;
+  std::int64_t desvio = 0;
+};
+
+InicioDiretorio inicio_diretorio(Bytes dados, std::uint64_t fim_dir, std::uint64_t tamanho_dir,
+                                 std::uint64_t deslocamento_dir) {
+  const std::uint64_t real = subtrair_ou_zero(fim_dir, tamanho_dir);
+  // Differences past what an offset into the data can be are no shift: the fields are damaged.
+  const auto diferenca = [&](std::uint64_t a, std::uint64_t b) {
+    return a >= b ? static_cast<std::int64_t>(std::min<std::uint64_t>(a - b, INT64_MAX))
+                  : -static_cast<std::int64_t>(std::min<std::uint64_t>(b - a, INT64_MAX));
+  };
+  if (real >= deslocamento_dir || real == fim_dir) {
+    if (real != deslocamento_dir && !central_em(dados, real) && central_em(dados, deslocamento_dir))
+      return {deslocamento_dir, 0};
+    return {real, real >= deslocamento_dir ? diferenca(real, deslocamento_dir) : 0};
+  }
+  // Bytes deleted before the directory: taken only when a central header is really there.
+  if (central_em(dados, real) && !central_em(dados, deslocamento_dir))
+    return {real, diferenca(real, deslocamento_dir)};
+  return {deslocamento_dir, 0};
+}
+
+// Each entry's local header offset moved by the directory's shift. Bytes inserted or deleted
+// inside the items move only the items after them: an entry whose header is found at its
+// recorded offset, and not at the moved one, is taken where it was recorded.
+void situar_entradas(Bytes dados, Indice& ix) {
+  // The first item in the file stays where it was recorded when the bytes were inserted further
+  // on: then nothing lies in front of the zip.
+  std::optional<std::uint64_t> primeiro;
+  bool primeiro_movido = true;
+  for (auto& e : ix.entradas) {
+    const std::uint64_t gravado = e.deslocamento_local;
+    // A header recorded before the deleted bytes' length cannot have moved back past the start.
+    const std::uint64_t apagados =
+        ix.desvio < 0 ? static_cast<std::uint64_t>(-(ix.desvio + 1)) + 1 : 0;
+    const std::uint64_t movido =
+        ix.desvio >= 0        ? somar_saturado(gravado, static_cast<std::uint64_t>(ix.desvio))
+        : gravado >= apagados ? gravado - apagados
+                              : gravado;
+    e.deslocamento_local = movido;
+    if (ix.desvio != 0 && !nomeia(dados, movido, e) && nomeia(dados, gravado, e))
+      e.deslocamento_local = gravado;
+    if (!primeiro || gravado < *primeiro) {
+      primeiro = gravado;
+      primeiro_movido = e.deslocamento_local == movido;
+    }
+  }
+  if (!primeiro_movido) ix.prefixo = 0;
+}
+
 }  // namespace
 
 std::uint64_t contar_final_zerado(Bytes dados) {
@@ -94,24 +161,43 @@ Indice ler_indice(Bytes dados) {
     }
   }
 
-  const std::uint64_t inicio_real = subtrair_ou_zero(fim_dir, tamanho_dir);
-  ix.prefixo = subtrair_ou_zero(inicio_real, deslocamento_dir);
+  const InicioDiretorio comeco = inicio_diretorio(dados, fim_dir, tamanho_dir, deslocamento_dir);
+  ix.prefixo = comeco.desvio > 0 ? static_cast<std::uint64_t>(comeco.desvio) : 0;
+  ix.desvio = comeco.desvio;
   ix.declaradas = declaradas;
+  ix.inicio_diretorio = comeco.inicio;
 
   // Walk the directory; the number of entries is never reserved in advance, since it was read
-  // from the file: each entry is added as it is read.
-  const auto inicio = somar(deslocamento_dir, ix.prefixo);
-  ix.inicio_diretorio = inicio.value_or(UINT64_MAX);
-  std::uint64_t Q = ix.inicio_diretorio;
-  while (inicio && ix.entradas.size() < declaradas) {
+  // from the file: each entry is added as it is read. An entry that does not read, or inside
+  // which another entry begins (its lengths were damaged, or bytes were deleted or inserted
+  // there), is passed over to the next central header: the entries after it still name the
+  // package's items. Past the declared number the walk goes on only over entries that follow
+  // one another up to the directory's end.
+  static constexpr auto CENTRAL = bytes_assinatura(ASSINATURA_CENTRAL);
+  const Bytes diretorio = dados.first(fim_dir);
+  std::uint64_t Q = comeco.inicio;
+  bool saltou = false;
+  while (Q < fim_dir) {
+    if (ix.entradas.size() >= declaradas && !central_em(dados, Q)) break;
     auto lida = ler_entrada_central(dados, Q);
-    if (!lida) break;
-    EntradaCentral& e = lida->first;
-    e.deslocamento_local = somar_saturado(e.deslocamento_local, ix.prefixo);
-    ix.entradas.push_back(std::move(e));
-    Q = lida->second;
+    if (lida && (lida->second == fim_dir || central_em(dados, lida->second) ||
+                 ix.entradas.size() + 1 >= declaradas)) {
+      ix.entradas.push_back(std::move(lida->first));
+      Q = lida->second;
+      continue;
+    }
+    saltou = true;
+    const auto proxima = buscar(diretorio, CENTRAL.span(), Q + 4);
+    if (lida && (!proxima || *proxima >= lida->second)) {
+      // Damaged bytes follow the entry: it stands.
+      ix.entradas.push_back(std::move(lida->first));
+    }
+    if (!proxima) break;
+    Q = *proxima;
   }
-  ix.estado = ix.entradas.size() == declaradas ? EstadoIndice::Inteiro : EstadoIndice::Incompleto;
+  ix.estado = ix.entradas.size() == declaradas && !saltou ? EstadoIndice::Inteiro
+                                                          : EstadoIndice::Incompleto;
+  situar_entradas(dados, ix);
   return ix;
 }
 

@@ -50,6 +50,12 @@ struct ItemZip {
   // readers accept (a UTF-8 flag on a name that is not UTF-8, sizes that do not match the data):
   // the copy sets it right, so the package is never "healthy" as it stands.
   bool divergente = false;
+  // Examined from its central record, no local header naming it where the record points: a
+  // guess at where its data lie, worth less than a header found in the data.
+  bool cabecalho_refeito = false;
+  // Holds the document's content (the text of an OpenDocument file, an Office package's main
+  // part, an EPUB's text section): weighs at least as much as all other parts in the share saved.
+  bool principal = false;
 };
 
 // "store", "deflate", "deflate64", "bzip2", "lzma", "zstd", "xz", "AES", or "?".

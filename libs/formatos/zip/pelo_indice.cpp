@@ -210,6 +210,7 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
       examinados.emplace(p.chave, item);
     }
     item.indice_central = p.indice;
+    item.cabecalho_refeito = !p.local.has_value();
     if (e.deslocamento_local >= L && item.estado == EstadoParte::Perdido) {
       item.observacao = traduzir("zip-obs-alem-do-fim");
     }

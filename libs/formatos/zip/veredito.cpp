@@ -22,8 +22,18 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
   }
   Contagem c;
   std::uint64_t esperados = 0, recuperados = 0;
+  // The main parts' totals apart, weighed in afterwards.
+  std::uint64_t esperados_principais = 0, recuperados_principais = 0;
+  bool principal_danificado = false;
   for (const auto& item : diag.itens) {
     const std::uint64_t v = std::max(item.salvo, item.tamanho_esperado.value_or(item.salvo));
+    const bool principal = item.principal && item.estado != EstadoParte::Gerado;
+    if (principal) {
+      principal_danificado =
+          principal_danificado || !e_sao(item.estado) || item.estado == EstadoParte::ComErros;
+      std::swap(esperados, esperados_principais);
+      std::swap(recuperados, recuperados_principais);
+    }
     switch (item.estado) {
       case EstadoParte::Integro:
         ++c.integros;
@@ -51,6 +61,28 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
         break;
       case EstadoParte::Gerado: ++c.refeitos; break;
     }
+    if (principal) {
+      std::swap(esperados, esperados_principais);
+      std::swap(recuperados, recuperados_principais);
+    }
+  }
+  // A damaged main part weighs at least as much as all the other parts together: a copy that
+  // keeps the pictures and styles of a document but not its text has not kept most of it.
+  // A lost main part whose size nothing tells counts as much as the rest.
+  if (principal_danificado && esperados_principais < esperados) {
+    const double peso = esperados_principais == 0 ? 0.0
+                                                  : static_cast<double>(esperados) /
+                                                        static_cast<double>(esperados_principais);
+    esperados_principais = esperados;
+    recuperados_principais = static_cast<std::uint64_t>(std::min(
+        static_cast<double>(esperados), static_cast<double>(recuperados_principais) * peso));
+  }
+  esperados = somar_saturado(esperados, esperados_principais);
+  recuperados = somar_saturado(recuperados, recuperados_principais);
+  for (const auto& item : diag.itens) {
+    if (item.principal && item.estado == EstadoParte::Perdido)
+      registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
+                traduzir("zip-principal-perdido", {{"nome", item.nome}}));
   }
   diag.contagem = c;
   diag.bytes_esperados = esperados;
@@ -71,7 +103,7 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
                                              {"perdidos", c.perdidos},
                                              {"pct", texto_pct(pct)}}));
   } else if (diag.indice == EstadoIndice::Inteiro && diag.assinatura && c.refeitos == 0 &&
-             diag.cabecalhos_refeitos == 0 && c.nao_conferidos == 0 &&
+             diag.cabecalhos_refeitos == 0 && c.nao_conferidos == 0 && !diag.deslocado &&
              std::none_of(diag.itens.begin(), diag.itens.end(),
                           [](const ItemZip& i) { return i.divergente; })) {
     // Healthy only when every item was checked and the copy changes nothing readers look at.
@@ -110,6 +142,10 @@ Diagnostico resumo_zip(DiagnosticoZip diag) {
     d.achados.push_back(traduzir("zip-final-zerado", {{"n", diag.final_zerado}}));
   if (diag.sobrepostos > 0)
     d.achados.push_back(traduzir("zip-sobrepostos", {{"n", diag.sobrepostos}}));
+  for (const auto& item : diag.itens) {
+    if (item.principal && item.estado == EstadoParte::Perdido)
+      d.achados.push_back(traduzir("zip-principal-perdido", {{"nome", item.nome}}));
+  }
   if (diag.estourou) d.achados.push_back(traduzir("zip-bomba"));
 
   switch (diag.veredito) {

@@ -146,6 +146,7 @@ zip-concl-reparavel = يمكن إصلاحه بالكامل: عدد الملفا�
 zip-concl-parcial = استعادة جزئية: سليمة { $integros }، بها أخطاء { $com_erros }، جزئية { $parciais }، مفقودة { $perdidos } (نحو { $pct }% من البيانات).
 zip-concl-irrecuperavel = لم أجد أي محتوى قابل للاستعادة في هذا الملف.
 zip-obs-trecho-sumiu = كانت البيانات في مقطع لم يعد موجودًا
+zip-principal-perdido = فُقد { $nome }: إنه الجزء الذي يحمل محتوى المستند، لذا تخلو النسخة من هذا المحتوى.
 zip-obs-senha = محمي بكلمة مرور: نُسخ كما هو دون تحقق
 zip-obs-compressao = الضغط ⁦{ $metodo }⁩ غير مدعوم بعد: نُسخ كما هو
 zip-obs-sem-crc = لا يوجد ⁦CRC⁩ للتحقق

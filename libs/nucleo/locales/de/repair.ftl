@@ -154,6 +154,7 @@ zip-concl-reparavel = Vollständig reparierbar (intakte Dateien: { $integros } v
 zip-concl-parcial = Teilweise Wiederherstellung – intakt: { $integros }, mit Fehlern: { $com_erros }, teilweise: { $parciais }, verloren: { $perdidos } (etwa { $pct } % der Daten).
 zip-concl-irrecuperavel = In dieser Datei habe ich keinen verwertbaren Inhalt gefunden.
 zip-obs-trecho-sumiu = die Daten lagen in einem Abschnitt, den es nicht mehr gibt
+zip-principal-perdido = { $nome } ist verloren: Dieser Teil enthält den Inhalt des Dokuments, daher fehlt der Kopie dieser Inhalt.
 zip-obs-senha = kennwortgeschützt: unverändert und ungeprüft übernommen
 zip-obs-compressao = Komprimierung { $metodo } wird noch nicht unterstützt: unverändert übernommen
 zip-obs-sem-crc = keine CRC zum Prüfen

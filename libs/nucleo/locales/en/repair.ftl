@@ -157,6 +157,7 @@ zip-concl-reparavel = It can be fully repaired: { $integros } of { $total ->
 zip-concl-parcial = Partial recovery: { $integros } intact, { $com_erros } with errors, { $parciais } partial and { $perdidos } lost (about { $pct }% of the data).
 zip-concl-irrecuperavel = I found no usable content in this file.
 zip-obs-trecho-sumiu = the data lay in a stretch that no longer exists
+zip-principal-perdido = { $nome } is lost: it is the part that holds the document's content, so the copy is without that content.
 zip-obs-senha = password-protected: copied as it is, without checking
 zip-obs-compressao = { $metodo } compression not supported yet: copied as it is
 zip-obs-sem-crc = no CRC to check against

@@ -157,6 +157,7 @@ zip-concl-reparavel = Se puede reparar por completo: { $integros } de { $total -
 zip-concl-parcial = Recuperación parcial — íntegros: { $integros }, con errores: { $com_erros }, parciales: { $parciais }, perdidos: { $perdidos } (aproximadamente el { $pct }% de los datos).
 zip-concl-irrecuperavel = No encontré ningún contenido aprovechable en este archivo.
 zip-obs-trecho-sumiu = los datos estaban en un tramo que ya no existe
+zip-principal-perdido = { $nome } se perdió: es la parte que guarda el contenido del documento, y la copia queda sin ese contenido.
 zip-obs-senha = protegido con contraseña: copiado tal cual, sin comprobar
 zip-obs-compressao = compresión { $metodo } aún no admitida: copiado tal cual
 zip-obs-sem-crc = sin CRC para comprobar

@@ -151,6 +151,7 @@ zip-concl-reparavel = Il peut être entièrement réparé (fichiers intacts : {
 zip-concl-parcial = Récupération partielle — intacts : { $integros }, avec erreurs : { $com_erros }, partiels : { $parciais }, perdus : { $perdidos } (environ { $pct } % des données).
 zip-concl-irrecuperavel = Je n’ai trouvé aucun contenu récupérable dans ce fichier.
 zip-obs-trecho-sumiu = les données se trouvaient dans un passage qui n’existe plus
+zip-principal-perdido = { $nome } est perdu : c’est la partie qui contient le contenu du document, et la copie n’a donc pas ce contenu.
 zip-obs-senha = protégé par mot de passe : copié tel quel, sans vérification
 zip-obs-compressao = compression { $metodo } pas encore prise en charge : copié tel quel
 zip-obs-sem-crc = pas de CRC pour vérifier

@@ -145,6 +145,7 @@ zip-concl-reparavel = Si può riparare completamente (file integri: { $integros 
 zip-concl-parcial = Recupero parziale — integri: { $integros }, con errori: { $com_erros }, parziali: { $parciais }, persi: { $perdidos } (circa il { $pct }% dei dati).
 zip-concl-irrecuperavel = Non ho trovato alcun contenuto recuperabile in questo file.
 zip-obs-trecho-sumiu = i dati si trovavano in un tratto che non esiste più
+zip-principal-perdido = { $nome } è andato perso: è la parte che contiene il contenuto del documento, quindi la copia ne è priva.
 zip-obs-senha = protetto da password: copiato così com’è, senza verifica
 zip-obs-compressao = compressione { $metodo } non ancora supportata: copiato così com’è
 zip-obs-sem-crc = nessun CRC da verificare

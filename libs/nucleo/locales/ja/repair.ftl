@@ -125,6 +125,7 @@ zip-concl-reparavel = 完全に修復できます。{ $total } 個中 { $integro
 zip-concl-parcial = 一部を復元できます。正常 { $integros } 個、エラーあり { $com_erros } 個、一部のみ { $parciais } 個、消失 { $perdidos } 個 (データの約 { $pct }%)。
 zip-concl-irrecuperavel = このファイルには使える内容が見つかりませんでした。
 zip-obs-trecho-sumiu = データがあった区間がもう存在しません
+zip-principal-perdido = { $nome } は失われました。文書の内容を収める部分なので、コピーにはその内容がありません。
 zip-obs-senha = パスワードで保護されています。確認せずにそのままコピーしました
 zip-obs-compressao = { $metodo } 圧縮にはまだ対応していません。そのままコピーしました
 zip-obs-sem-crc = 確認に使う CRC がありません

@@ -157,6 +157,7 @@ zip-concl-reparavel = Dá para reparar por completo: { $integros } de { $total -
 zip-concl-parcial = Recuperação parcial: { $integros } íntegros, { $com_erros } com erros, { $parciais } parciais e { $perdidos } perdidos (cerca de { $pct }% dos dados).
 zip-concl-irrecuperavel = Não encontrei nenhum conteúdo aproveitável neste arquivo.
 zip-obs-trecho-sumiu = os dados ficavam num trecho que não existe mais
+zip-principal-perdido = { $nome } se perdeu: é a parte que guarda o conteúdo do documento, e a cópia fica sem esse conteúdo.
 zip-obs-senha = protegido por senha: copiado como está, sem conferir
 zip-obs-compressao = compressão { $metodo } ainda não suportada: copiado como está
 zip-obs-sem-crc = sem CRC para conferir

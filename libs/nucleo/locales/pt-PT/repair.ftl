@@ -157,6 +157,7 @@ zip-concl-reparavel = É possível reparar por completo: { $integros } de { $tot
 zip-concl-parcial = Recuperação parcial — íntegros: { $integros }, com erros: { $com_erros }, parciais: { $parciais }, perdidos: { $perdidos } (cerca de { $pct }% dos dados).
 zip-concl-irrecuperavel = Não encontrei nenhum conteúdo aproveitável neste ficheiro.
 zip-obs-trecho-sumiu = os dados estavam num troço que já não existe
+zip-principal-perdido = { $nome } perdeu-se: é a parte que guarda o conteúdo do documento, e a cópia fica sem esse conteúdo.
 zip-obs-senha = protegido por palavra-passe: copiado tal como está, sem verificar
 zip-obs-compressao = compressão { $metodo } ainda não suportada: copiado tal como está
 zip-obs-sem-crc = sem CRC para verificar
