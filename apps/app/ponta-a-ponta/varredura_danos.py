@@ -939,13 +939,18 @@ def main():
     try:
         casos = []
         amostras = []
-        for nome, motor, _, _, sao, proprio in um_de_cada.amostras(planilha):
-            # Each sample's own damage too (a rescue into a new document, for the spreadsheet).
-            amostras.append((nome, motor, sao, DANOS + [('dano de um_de_cada', proprio)]))
+        # TESSEL_VARREDURA_AMOSTRAS=um_de_cada or =outras sweeps only um_de_cada.py's samples or
+        # only the other producers' (CI runs the two apart, the second with the release driver).
+        parte = os.environ.get('TESSEL_VARREDURA_AMOSTRAS', '')
+        if parte != 'outras':
+            for nome, motor, _, _, sao, proprio in um_de_cada.amostras(planilha):
+                # Each sample's own damage too (a rescue into a new document, for the spreadsheet).
+                amostras.append((nome, motor, sao, DANOS + [('dano de um_de_cada', proprio)]))
         trabalho = os.path.join(raiz, 'amostras')
         os.makedirs(trabalho)
-        for motor, fazer in OUTRAS_AMOSTRAS.items():
-            amostras += [(nome, motor, sao, DANOS) for nome, sao in fazer(trabalho)]
+        if parte != 'um_de_cada':
+            for motor, fazer in OUTRAS_AMOSTRAS.items():
+                amostras += [(nome, motor, sao, DANOS) for nome, sao in fazer(trabalho)]
         # TESSEL_VARREDURA_MOTORES=pdf,zip sweeps only those engines' samples (while working on them).
         so = os.environ.get('TESSEL_VARREDURA_MOTORES')
         if so:
