@@ -170,9 +170,11 @@ TEST(MotorGif, CasosDasRegras) {
   const Amostra e = amostra_imagem("entrelacada.gif");
   const auto qe = quadros(e);
   // A saved HTTP reply before the image, holding "GIF8" that starts no signature.
-  Amostra lixo_antes(3000, 0x47);
+  // Made at its full size and the image copied in: an insert after the junk would make GCC 12 at
+  // -O3 see its growth path write past the junk (a false -Warray-bounds).
+  Amostra lixo_antes(3000 + a.size(), 0x47);
   std::copy_n("GIF8x", 5, lixo_antes.begin() + 100);
-  lixo_antes.insert(lixo_antes.end(), a.begin(), a.end());
+  std::copy(a.begin(), a.end(), lixo_antes.begin() + 3000);
   Amostra tela_sem_altura = a;  // readers show a screen of width x 0 as no picture at all
   tela_sem_altura[8] = tela_sem_altura[9] = 0;
   const std::vector<CasoGif> casos = {
