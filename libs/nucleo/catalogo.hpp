@@ -18,7 +18,16 @@ struct Pacote {
   fluent::Recurso recurso;
   fluent::RegrasPlurais regras;
   std::unordered_map<std::string_view, const fluent::Mensagem*> por_id;
+  fluent::Isolamento isolamento = fluent::Isolamento::Nenhum;
 };
+
+// How a language's sentences hold their arguments. Right-to-left sentences (Arabic) isolate each
+// one: the paths, sizes, numbers and Latin names they quote run the other way, and without the
+// marks ".docx" ends up before the name it belongs to. Left-to-right sentences insert arguments as
+// they are: there the marks would change nothing a reader sees, yet the report and journal are
+// plain text people read, search and copy paths out of, and an invisible mark at both ends of
+// every path would travel with each copied path.
+fluent::Isolamento isolamento_de(std::string_view codigo);
 
 struct Catalogo {
   std::vector<Pacote> pacotes;  // in the order of the texts given

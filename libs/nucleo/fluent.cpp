@@ -275,7 +275,13 @@ const Valor* procurar(const Argumentos& args, std::string_view nome) {
   return nullptr;
 }
 
-void escrever_variavel(std::string& saida, const Argumentos& args, const std::string& nome) {
+// U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE, in UTF-8.
+constexpr std::string_view FSI = "\xE2\x81\xA8";
+constexpr std::string_view PDI = "\xE2\x81\xA9";
+
+void escrever_variavel(std::string& saida, const Argumentos& args, const std::string& nome,
+                       bool isolar) {
+  if (isolar) saida += FSI;
   const Valor* v = procurar(args, nome);
   if (!v) {
     saida += "{$" + nome + "}";
@@ -284,6 +290,7 @@ void escrever_variavel(std::string& saida, const Argumentos& args, const std::st
   } else {
     saida += v->texto();
   }
+  if (isolar) saida += PDI;
 }
 
 const Variante& escolher(const Selecao& s, const Argumentos& args, const RegrasPlurais& regras) {
@@ -366,21 +373,25 @@ std::string numero_curto(double numero) {
   return std::string(buf.data(), r.ptr);
 }
 
-std::string formatar(const Mensagem& mensagem, const Argumentos& args,
-                     const RegrasPlurais& regras) {
+std::string formatar(const Mensagem& mensagem, const Argumentos& args, const RegrasPlurais& regras,
+                     Isolamento isolamento) {
+  // A message that is one argument alone has no sentence around it to keep apart from.
+  const bool isolar = isolamento == Isolamento::Argumentos &&
+                      !(mensagem.elementos.size() == 1 &&
+                        std::holds_alternative<Variavel>(mensagem.elementos.front()));
   std::string saida;
   for (const auto& e : mensagem.elementos) {
     if (auto* t = std::get_if<Texto>(&e)) {
       saida += t->valor;
     } else if (auto* v = std::get_if<Variavel>(&e)) {
-      escrever_variavel(saida, args, v->nome);
+      escrever_variavel(saida, args, v->nome, isolar);
     } else {
       const auto& escolhida = escolher(std::get<Selecao>(e), args, regras);
       for (const auto& trecho : escolhida.trechos) {
         if (auto* tt = std::get_if<Texto>(&trecho))
           saida += tt->valor;
         else
-          escrever_variavel(saida, args, std::get<Variavel>(trecho).nome);
+          escrever_variavel(saida, args, std::get<Variavel>(trecho).nome, isolar);
       }
     }
   }

@@ -73,9 +73,18 @@ class RegrasPlurais {
   std::unique_ptr<Icu> icu_;
 };
 
-// Formats a message. Missing arguments are written as `{$nome}`, as Fluent does; no
-// bidirectional isolation marks are added; numbers are written in their shortest form.
-std::string formatar(const Mensagem& mensagem, const Argumentos& args, const RegrasPlurais& regras);
+// Whether formatting wraps each argument in U+2068 FIRST STRONG ISOLATE ... U+2069 POP
+// DIRECTIONAL ISOLATE, as Fluent does by default: a path, size or Latin name then keeps its own
+// order inside a sentence written the other way ("a.docx" never reads "docx.a" in Arabic), and
+// cannot pull the sentence's punctuation and numbers into its own direction.
+enum class Isolamento { Nenhum, Argumentos };
+
+// Formats a message. Missing arguments are written as `{$nome}`, as Fluent does; numbers are
+// written in their shortest form. With `Isolamento::Argumentos` every argument is isolated (the
+// value of a select, being the catalog's own words, is not), unless the message is that one
+// argument alone.
+std::string formatar(const Mensagem& mensagem, const Argumentos& args, const RegrasPlurais& regras,
+                     Isolamento isolamento = Isolamento::Nenhum);
 
 // The shortest decimal text of a number: whole numbers without a point or grouping.
 std::string numero_curto(double numero);

@@ -71,6 +71,10 @@ const Pacote* Catalogo::pacote(std::string_view codigo) const {
   return nullptr;
 }
 
+fluent::Isolamento isolamento_de(std::string_view codigo) {
+  return codigo == "ar" ? fluent::Isolamento::Argumentos : fluent::Isolamento::Nenhum;
+}
+
 Catalogo montar_catalogo(std::span<const Idioma> textos) {
   Catalogo catalogo;
   catalogo.pacotes.reserve(textos.size());
@@ -84,7 +88,8 @@ Catalogo montar_catalogo(std::span<const Idioma> textos) {
       for (const auto& e : recurso.error()) lista += (lista.empty() ? "" : "; ") + e;
       falha_fatal("erro em locales/" + std::string(idioma.codigo) + "/repair.ftl: " + lista);
     }
-    Pacote pacote{idioma.codigo, std::move(*recurso), std::move(*regras), {}};
+    Pacote pacote{
+        idioma.codigo, std::move(*recurso), std::move(*regras), {}, isolamento_de(idioma.codigo)};
     catalogo.pacotes.push_back(std::move(pacote));
     auto& p = catalogo.pacotes.back();
     for (const auto& m : p.recurso.mensagens) {
@@ -106,7 +111,7 @@ std::string traduzir_em(std::string_view idioma, std::string_view id, const Argu
     if (!p) continue;
     auto it = p->por_id.find(id);
     if (it == p->por_id.end()) continue;
-    return fluent::formatar(*it->second, args, p->regras);
+    return fluent::formatar(*it->second, args, p->regras, p->isolamento);
   }
   return std::string(id);
 }

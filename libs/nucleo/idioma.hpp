@@ -54,7 +54,8 @@ struct Argumento {
 using Argumentos = std::vector<Argumento>;
 
 // Formats message `id` in language `idioma`, falling back to pt-BR and then to the id itself.
-// Never fails; formatting errors (a missing argument, say) are dropped.
+// Never fails; formatting errors (a missing argument, say) are dropped. In a right-to-left
+// language each argument comes wrapped in U+2068 ... U+2069 (see `isolamento_de`).
 std::string traduzir_em(std::string_view idioma, std::string_view id, const Argumentos& args = {});
 
 // The same in the current language.

@@ -1,8 +1,10 @@
 #include "nucleo/utf8.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace tessel::nucleo {
 namespace {
@@ -103,23 +105,53 @@ bool escondido(std::uint32_t c) {
 }
 
 constexpr std::uint32_t LRI = 0x2066;
+constexpr std::uint32_t FSI = 0x2068;
 constexpr std::uint32_t PDI = 0x2069;
 constexpr std::uint32_t RLM = 0x200F;
 
-// Bytes up to and including the PDI that closes the isolate opened at `inicio` (just past its
-// LRI), when nothing of the set stands between them; 0 otherwise.
-std::size_t isolado_limpo(std::string_view bytes, std::size_t inicio) {
-  std::size_t i = inicio;
+// The marks our own sentences carry, which stay as they are: an isolate opened by LRI (the
+// Arabic catalog's, around a Latin fragment) or FSI (the formatter's, around an argument in a
+// right-to-left language) and closed by its PDI, holding nothing of the set but isolates like it;
+// and a right-to-left mark that opens the text, an isolate or a parenthesis. One pass with a stack
+// of open isolates finds them, so text of any nesting costs time in proportion to its length: an
+// isolate is spoiled by any other character of the set met while it is open (and so is every
+// isolate around it), or by the end of the text; a spoiled one is escaped like the rest.
+std::vector<bool> marcas_poupadas(std::string_view bytes) {
+  std::vector<bool> poupada(bytes.size(), false);  // by the offset of each mark's first byte
+  std::vector<std::size_t> abertos;                // offsets of the open isolates' initiators
+  std::size_t limpos_desde = 0;  // the open isolates at this depth and above are clean
+  std::uint32_t anterior = 0;
+  std::size_t i = 0;
   while (i < bytes.size()) {
     std::size_t prefixo = 1;
     const std::size_t n = sequencia_valida(bytes, i, prefixo);
-    if (n == 0) return 0;
+    if (n == 0) {
+      limpos_desde = abertos.size();
+      anterior = 0;
+      i += prefixo;
+      continue;
+    }
     const std::uint32_t c = ponto_de_codigo(bytes.substr(i, n));
+    if (c == LRI || c == FSI) {
+      abertos.push_back(i);
+    } else if (c == PDI && !abertos.empty()) {
+      const std::size_t inicio = abertos.back();
+      abertos.pop_back();
+      if (abertos.size() >= limpos_desde) {
+        poupada[inicio] = true;
+        poupada[i] = true;
+      }
+      limpos_desde = std::min(limpos_desde, abertos.size());
+    } else if (c == RLM && (i == 0 || anterior == LRI || anterior == FSI ||
+                            (i + n < bytes.size() && bytes[i + n] == '('))) {
+      poupada[i] = true;
+    } else if (escondido(c)) {
+      limpos_desde = abertos.size();
+    }
+    anterior = c;
     i += n;
-    if (c == PDI) return i - inicio;
-    if (escondido(c)) return 0;
   }
-  return 0;
+  return poupada;
 }
 
 void escape_byte(std::string& texto, std::uint8_t b) {
@@ -147,6 +179,7 @@ void escape(std::string& texto, std::uint32_t c) {
 }  // namespace
 
 std::string texto_visivel(std::string_view bytes) {
+  const std::vector<bool> poupada = marcas_poupadas(bytes);
   std::string texto;
   texto.reserve(bytes.size());
   std::size_t i = 0;
@@ -161,25 +194,12 @@ std::string texto_visivel(std::string_view bytes) {
     }
     const std::string_view sequencia = bytes.substr(i, n);
     const std::uint32_t c = ponto_de_codigo(sequencia);
-    // The catalog's own marks (in Arabic) stay: an isolate around a clean Latin fragment, and a
-    // right-to-left mark that opens the text or a parenthesis.
-    std::size_t poupados = 0;
-    if (c == LRI) {
-      if (const std::size_t resto = isolado_limpo(bytes, i + n); resto > 0) poupados = n + resto;
-    } else if (c == RLM && (i == 0 || (i + n < bytes.size() && bytes[i + n] == '('))) {
-      poupados = n;
-    }
-    if (poupados > 0) {
-      texto.append(bytes.substr(i, poupados));
-      i += poupados;
+    if (escondido(c) && !poupada[i]) {
+      escape(texto, c);
     } else {
-      if (escondido(c)) {
-        escape(texto, c);
-      } else {
-        texto += sequencia;
-      }
-      i += n;
+      texto += sequencia;
     }
+    i += n;
   }
   return texto;
 }

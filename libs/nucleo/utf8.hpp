@@ -21,9 +21,10 @@ std::string texto_caminho(const std::filesystem::path& caminho);
 // the direction marks, embeddings, overrides and isolates, the line and paragraph separators, the
 // zero-width spaces and word joiners, the byte-order mark, the annotation marks and the tag
 // characters (U+E0000 to U+E007F) \u{HHHH}; each byte of an ill-formed sequence \xHH. Spared are
-// only the marks the Arabic catalog writes itself: a left-to-right isolate around a fragment
-// holding none of these, and a right-to-left mark that opens the text or a parenthesis. The page
-// marks the same characters on screen.
+// only the marks our own sentences carry: an isolate opened by U+2066 (the Arabic catalog's,
+// around a Latin fragment) or U+2068 (the formatter's, around an argument in Arabic) and closed by
+// its U+2069, holding none of these but isolates like it; and a right-to-left mark that opens the
+// text, such an isolate or a parenthesis. The page marks the same characters on screen.
 std::string texto_visivel(std::string_view bytes);
 
 // Appends the UTF-8 bytes of one code point.

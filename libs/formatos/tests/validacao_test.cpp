@@ -117,6 +117,19 @@ TEST(AnotarValidacao, QuatroDesfechos) {
   }
 }
 
+// A check's result as a table of cases holds it, its message as plain text (none when null):
+// GCC 12 at -O3 reports a false -Wmaybe-uninitialized on an array of cases that holds a
+// std::optional<std::string>, as `Validacao::erro` is.
+struct Leitura {
+  bool abriu = false;
+  std::uint64_t total = 0;
+  std::uint64_t ok = 0;
+  const char* erro = nullptr;
+  Validacao validacao() const {
+    return {abriu, total, ok, erro ? std::optional<std::string>(erro) : std::nullopt};
+  }
+};
+
 // A check that did not open the copy, gave an error, read fewer parts than it counted, or read
 // nothing of a file with parts never leaves a green verdict; a check that confirmed the copy, or
 // a verdict already below green, is left alone.
@@ -126,7 +139,7 @@ TEST(AcatarValidacao, VereditoNuncaDizMaisQueAConferencia) {
     const char* caso;
     Veredito veredito;
     std::vector<Parte> partes;
-    Validacao v;
+    Leitura leitura;
     std::optional<FalhaValidacao> falha;
     Veredito depois;
     std::string achado;  // the problem line added; empty when none
@@ -172,11 +185,12 @@ TEST(AcatarValidacao, VereditoNuncaDizMaisQueAConferencia) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
+    const Validacao v = c.leitura.validacao();
     Diagnostico d = com("pdf", c.veredito, c.partes);
     d.resumo = "A imagem está saudável.";
-    EXPECT_EQ(falha_da_validacao(c.v, d), c.falha);
+    EXPECT_EQ(falha_da_validacao(v, d), c.falha);
     Diario diario;
-    acatar_validacao(d, c.v, diario);
+    acatar_validacao(d, v, diario);
     EXPECT_EQ(d.veredito, c.depois);
     if (c.achado.empty()) {
       EXPECT_TRUE(diario.entradas.empty());

@@ -129,8 +129,11 @@ void fechar_xml_cortados(DiagnosticoZip& diag, Bytes dados, Diario& diario) {
                        {{"nome", item.nome}, {"tamanho", formatar_tamanho(fechado->size())}}));
     item.salvo = fechado->size();
     prontos += fechado->size();
-    item.observacao += "; ";
-    item.observacao += traduzir("zip-obs-xml-fechado");
+    // Joined in the catalog: each language has its own way to chain two remarks.
+    item.observacao = item.observacao.empty()
+                          ? traduzir("zip-obs-xml-fechado")
+                          : traduzir("zip-obs-juntas", {{"obs", item.observacao},
+                                                        {"mais", traduzir("zip-obs-xml-fechado")}});
     item.pronto = std::move(*fechado);
   }
 }

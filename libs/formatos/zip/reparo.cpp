@@ -143,7 +143,8 @@ std::expected<void, ErroES> gravar_item(EscritorZip& escritor, Bytes dados, cons
     }
     const std::string detalhe =
         item.estado == EstadoParte::Gerado ? traduzir("estado-refeito") : item.observacao;
-    diario_reparo(diario, Nivel::ok, item.nome + ": " + detalhe + ".");
+    diario_reparo(diario, Nivel::ok,
+                  traduzir("zip-item-nota", {{"nome", item.nome}, {"obs", detalhe}}));
     return {};
   }
   if (item.nome == "mimetype") {
@@ -172,7 +173,8 @@ std::expected<void, ErroES> gravar_item(EscritorZip& escritor, Bytes dados, cons
               gravar_copia(escritor, dados, item, item.flags, item.tamanho_esperado.value_or(0));
           !r)
         return r;
-      diario_reparo(diario, Nivel::aviso, item.nome + ": " + item.observacao + ".");
+      diario_reparo(diario, Nivel::aviso,
+                    traduzir("zip-item-nota", {{"nome", item.nome}, {"obs", item.observacao}}));
       return {};
     }
     case EstadoParte::Gerado:

@@ -5,14 +5,14 @@
 namespace tessel::nucleo::fluent {
 namespace {
 
-std::string formatar_em(std::string_view codigo, std::string_view ftl,
-                        const Argumentos& args = {}) {
+std::string formatar_em(std::string_view codigo, std::string_view ftl, const Argumentos& args = {},
+                        Isolamento isolamento = Isolamento::Nenhum) {
   auto recurso = analisar(ftl);
   EXPECT_TRUE(recurso.has_value()) << (recurso ? "" : recurso.error().front());
   if (!recurso) return {};
   auto regras = RegrasPlurais::para(codigo);
   EXPECT_TRUE(regras.has_value());
-  return formatar(recurso->mensagens.at(0), args, *regras);
+  return formatar(recurso->mensagens.at(0), args, *regras, isolamento);
 }
 
 constexpr std::string_view CONTADA =
@@ -62,6 +62,24 @@ TEST(Fluent, NumbersInShortestFormWithoutMarks) {
   auto texto = formatar_em("ar", "a = ({ $n })\n", {{"n", 42}});
   EXPECT_EQ(texto, "(42)");
   EXPECT_EQ(texto.find("\xE2\x81\xA8"), std::string::npos);
+}
+
+// Isolated, each argument sits between U+2068 and U+2069 (inside a select's variant too); the
+// select's own words and a message that is one argument alone are left as they are.
+TEST(Fluent, IsolatedArgumentsKeepTheirOwnDirection) {
+  const std::string fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9";
+  const auto isolado = [&](std::string_view s) { return fsi + std::string(s) + pdi; };
+  const Argumentos args = {{"caminho", "/tmp/a.docx"}, {"n", 3}};
+  EXPECT_EQ(formatar_em("ar", "a = حُفظ في { $caminho }.\n", args, Isolamento::Argumentos),
+            "حُفظ في " + isolado("/tmp/a.docx") + ".");
+  EXPECT_EQ(formatar_em("ar", CONTADA, args, Isolamento::Argumentos),
+            "A varredura achou " + isolado("3") + " cabeçalhos no total.");
+  EXPECT_EQ(formatar_em("ar", CONTADA, {{"n", 2}}, Isolamento::Argumentos),
+            "A varredura achou dois cabeçalhos no total.");
+  EXPECT_EQ(formatar_em("ar", "a = { $caminho }\n", args, Isolamento::Argumentos), "/tmp/a.docx");
+  EXPECT_EQ(formatar_em("ar", "a = { $faltou }!\n", args, Isolamento::Argumentos),
+            isolado("{$faltou}") + "!");
+  EXPECT_EQ(formatar_em("ar", "a = em { $caminho }.\n", args), "em /tmp/a.docx.");
 }
 
 TEST(Fluent, HeadingsCommentsAndVariables) {

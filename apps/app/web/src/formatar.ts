@@ -113,13 +113,43 @@ const ALGUM_MARCADO = new RegExp(`[${CLASSE_MARCADA}]`, "u");
 export function temMarcavel(texto: string): boolean {
   return ALGUM_MARCADO.test(texto);
 }
-// The marks the native catalog writes itself (in Arabic): a left-to-right isolate around a Latin
-// fragment holding nothing of the set, and a right-to-left mark that opens a sentence or a
-// parenthesis. Only these are spared, and only in sentences.
-const MARCADOS_FORA_DO_CATALOGO = new RegExp(
-  `(\\u2066[^${CLASSE_MARCADA}]*\\u2069|^\\u200F|\\u200F(?=\\())|[${CLASSE_MARCADA}]`,
-  "gu",
-);
+// The marks the native side's sentences carry themselves: an isolate opened by U+2066 (the Arabic
+// catalog's, around a Latin fragment) or U+2068 (the native formatter's, around each argument of an
+// Arabic sentence) and closed by its U+2069, holding nothing of the set but isolates like it; and a
+// right-to-left mark that opens a sentence, such an isolate or a parenthesis. Only these are spared,
+// and only in sentences. One pass with a stack of open isolates, as the native report does: any
+// other character of the set met while an isolate is open spoils it and every isolate around it.
+const ABERTURAS = new Set(["\u2066", "\u2068"]);
+const PDI_MARCA = "\u2069";
+const RLM = "\u200F";
+const UM_MARCADO = new RegExp(`^[${CLASSE_MARCADA}]$`, "u");
+
+function marcasPoupadas(texto: string): Set<number> {
+  const poupadas = new Set<number>();
+  const abertos: number[] = [];
+  let limposDesde = 0; // the open isolates at this depth and above are clean
+  let anterior = "";
+  let i = 0;
+  for (const c of texto) {
+    if (ABERTURAS.has(c)) {
+      abertos.push(i);
+    } else if (c === PDI_MARCA && abertos.length > 0) {
+      const inicio = abertos.pop()!;
+      if (abertos.length >= limposDesde) {
+        poupadas.add(inicio);
+        poupadas.add(i);
+      }
+      limposDesde = Math.min(limposDesde, abertos.length);
+    } else if (c === RLM && (i === 0 || ABERTURAS.has(anterior) || texto[i + 1] === "(")) {
+      poupadas.add(i);
+    } else if (UM_MARCADO.test(c)) {
+      limposDesde = abertos.length;
+    }
+    anterior = c;
+    i += c.length;
+  }
+  return poupadas;
+}
 
 function marca(c: string): string {
   return `⟨U+${c.codePointAt(0)!.toString(16).toUpperCase().padStart(4, "0")}⟩`;
@@ -138,7 +168,8 @@ export function nomeVisivel(nome: string): string {
  * and paths: the same marking, sparing only the catalog's own direction marks.
  */
 export function textoVisivel(texto: string): string {
-  return texto.replace(MARCADOS_FORA_DO_CATALOGO, (c: string, doCatalogo?: string) => doCatalogo ?? marca(c));
+  const poupadas = marcasPoupadas(texto);
+  return texto.replace(MARCADOS, (c: string, posicao: number) => (poupadas.has(posicao) ? c : marca(c)));
 }
 
 // Output types that run code when handed to the desktop's default program: archives of programs,

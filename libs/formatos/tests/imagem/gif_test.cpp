@@ -171,7 +171,8 @@ TEST(MotorGif, CasosDasRegras) {
   const Amostra e = amostra_imagem("entrelacada.gif");
   const auto qe = quadros(e);
   // A saved HTTP reply before the image, holding "GIF8" that starts no signature.
-  // Sized whole first: GCC 12 at -O3 warns of a grown vector's copy here.
+  // Made at its full size and the image copied in: an insert after the junk would make GCC 12 at
+  // -O3 see its growth path write past the junk (a false -Warray-bounds).
   Amostra lixo_antes(3000 + a.size(), 0x47);
   std::copy_n("GIF8x", 5, lixo_antes.begin() + 100);
   std::copy(a.begin(), a.end(), lixo_antes.begin() + 3000);

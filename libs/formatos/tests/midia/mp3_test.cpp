@@ -1,6 +1,7 @@
 // The MP3 engine over real encoder output damaged in the ways files get damaged.
 #include "formatos/midia/mp3.hpp"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -235,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, Mp3SemSom,
 // search passes them, the tag among the junk goes with it, and the copy is the music itself.
 TEST(Mp3, MegabytesDeFfAntesDaMusica) {
   const Sequencia& cbr = amostra("cbr.mp3");
-  // Sized once and filled: GCC 12 at -O3 takes an insert at the end for an overflow.
+  // Made at its full size and the music copied in (an insert after the junk trips GCC 12's false
+  // -Warray-bounds at -O3).
   Sequencia b(5 * 1024 * 1024 + cbr.size(), 0xFF);
   std::copy(cbr.begin(), cbr.end(), b.end() - static_cast<std::ptrdiff_t>(cbr.size()));
   const auto x = rodar(b);

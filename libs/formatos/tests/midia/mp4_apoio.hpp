@@ -75,21 +75,20 @@ inline Dados juntar(std::initializer_list<Dados> partes) {
   for (const auto& p : partes) d.insert(d.end(), p.begin(), p.end());
   return d;
 }
-// A box with an 8-byte header (size given or computed).
-inline Dados caixa(std::string_view tipo, const Dados& payload = {}) {
-  Dados d;
-  be32(d, static_cast<std::uint32_t>(payload.size() + 8));
-  d.insert(d.end(), tipo.begin(), tipo.end());
-  d.insert(d.end(), payload.begin(), payload.end());
-  return d;
-}
+// A box with an 8-byte header (size given or computed). Made at its full size and filled in
+// place: inserts after the header's bytes make GCC 12 at -O3 see their growth path write past
+// them (a false -Warray-bounds / -Wstringop-overflow).
 inline Dados caixa_com_tamanho(std::uint32_t tamanho, std::string_view tipo,
                                const Dados& payload = {}) {
-  Dados d;
-  be32(d, tamanho);
-  d.insert(d.end(), tipo.begin(), tipo.end());
-  d.insert(d.end(), payload.begin(), payload.end());
+  Dados d(4 + tipo.size() + payload.size());
+  for (std::size_t i = 0; i < 4; ++i) d[i] = static_cast<std::uint8_t>(tamanho >> (24 - 8 * i));
+  std::copy(tipo.begin(), tipo.end(), d.begin() + 4);
+  std::copy(payload.begin(), payload.end(),
+            d.begin() + 4 + static_cast<std::ptrdiff_t>(tipo.size()));
   return d;
+}
+inline Dados caixa(std::string_view tipo, const Dados& payload = {}) {
+  return caixa_com_tamanho(static_cast<std::uint32_t>(payload.size() + 8), tipo, payload);
 }
 inline Dados zeros(std::size_t n) { return Dados(n, 0); }
 

@@ -89,12 +89,25 @@ TEST_F(Relatorio, TextoDoRelatorioEmPtBr) {
             esperado);
 }
 
+// A check's result as a table of cases holds it, its message as plain text (none when null):
+// GCC 12 at -O3 reports a false -Wmaybe-uninitialized on an array of cases that holds a
+// std::optional<std::string>, as `Validacao::erro` is.
+struct Leitura {
+  bool abriu = false;
+  std::uint64_t total = 0;
+  std::uint64_t ok = 0;
+  const char* erro = nullptr;
+  Validacao validacao() const {
+    return {abriu, total, ok, erro ? std::optional<std::string>(erro) : std::nullopt};
+  }
+};
+
 // The "Situação" line never shows a verdict without what the independent check found when it did
 // not confirm the copy whole.
 TEST_F(Relatorio, SituacaoDizOQueAConferenciaNaoConfirmou) {
   const std::string PARCIAL = "Situação:   Recuperação parcial (sinal amarelo)";
   const struct {
-    Validacao v;
+    Leitura v;
     bool com_partes;
     std::string linha;
   } casos[] = {
@@ -109,13 +122,13 @@ TEST_F(Relatorio, SituacaoDizOQueAConferenciaNaoConfirmou) {
        true,
        PARCIAL + "; o leitor independente não leu nenhuma parte da cópia\n"},
       {{true, 0, 0, {}}, false, PARCIAL + "\n"},
-      {LIDA, true, PARCIAL + "\n"},
+      {{true, 1, 1}, true, PARCIAL + "\n"},
   };
   for (const auto& c : casos) {
     Diagnostico d = diagnostico_exemplo();
     d.veredito = Veredito::ParcialmenteRecuperavel;
     if (!c.com_partes) d.partes.clear();
-    const std::string t = texto_relatorio("/o", ARQUIVO, "/s", d, c.v);
+    const std::string t = texto_relatorio("/o", ARQUIVO, "/s", d, c.v.validacao());
     EXPECT_NE(t.find("\n" + c.linha), std::string::npos) << t;
   }
   nucleo::fixar_idioma("en");

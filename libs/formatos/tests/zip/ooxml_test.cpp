@@ -256,11 +256,35 @@ TEST(Ooxml, XmlComCrcErradoSoECortadoSeOLixoQuebraOXml) {
             "<w:document xmlns:w=\"u\"><w:body><w:p>ok</w:p><w:p></w:p></w:body></w:document>");
   EXPECT_EQ(fechado->salvo, fechado->pronto->size());
   EXPECT_EQ(fechado->observacao,
-            traduzir("zip-obs-crc-diferente") + "; " + traduzir("zip-obs-xml-fechado"));
+            traduzir("zip-obs-juntas", {{"obs", traduzir("zip-obs-crc-diferente")},
+                                        {"mais", traduzir("zip-obs-xml-fechado")}}));
   const ItemZip* inteiro = achar_item(d, "word/styles.xml");
   ASSERT_NE(inteiro, nullptr);
   EXPECT_EQ(inteiro->estado, EstadoParte::ComErros);
   EXPECT_FALSE(inteiro->pronto.has_value());
+}
+
+// Two remarks on one part are chained as its language writes them: Japanese with "。", never with
+// the ASCII "; " the code once put between them.
+TEST(Ooxml, DuasObservacoesSeJuntamComAPontuacaoDoIdioma) {
+  struct VoltaAoPadrao {
+    ~VoltaAoPadrao() { nucleo::fixar_idioma("pt-BR"); }
+  } volta;
+  nucleo::fixar_idioma("ja");
+  ConstrutorZip::Entrada doc;
+  doc.nome = "word/document.xml";
+  doc.conteudo = bytes_de(
+      "<w:document xmlns:w=\"u\"><w:body><w:p>ok</w:p><w:p>\x01\xFF</w:p><w:p>x</w:p>"
+      "</w:body></w:document>");
+  doc.crc = 1;
+  Diario diario;
+  const DiagnosticoZip d = motor_zip(ConstrutorZip().com(doc).montar(), diario);
+  const ItemZip* fechado = achar_item(d, "word/document.xml");
+  ASSERT_NE(fechado, nullptr);
+  ASSERT_TRUE(fechado->pronto.has_value());
+  EXPECT_EQ(fechado->observacao,
+            traduzir("zip-obs-crc-diferente") + "。" + traduzir("zip-obs-xml-fechado"));
+  EXPECT_EQ(fechado->observacao.find(';'), std::string::npos);
 }
 
 }  // namespace

@@ -161,8 +161,9 @@ TEST(RepararZip, OrdemDeGravacaoEItensRefeitosOuCopiados) {
   // Journal: the encrypted item is told at level aviso with its remark; the damaged one as saved.
   bool senha = false, salvo = false;
   for (const auto& e : diario.entradas) {
-    senha |=
-        e.nivel == Nivel::aviso && e.mensagem == "segredo.bin: " + traduzir("zip-obs-senha") + ".";
+    senha |= e.nivel == Nivel::aviso &&
+             e.mensagem == traduzir("zip-item-nota",
+                                    {{"nome", "segredo.bin"}, {"obs", traduzir("zip-obs-senha")}});
     salvo |= e.nivel == Nivel::aviso && e.mensagem.starts_with("estragado.txt: ");
   }
   EXPECT_TRUE(senha);

@@ -91,7 +91,7 @@ rel-partes = الأجزاء
 rel-contagem = سليمة: { $integros }، بها أخطاء: { $com_erros }، جزئية: { $parciais }، مفقودة: { $perdidos }، لم تُفحص: { $nao_conferidos }، أُعيد بناؤها: { $refeitos }
 rel-recuperado = المستعاد
 rel-recuperado-tudo = ‏100% من المحتوى
-rel-recuperado-cerca = نحو { $pct }% من المحتوى
+rel-recuperado-cerca = نحو ⁦{ $pct }%⁩ من المحتوى
 rel-recuperado-desconhecido = كل ما بقي في الملف (الحجم الأصلي للجزء المقطوع غير معروف)
 rel-errado = المشكلات التي وُجدت
 rel-partes-titulo = أجزاء الملف
@@ -102,7 +102,7 @@ rel-passos = خطوة بخطوة
 zip-analisando = جارٍ تحليل { $tamanho } من البيانات.
 zip-assinatura-ok = يبدأ الملف بتوقيع ⁦zip⁩ (⁦PK⁩).
 zip-sem-assinatura = لا يبدأ الملف بتوقيع ⁦zip⁩. قد تكون بدايته تالفة؛ سأبحث عن الملفات الداخلية في بقيته.
-zip-final-zerado-diario = نهاية الملف مملوءة بالأصفار ({ $tamanho }، أي { $pct }% من الملف). يعني هذا عادةً أن الحفظ أو النسخ توقف قبل أن يكتمل.
+zip-final-zerado-diario = نهاية الملف مملوءة بالأصفار ({ $tamanho }، أي ⁦{ $pct }%⁩ من الملف). يعني هذا عادةً أن الحفظ أو النسخ توقف قبل أن يكتمل.
 zip-indice-ok = الفهرس في نهاية ملف ⁦zip⁩ سليم، وعدد الملفات المذكورة فيه { $n }.
 zip-indice-danificado = الفهرس في نهاية ملف ⁦zip⁩ موجود لكنه تالف: عدد الملفات المذكورة فيه { $declaradas }، ولم أتمكن إلا من قراءة { $lidas }.
 zip-indice-ausente = لم يُعثر على الفهرس في نهاية ملف ⁦zip⁩. لهذا يقول ⁦Windows⁩ وبرامج أخرى إن الملف تالف. سأعثر على كل ملف داخلي من ترويسته الخاصة.
@@ -143,7 +143,7 @@ zip-concl-saudavel = ملف ⁦zip⁩ سليم: { $total ->
    *[other] عدد الملفات الداخلية { $total }، وتم التحقق منها كلها.
 }
 zip-concl-reparavel = يمكن إصلاحه بالكامل: عدد الملفات السليمة { $integros } من أصل { $total }؛ لا يلزم إلا إعادة بناء البنية.
-zip-concl-parcial = استعادة جزئية: سليمة { $integros }، بها أخطاء { $com_erros }، جزئية { $parciais }، مفقودة { $perdidos } (نحو { $pct }% من البيانات).
+zip-concl-parcial = استعادة جزئية: سليمة { $integros }، بها أخطاء { $com_erros }، جزئية { $parciais }، مفقودة { $perdidos } (نحو ⁦{ $pct }%⁩ من البيانات).
 zip-concl-irrecuperavel = لم أجد أي محتوى قابل للاستعادة في هذا الملف.
 zip-obs-trecho-sumiu = كانت البيانات في مقطع لم يعد موجودًا
 zip-principal-perdido = فُقد { $nome }: إنه الجزء الذي يحمل محتوى المستند، لذا تخلو النسخة من هذا المحتوى.
@@ -157,6 +157,8 @@ zip-obs-ilegivel = تصبح البيانات غير مقروءة في منتصف
 zip-gravando = جارٍ كتابة الملف المصلح في { $caminho }
 zip-item-perdido = ‏{ $nome }: مفقود، ولن يُدرج ({ $motivo }).
 zip-item-salvo = ‏{ $nome }: حُفظ { $tamanho } — { $obs }.
+zip-item-nota = ‏{ $nome }: { $obs }.
+zip-obs-juntas = { $obs }؛ { $mais }
 zip-validacao-ok = تم التحقق بقارئ مستقل: ملف ⁦zip⁩ يُفتح، و{ $total ->
     [one] ملفه الداخلي الوحيد ({ $total }) يُقرأ بلا أخطاء.
     [two] ملفاه الداخليان ({ $total }) يُقرآن بلا أخطاء.
@@ -466,9 +468,9 @@ bmp-cores-demais = يقول الترويس إن الصورة تستخدم { $cor
 bmp-embutida = تحمل صورة ⁦BMP⁩ داخلها صورة ⁦JPEG⁩ أو ⁦PNG⁩ لا يفك ترميزها أي قارئ هنا؛ نُسخت كما هي دون تحقق.
 bmp-concl-embutida = يمكن حفظ الملف كما هو، لكن تعذّر التحقق من الصورة ({ $dims }).
 bmp-concl-parcial = يمكن إنقاذ جزء الصورة الموجود في الملف ({ $dims }).
-bmp-dimensoes-invalidas = يذكر رأس صورة BMP أن مقاسها { $largura } x { $altura } بكسل، وهي مقاسات مستحيلة؛ ومن دون المقاسات الصحيحة لا يمكن رسم الصورة.
+bmp-dimensoes-invalidas = يذكر رأس صورة BMP أن مقاسها ⁦{ $largura } x { $altura }⁩ بكسل، وهي مقاسات مستحيلة؛ ومن دون المقاسات الصحيحة لا يمكن رسم الصورة.
 bmp-compressao-invalida = يذكر رأس صورة BMP نوع ضغط غير موجود ({ $codigo })؛ ومن دونه لا يمكن قراءة البكسلات.
-bmp-bits-invalidos = يذكر رأس صورة BMP ‏{ $bits } بت لكل بكسل، وهي قيمة غير موجودة؛ ومن دونها لا يمكن قراءة البكسلات.
+bmp-bits-invalidos = يذكر رأس صورة BMP { $bits } بت لكل بكسل، وهي قيمة غير موجودة؛ ومن دونها لا يمكن قراءة البكسلات.
 bmp-rle-bits = يشير رأس صورة BMP إلى ضغط بالتتابعات مع { $bits } بت لكل بكسل، وهو مزيج لا يقرؤه أي برنامج؛ ومن دونه لا يمكن قراءة البكسلات.
 bmp-bits-sem-leitor = يشير رأس صورة BMP إلى { $bits } بت لكل بكسل، وهو تنسيق نادر لا تقرؤه برامج الصور؛ لا يمكن التحقق من البكسلات.
 bmp-altura-impossivel = يذكر الرأس أن الصورة فيها { $total } سطرًا، لكن الملف لا يحوي بيانات حتى لسطر واحد كامل: التالف هو الرأس، ولم يبقَ شيء يمكن عرضه.

@@ -165,6 +165,8 @@ zip-obs-ilegivel = die Daten werden mittendrin unlesbar ({ $erro }); gerettet is
 zip-gravando = Die reparierte Datei wird geschrieben nach { $caminho }
 zip-item-perdido = { $nome }: verloren, bleibt weg ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } gerettet – { $obs }.
+zip-item-nota = { $nome }: { $obs }.
+zip-obs-juntas = { $obs }; { $mais }
 zip-validacao-ok = Mit einem unabhängigen Leseprogramm geprüft: Das ZIP lässt sich öffnen, und { $total ->
     [one] seine { $total } enthaltene Datei wird fehlerfrei gelesen.
    *[other] alle { $total } enthaltenen Dateien werden fehlerfrei gelesen.

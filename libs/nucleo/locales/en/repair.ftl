@@ -168,6 +168,8 @@ zip-obs-ilegivel = the data becomes unreadable partway ({ $erro }); I saved what
 zip-gravando = Writing the repaired file to { $caminho }
 zip-item-perdido = { $nome }: lost, left out ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } saved — { $obs }.
+zip-item-nota = { $nome }: { $obs }.
+zip-obs-juntas = { $obs }; { $mais }
 zip-validacao-ok = Checked with an independent reader: the zip opens and { $total ->
     [one] its { $total } inner file reads without errors.
    *[other] all { $total } inner files read without errors.

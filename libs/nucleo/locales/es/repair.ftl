@@ -168,6 +168,8 @@ zip-obs-ilegivel = los datos se vuelven ilegibles a mitad ({ $erro }); guardé l
 zip-gravando = Guardando el archivo reparado en { $caminho }
 zip-item-perdido = { $nome }: perdido, queda fuera ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } guardados — { $obs }.
+zip-item-nota = { $nome }: { $obs }.
+zip-obs-juntas = { $obs }; { $mais }
 zip-validacao-ok = Comprobado con un lector independiente: el zip se abre y { $total ->
     [one] su { $total } archivo interno se lee sin errores.
    *[other] sus { $total } archivos internos se leen sin errores.

@@ -162,6 +162,8 @@ zip-obs-ilegivel = les données deviennent illisibles en cours de route ({ $erro
 zip-gravando = Écriture du fichier réparé dans { $caminho }
 zip-item-perdido = { $nome } : perdu, laissé de côté ({ $motivo }).
 zip-item-salvo = { $nome } : { $tamanho } récupérés — { $obs }.
+zip-item-nota = { $nome } : { $obs }.
+zip-obs-juntas = { $obs } ; { $mais }
 zip-validacao-ok = Vérifié avec un lecteur indépendant : le zip s’ouvre et { $total ->
     [one] son { $total } fichier interne se lit sans erreur.
    *[other] ses { $total } fichiers internes se lisent sans erreur.

@@ -156,6 +156,8 @@ zip-obs-ilegivel = i dati diventano illeggibili a metà ({ $erro }); ho recupera
 zip-gravando = Scrittura del file riparato in { $caminho }
 zip-item-perdido = { $nome }: perso, resta escluso ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } recuperati — { $obs }.
+zip-item-nota = { $nome }: { $obs }.
+zip-obs-juntas = { $obs }; { $mais }
 zip-validacao-ok = Verificato con un lettore indipendente: lo zip si apre e { $total ->
     [one] il suo { $total } file interno viene letto senza errori.
    *[other] tutti i suoi { $total } file interni vengono letti senza errori.

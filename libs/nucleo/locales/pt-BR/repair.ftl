@@ -168,6 +168,8 @@ zip-obs-ilegivel = os dados ficam ilegíveis no meio ({ $erro }); salvei o que v
 zip-gravando = Gravando o arquivo reparado em { $caminho }
 zip-item-perdido = { $nome }: perdido, fica de fora ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } salvos — { $obs }.
+zip-item-nota = { $nome }: { $obs }.
+zip-obs-juntas = { $obs }; { $mais }
 zip-validacao-ok = Conferido com um leitor independente: o zip abre e { $total ->
     [one] { $total } arquivo interno é lido sem erro.
    *[other] os { $total } arquivos internos são lidos sem erro.

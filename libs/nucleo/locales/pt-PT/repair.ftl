@@ -168,6 +168,8 @@ zip-obs-ilegivel = os dados ficam ilegíveis a meio ({ $erro }); guardei o que v
 zip-gravando = A gravar o ficheiro reparado em { $caminho }
 zip-item-perdido = { $nome }: perdido, fica de fora ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } guardados — { $obs }.
+zip-item-nota = { $nome }: { $obs }.
+zip-obs-juntas = { $obs }; { $mais }
 zip-validacao-ok = Verificado com um leitor independente: o zip abre e { $total ->
     [one] { $total } ficheiro interno é lido sem erros.
    *[other] os { $total } ficheiros internos são lidos sem erros.
