@@ -35,7 +35,9 @@ iniciar() {
   local numero=$1
   : >"$pasta/pronta"
   # -displayfd writes the number once the server listens; the lock's descriptor goes with it.
-  Xvfb ":$numero" -displayfd 3 -screen 0 "${tela}x24" -nolisten tcp \
+  # -noreset: the server keeps its state when its last client leaves (the probe below, the tests'
+  # short xdotool clients) instead of tearing it down and building it again between them.
+  Xvfb ":$numero" -displayfd 3 -screen 0 "${tela}x24" -nolisten tcp -noreset \
     3>"$pasta/pronta" 2>"$pasta/xvfb.log" &
   xvfb=$!
   for _ in $(seq 600); do
@@ -71,4 +73,13 @@ fi
 # The command does not keep the lock: only this script and the server hold it.
 status=0
 DISPLAY=":$tela_pronta" "$@" {trava}>&- || status=$?
+# A failure is reported with what the display looked like then, for whoever reads the log.
+if [ "$status" -ne 0 ]; then
+  if aceita "$tela_pronta"; then estado="aceita conexões"; else estado="não aceita conexões"; fi
+  echo "com-xvfb: o comando saiu com $status; a tela :$tela_pronta $estado agora" >&2
+  if [ -s "$pasta/xvfb.log" ]; then
+    echo "com-xvfb: registro do Xvfb:" >&2
+    cat "$pasta/xvfb.log" >&2
+  fi
+fi
 exit "$status"
