@@ -36,6 +36,8 @@ constexpr const char* PAGINA = "tessel://app/index.html";
 constexpr const char* CANAL = "tessel";
 constexpr const char* ALVO_URIS = "text/uri-list";
 constexpr std::string_view PAGINA_VAZIA = "about:blank";
+// Marks a text answer handed over as the reply's error message (no JSON text starts with it).
+constexpr char MARCA_TEXTO = '\x02';
 // The answer to a message that did not come from our own page; written here, the bridge never
 // sees the message.
 constexpr const char* RECUSA_FORA_DA_PAGINA =
@@ -93,11 +95,17 @@ class RespostasPendentes {
   std::unordered_map<std::uint64_t, std::unique_ptr<RespostaPendente>> pendentes_;
 };
 
-// Answers the page's message with text (the view takes an ASCII string without converting it).
-void responder_texto(JSCContext* contexto, WebKitScriptMessageReply* resposta, std::string_view t) {
-  const nativo::GBytesPtr bytes(g_bytes_new(t.data(), t.size()));
-  GObj<JSCValue> v(jsc_value_new_string_from_bytes(contexto, bytes.get()));
-  webkit_script_message_reply_return_value(resposta, v.get());
+// Answers the page's message with text, as the reply's error message after a mark that our start
+// script recognises (see script_inicial). No script value is made for it: the engine reads the
+// page's messages into one shared script context that it replaces after some idle seconds, and
+// converts an answer's value in the context current at the time; a value made in the message's
+// context, given long after (a long job), mixes two engines' string tables and corrupts them.
+void responder_texto(WebKitScriptMessageReply* resposta, std::string_view t) {
+  std::string marcado;
+  marcado.reserve(t.size() + 1);
+  marcado += MARCA_TEXTO;
+  marcado += t;
+  webkit_script_message_reply_return_error_message(resposta, marcado.c_str());
 }
 
 class JanelaGtk final : public Janela {
@@ -430,7 +438,7 @@ gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* val
   GTexto json(texto ? jsc_value_to_string(valor) : jsc_value_to_json(valor, 0));
   if (texto && json && RespostasEmPartes::e_pedido(json.get())) {
     const auto parte = self.partes_->parte(json.get());
-    responder_texto(contexto, resposta, parte ? *parte : std::string_view());
+    responder_texto(resposta, parte ? *parte : std::string_view());
     return TRUE;
   }
   const std::uint64_t numero = self.pendentes_->guardar(resposta, contexto);
@@ -443,8 +451,7 @@ gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* val
         const auto pedacos = partes.lock();
         if (!pendente || !pedacos) return;
         if (texto) {
-          responder_texto(pendente->contexto.get(), pendente->resposta,
-                          pedacos->entregar(std::move(envelope)));
+          responder_texto(pendente->resposta, pedacos->entregar(std::move(envelope)));
           return;
         }
         GObj<JSCValue> v(jsc_value_new_from_json(pendente->contexto.get(), envelope.c_str()));

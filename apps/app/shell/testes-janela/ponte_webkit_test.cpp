@@ -121,8 +121,9 @@ async function principal() {
   const muitos = Array.from({ length: 100000 }, (_, i) => "/pasta/arquivo " + i + ".docx");
   const lista = await chamar("grande", { caminhos: muitos });
   r.grande = [lista.length, lista[99999].caminho, lista[99999].observacoes];
-  const cru = await Object.getPrototypeOf(canal).postMessage.call(canal, JSON.stringify({ comando: "falhar" }));
-  r.cru = typeof cru === "string" ? JSON.parse(cru) : "não é texto";
+  const cru = await Object.getPrototypeOf(canal).postMessage.call(canal, JSON.stringify({ comando: "falhar" }))
+    .then((v) => "resolvida: " + v, (e) => e.message);
+  r.cru = cru.startsWith("\u0002") ? JSON.parse(cru.slice(1)) : cru;
   r.guardado = localStorage.getItem("tema");
   localStorage.setItem("tema", "escuro");
   await chamar("resultado", r);
@@ -398,7 +399,8 @@ TEST_F(PonteWebKit, PaginaConversaComOPrograma) {
   EXPECT_TRUE(resultado_["guardado"].is_null());
   EXPECT_EQ(resultado_["grande"],
             (Json{100000, "/pasta/arquivo 99999.docx", Json::array({"uma observação"})}));
-  // The window answers a text message with text: the envelope as JSON.
+  // The window answers a text message with text: the envelope as JSON, carried marked as the
+  // reply's error message, which the start script turns back into the answer.
   EXPECT_EQ(resultado_["cru"]["ok"], false);
   EXPECT_EQ(resultado_["cru"]["erro"], "texto \"simples\" do erro");
   std::cout << "maior pausa do laço principal: " << maior_pausa_ms_ << " ms\n";
