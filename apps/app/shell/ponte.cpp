@@ -94,13 +94,18 @@ std::vector<std::filesystem::path> caminhos_de_teste(std::string_view valor) {
 // then copies one string, where a value would have every object of a large answer rebuilt and
 // copied again, on the main loop. A long answer comes as a notice of its pieces (see
 // respostas_em_partes.hpp): the page's bridge gets how many there are and how to ask for each,
-// and reads them as they arrive. Other answers reach the bridge as values.
+// and reads them as they arrive. Other answers reach the bridge as values. The window hands each
+// text over as the reply's error message, marked by a first character no JSON text starts with
+// (\u0002), and this script turns it back into the answer: the window's process then makes no
+// script value for an answer, which may come long after its message, when the engine's script
+// context that message came in has been replaced by another.
 constexpr std::string_view CANAL_DE_TEXTO =
     "(()=>{const c=window.webkit&&window.webkit.messageHandlers&&window.webkit.messageHandlers."
-    "tessel;if(!c)return;const p=c.postMessage.bind(c);c.postMessage=async(m)=>{const r=await "
-    "p(JSON.stringify(m));if(typeof r!==\"string\")return r;if(r.startsWith(\"\\u0001partes \"))"
-    "{const [id,n]=r.slice(8).split(\" \");return{partes:Number(n),parte:(i)=>p(\"\\u0001parte \"+"
-    "id+\" \"+i)}}return JSON.parse(r)};})();";
+    "tessel;if(!c)return;const b=c.postMessage.bind(c);const p=(t)=>b(t).then((r)=>r,(e)=>{const "
+    "x=e&&e.message;if(typeof x===\"string\"&&x.startsWith(\"\\u0002\"))return x.slice(1);throw "
+    "e});c.postMessage=async(m)=>{const r=await p(JSON.stringify(m));if(typeof r!==\"string\")"
+    "return r;if(r.startsWith(\"\\u0001partes \")){const [id,n]=r.slice(8).split(\" \");return{"
+    "partes:Number(n),parte:(i)=>p(\"\\u0001parte \"+id+\" \"+i)}}return JSON.parse(r)};})();";
 
 std::string script_inicial() {
   const std::string separador(1, static_cast<char>(std::filesystem::path::preferred_separator));

@@ -10,9 +10,12 @@
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "glib_ptr.hpp"
@@ -33,6 +36,8 @@ constexpr const char* PAGINA = "tessel://app/index.html";
 constexpr const char* CANAL = "tessel";
 constexpr const char* ALVO_URIS = "text/uri-list";
 constexpr std::string_view PAGINA_VAZIA = "about:blank";
+// Marks a text answer handed over as the reply's error message (no JSON text starts with it).
+constexpr char MARCA_TEXTO = '\x02';
 // The answer to a message that did not come from our own page; written here, the bridge never
 // sees the message.
 constexpr const char* RECUSA_FORA_DA_PAGINA =
@@ -62,6 +67,46 @@ struct RespostaPendente {
   RespostaPendente(const RespostaPendente&) = delete;
   RespostaPendente& operator=(const RespostaPendente&) = delete;
 };
+
+// The page's messages still waiting for their answer, held by the window and touched on the main
+// thread only. The reply and the script context are the web engine's: the context is often held
+// by nothing else, and letting its last reference go on another thread tears down script-engine
+// state the main loop is using at that moment, and a reply let go unanswered is answered right
+// there by the engine, on that thread. So the bridge, whose copies of an answer's callback may
+// end on any thread, only ever holds a number; the window lets every pending reply go here, on
+// the main thread, before the view goes.
+class RespostasPendentes {
+ public:
+  std::uint64_t guardar(WebKitScriptMessageReply* resposta, JSCContext* contexto) {
+    const std::uint64_t numero = proxima_++;
+    pendentes_.emplace(numero, std::make_unique<RespostaPendente>(resposta, contexto));
+    return numero;
+  }
+  // The reply waiting under this number, taken out; nothing when it was let go already.
+  std::unique_ptr<RespostaPendente> tirar(std::uint64_t numero) {
+    auto no = pendentes_.extract(numero);
+    return no.empty() ? nullptr : std::move(no.mapped());
+  }
+  // Unanswered replies get the engine's own empty answer as they go.
+  void largar() { pendentes_.clear(); }
+
+ private:
+  std::uint64_t proxima_ = 1;
+  std::unordered_map<std::uint64_t, std::unique_ptr<RespostaPendente>> pendentes_;
+};
+
+// Answers the page's message with text, as the reply's error message after a mark that our start
+// script recognises (see script_inicial). No script value is made for it: the engine reads the
+// page's messages into one shared script context that it replaces after some idle seconds, and
+// converts an answer's value in the context current at the time; a value made in the message's
+// context, given long after (a long job), mixes two engines' string tables and corrupts them.
+void responder_texto(WebKitScriptMessageReply* resposta, std::string_view t) {
+  std::string marcado;
+  marcado.reserve(t.size() + 1);
+  marcado += MARCA_TEXTO;
+  marcado += t;
+  webkit_script_message_reply_return_error_message(resposta, marcado.c_str());
+}
 
 class JanelaGtk final : public Janela {
  public:
@@ -111,10 +156,13 @@ class JanelaGtk final : public Janela {
                                  GtkSelectionData* dados, guint info, guint hora, gpointer eu);
 
   static bool arraste_de_fora(GdkDragContext* ctx);
+  // Before the view goes: see the definition.
+  void largar_pagina();
 
   const Ativos& ativos_;
   ReceptorJanela& receptor_;
   GObj<WebKitWebContext> contexto_;
+  GObj<WebKitUserContentManager> conteudo_;
   GtkWidget* janela_ = nullptr;  // owned by GTK's list of toplevels until destroyed
   WebKitWebView* vista_ = nullptr;
   bool arrastando_ = false;
@@ -123,6 +171,8 @@ class JanelaGtk final : public Janela {
   bool automacao_ = false;
   // Long answers waiting for the page to take their pieces (main thread only).
   std::shared_ptr<RespostasEmPartes> partes_ = std::make_shared<RespostasEmPartes>();
+  // Replies waiting for the bridge's answer; the bridge's callbacks only hold a weak reference.
+  std::shared_ptr<RespostasPendentes> pendentes_ = std::make_shared<RespostasPendentes>();
 };
 
 JanelaGtk::JanelaGtk(const ConfiguracaoJanela& configuracao, const Ativos& ativos,
@@ -147,15 +197,15 @@ JanelaGtk::JanelaGtk(const ConfiguracaoJanela& configuracao, const Ativos& ativo
     g_signal_connect(contexto_.get(), "automation-started", G_CALLBACK(ao_iniciar_automacao), this);
   }
 
-  GObj<WebKitUserContentManager> conteudo(webkit_user_content_manager_new());
-  webkit_user_content_manager_register_script_message_handler_with_reply(conteudo.get(), CANAL,
+  conteudo_.reset(webkit_user_content_manager_new());
+  webkit_user_content_manager_register_script_message_handler_with_reply(conteudo_.get(), CANAL,
                                                                          nullptr);
-  g_signal_connect(conteudo.get(), "script-message-with-reply-received::tessel",
+  g_signal_connect(conteudo_.get(), "script-message-with-reply-received::tessel",
                    G_CALLBACK(ao_receber_mensagem), this);
   WebKitUserScript* script = webkit_user_script_new(
       configuracao.script_inicial.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(conteudo.get(), script);
+  webkit_user_content_manager_add_script(conteudo_.get(), script);
   webkit_user_script_unref(script);
 
   GObj<WebKitSettings> ajustes(webkit_settings_new());
@@ -172,7 +222,7 @@ JanelaGtk::JanelaGtk(const ConfiguracaoJanela& configuracao, const Ativos& ativo
 
   // Under automation the view must be marked from birth; it cannot change later.
   vista_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexto_.get(),
-                                        "user-content-manager", conteudo.get(), "settings",
+                                        "user-content-manager", conteudo_.get(), "settings",
                                         ajustes.get(), "is-controlled-by-automation",
                                         configuracao.automacao ? TRUE : FALSE, nullptr));
   g_signal_connect(vista_, "decide-policy", G_CALLBACK(ao_decidir), this);
@@ -210,12 +260,21 @@ void JanelaGtk::mostrar() {
 }
 
 JanelaGtk::~JanelaGtk() {
+  largar_pagina();
   if (janela_ != nullptr) {
     g_signal_handlers_disconnect_by_data(janela_, this);
     g_signal_handlers_disconnect_by_data(vista_, this);
     gtk_widget_destroy(janela_);
   }
   g_signal_handlers_disconnect_by_data(contexto_.get(), this);
+}
+
+// No message reaches us any more, and every reply still waiting is let go now, on the main
+// thread, while the view and the page that asked are still there. Answers the bridge gives later
+// find nothing to answer.
+void JanelaGtk::largar_pagina() {
+  g_signal_handlers_disconnect_by_data(conteudo_.get(), this);
+  pendentes_->largar();
 }
 
 void JanelaGtk::avaliar_script(const std::string& script) {
@@ -363,13 +422,13 @@ void JanelaGtk::ao_pedir_ativo(WebKitURISchemeRequest* pedido, gpointer eu) {
 gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* valor,
                                         WebKitScriptMessageReply* resposta, gpointer eu) {
   auto& self = *static_cast<JanelaGtk*>(eu);
-  auto pendente = std::make_shared<RespostaPendente>(resposta, jsc_value_get_context(valor));
+  JSCContext* contexto = jsc_value_get_context(valor);
   // The handler stays registered whatever the view shows: a message from anything but our own
   // page (a blank page the view was sent to, under automation) reaches nothing of ours.
   const char* uri = self.vista_ != nullptr ? webkit_web_view_get_uri(self.vista_) : nullptr;
   if (uri == nullptr || !da_origem(uri)) {
-    GObj<JSCValue> v(jsc_value_new_from_json(pendente->contexto.get(), RECUSA_FORA_DA_PAGINA));
-    webkit_script_message_reply_return_value(pendente->resposta, v.get());
+    GObj<JSCValue> v(jsc_value_new_from_json(contexto, RECUSA_FORA_DA_PAGINA));
+    webkit_script_message_reply_return_value(resposta, v.get());
     return TRUE;
   }
   // Our start script makes the page's messages JSON text, and takes the answer back as text (a
@@ -377,25 +436,27 @@ gboolean JanelaGtk::ao_receber_mensagem(WebKitUserContentManager*, JSCValue* val
   // answered with a value.
   const bool texto = jsc_value_is_string(valor);
   GTexto json(texto ? jsc_value_to_string(valor) : jsc_value_to_json(valor, 0));
-  const auto responder_texto = [](const RespostaPendente& p, std::string_view t) {
-    const nativo::GBytesPtr bytes(g_bytes_new(t.data(), t.size()));
-    GObj<JSCValue> v(jsc_value_new_string_from_bytes(p.contexto.get(), bytes.get()));
-    webkit_script_message_reply_return_value(p.resposta, v.get());
-  };
   if (texto && json && RespostasEmPartes::e_pedido(json.get())) {
     const auto parte = self.partes_->parte(json.get());
-    responder_texto(*pendente, parte ? *parte : std::string_view());
+    responder_texto(resposta, parte ? *parte : std::string_view());
     return TRUE;
   }
-  self.receptor_.mensagem(json ? json.get() : "null", [pendente, texto, partes = self.partes_,
-                                                       responder_texto](std::string envelope) {
-    if (texto) {
-      responder_texto(*pendente, partes->entregar(std::move(envelope)));
-      return;
-    }
-    GObj<JSCValue> v(jsc_value_new_from_json(pendente->contexto.get(), envelope.c_str()));
-    webkit_script_message_reply_return_value(pendente->resposta, v.get());
-  });
+  const std::uint64_t numero = self.pendentes_->guardar(resposta, contexto);
+  self.receptor_.mensagem(
+      json ? json.get() : "null", [pendentes = std::weak_ptr(self.pendentes_), numero, texto,
+                                   partes = std::weak_ptr(self.partes_)](std::string envelope) {
+        // On the main thread. Nothing to answer once the window has let the reply go.
+        const auto guardadas = pendentes.lock();
+        const auto pendente = guardadas ? guardadas->tirar(numero) : nullptr;
+        const auto pedacos = partes.lock();
+        if (!pendente || !pedacos) return;
+        if (texto) {
+          responder_texto(pendente->resposta, pedacos->entregar(std::move(envelope)));
+          return;
+        }
+        GObj<JSCValue> v(jsc_value_new_from_json(pendente->contexto.get(), envelope.c_str()));
+        webkit_script_message_reply_return_value(pendente->resposta, v.get());
+      });
   return TRUE;  // answered, now or later
 }
 
@@ -431,6 +492,7 @@ void JanelaGtk::ao_fechar_vista(WebKitWebView*, gpointer eu) {
 
 void JanelaGtk::ao_destruir(GtkWidget*, gpointer eu) {
   auto& self = *static_cast<JanelaGtk*>(eu);
+  self.largar_pagina();
   self.janela_ = nullptr;
   self.vista_ = nullptr;
   if (gtk_main_level() > 0) gtk_main_quit();

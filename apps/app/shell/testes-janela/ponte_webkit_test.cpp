@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -17,6 +21,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 constexpr int EVENTOS = 1000;
+// Messages the page sends at each load in the "pendentes" mode, how many of them are answered while
+// it is shown, and how many times it reloads itself before asking for the window to close.
+constexpr int PENDENTES = 100;
+constexpr int RESPONDIDAS = 10;
+constexpr int RECARGAS = 1;
+// Before those, at each load: waves of messages, each answered from a job's thread at once.
+constexpr int ONDAS = 500;
+constexpr int POR_ONDA = 2;
 
 constexpr std::string_view INDEX = R"(<!doctype html>
 <html><head><meta charset="utf-8"><title>teste</title>
@@ -48,8 +60,35 @@ async function arraste() {
   await chamar("pronta");
 }
 
+// Waves of messages answered at once from jobs' threads, then messages whose answers come late:
+// the page reloads itself, and then asks for the window to close, while most of them are still
+// waiting.
+async function pendentes() {
+  const { total, respondidas, recargas, ondas, por_onda } = await chamar("medidas");
+  const vez = Number(sessionStorage.getItem("vez") ?? "0");
+  sessionStorage.setItem("vez", String(vez + 1));
+  let ecos_errados = 0;
+  for (let onda = 0; onda < ondas; onda++) {
+    const ecos = [];
+    for (let i = 0; i < por_onda; i++) ecos.push(chamar("eco", { onda, i }));
+    for (const [i, e] of (await Promise.all(ecos)).entries()) {
+      if (e.onda !== onda || e.i !== i) ecos_errados++;
+    }
+  }
+  const respostas = [];
+  for (let i = 0; i < total; i++) respostas.push(chamar("lento", { vez, i }));
+  const primeiras = await Promise.all(respostas.slice(0, respondidas));
+  if (vez < recargas) {
+    location.reload();
+    return;
+  }
+  await chamar("ainda_aqui", { vez, primeiras, ecos_errados });
+}
+
 async function principal() {
-  if ((await chamar("modo")) === "arraste") return arraste();
+  const modo = await chamar("modo");
+  if (modo === "arraste") return arraste();
+  if (modo === "pendentes") return pendentes();
   const r = { nativo: window.__tesselNativo };
   r.valor = await chamar("reparar", { id: "x", caminho: "/x" });
   r.eventos_antes = eventos.slice();
@@ -82,8 +121,9 @@ async function principal() {
   const muitos = Array.from({ length: 100000 }, (_, i) => "/pasta/arquivo " + i + ".docx");
   const lista = await chamar("grande", { caminhos: muitos });
   r.grande = [lista.length, lista[99999].caminho, lista[99999].observacoes];
-  const cru = await Object.getPrototypeOf(canal).postMessage.call(canal, JSON.stringify({ comando: "falhar" }));
-  r.cru = typeof cru === "string" ? JSON.parse(cru) : "não é texto";
+  const cru = await Object.getPrototypeOf(canal).postMessage.call(canal, JSON.stringify({ comando: "falhar" }))
+    .then((v) => "resolvida: " + v, (e) => e.message);
+  r.cru = cru.startsWith("\u0002") ? JSON.parse(cru.slice(1)) : cru;
   r.guardado = localStorage.getItem("tema");
   localStorage.setItem("tema", "escuro");
   await chamar("resultado", r);
@@ -97,6 +137,60 @@ async function principal() {
 }
 principal().catch((e) => chamar("ainda_aqui", { falha: String(e) }));
 )";
+
+// Jobs' threads that answer "eco" messages with their arguments. Each answer comes after a short
+// pause, and the job keeps its callback a moment longer, as a job that answers and then tidies up
+// does; the pauses vary, so the callback's last copy ends on the job's thread as often as on the
+// main thread.
+class Ecos {
+ public:
+  Ecos() {
+    for (int t = 0; t < 4; ++t) {
+      threads_.emplace_back([this, t] { trabalhar(t); });
+    }
+  }
+  ~Ecos() {
+    {
+      std::lock_guard trava(mutex_);
+      fim_ = true;
+    }
+    chegou_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+  Ecos(const Ecos&) = delete;
+  Ecos& operator=(const Ecos&) = delete;
+
+  void postar(std::string texto, Responder responder) {
+    {
+      std::lock_guard trava(mutex_);
+      fila_.emplace_back(std::move(texto), std::move(responder));
+    }
+    chegou_.notify_one();
+  }
+
+ private:
+  void trabalhar(int t) {
+    for (unsigned n = static_cast<unsigned>(t);; n += 7) {
+      std::pair<std::string, Responder> pedido;
+      {
+        std::unique_lock trava(mutex_);
+        chegou_.wait(trava, [&] { return fim_ || !fila_.empty(); });
+        if (fila_.empty()) return;
+        pedido = std::move(fila_.front());
+        fila_.pop_front();
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(100 * (n % 5)));
+      pedido.second(std::move(pedido.first));
+      std::this_thread::sleep_for(std::chrono::microseconds(500 * (n % 7)));
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable chegou_;
+  std::deque<std::pair<std::string, Responder>> fila_;
+  bool fim_ = false;
+  std::vector<std::thread> threads_;
+};
 
 struct Arquivo {
   std::string_view caminho;
@@ -165,9 +259,15 @@ class PonteWebKit : public ::testing::Test {
     executar_laco();
     g_source_remove(tique);
     if (!esgotado) g_source_remove(limite);
+    // As the program does: the bridge lets the window go, the window goes, and jobs still running
+    // answer into the void from their own threads.
     ponte_.desligar();
     janela_ = nullptr;
     janela->reset();
+    trabalhos_.emplace_back([retidos = std::move(retidos_)] {
+      for (const auto& r : retidos) r(std::string("null"));
+    });
+    retidos_.clear();
     for (auto& t : trabalhos_) t.join();
     trabalhos_.clear();
   }
@@ -199,6 +299,27 @@ class PonteWebKit : public ::testing::Test {
         }
         responder(lista + "]");
       });
+    } else if (nome == "medidas") {
+      responder(Json{{"total", PENDENTES},
+                     {"respondidas", RESPONDIDAS},
+                     {"recargas", RECARGAS},
+                     {"ondas", ONDAS},
+                     {"por_onda", POR_ONDA}}
+                    .dump());
+    } else if (nome == "eco") {
+      ecos_.postar(args.dump(), std::move(responder));
+    } else if (nome == "lento") {
+      // The first few are answered from a job's thread that keeps its callback a while after
+      // answering; the others wait until the window has gone (see rodar_pagina).
+      if (args["i"].get<int>() < RESPONDIDAS) {
+        trabalhos_.emplace_back([args, responder = std::move(responder)] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          responder(args.dump());
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        });
+      } else {
+        retidos_.push_back(std::move(responder));
+      }
     } else if (nome == "falhar") {
       responder(std::unexpected(std::string("texto \"simples\" do erro")));
     } else if (nome == "resultado") {
@@ -237,6 +358,8 @@ class PonteWebKit : public ::testing::Test {
   std::vector<AtivoEmbutido> tabela_;
   std::optional<Ativos> ativos_;
   std::vector<std::thread> trabalhos_;
+  std::vector<Responder> retidos_;  // answers held back until the window has gone
+  Ecos ecos_;
   Janela* janela_ = nullptr;
   Json resultado_;
   Json ainda_aqui_;
@@ -276,7 +399,8 @@ TEST_F(PonteWebKit, PaginaConversaComOPrograma) {
   EXPECT_TRUE(resultado_["guardado"].is_null());
   EXPECT_EQ(resultado_["grande"],
             (Json{100000, "/pasta/arquivo 99999.docx", Json::array({"uma observação"})}));
-  // The window answers a text message with text: the envelope as JSON.
+  // The window answers a text message with text: the envelope as JSON, carried marked as the
+  // reply's error message, which the start script turns back into the answer.
   EXPECT_EQ(resultado_["cru"]["ok"], false);
   EXPECT_EQ(resultado_["cru"]["erro"], "texto \"simples\" do erro");
   std::cout << "maior pausa do laço principal: " << maior_pausa_ms_ << " ms\n";
@@ -286,6 +410,21 @@ TEST_F(PonteWebKit, PaginaConversaComOPrograma) {
     EXPECT_EQ(resultado_[n], "recusado: mensagem inválida da página: aninhada além de 32 níveis");
   }
   EXPECT_EQ(ainda_aqui_, (Json{{"href", "tessel://app/index.html"}}));
+}
+
+// Answers still pending when the page reloads and when the window closes are let go by the window,
+// on the main thread, and the answers that come afterwards reach nothing: the program ends cleanly
+// (under AddressSanitizer, a reply or script value let go on a job's thread, or after the script
+// context it belongs to, is a crash).
+TEST_F(PonteWebKit, RecarregarEFecharComRespostasPendentes) {
+  modo_ = "pendentes";
+  rodar_pagina();
+  ASSERT_TRUE(ainda_aqui_.is_object()) << "a página não pediu para fechar";
+  EXPECT_EQ(ainda_aqui_["vez"], RECARGAS);
+  Json primeiras = Json::array();
+  for (int i = 0; i < RESPONDIDAS; ++i) primeiras.push_back(Json{{"i", i}, {"vez", RECARGAS}});
+  EXPECT_EQ(ainda_aqui_["primeiras"], primeiras);
+  EXPECT_EQ(ainda_aqui_["ecos_errados"], 0);
 }
 
 TEST_F(PonteWebKit, ArmazenamentoLocalSobreviveAoFecharAJanela) {
