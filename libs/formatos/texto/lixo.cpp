@@ -12,8 +12,9 @@
 namespace tessel::formatos::texto {
 namespace {
 
-constexpr std::size_t LIMPOS = 64;   // clean bytes in a row: text again (random bytes never hold so many)
-constexpr std::size_t VAO = 16;      // clean bytes between two bad ones of the same burst
+constexpr std::size_t LIMPOS =
+    64;  // clean bytes in a row: text again (random bytes never hold so many)
+constexpr std::size_t VAO = 16;  // clean bytes between two bad ones of the same burst
 // Bad bytes that make a stretch random rather than a slip; one at least must be a control byte,
 // which no text in any 8-bit encoding holds (a Shift-JIS or Windows-1252 text is mostly bytes
 // outside UTF-8).
@@ -44,7 +45,7 @@ bool sequencia_de_terminal(Bytes t, std::size_t i) {
 bool controle(Bytes t, std::size_t i) {
   if (!TABELA_CONTROLE[t[i]]) return false;
   if (t[i] == 0x1B) return !sequencia_de_terminal(t, i);
-  if (t[i] == 0x1A) return i + 1 != t.size();                     // DOS's end-of-file mark
+  if (t[i] == 0x1A) return i + 1 != t.size();  // DOS's end-of-file mark
   return true;
 }
 

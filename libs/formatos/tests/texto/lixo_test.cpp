@@ -58,8 +58,8 @@ std::vector<Amostra> amostras() {
            std::to_string(i) + "</linha>\n";
     json += std::string(i ? ",\n" : "") + "  {\"n\": " + std::to_string(i) +
             ", \"texto\": \"relatório de contas\"}";
-    rtf += "{\\pard\\plain\\f0 Relat\\'f3rio de contas n\\'famero " + std::to_string(i) +
-           "\\par}\n";
+    rtf +=
+        "{\\pard\\plain\\f0 Relat\\'f3rio de contas n\\'famero " + std::to_string(i) + "\\par}\n";
   }
   xml += "</livro>\n";
   json += "\n]}\n";
@@ -83,10 +83,10 @@ TEST(LixoNoTexto, NaFrenteSaiInteiroSemOLixo) {
         const auto r = rodar(lixo + sao, extensao);
         EXPECT_EQ(r.d.veredito, Veredito::Reparavel) << r.d.resumo;
         ASSERT_FALSE(r.d.achados.empty());
-        EXPECT_EQ(r.d.achados[0],
-                  traduzir("texto-lixo-inicio",
-                           {{"tamanho", formatar_tamanho(lixo.size() + sao.size() -
-                                                         r.saida.size())}}));
+        EXPECT_EQ(
+            r.d.achados[0],
+            traduzir("texto-lixo-inicio",
+                     {{"tamanho", formatar_tamanho(lixo.size() + sao.size() - r.saida.size())}}));
         // Kinds that open with a mark start there; a plain text may keep the last few
         // printable bytes of the junk.
         EXPECT_TRUE(r.saida.ends_with(sao));
@@ -103,8 +103,7 @@ TEST(LixoNoTexto, RajadaSaiSemControleENaoEInteiro) {
       const std::string rajada = aleatorios(25, semente);
       if (!tem_controle(rajada)) continue;
       const std::size_t pos = sao.size() * 2 / 5;
-      const std::string danificado =
-          sao.substr(0, pos) + rajada + sao.substr(pos + rajada.size());
+      const std::string danificado = sao.substr(0, pos) + rajada + sao.substr(pos + rajada.size());
       const auto r = rodar(danificado, extensao);
       EXPECT_EQ(r.d.veredito, Veredito::ParcialmenteRecuperavel) << r.d.resumo;
       EXPECT_FALSE(tem_controle(r.saida));
@@ -140,9 +139,9 @@ TEST(LixoNoTexto, CorteSeguidoDeLixoFechaSemOLixo) {
 
 TEST(LixoNoTexto, RtfFechaDepoisDoUltimoGrupoInteiro) {
   const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\n{\\pard um\\par}\n{\\pard do";
-  const auto r = rodar(rtf + std::string("\x01\x9F\x02\x88\x05\xEE\x07\x90\x03\xFE", 10) +
-                           aleatorios(300, 5),
-                       "rtf");
+  const auto r =
+      rodar(rtf + std::string("\x01\x9F\x02\x88\x05\xEE\x07\x90\x03\xFE", 10) + aleatorios(300, 5),
+            "rtf");
   EXPECT_EQ(r.saida, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\n{\\pard um\\par}\n}");
   EXPECT_EQ(r.d.veredito, Veredito::ParcialmenteRecuperavel);
 }
