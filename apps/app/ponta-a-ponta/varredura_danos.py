@@ -901,12 +901,10 @@ def reparar(comando, pasta, nome, dados):
 def concordancia(comando, original, resposta):
     """The diagnosis of the same damaged file: its verdict is the repair's, or (when the repair's
     check lowered that) a green one whose conclusion the repair's engine also reached."""
-    ambiente = dict(os.environ, TESSEL_REPAIR_IDIOMA='pt-BR')
-    r = subprocess.run([comando, 'diagnosticar', json.dumps({'caminho': original})],
-                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=ambiente)
-    if r.returncode != 0:
-        return [f'o diagnóstico falhou ({r.returncode}): {r.stderr.decode("utf-8", "replace")}']
-    d = json.loads(r.stdout.decode('utf-8'))['diagnostico']
+    diagnose = diagnosticar(comando, original)
+    if diagnose is None:
+        return ['o diagnóstico recusou o arquivo que o reparo aceitou']
+    d = diagnose['diagnostico']
     rep = resposta['diagnostico']
     if d['veredito'] == rep['veredito'] and d['resumo'] == rep['resumo']:
         return []
