@@ -501,6 +501,14 @@ def partes_do_relatorio(copia):
     return partes
 
 
+def outros_nomes(copia):
+    """The names the report gives as another name of a part the copy holds (the header and the
+    directory named it differently, one of the two damaged)."""
+    with open(copia + ' - relatório.txt', encoding='utf-8') as f:
+        texto = f.read().replace('\u2068', '').replace('\u2069', '')
+    return set(re.findall(r'a outra diz “([^”]*)”', texto))
+
+
 # Parts that list the others, which the copy rewrites without the parts it lacks.
 def lista_partes(nome):
     return nome in ('[Content_Types].xml', 'META-INF/manifest.xml') or nome.endswith('.rels')
@@ -510,7 +518,7 @@ def nunca_menos_zip(danificado, copia):
     """Every member Python reads from the damaged file is in the copy byte for byte (a part that
     lists the others may lose the lines of lost parts), and every name the damaged file gives
     (its directory's, or its local headers' when the directory does not read) that the copy
-    lacks is a lost part of the answer."""
+    lacks is a lost part of the answer, or another name the answer gives a part it holds."""
     bons, nomes = membros_zip(danificado)
     na_copia, nomes_copia = membros_zip(copia)
     faltas = []
@@ -523,7 +531,7 @@ def nunca_menos_zip(danificado, copia):
         nomes = nomes_locais(um_de_cada.bytes_de(danificado))
     nomes = [n for n in nomes if nome_de_parte(n.encode('utf-8'))]
     partes = partes_do_relatorio(copia)
-    for nome in sorted(set(nomes) - set(nomes_copia or [])):
+    for nome in sorted(set(nomes) - set(nomes_copia or []) - outros_nomes(copia)):
         if partes.get(nome) != 'perdido':
             faltas.append(f'{nome} falta na cópia e a resposta não o dá por perdido '
                           f'({partes.get(nome, "não listado")})')

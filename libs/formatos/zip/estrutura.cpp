@@ -198,6 +198,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao,
     concluir_zip(diag, diario);
     return diag;
   }
+  escolher_nomes(diag, dados);
   um_por_nome(diag);
 
   // 7. Order by data offset.

@@ -35,6 +35,11 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
 void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas,
                  DiagnosticoZip& diag, Diario& diario, unsigned trabalhadores);
 
+// Of the two names an item's header and central entry give it, the one the package's own lists
+// of its parts bear out (before one item is kept per name: a reading renamed onto the name of a
+// worse one replaces it); the part's line gives the other (one of the two was damaged).
+void escolher_nomes(DiagnosticoZip& diag, Bytes dados);
+
 // Cut or damaged XML and relationship parts cut back to what still reads as XML and closed, so
 // that a reader can parse what is left of them.
 void fechar_xml_cortados(DiagnosticoZip& diag, Bytes dados, Diario& diario);

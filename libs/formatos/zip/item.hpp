@@ -50,6 +50,11 @@ struct ItemZip {
   // readers accept (a UTF-8 flag on a name that is not UTF-8, sizes that do not match the data):
   // the copy sets it right, so the package is never "healthy" as it stands.
   bool divergente = false;
+  // When the header and the directory name the item differently, the name not taken (its bytes
+  // and the flags it was written under): one of the two was damaged, and the package's own lists
+  // of its parts may tell which.
+  std::vector<std::uint8_t> outro_nome_bruto;
+  std::uint16_t outro_flags = 0;
   // Examined from its central record, no local header naming it where the record points: a
   // guess at where its data lie, worth less than a header found in the data.
   bool cabecalho_refeito = false;

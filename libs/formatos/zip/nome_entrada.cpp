@@ -1,5 +1,6 @@
 #include "formatos/zip/nome_entrada.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "formatos/zip/registros.hpp"
@@ -47,6 +48,12 @@ std::string decodificar_nome(std::span<const std::uint8_t> bytes, std::uint16_t 
   if (utf8_valido(bytes))
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return de_cp437(bytes);
+}
+
+bool nome_legivel(std::span<const std::uint8_t> nome) {
+  return !nome.empty() && utf8_valido(nome) &&
+         std::none_of(nome.begin(), nome.end(),
+                      [](std::uint8_t b) { return b < 0x20 || b == 0x7F; });
 }
 
 }  // namespace tessel::formatos::zip

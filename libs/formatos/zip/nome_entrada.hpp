@@ -10,6 +10,9 @@ namespace tessel::formatos::zip {
 // True when the bytes are valid UTF-8 as a whole.
 bool utf8_valido(std::span<const std::uint8_t> bytes);
 
+// A name as packages write them: UTF-8 without control characters.
+bool nome_legivel(std::span<const std::uint8_t> nome);
+
 // The bytes read as UTF-8, every invalid sequence replaced by U+FFFD.
 std::string utf8_com_substituicao(std::span<const std::uint8_t> bytes);
 

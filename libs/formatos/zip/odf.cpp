@@ -149,7 +149,7 @@ void reparar_pacote_odf(DiagnosticoZip& diag, Bytes dados, std::string_view exte
       ItemZip& item = *achar(diag, MANIFESTO);
       registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
                 traduzir("zip-referencias-perdidas", {{"nome", item.nome}, {"n", removidos}}));
-      item.observacao = traduzir("zip-obs-referencias", {{"n", removidos}});
+      anotar(item, traduzir("zip-obs-referencias", {{"n", removidos}}));
       item.pronto = std::move(novo);
     }
   } else if (tipo) {

@@ -84,7 +84,7 @@ void remover_referencias(DiagnosticoZip& diag, Bytes dados, Diario& diario,
     if (removidos > 0) {
       registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
                 traduzir("zip-referencias-perdidas", {{"nome", item.nome}, {"n", removidos}}));
-      item.observacao = traduzir("zip-obs-referencias", {{"n", removidos}});
+      anotar(item, traduzir("zip-obs-referencias", {{"n", removidos}}));
       prontos += novo.size();
       item.pronto = std::move(novo);
     } else if (item.estado == EstadoParte::Parcial) {
@@ -129,11 +129,7 @@ void fechar_xml_cortados(DiagnosticoZip& diag, Bytes dados, Diario& diario) {
                        {{"nome", item.nome}, {"tamanho", formatar_tamanho(fechado->size())}}));
     item.salvo = fechado->size();
     prontos += fechado->size();
-    // Joined in the catalog: each language has its own way to chain two remarks.
-    item.observacao = item.observacao.empty()
-                          ? traduzir("zip-obs-xml-fechado")
-                          : traduzir("zip-obs-juntas", {{"obs", item.observacao},
-                                                        {"mais", traduzir("zip-obs-xml-fechado")}});
+    anotar(item, traduzir("zip-obs-xml-fechado"));
     item.pronto = std::move(*fechado);
   }
 }

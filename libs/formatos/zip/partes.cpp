@@ -95,4 +95,11 @@ ItemZip item_refeito(PecaRefeita peca, std::uint16_t metodo) {
   return item;
 }
 
+void anotar(ItemZip& item, const std::string& observacao) {
+  item.observacao =
+      item.observacao.empty()
+          ? observacao
+          : nucleo::traduzir("zip-obs-juntas", {{"obs", item.observacao}, {"mais", observacao}});
+}
+
 }  // namespace tessel::formatos::zip

@@ -52,4 +52,7 @@ std::pair<std::vector<std::uint8_t>, std::uint64_t> sem_elementos(
 // A rebuilt part as an item of the package, with `metodo` 8 (compressed anew) or 0 (stored).
 ItemZip item_refeito(PecaRefeita peca, std::uint16_t metodo = 8);
 
+// Adds a remark to the item's, after the one it has (each language chains two its own way).
+void anotar(ItemZip& item, const std::string& observacao);
+
 }  // namespace tessel::formatos::zip

@@ -11,6 +11,7 @@
 
 #include "formatos/trabalhadores.hpp"
 #include "formatos/zip/fases.hpp"
+#include "formatos/zip/nome_entrada.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::zip {
@@ -119,7 +120,10 @@ struct Passo {
   bool repetido = false;  // an earlier entry with the same key was examined
   Chave chave;
   std::optional<CabecalhoLocal> local;  // the header that names it, when one does
-  std::uint64_t proximo = 0;            // where something else begins after its header
+  // The header at its offset names another item, or this one by a damaged name: that name.
+  std::vector<std::uint8_t> outro_nome;
+  std::uint16_t outro_flags = 0;
+  std::uint64_t proximo = 0;  // where something else begins after its header
 };
 
 }  // namespace
@@ -153,7 +157,12 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
               e.tamanho_extra,      e.nome_bruto.size(), pelo_local};
     if (!p.de_outro) {
       p.repetido = !chaves.emplace(p.chave, true).second;
-      if (pelo_local) p.local = std::move(local);
+      if (pelo_local) {
+        p.local = std::move(local);
+      } else if (local && assinado && nome_legivel(local->nome_bruto)) {
+        p.outro_nome = local->nome_bruto;
+        p.outro_flags = local->flags;
+      }
       const auto depois = std::upper_bound(limites.begin(), limites.end(), e.deslocamento_local);
       p.proximo = depois == limites.end() ? L : *depois;
     }
@@ -211,6 +220,8 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
     }
     item.indice_central = p.indice;
     item.cabecalho_refeito = !p.local.has_value();
+    item.outro_nome_bruto = p.outro_nome;
+    item.outro_flags = p.outro_flags;
     if (e.deslocamento_local >= L && item.estado == EstadoParte::Perdido) {
       item.observacao = traduzir("zip-obs-alem-do-fim");
     }

@@ -59,13 +59,6 @@ struct Candidato {
   bool por_nome = false;
 };
 
-// A name as packages write them: UTF-8 without control characters.
-bool nome_legivel(const std::vector<std::uint8_t>& nome) {
-  return !nome.empty() && utf8_valido(nome) &&
-         std::none_of(nome.begin(), nome.end(),
-                      [](std::uint8_t b) { return b < 0x20 || b == 0x7F; });
-}
-
 // Whether a zip structure begins at `pos`, or the data end there: an item whose data end there
 // was not moved by bytes deleted or inserted inside it. After data with a descriptor, the
 // descriptor's 12 to 24 bytes may come first.
@@ -258,8 +251,16 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
       // with, or an entry whose other fields the data do not bear out, beside a readable name in
       // the header.
       if (!nome_legivel(c.cabecalho.nome_bruto) ||
-          (nome_legivel(central->nome_bruto) && item.estado == EstadoParte::Integro))
+          (nome_legivel(central->nome_bruto) && item.estado == EstadoParte::Integro)) {
+        if (nome_legivel(c.cabecalho.nome_bruto)) {
+          item.outro_nome_bruto = c.cabecalho.nome_bruto;
+          item.outro_flags = c.cabecalho.flags;
+        }
         dar_nome(item, central->nome_bruto, central->flags);
+      } else if (nome_legivel(central->nome_bruto)) {
+        item.outro_nome_bruto = central->nome_bruto;
+        item.outro_flags = central->flags;
+      }
       item.divergente = true;
     }
     if (central != nullptr && (mesmo_nome || (e_sao(item.estado) && item.dados_completos)))

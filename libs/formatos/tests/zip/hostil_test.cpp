@@ -52,6 +52,9 @@ struct Caso {
   const char* item;     // the item the damage is about, by the name it must have
   E estado;             // its state
   const char* ausente;  // a name that must not be among the items
+  // `ausente` is the other name the header or the directory gives the item, which its part's
+  // line must give (so that the answer accounts for every name the file holds).
+  bool outro_nome = false;
 };
 
 std::vector<Caso> casos() {
@@ -62,7 +65,20 @@ std::vector<Caso> casos() {
     e.nome_local = "word/xocument.xml";  // one byte wrong in the local header's name
     c.push_back({"nome local diferente do central",
                  ConstrutorZip().com("a.txt", "a").com(e).com("z.txt", "z").montar(),
-                 "word/document.xml", E::Integro, "word/xocument.xml"});
+                 "word/document.xml", E::Integro, "word/xocument.xml", true});
+  }
+  {
+    // The directory's copy of the name hit instead: the package's list of its parts names the
+    // header's, which the copy keeps.
+    auto e = entrada("word/documenT.xml", "<w:document>" + texto + "</w:document>");
+    e.nome_local = "word/document.xml";
+    const std::string tipos =
+        "<?xml version=\"1.0\"?><Types><Override PartName=\"/word/document.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document."
+        "main+xml\"/></Types>";
+    c.push_back({"nome central diferente do local, a lista de partes decide",
+                 ConstrutorZip().com("[Content_Types].xml", tipos).com(e).montar(),
+                 "word/document.xml", E::Integro, "word/documenT.xml", true});
   }
   {
     auto e = entrada("dados.txt", texto);
@@ -116,6 +132,9 @@ TEST(ZipHostil, NadaDissoESaudavelEAPecaFicaComONomeCerto) {
     if (*caso.ausente != '\0') {
       EXPECT_EQ(achar_item(d, caso.ausente), nullptr);
     }
+    if (caso.outro_nome) {
+      EXPECT_NE(item->observacao.find(caso.ausente), std::string::npos) << item->observacao;
+    }
   }
 }
 
@@ -139,6 +158,24 @@ TEST(ZipHostil, CadaCopiaAbreNosLeitores) {
 }
 
 // An item that was not checked never makes the share saved a whole.
+// A header whose name was hit into another item's name, over data that do not check: the item
+// takes the directory's name, and neither item hides the other.
+TEST(ZipHostil, NomeDanificadoIgualAoDeOutroItemNaoEscondeNenhum) {
+  const std::string texto(3000, 'y');
+  auto e = entrada("nota2.txt", texto);
+  e.nome_local = "nota3.txt";
+  e.crc = 0x12345678;
+  const DiagnosticoZip d = diagnosticar(
+      ConstrutorZip().com(entrada("nota3.txt", std::string(2000, 'z'))).com(e).montar());
+  const ItemZip* nota2 = achar_item(d, "nota2.txt");
+  const ItemZip* nota3 = achar_item(d, "nota3.txt");
+  ASSERT_NE(nota2, nullptr);
+  ASSERT_NE(nota3, nullptr);
+  EXPECT_EQ(nota3->estado, E::Integro);
+  EXPECT_EQ(nota2->estado, E::ComErros);
+  EXPECT_NE(nota2->observacao.find("nota3.txt"), std::string::npos) << nota2->observacao;
+}
+
 TEST(ZipHostil, ItemNaoConferidoDeixaOPercentualDesconhecido) {
   auto e = entrada("estranho.bin", "dados");
   e.metodo = 50;

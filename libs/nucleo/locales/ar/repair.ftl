@@ -159,6 +159,7 @@ zip-item-perdido = ‏{ $nome }: مفقود، ولن يُدرج ({ $motivo }).
 zip-item-salvo = ‏{ $nome }: حُفظ { $tamanho } — { $obs }.
 zip-item-nota = ‏{ $nome }: { $obs }.
 zip-obs-juntas = { $obs }؛ { $mais }
+zip-obs-outro-nome = تحفظ الحزمة اسم هذا الملف مرتين وقد تلفت إحدى النسختين؛ والأخرى تقول «{ $nome }»
 zip-validacao-ok = تم التحقق بقارئ مستقل: ملف ⁦zip⁩ يُفتح، و{ $total ->
     [one] ملفه الداخلي الوحيد ({ $total }) يُقرأ بلا أخطاء.
     [two] ملفاه الداخليان ({ $total }) يُقرآن بلا أخطاء.

@@ -167,6 +167,7 @@ zip-item-perdido = { $nome }: verloren, bleibt weg ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } gerettet – { $obs }.
 zip-item-nota = { $nome }: { $obs }.
 zip-obs-juntas = { $obs }; { $mais }
+zip-obs-outro-nome = das Paket speichert den Namen dieser Datei zweimal, und eine Angabe ist beschädigt; die andere lautet „{ $nome }“
 zip-validacao-ok = Mit einem unabhängigen Leseprogramm geprüft: Das ZIP lässt sich öffnen, und { $total ->
     [one] seine { $total } enthaltene Datei wird fehlerfrei gelesen.
    *[other] alle { $total } enthaltenen Dateien werden fehlerfrei gelesen.

@@ -170,6 +170,7 @@ zip-item-perdido = { $nome }: lost, left out ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } saved — { $obs }.
 zip-item-nota = { $nome }: { $obs }.
 zip-obs-juntas = { $obs }; { $mais }
+zip-obs-outro-nome = the package stores this file’s name twice and one copy was damaged; the other says “{ $nome }”
 zip-validacao-ok = Checked with an independent reader: the zip opens and { $total ->
     [one] its { $total } inner file reads without errors.
    *[other] all { $total } inner files read without errors.

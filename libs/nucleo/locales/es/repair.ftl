@@ -170,6 +170,7 @@ zip-item-perdido = { $nome }: perdido, queda fuera ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } guardados — { $obs }.
 zip-item-nota = { $nome }: { $obs }.
 zip-obs-juntas = { $obs }; { $mais }
+zip-obs-outro-nome = el paquete guarda el nombre de este archivo dos veces y una de las copias se dañó; la otra dice «{ $nome }»
 zip-validacao-ok = Comprobado con un lector independiente: el zip se abre y { $total ->
     [one] su { $total } archivo interno se lee sin errores.
    *[other] sus { $total } archivos internos se leen sin errores.

@@ -164,6 +164,7 @@ zip-item-perdido = { $nome } : perdu, laissé de côté ({ $motivo }).
 zip-item-salvo = { $nome } : { $tamanho } récupérés — { $obs }.
 zip-item-nota = { $nome } : { $obs }.
 zip-obs-juntas = { $obs } ; { $mais }
+zip-obs-outro-nome = le paquet garde le nom de ce fichier en deux endroits et l’un a été abîmé ; l’autre dit « { $nome } »
 zip-validacao-ok = Vérifié avec un lecteur indépendant : le zip s’ouvre et { $total ->
     [one] son { $total } fichier interne se lit sans erreur.
    *[other] ses { $total } fichiers internes se lisent sans erreur.

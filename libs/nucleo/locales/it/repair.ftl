@@ -158,6 +158,7 @@ zip-item-perdido = { $nome }: perso, resta escluso ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } recuperati — { $obs }.
 zip-item-nota = { $nome }: { $obs }.
 zip-obs-juntas = { $obs }; { $mais }
+zip-obs-outro-nome = il pacchetto conserva il nome di questo file due volte e una delle copie è danneggiata; l’altra dice «{ $nome }»
 zip-validacao-ok = Verificato con un lettore indipendente: lo zip si apre e { $total ->
     [one] il suo { $total } file interno viene letto senza errori.
    *[other] tutti i suoi { $total } file interni vengono letti senza errori.

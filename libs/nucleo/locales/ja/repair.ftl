@@ -138,6 +138,7 @@ zip-item-perdido = { $nome }：失われたため含めません ({ $motivo })�
 zip-item-salvo = { $nome }：{ $tamanho } を保存 — { $obs }。
 zip-item-nota = { $nome }：{ $obs }。
 zip-obs-juntas = { $obs }。{ $mais }
+zip-obs-outro-nome = パッケージはこのファイルの名前を2か所に持っていて、その一方が壊れています。もう一方は「{ $nome }」です
 zip-validacao-ok = 独立したリーダーで確認しました。zip は開き、内部ファイル { $total } 個すべてをエラーなく読み込めます。
 zip-validacao-parcial = zip は開きます。エラーなく読み込めた内部ファイルは { $total } 個中 { $ok } 個で、残りは最後まで読み込めませんでした。
 zip-validacao-falhou = 書き込んだファイルを独立したリーダーで開けませんでした：{ $erro }

@@ -170,6 +170,7 @@ zip-item-perdido = { $nome }: perdido, fica de fora ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } salvos — { $obs }.
 zip-item-nota = { $nome }: { $obs }.
 zip-obs-juntas = { $obs }; { $mais }
+zip-obs-outro-nome = o pacote guarda o nome deste arquivo duas vezes e uma das cópias foi danificada; a outra diz “{ $nome }”
 zip-validacao-ok = Conferido com um leitor independente: o zip abre e { $total ->
     [one] { $total } arquivo interno é lido sem erro.
    *[other] os { $total } arquivos internos são lidos sem erro.

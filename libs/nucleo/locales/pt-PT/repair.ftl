@@ -170,6 +170,7 @@ zip-item-perdido = { $nome }: perdido, fica de fora ({ $motivo }).
 zip-item-salvo = { $nome }: { $tamanho } guardados — { $obs }.
 zip-item-nota = { $nome }: { $obs }.
 zip-obs-juntas = { $obs }; { $mais }
+zip-obs-outro-nome = o pacote guarda o nome deste ficheiro duas vezes e uma das cópias foi danificada; a outra diz “{ $nome }”
 zip-validacao-ok = Verificado com um leitor independente: o zip abre e { $total ->
     [one] { $total } ficheiro interno é lido sem erros.
    *[other] os { $total } ficheiros internos são lidos sem erros.
