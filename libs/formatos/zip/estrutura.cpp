@@ -4,6 +4,7 @@
 #include "formatos/zip/estrutura.hpp"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "formatos/nomes.hpp"
@@ -76,22 +77,30 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> faixa_sa(const ItemZip& i
   return std::pair{item.inicio_dados, somar_saturado(item.inicio_dados, item.comprimido)};
 }
 
-// Phase 7, second half: items whose data lie inside an earlier item's data (entries built to
-// overlap, or many entries on one stream) are not copied: copying each would multiply the
-// package, a bomb. Items in data order; the first of overlapping ones keeps the data.
+// Phase 7, second half: items whose data lie inside another item's data (entries built to
+// overlap, many entries on one stream, or a size hit by damage that runs over the next items) are
+// not copied: copying each would multiply the package, a bomb. Data proved by their CRC-32 keep
+// their place before data that are not; among equals, the first in data order keeps the data.
 void separar_sobrepostos(DiagnosticoZip& diag, Diario& diario) {
-  std::optional<std::uint64_t> fim_anterior;
-  for (auto& item : diag.itens) {
-    const auto faixa = faixa_sa(item);
-    if (!faixa) continue;
-    if (fim_anterior && faixa->first < *fim_anterior) {
-      item.estado = EstadoParte::Perdido;
-      item.salvo = 0;
-      item.observacao = traduzir("zip-obs-dados-de-outro");
-      ++diag.sobrepostos;
-      continue;
+  std::map<std::uint64_t, std::uint64_t> guardadas;  // start -> end of the ranges kept
+  const auto cruza = [&](std::uint64_t inicio, std::uint64_t fim) {
+    const auto depois = guardadas.lower_bound(inicio);
+    if (depois != guardadas.end() && depois->first < fim) return true;
+    return depois != guardadas.begin() && std::prev(depois)->second > inicio;
+  };
+  for (const bool provados : {true, false}) {
+    for (auto& item : diag.itens) {
+      const auto faixa = faixa_sa(item);
+      if (!faixa || (item.estado == EstadoParte::Integro) != provados) continue;
+      if (cruza(faixa->first, faixa->second)) {
+        item.estado = EstadoParte::Perdido;
+        item.salvo = 0;
+        item.observacao = traduzir("zip-obs-dados-de-outro");
+        ++diag.sobrepostos;
+        continue;
+      }
+      guardadas.emplace(faixa->first, faixa->second);
     }
-    fim_anterior = faixa->second;
   }
   if (diag.sobrepostos > 0)
     diario_diag(diario, Nivel::aviso, traduzir("zip-sobrepostos", {{"n", diag.sobrepostos}}));
@@ -211,6 +220,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao,
   fechar_xml_cortados(diag, dados, diario);
   reparar_pacote_office(diag, dados, diario);
   reparar_pacote_odf(diag, dados, extensao, diario);
+  anotar_outros_nomes(diag);
   marcar_principais(diag, extensao);
   concluir_zip(diag, diario);
   return diag;

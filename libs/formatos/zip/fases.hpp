@@ -37,8 +37,12 @@ void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas
 
 // Of the two names an item's header and central entry give it, the one the package's own lists
 // of its parts bear out (before one item is kept per name: a reading renamed onto the name of a
-// worse one replaces it); the part's line gives the other (one of the two was damaged).
+// worse one replaces it).
 void escolher_nomes(DiagnosticoZip& diag, Bytes dados);
+
+// The other name of each item that has two added to its remark, after the passes that set
+// remarks of their own: one of the two was damaged, and the answer accounts for both.
+void anotar_outros_nomes(DiagnosticoZip& diag);
 
 // Cut or damaged XML and relationship parts cut back to what still reads as XML and closed, so
 // that a reader can parse what is left of them.

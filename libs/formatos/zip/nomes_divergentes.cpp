@@ -34,7 +34,8 @@ bool citado(std::string_view texto, std::string_view trecho) {
   for (std::size_t p = texto.find(trecho); p != std::string_view::npos;
        p = texto.find(trecho, p + 1)) {
     const std::size_t fim = p + trecho.size();
-    if ((p == 0 || inicio_de_nome(texto[p - 1])) && (fim == texto.size() || fim_de_nome(texto[fim])))
+    if ((p == 0 || inicio_de_nome(texto[p - 1])) &&
+        (fim == texto.size() || fim_de_nome(texto[fim])))
       return true;
   }
   return false;
@@ -98,6 +99,12 @@ void escolher_nomes(DiagnosticoZip& diag, Bytes dados) {
       item.outro_flags = flags;
       if (e_sao(item.estado)) ++sao[item.nome];
     }
+  }
+}
+
+void anotar_outros_nomes(DiagnosticoZip& diag) {
+  for (auto& item : diag.itens) {
+    if (item.outro_nome_bruto.empty()) continue;
     const std::string dito = decodificar_nome(item.outro_nome_bruto, item.outro_flags);
     anotar(item, nucleo::traduzir("zip-obs-outro-nome", {{"nome", dito}}));
   }

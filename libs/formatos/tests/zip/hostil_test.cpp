@@ -176,6 +176,22 @@ TEST(ZipHostil, NomeDanificadoIgualAoDeOutroItemNaoEscondeNenhum) {
   EXPECT_NE(nota2->observacao.find("nota3.txt"), std::string::npos) << nota2->observacao;
 }
 
+// A size hit by damage that runs the data of a folder entry over the next item's header and
+// data: the item its CRC-32 proves keeps its data, the folder entry's reading does not.
+TEST(ZipHostil, TamanhoDanificadoNaoTomaOsDadosDoItemSeguinte) {
+  ConstrutorZip::Entrada pasta;
+  pasta.nome = "pasta/";
+  pasta.metodo = 0;
+  pasta.comprimido = 200;
+  pasta.descomprimido = 200;
+  const Dados z = ConstrutorZip().com(pasta).com("b.txt", std::string(3000, 'b'), 0).montar();
+  const DiagnosticoZip d = diagnosticar(z);
+  const ItemZip* b = achar_item(d, "b.txt");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->estado, E::Integro);
+  EXPECT_GT(b->salvo, 0u);
+}
+
 TEST(ZipHostil, ItemNaoConferidoDeixaOPercentualDesconhecido) {
   auto e = entrada("estranho.bin", "dados");
   e.metodo = 50;
