@@ -23,6 +23,9 @@ driver, and:
   found when it did not confirm the copy, and its journal file holds the answer's entries.
 Exits 1 and lists what broke a rule; cases known to fail are listed in CONHECIDAS, each with
 what is wrong with the copy, and reported apart.
+
+The random damages (inverted bytes, bursts, bit-rot, junk) are drawn the same on every run;
+TESSEL_VARREDURA_SEMENTE=N draws them otherwise, to hunt for faults the usual draw misses.
 """
 import concurrent.futures
 import hashlib
@@ -52,6 +55,15 @@ ROTULOS = {'Saudavel': 'Saudável', 'Reparavel': 'Reparável',
 
 # Damage. Each takes the sound bytes and gives the damaged ones, the same on every run.
 
+SEMENTE = int(os.environ.get('TESSEL_VARREDURA_SEMENTE', '0'))
+
+
+def sorteio(semente):
+    """The random draw of one damage: the same on every run, unless TESSEL_VARREDURA_SEMENTE
+    moves it."""
+    return random.Random(semente + 7919 * SEMENTE)
+
+
 def zerar(fracao):
     def dano(dados):
         tamanho = min(512, max(16, len(dados) // 32))
@@ -62,7 +74,7 @@ def zerar(fracao):
 
 def trocar(dados):
     """Eight bytes inverted at places spread over the file past its first bytes."""
-    g = random.Random(len(dados))
+    g = sorteio(len(dados))
     alterados = bytearray(dados)
     for _ in range(8):
         alterados[g.randrange(min(64, len(dados) // 2), len(dados))] ^= 0xFF
@@ -75,7 +87,7 @@ def cortar(fracao):
 
 def com_lixo_na_frente(dados):
     """What a saved HTTP reply or a recovery tool can leave before the start."""
-    return random.Random(11).randbytes(3000) + dados
+    return sorteio(11).randbytes(3000) + dados
 
 
 def apagar(fracao, tamanho=1500):
@@ -111,7 +123,7 @@ def setor_trocado(fracao, setor=512):
 
 def rajadas(dados):
     """Three bursts of 25 random bytes past the file's first bytes."""
-    g = random.Random(len(dados) * 7 + 1)
+    g = sorteio(len(dados) * 7 + 1)
     alterados = bytearray(dados)
     for _ in range(3):
         inicio = g.randrange(min(64, len(dados) // 2), max(min(64, len(dados) // 2) + 1,
@@ -122,7 +134,7 @@ def rajadas(dados):
 
 def bits_podres(dados):
     """Bit-rot: one bit in 10,000 flipped, anywhere past the first 16 bytes."""
-    g = random.Random(len(dados) * 13 + 5)
+    g = sorteio(len(dados) * 13 + 5)
     alterados = bytearray(dados)
     for _ in range(max(1, len(dados) * 8 // 10000)):
         alterados[g.randrange(min(16, len(dados) - 1), len(dados))] ^= 1 << g.randrange(8)
@@ -138,12 +150,12 @@ def secoes_trocadas(dados):
 
 def corte_com_lixo(dados):
     """Cut at 70 % and followed by random bytes, as an interrupted copy over old data leaves it."""
-    return dados[:int(len(dados) * 0.7)] + random.Random(17).randbytes(2048)
+    return dados[:int(len(dados) * 0.7)] + sorteio(17).randbytes(2048)
 
 
 def lixo_curto_na_frente(dados):
     """A few random non-text bytes before the start."""
-    return random.Random(37).randbytes(37) + dados
+    return sorteio(37).randbytes(37) + dados
 
 
 # The sound sample as it is: it must be called sound and left as it is.

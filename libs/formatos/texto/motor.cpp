@@ -76,6 +76,18 @@ void anotar_zeros(const Zeros& z, Diagnostico& d, Diario& diario) {
 // Random bytes before the start, after a cut or in bursts go: none of them is the text's, and
 // the reader of its kind would stop at the first. Bytes taken from inside or from the end of the
 // text may have stood where text was, so such a copy is never called whole.
+// Stretches hit by bursts of random bytes (control bytes, bytes that are not UTF-8) taken out.
+void tirar_estragos(Trabalho& w, Diagnostico& d, Diario& diario) {
+  if (const Estragos e = achar_estragos(w.corpo()); !e.faixas.empty()) {
+    anotar(d, diario, "texto-estragos",
+           {{"n", static_cast<std::uint64_t>(e.faixas.size())},
+            {"tamanho", formatar_tamanho(e.bytes)}});
+    w.tomar(sem_estragos(w.corpo(), e));
+    w.limpo = false;
+    w.estragado = true;
+  }
+}
+
 void tirar_lixo(Trabalho& w, Diagnostico& d, Diario& diario) {
   if (const std::size_t inicio = inicio_apos_lixo(w.vista, w.tipo); inicio > 0) {
     anotar(d, diario, "texto-lixo-inicio", {{"tamanho", formatar_tamanho(inicio)}});
@@ -90,14 +102,7 @@ void tirar_lixo(Trabalho& w, Diagnostico& d, Diario& diario) {
     w.limpo = false;
     w.cortado = true;
   }
-  if (const Estragos e = achar_estragos(w.vista); !e.faixas.empty()) {
-    anotar(d, diario, "texto-estragos",
-           {{"n", static_cast<std::uint64_t>(e.faixas.size())},
-            {"tamanho", formatar_tamanho(e.bytes)}});
-    w.tomar(sem_estragos(w.vista, e));
-    w.limpo = false;
-    w.estragado = true;
-  }
+  tirar_estragos(w, d, diario);
 }
 
 // A sound Windows-1252 text of a kind whose readers take UTF-8 unless told otherwise (JSON always;
@@ -123,10 +128,11 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
     w.tomar(std::move(t.texto));
     w.de_utf16 = true;
     w.convertido = true;
-    // UTF-16 behind its byte-order mark, every unit whole, is a sound text that every program
-    // reads: it stays as it is. Without the mark, or with broken units, it becomes UTF-8.
+    // UTF-16 behind its byte-order mark, every unit whole and no control character among them
+    // (a flipped byte of "ç" makes one), is a sound text that every program reads: it stays as
+    // it is. Otherwise it becomes UTF-8, without the stretches damage hit.
     const bool sao = !rtf && forma->inicio == 2 && t.quebrados == 0 && t.zeros.total == 0 &&
-                     bytes.size() % 2 == 0;
+                     bytes.size() % 2 == 0 && achar_estragos(w.corpo()).faixas.empty();
     if (sao) {
       informar(diario, "texto-utf16-mantido");
       return;
@@ -134,6 +140,7 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
     w.limpo = false;
     informar(diario, "texto-utf16");
     if (t.zeros.total > 0) anotar_zeros(t.zeros, d, diario);
+    if (!rtf) tirar_estragos(w, d, diario);
     return;
   }
   w.vista = bytes;

@@ -461,5 +461,15 @@ TEST(MotorTextoDiario, TabelaWindows1252) {
             traduzir("texto-estragos", {{"n", 5}, {"tamanho", formatar_tamanho(5)}}));
 }
 
+TEST(MotorTextoDiario, Utf16ComMarcaEControle) {
+  // A flipped byte of "ç" (U+00E7) makes U+0018 in a UTF-16 text whose units are all whole: a
+  // control character no text holds, damage taken out as in UTF-8.
+  const auto r = rodar(teste::utf16le("cora\x18o de texto", true), "txt");
+  EXPECT_EQ(r.saida, BOM + "corao de texto");
+  EXPECT_EQ(r.d.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_EQ(r.d.achados,
+            std::vector{traduzir("texto-estragos", {{"n", 1}, {"tamanho", formatar_tamanho(1)}})});
+}
+
 }  // namespace
 }  // namespace tessel::formatos::texto
