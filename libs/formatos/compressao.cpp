@@ -20,10 +20,13 @@ using zlib::em_pedaco;
 
 }  // namespace
 
-FluxoInflado inflar_em_fluxo(std::span<const std::span<const std::uint8_t>> partes,
-                             bool cabecalho_zlib, const ReceptorInflado& receber) {
+namespace {
+
+// The inflation loop over an inflater already set up.
+FluxoInflado inflar_com(zlib::Inflador& inflador,
+                        std::span<const std::span<const std::uint8_t>> partes,
+                        const ReceptorInflado& receber) {
   FluxoInflado fluxo;
-  zlib::Inflador inflador(cabecalho_zlib);
   if (!inflador.iniciado) return fluxo;
 
   std::array<std::uint8_t, BUFFER_INFLAR> buffer{};
@@ -58,29 +61,65 @@ FluxoInflado inflar_em_fluxo(std::span<const std::span<const std::uint8_t>> part
   }
 }
 
-ResultadoInflar inflar_resgate(std::span<const std::uint8_t> dados, bool cabecalho_zlib,
-                               std::uint64_t limite) {
+// Everything an inflation produces, up to `limite` bytes.
+ResultadoInflar coletar(std::span<const std::uint8_t> dados, std::uint64_t limite,
+                        const std::function<FluxoInflado(const ReceptorInflado&)>& inflar) {
   ResultadoInflar resultado;
   const std::uint64_t triplo = dados.size() > std::numeric_limits<std::uint64_t>::max() / 3
                                    ? std::numeric_limits<std::uint64_t>::max()
                                    : std::uint64_t{dados.size()} * 3;
   resultado.dados.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>({triplo, limite, RESERVA_MAXIMA})));
-  const std::span<const std::uint8_t> partes[] = {dados};
-  const FluxoInflado fluxo =
-      inflar_em_fluxo(partes, cabecalho_zlib, [&](std::span<const std::uint8_t> pedaco) {
-        const std::uint64_t cabem = limite - resultado.dados.size();
-        if (pedaco.size() > cabem) {
-          // More content than anyone should hold: keep what fits and stop as at an error.
-          resultado.dados.insert(resultado.dados.end(), pedaco.begin(),
-                                 pedaco.begin() + static_cast<std::ptrdiff_t>(cabem));
-          return false;
-        }
-        resultado.dados.insert(resultado.dados.end(), pedaco.begin(), pedaco.end());
-        return true;
-      });
+  const FluxoInflado fluxo = inflar([&](std::span<const std::uint8_t> pedaco) {
+    const std::uint64_t cabem = limite - resultado.dados.size();
+    if (pedaco.size() > cabem) {
+      // More content than anyone should hold: keep what fits and stop as at an error.
+      resultado.dados.insert(resultado.dados.end(), pedaco.begin(),
+                             pedaco.begin() + static_cast<std::ptrdiff_t>(cabem));
+      return false;
+    }
+    resultado.dados.insert(resultado.dados.end(), pedaco.begin(), pedaco.end());
+    return true;
+  });
   resultado.chegou_ao_fim = fluxo.chegou_ao_fim;
   return resultado;
+}
+
+}  // namespace
+
+FluxoInflado inflar_em_fluxo(std::span<const std::span<const std::uint8_t>> partes,
+                             bool cabecalho_zlib, const ReceptorInflado& receber) {
+  zlib::Inflador inflador(cabecalho_zlib);
+  return inflar_com(inflador, partes, receber);
+}
+
+ResultadoInflar inflar_resgate(std::span<const std::uint8_t> dados, bool cabecalho_zlib,
+                               std::uint64_t limite) {
+  return coletar(dados, limite, [&](const ReceptorInflado& receber) {
+    const std::span<const std::uint8_t> partes[] = {dados};
+    return inflar_em_fluxo(partes, cabecalho_zlib, receber);
+  });
+}
+
+ResultadoInflar inflar_tolerante(std::span<const std::uint8_t> dados, bool cabecalho_zlib,
+                                 std::uint64_t limite) {
+  std::size_t inicio = 0;
+  if (cabecalho_zlib) {
+    // The zlib header (and its dictionary id when it names one): the raw stream follows.
+    if (dados.size() < 2) return {};
+    inicio = (dados[1] & 0x20) != 0 ? 6 : 2;
+    if (dados.size() < inicio) return {};
+  }
+  return coletar(dados, limite, [&](const ReceptorInflado& receber) {
+    zlib::Inflador inflador(false);
+    // A window of zeros before the stream: a copy from before its start reads zeros.
+    static constexpr std::array<Bytef, 32768> ZEROS{};
+    if (inflador.iniciado &&
+        inflateSetDictionary(&inflador.z, ZEROS.data(), static_cast<uInt>(ZEROS.size())) != Z_OK)
+      return FluxoInflado{};
+    const std::span<const std::uint8_t> partes[] = {dados.subspan(inicio)};
+    return inflar_com(inflador, partes, receber);
+  });
 }
 
 struct CompressorZlib::Estado {

@@ -26,6 +26,13 @@ inline constexpr std::uint64_t LIMITE_INFLAR_PADRAO = 512ull * 1024 * 1024;
 ResultadoInflar inflar_resgate(std::span<const std::uint8_t> dados, bool cabecalho_zlib,
                                std::uint64_t limite = LIMITE_INFLAR_PADRAO);
 
+// As `inflar_resgate`, for damaged data: a copy that reaches back before the stream's start
+// (which a hit on a distance code makes) reads zeros, as many readers' decoders do, and the
+// decoding goes on instead of stopping there; the check value at the end is not read. The
+// output may then hold wrong bytes where the damage was, and all that follows in sync.
+ResultadoInflar inflar_tolerante(std::span<const std::uint8_t> dados, bool cabecalho_zlib,
+                                 std::uint64_t limite = LIMITE_INFLAR_PADRAO);
+
 // A complete zlib stream of `dados` at level 6; empty only if the encoder fails.
 std::vector<std::uint8_t> comprimir_zlib(std::span<const std::uint8_t> dados);
 

@@ -1,5 +1,7 @@
-// Any byte string, read as zlib and as raw deflate, must end the inflation without a fault and
-// within the given bound; the output of a complete stream must compress and inflate back.
+// Any byte string, read as zlib and as raw deflate, strictly and tolerantly, must end the
+// inflation without a fault and within the given bound; the output of a complete stream must
+// compress and inflate back, and what the strict reading gives begins what the tolerant one gives.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
           formatos::inflar_resgate(formatos::comprimir_zlib(r.dados), true, LIMITE);
       if (!volta.chegou_ao_fim || volta.dados != r.dados) std::abort();
     }
+    const formatos::ResultadoInflar t = formatos::inflar_tolerante(bytes, zlib, LIMITE);
+    if (t.dados.size() > LIMITE) std::abort();
+    if (t.dados.size() < r.dados.size() ||
+        !std::equal(r.dados.begin(), r.dados.end(), t.dados.begin()))
+      std::abort();
   }
   return 0;
 }

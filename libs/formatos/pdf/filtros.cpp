@@ -17,7 +17,12 @@ bool separa_filtros(std::uint8_t b) {
 std::vector<std::uint8_t> inflar(Bytes dados, std::uint64_t limite, bool& erro) {
   auto r = inflar_resgate(dados, true, limite);
   erro = !r.chegou_ao_fim;
-  if (r.chegou_ao_fim || !r.dados.empty()) return std::move(r.dados);
+  if (r.chegou_ao_fim) return std::move(r.dados);
+  // Damaged data: viewers decode on past a copy from before the stream's start, and read the
+  // text that follows in sync; the copy keeps that much too.
+  auto t = inflar_tolerante(dados, true, limite);
+  if (t.dados.size() > r.dados.size()) return std::move(t.dados);
+  if (!r.dados.empty()) return std::move(r.dados);
   return inflar_resgate(dados, false, limite).dados;
 }
 

@@ -120,6 +120,50 @@ TEST(InflarResgate, BombaParaNoLimite) {
   EXPECT_EQ(exato.dados.size(), zeros.size());
 }
 
+// Data whose first bytes copy from before the stream's start, as a distance code hit by damage
+// makes them: zlib deflates them against a window of zeros it is told about, which the reader
+// never hears of.
+Bytes com_copia_de_antes_do_comeco(const Bytes& dados, bool zlib) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  const Bytes zeros(32768, 0);
+  EXPECT_EQ(deflateSetDictionary(&z, zeros.data(), static_cast<uInt>(zeros.size())), Z_OK);
+  Bytes saida(deflateBound(&z, dados.size()) + 8);
+  const std::size_t cabecalho = zlib ? 2 : 0;
+  saida[0] = 0x78;
+  saida[1] = 0xDA;
+  z.next_in = const_cast<Bytef*>(dados.data());
+  z.avail_in = static_cast<uInt>(dados.size());
+  z.next_out = saida.data() + cabecalho;
+  z.avail_out = static_cast<uInt>(saida.size() - cabecalho);
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  saida.resize(cabecalho + z.total_out);
+  deflateEnd(&z);
+  return saida;
+}
+
+TEST(InflarTolerante, CopiaDeAntesDoComecoLeZerosESegue) {
+  Bytes dados(600, 0);
+  const Bytes resto = texto(20000);
+  dados.insert(dados.end(), resto.begin(), resto.end());
+  for (const bool zlib : {true, false}) {
+    SCOPED_TRACE(zlib);
+    const Bytes fluxo = com_copia_de_antes_do_comeco(dados, zlib);
+    const auto estrito = inflar_resgate(fluxo, zlib);
+    EXPECT_FALSE(estrito.chegou_ao_fim);
+    EXPECT_LT(estrito.dados.size(), 600u);
+    const auto tolerante = inflar_tolerante(fluxo, zlib);
+    EXPECT_TRUE(tolerante.chegou_ao_fim);
+    EXPECT_EQ(tolerante.dados, dados);
+  }
+  // A sound stream reads the same either way; a cut one gives the same prefix.
+  const Bytes sao = deflar(resto, true);
+  EXPECT_EQ(inflar_tolerante(sao, true).dados, resto);
+  const Bytes cortado(sao.begin(), sao.begin() + static_cast<std::ptrdiff_t>(sao.size() / 2));
+  EXPECT_EQ(inflar_tolerante(cortado, true).dados, inflar_resgate(cortado, true).dados);
+  EXPECT_TRUE(inflar_tolerante(Bytes{0x78}, true).dados.empty());
+}
+
 TEST(ComprimirZlib, IdaEVolta) {
   for (const Bytes& dados : {Bytes{}, texto(1), texto(100000), Bytes(300000, 0x41)}) {
     const Bytes fluxo = comprimir_zlib(dados);
