@@ -21,6 +21,11 @@ endif()
 if(TESSEL_SANITIZAR STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Fixed-address programs: a position-independent one spends a fifth of a short run's time (each
+  # test runs in a process of its own, the headless driver once per repair) applying its
+  # instrumented image's million and a half relative relocations at start.
+  add_compile_options(-fno-pie)
+  add_link_options(-no-pie)
 elseif(TESSEL_SANITIZAR STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)

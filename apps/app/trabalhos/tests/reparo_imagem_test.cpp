@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apoio.hpp"
+#include "formatos/tests/imagem/apoio_imagem.hpp"
 
 namespace tessel::app {
 namespace {
@@ -29,11 +30,7 @@ struct CasoImagem {
 
 TEST(ReparoImagem, ImagensCortadasPelaLinhaDeComando) {
   teste::PastaTemporaria pasta;
-  const fs::path amostras = pasta / "amostras";
-  ASSERT_EQ(std::system(("'" TESSEL_FONTE "/libs/formatos/tests/imagem/amostras.sh' '" +
-                         amostras.string() + "' >/dev/null 2>&1")
-                            .c_str()),
-            0);
+  const fs::path amostras = formatos::teste::pasta_amostras();
   const CasoImagem casos[] = {
       {"foto.jpg", "Férias.JPG", "jpeg", "djpeg -outfile /dev/null", 2},
       {"rgb.png", "Planta baixa.png", "png", "pngcheck -q", 0},

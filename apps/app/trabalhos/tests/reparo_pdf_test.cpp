@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apoio.hpp"
+#include "formatos/tests/pdf/apoio_pdf.hpp"
 
 namespace tessel::app {
 namespace {
@@ -19,16 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 
 using teste::ler;
-using teste::rodar;
 
 TEST(ReparoPdf, PdfCortadoPelaLinhaDeComando) {
   teste::PastaTemporaria pasta;
-  int status = 0;
-  rodar("'" TESSEL_FONTE "/libs/formatos/tests/pdf/fontes.sh' '" + (pasta / "fontes").string() +
-            "' 2>&1",
-        status);
-  ASSERT_EQ(status, 0);
-  std::string pdf = ler(pasta / "fontes" / "gs.pdf");
+  std::string pdf = ler(formatos::pdf::teste::pasta_fontes() / "gs.pdf");
+  ASSERT_FALSE(pdf.empty());
   pdf.resize(pdf.size() * 85 / 100);  // the table, the trailer and the last objects are gone
   const fs::path original = pasta / "Relatório anual.pdf";
   std::ofstream(original, std::ios::binary) << pdf;

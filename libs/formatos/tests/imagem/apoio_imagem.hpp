@@ -17,32 +17,21 @@
 
 #include "../apoio_arquivos.hpp"
 #include "../apoio_leitura.hpp"
+#include "../feitos_uma_vez.hpp"
 #include "formatos/motores.hpp"
 
 namespace tessel::formatos::teste {
 
 using Amostra = std::vector<std::uint8_t>;
 
-// The folder of sound samples. Each test runs in a process of its own, so the samples are made
-// once per build and version of the script: in a temporary folder first, then renamed into
-// place, so parallel tests never see a half-made folder.
+inline std::string aspas(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+// The folder of sound samples, made once per build and version of the script (the unit tests
+// and the headless driver's share it).
 inline const std::filesystem::path& pasta_amostras() {
-  namespace fs = std::filesystem;
-  static const fs::path pasta = [] {
-    const fs::path script = TESSEL_FONTE "/libs/formatos/tests/imagem/amostras.sh";
-    const auto versao = fs::last_write_time(script).time_since_epoch().count();
-    const fs::path destino = fs::path(TESSEL_BINARIOS) / "amostras-imagem" /
-                             (std::to_string(fs::file_size(script)) + "-" +
-                              std::to_string(static_cast<std::uint64_t>(versao)));
-    if (fs::is_directory(destino)) return destino;
-    const fs::path temporaria = destino.parent_path() / ("tmp-" + std::to_string(::getpid()));
-    fs::create_directories(temporaria);
-    const std::string linha = "'" + script.string() + "' '" + temporaria.string() + "'";
-    EXPECT_EQ(std::system(linha.c_str()), 0) << "amostras.sh failed";
-    std::error_code erro;
-    fs::rename(temporaria, destino, erro);  // another test may have got there first
-    fs::remove_all(temporaria, erro);
-    return destino;
+  static const std::filesystem::path pasta = [] {
+    const std::filesystem::path script = TESSEL_FONTE "/libs/formatos/tests/imagem/amostras.sh";
+    return pasta_feita(aspas(script) + " '{}'", {script});
   }();
   return pasta;
 }
@@ -65,8 +54,6 @@ inline int rodar(const std::string& linha, std::string* saida = nullptr) {
   if (saida != nullptr) *saida = texto;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-
-inline std::string aspas(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
 // Width and height as ImageMagick's identify reads them (first frame), "WxH".
 inline std::string dimensoes_identify(const std::filesystem::path& p) {

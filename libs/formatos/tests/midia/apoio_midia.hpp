@@ -1,5 +1,5 @@
 // Small sound files made by ffmpeg for the audio tests (bit-exact: the same bytes on every run),
-// made once per test program, and the independent readers that judge the repaired results.
+// made once per build, and the independent readers that judge the repaired results.
 #pragma once
 
 #include <sys/wait.h>
@@ -19,6 +19,7 @@
 #include "formatos/motores.hpp"
 #include "formatos/tests/apoio_arquivos.hpp"
 #include "formatos/tests/apoio_leitura.hpp"
+#include "formatos/tests/feitos_uma_vez.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::teste {
@@ -80,19 +81,13 @@ inline const Sequencia& amostra(const std::string& nome) {
        "-c:a libmp3lame -q:a 2"},
       {"aac.mp4", "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=5 -c:a aac -b:a 64k"},
   };
-  static PastaTemporaria pasta;
   static std::map<std::string, Sequencia> prontas;
   static std::mutex trava;
   std::lock_guard guarda(trava);
   if (auto it = prontas.find(nome); it != prontas.end()) return it->second;
-  const auto caminho = pasta / nome;
-  int status = 0;
-  const std::string saida = executar("ffmpeg -nostdin -v error -y " + RECEITAS.at(nome) +
-                                         " -fflags +bitexact -flags:a +bitexact -map_metadata -1 "
-                                         "'" +
-                                         caminho.string() + "'",
-                                     status);
-  EXPECT_EQ(status, 0) << saida;
+  const auto caminho =
+      arquivo_feito(nome, "ffmpeg -nostdin -v error -y " + RECEITAS.at(nome) +
+                              " -fflags +bitexact -flags:a +bitexact -map_metadata -1 '{}'");
   return prontas[nome] = bytes_de(ler(caminho));
 }
 
@@ -113,20 +108,15 @@ inline std::string sonda(const std::filesystem::path& arquivo, const std::string
 }
 
 // A sound file made by any producer: `linha` is its command line with {} where the output path
-// goes (ffmpeg, sox...); made once per test program and name.
+// goes (ffmpeg, sox...); made once per build and recipe.
 inline const Sequencia& produzida(const std::string& nome, const std::string& linha) {
-  static PastaTemporaria pasta;
   static std::map<std::string, Sequencia> prontas;
   static std::mutex trava;
   std::lock_guard guarda(trava);
   if (auto it = prontas.find(nome); it != prontas.end()) return it->second;
-  const auto caminho = "'" + (pasta / nome).string() + "'";
-  std::string comando = linha;
-  comando.replace(comando.find("{}"), 2, caminho);
-  int status = 0;
-  const std::string saida = executar(comando, status);
-  EXPECT_EQ(status, 0) << comando << "\n" << saida;
-  return prontas[nome] = bytes_de(ler(pasta / nome));
+  std::string receita = linha;
+  receita.replace(receita.find("{}"), 2, "'{}'");
+  return prontas[nome] = bytes_de(ler(arquivo_feito(nome, receita)));
 }
 
 // What ffmpeg says decoding every stream and stopping at the first error (-xerror), as strictly

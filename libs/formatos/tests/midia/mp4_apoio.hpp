@@ -1,4 +1,4 @@
-// Helpers of the MP4 tests: sound files made once per run by ffmpeg, hand-built boxes, and the
+// Helpers of the MP4 tests: sound files made once per build by ffmpeg, hand-built boxes, and the
 // independent readers (ffprobe, ffmpeg) that judge a repaired file.
 #pragma once
 
@@ -17,6 +17,7 @@
 
 #include "../apoio_arquivos.hpp"
 #include "../apoio_leitura.hpp"
+#include "../feitos_uma_vez.hpp"
 #include "formatos/midia/mp4_caixas.hpp"
 #include "formatos/motores.hpp"
 
@@ -29,30 +30,27 @@ inline Dados ler_dados(const std::filesystem::path& caminho) {
   return Dados(std::istreambuf_iterator<char>(f), {});
 }
 
-// The sound videos, made once per run: 10 s of h264 (25 fps, a key frame each second) and aac.
+// The sound videos, made once per build: 10 s of h264 (25 fps, a key frame each second) and aac.
 //   normal.mp4   moov after mdat (ffmpeg's default)
 //   rapido.mp4   moov first (faststart)
 //   frag.mp4     fragmented (frag_keyframe+empty_moov)
 //   normal.mov   QuickTime, moov after mdat
 //   rapido.mov   QuickTime, moov first
 inline const std::filesystem::path& pasta_videos() {
-  static PastaTemporaria pasta;
-  static const bool feito = [] {
+  static const std::filesystem::path pasta = [] {
     const std::string base =
         "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i "
         "sine=frequency=440:sample_rate=22050 -t 10 -c:v libx264 -preset ultrafast -g 25 "
         "-c:a aac -b:a 32k -fflags +bitexact ";
-    const auto em = [&](std::string_view nome) { return "'" + (pasta / nome).string() + "'"; };
-    for (const std::string& extra :
-         {std::string(em("normal.mp4")), "-movflags +faststart " + em("rapido.mp4"),
-          "-movflags frag_keyframe+empty_moov " + em("frag.mp4"), em("normal.mov"),
-          "-movflags +faststart " + em("rapido.mov")}) {
-      if (std::system((base + extra).c_str()) != 0) return false;
+    std::string receita;
+    for (const std::string extra : {"'{}/normal.mp4'", "-movflags +faststart '{}/rapido.mp4'",
+                                    "-movflags frag_keyframe+empty_moov '{}/frag.mp4'",
+                                    "'{}/normal.mov'", "-movflags +faststart '{}/rapido.mov'"}) {
+      receita += (receita.empty() ? "" : " && ") + base + extra;
     }
-    return true;
+    return pasta_feita(receita);
   }();
-  EXPECT_TRUE(feito) << "ffmpeg could not make the test videos";
-  return pasta.caminho();
+  return pasta;
 }
 
 inline Dados video(std::string_view nome) { return ler_dados(pasta_videos() / nome); }

@@ -14,6 +14,7 @@
 
 #include "../apoio_arquivos.hpp"
 #include "../apoio_leitura.hpp"
+#include "../feitos_uma_vez.hpp"
 #include "formatos/diario.hpp"
 #include "formatos/motores.hpp"
 #include "formatos/pdf/motor.hpp"
@@ -109,18 +110,14 @@ inline std::pair<int, std::string> rodar(const std::string& linha) {
 
 inline std::string aspas(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
-// The producers' PDFs, made once per test run: gs, gs40, objstm, linearizado, qdf, incremental,
+// The producers' PDFs, made once per build: gs, gs40, objstm, linearizado, qdf, incremental,
 // cripto, cripto-objstm.
 inline const std::filesystem::path& pasta_fontes() {
-  static PastaTemporaria pasta;
-  static const bool feito = [] {
-    const auto [status, saida] = rodar("'" TESSEL_FONTE "/libs/formatos/tests/pdf/fontes.sh' " +
-                                       aspas(pasta.caminho()) + " 2>&1");
-    if (status != 0) std::fprintf(stderr, "%s\n", saida.c_str());
-    return status == 0;
+  static const std::filesystem::path pasta = [] {
+    const std::filesystem::path script = TESSEL_FONTE "/libs/formatos/tests/pdf/fontes.sh";
+    return formatos::teste::pasta_feita(aspas(script) + " '{}'", {script});
   }();
-  (void)feito;
-  return pasta.caminho();
+  return pasta;
 }
 inline std::string fonte(std::string_view nome) {
   return ler(pasta_fontes() / (std::string(nome) + ".pdf"));
