@@ -20,7 +20,7 @@ std::optional<std::string_view> tipo_do_objeto(const ObjetoPdf& objeto) {
 }
 
 bool pagina_sem_tipo(const ObjetoPdf& objeto) {
-  if (tipo_do_objeto(objeto)) return false;
+  if (const auto tipo = tipo_do_objeto(objeto); tipo == "Page" || tipo == "Pages") return false;
   const auto dic = dicionario_do_objeto(objeto);
   return dic && entrada_da_chave(*dic, "Parent") && entrada_da_chave(*dic, "Contents") &&
          (entrada_da_chave(*dic, "MediaBox") || entrada_da_chave(*dic, "Resources"));
