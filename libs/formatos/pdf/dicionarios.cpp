@@ -20,9 +20,14 @@ std::optional<std::string_view> tipo_do_objeto(const ObjetoPdf& objeto) {
 }
 
 bool pagina_sem_tipo(const ObjetoPdf& objeto) {
-  if (tipo_do_objeto(objeto)) return false;
   const auto dic = dicionario_do_objeto(objeto);
-  return dic && entrada_da_chave(*dic, "Parent") && entrada_da_chave(*dic, "Contents") &&
+  if (!dic) return false;
+  // The dictionary is read once: this runs on every object of the file.
+  if (const auto tipo = valor_da_chave(*dic, texto_dicionario(objeto).bytes, "Type")) {
+    const std::string_view t = como_texto(*tipo);
+    if (t == "/Page" || t == "/Pages") return false;
+  }
+  return entrada_da_chave(*dic, "Parent") && entrada_da_chave(*dic, "Contents") &&
          (entrada_da_chave(*dic, "MediaBox") || entrada_da_chave(*dic, "Resources"));
 }
 

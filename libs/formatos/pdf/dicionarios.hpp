@@ -19,8 +19,9 @@ std::optional<DicionarioPdf> dicionario_do_objeto(const ObjetoPdf& objeto);
 // The name after /Type, without its `/`, as written.
 std::optional<std::string_view> tipo_do_objeto(const ObjetoPdf& objeto);
 
-// A page whose /Type was lost to damage, still known by its keys: a parent, content and a media
-// box or resources.
+// A page whose /Type was lost or garbled by damage (no /Type, or a name other than /Page and
+// /Pages), still known by its keys: a parent, content and a media box or resources, which only a
+// page holds together.
 bool pagina_sem_tipo(const ObjetoPdf& objeto);
 
 // The page-tree root named by the catalog's /Pages, when it is in the map and is a /Pages node.

@@ -183,8 +183,9 @@ std::vector<std::uint8_t> desfazer_preditor(const std::vector<std::uint8_t>& dad
 }
 
 std::optional<std::vector<std::uint8_t>> decodificar_fluxo(Bytes texto, const DicionarioPdf& dic,
-                                                           Bytes dados, std::uint64_t limite) {
-  auto saida = aplicar_filtros(ler_filtros(texto, dic), dados, limite);
+                                                           Bytes dados, std::uint64_t limite,
+                                                           Conferencia* conferencia) {
+  auto saida = aplicar_filtros(ler_filtros(texto, dic), dados, limite, conferencia);
   if (!saida) return saida;
   const auto* parametros = entrada_da_chave(dic, "DecodeParms");
   if (!parametros) return saida;

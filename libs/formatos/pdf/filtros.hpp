@@ -35,7 +35,8 @@ std::optional<std::vector<std::uint8_t>> aplicar_filtros(const std::vector<Bytes
 
 // The filters, then the PNG predictor of /DecodeParms when it names one.
 std::optional<std::vector<std::uint8_t>> decodificar_fluxo(
-    Bytes texto, const DicionarioPdf& dic, Bytes dados, std::uint64_t limite = LIMITE_DECODIFICADO);
+    Bytes texto, const DicionarioPdf& dic, Bytes dados, std::uint64_t limite = LIMITE_DECODIFICADO,
+    Conferencia* conferencia = nullptr);
 
 // Hexadecimal text up to its `>`: digit pairs, high nibble first, other bytes skipped (also the
 // body of a `< >` string).

@@ -19,9 +19,12 @@ Bytes aparar_espacos(Bytes b) {
   return b;
 }
 
-// The objects of one decoded object stream, cut ones included.
+// The objects of one decoded object stream, cut ones included. When the stream's data failed to
+// decode whole (`danificado`: a Flate error or a wrong check value), what it gave may hold wrong
+// bytes anywhere, even where every value still parses: no object of it is whole.
 void ler_pacote(const ObjetoPdf& pacote, std::shared_ptr<const std::vector<std::uint8_t>> dados,
-                std::uint64_t n, std::uint64_t primeiro, std::vector<ObjetoPdf>& saida) {
+                std::uint64_t n, std::uint64_t primeiro, bool danificado,
+                std::vector<ObjetoPdf>& saida) {
   using nucleo::traduzir;
   const Bytes decodificado(*dados);
   const auto numeros =
@@ -52,6 +55,9 @@ void ler_pacote(const ObjetoPdf& pacote, std::shared_ptr<const std::vector<std::
           obj.estado = EstadoParte::Perdido;
           obj.obs = traduzir("pdf-obs-valor-cortado");
         }
+      } else if (danificado) {
+        obj.estado = EstadoParte::ComErros;
+        obj.obs = traduzir("pdf-obs-pacote-danificado");
       }
     } else {
       obj.corpo = CorpoSimples{Texto{decodificado.first(0), dados}};
@@ -112,8 +118,9 @@ void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& dia
     const std::uint64_t primeiro = inteiro_da_chave(*dic, texto, "First").value_or(0);
     std::vector<std::uint8_t> claro;
     if (chave) claro = decifrar(*chave, obj.num, obj.geracao, fluxo->dados.bytes);
+    Conferencia conferencia;
     auto dados = decodificar_fluxo(texto, *dic, chave ? Bytes(claro) : fluxo->dados.bytes,
-                                   std::min(orcamento, LIMITE_DECODIFICADO));
+                                   std::min(orcamento, LIMITE_DECODIFICADO), &conferencia);
     if (!dados) {
       anotar_problema(diag, diario, traduzir("pdf-pacote-nao-suportado", {{"num", obj.num}}));
       continue;
@@ -121,7 +128,7 @@ void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& dia
     ++abertos;
     orcamento -= std::min<std::uint64_t>(orcamento, dados->size());
     ler_pacote(obj, std::make_shared<const std::vector<std::uint8_t>>(std::move(*dados)), n,
-               primeiro, novos);
+               primeiro, conferencia.erro, novos);
   }
   if (abertos > 0) {
     registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,

@@ -247,6 +247,66 @@ bool e_valor_pdf(Bytes v) {
   return t == "true" || t == "false" || t == "null";
 }
 
+bool chave_e(Bytes chave, std::string_view nome) {
+  return chave.size() == nome.size() + 1 && como_texto(chave.subspan(1)) == nome;
+}
+
+// The keys of a /Resources dictionary, which no page, page tree node or form holds at its own
+// level.
+bool chave_de_recursos(Bytes chave) {
+  for (const std::string_view nome : {"Font", "XObject", "ExtGState", "ColorSpace", "Pattern",
+                                      "Shading", "ProcSet", "Properties"}) {
+    if (chave_e(chave, nome)) return true;
+  }
+  return false;
+}
+
+// Whether the entries are those of a page, a page tree node or a form: the dictionaries that
+// draw with a /Resources dictionary.
+bool desenha_com_recursos(const std::vector<std::pair<Bytes, Bytes>>& entradas) {
+  for (const auto& [chave, valor] : entradas) {
+    const std::string_view v = como_texto(valor);
+    if ((chave_e(chave, "Type") && (v == "/Page" || v == "/Pages")) ||
+        (chave_e(chave, "Subtype") && v == "/Form")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The rescued entries written as a dictionary. Damage in a nested /Resources dictionary (its `>>`
+// hit, say) makes its keys read as the page's own, where no reader looks for them; they are put
+// back in a /Resources of their own, so the page still finds its fonts.
+std::vector<std::uint8_t> escrever_resgate(const std::vector<std::pair<Bytes, Bytes>>& entradas) {
+  std::vector<std::uint8_t> texto{'<', '<'};
+  const auto anexar = [&](Bytes b) {
+    texto.push_back(' ');
+    texto.insert(texto.end(), b.begin(), b.end());
+  };
+  const bool tem_recursos =
+      std::ranges::any_of(entradas, [](const auto& e) { return chave_e(e.first, "Resources"); });
+  const bool reagrupar = !tem_recursos && desenha_com_recursos(entradas) &&
+                         std::ranges::any_of(entradas, [](const auto& e) {
+                           return chave_de_recursos(e.first) && !e.second.empty();
+                         });
+  for (const auto& [chave, valor] : entradas) {
+    if (reagrupar && chave_de_recursos(chave)) continue;
+    anexar(chave);
+    if (!valor.empty()) anexar(valor);
+  }
+  if (reagrupar) {
+    anexar(bytes_de_texto("/Resources <<"));
+    for (const auto& [chave, valor] : entradas) {
+      if (!chave_de_recursos(chave) || valor.empty()) continue;
+      anexar(chave);
+      anexar(valor);
+    }
+    anexar(bytes_de_texto(">>"));
+  }
+  anexar(bytes_de_texto(">>"));
+  return texto;
+}
+
 }  // namespace
 
 std::optional<Resgate> resgatar_dicionario(Bytes d, std::uint64_t pos) {
@@ -254,13 +314,8 @@ std::optional<Resgate> resgatar_dicionario(Bytes d, std::uint64_t pos) {
   const std::uint64_t n = d.size();
   constexpr std::uint64_t FALHAS_RESGATE = 16;
   Resgate r;
-  r.texto = {'<', '<'};
-  std::uint64_t entradas = 0, falhas = 0;
-  const auto anexar = [&](std::uint64_t de, std::uint64_t ate) {
-    r.texto.push_back(' ');
-    r.texto.insert(r.texto.end(), d.begin() + static_cast<std::ptrdiff_t>(de),
-                   d.begin() + static_cast<std::ptrdiff_t>(ate));
-  };
+  std::vector<std::pair<Bytes, Bytes>> entradas;  // key with its `/`, value (empty when none)
+  std::uint64_t falhas = 0;
   // Past damage, reading starts again at the next key: a `/` after white space or a delimiter.
   const auto proxima_chave = [&](std::uint64_t desde) {
     for (std::uint64_t q = desde; q < n; ++q) {
@@ -289,8 +344,7 @@ std::optional<Resgate> resgatar_dicionario(Bytes d, std::uint64_t pos) {
     const std::uint64_t chave_fim = fim_do_token(d, p + 1);
     const std::uint64_t v = pular_espacos(d, chave_fim);
     if (comeca(d, v, ">>")) {
-      anexar(p, chave_fim);
-      ++entradas;
+      entradas.emplace_back(d.subspan(p, chave_fim - p), Bytes{});
       p = v;
       continue;
     }
@@ -305,14 +359,12 @@ std::optional<Resgate> resgatar_dicionario(Bytes d, std::uint64_t pos) {
       p = proxima_chave(v + 1);
       continue;
     }
-    anexar(p, chave_fim);
-    anexar(v, *fim);
-    ++entradas;
+    entradas.emplace_back(d.subspan(p, chave_fim - p), d.subspan(v, *fim - v));
     p = pular_espacos(d, *fim);
   }
   if (!r.termino) r.danificado = true;
-  if (entradas == 0) return std::nullopt;
-  r.texto.insert(r.texto.end(), {' ', '>', '>'});
+  if (entradas.empty()) return std::nullopt;
+  r.texto = escrever_resgate(entradas);
   return r;
 }
 

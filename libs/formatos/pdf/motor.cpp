@@ -52,6 +52,11 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
   } else {
     abrir_pacotes(lista, diag, diario);
   }
+  // An object of an object stream that did not read whole is damage the scan of the body cannot
+  // see: the file is not sound.
+  for (const auto& o : lista) {
+    if (o.pacote && o.estado != EstadoParte::Integro) ++exame.problemas_varredura;
+  }
   std::uint64_t no_diario = 0;
   for (const auto& o : lista) {
     if (o.estado == EstadoParte::Integro) continue;

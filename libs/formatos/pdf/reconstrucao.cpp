@@ -216,7 +216,7 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
         const auto dic = dicionario_do_objeto(it->second);
         if (!dic) continue;
         std::vector<Troca> trocas{{"Parent", referencia(nova_raiz, 0)}};
-        if (!entrada_da_chave(*dic, "Type")) trocas.push_back({"Type", "/Page"});
+        if (tipo_do_objeto(it->second) != "Page") trocas.push_back({"Type", "/Page"});
         const auto& herdados = heranca.do_pai(it->second);
         for (std::size_t k = 0; k < herdados.size(); ++k) {
           if (herdados[k] && !entrada_da_chave(*dic, HERDADAS[k])) {
@@ -287,10 +287,11 @@ void contar_conteudos_orfaos(const MapaObjetos& mapa, bool decodificar, Document
     }
   }
   // Keys that say a stream is something other than a page's content: a picture, a form, a font
-  // program, a colour profile, a function, metadata...
-  constexpr std::string_view OUTROS[] = {"Type",        "Subtype",     "Length1",
-                                         "Length2",     "Length3",     "FunctionType",
-                                         "ShadingType", "PatternType", "N"};
+  // program, a colour profile, a function, metadata, a linearized file's hint tables (/S), which
+  // nothing cites by reference...
+  constexpr std::string_view OUTROS[] = {
+      "Type",         "Subtype",     "Length1",     "Length2", "Length3",
+      "FunctionType", "ShadingType", "PatternType", "N",       "S"};
   std::uint64_t orfaos = 0;
   for (const auto& [num, o] : mapa) {
     const auto* f = std::get_if<CorpoFluxo>(&o.corpo);

@@ -196,6 +196,15 @@ const std::vector<Dano>& danos() {
       // The /Kids array garbled: every page is still in the file, and comes back whole.
       {"kids_ilegivel", [] { return com_rajada(pdf_texto(6, false), "/Kids [", 7, "(}"); }, 6,
        Veredito::Reparavel},
+      // The `>>` that closes a Ghostscript page's /Resources hit: its keys read as the page's
+      // own, and are put back in a /Resources so the page still finds its font.
+      {"fim_dos_recursos_da_pagina",
+       [] { return com_rajada(teste::fonte("gs"), ">>\n/Contents", 1, "?"); }, 6,
+       Veredito::ParcialmenteRecuperavel},
+      // A qpdf linearized page whose /Type /Page lost a bit: still a page by its keys.
+      {"tipo_da_pagina_trocado",
+       [] { return com_rajada(teste::fonte("linearizado"), "/Type /Page >>", 9, "e"); }, 6,
+       Veredito::Reparavel},
   };
   return d;
 }
@@ -235,6 +244,51 @@ TEST_F(PdfDanos, DicionarioDanificadoGuardaOQueSeLe) {
   EXPECT_NE(e.saida().find("/BaseFont /Helvetica"), std::string::npos);
   EXPECT_EQ(d.contagem.parciais, 2u) << d.resumo;
   EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
+}
+
+// An object stream whose compressed data was hit (bytes inverted, a bit flipped) unpacks to
+// something, and what it holds may even parse: still none of its objects is whole, the answer is
+// never green, and the copy reads at least what the damaged file reads.
+TEST_F(PdfDanos, PacoteDeObjetosDanificadoNuncaEhInteiro) {
+  const std::string sao = teste::fonte("objstm");
+  const auto cabecalho = sao.find("/Type /ObjStm");
+  ASSERT_NE(cabecalho, std::string::npos);
+  const auto inicio = sao.find("stream\n", cabecalho) + 7;
+  const auto fim = sao.find("endstream", inicio);
+  ASSERT_LT(inicio, fim);
+  const std::size_t tamanho = fim - inicio;
+  struct Caso {
+    const char* nome;
+    std::function<void(std::string&, std::size_t)> danificar;
+  };
+  const Caso casos[] = {
+      {"bytes invertidos",
+       [](std::string& s, std::size_t p) {
+         for (std::size_t i = p; i < p + 4; ++i) s[i] = static_cast<char>(~s[i]);
+       }},
+      {"bit trocado", [](std::string& s, std::size_t p) { s[p] ^= 0x10; }},
+  };
+  for (const Caso& caso : casos) {
+    for (std::size_t k = 1; k < 10; ++k) {
+      const std::size_t p = inicio + tamanho * k / 10;
+      SCOPED_TRACE(std::string(caso.nome) + " at " + std::to_string(p - inicio));
+      std::string danificado = sao;
+      caso.danificar(danificado, p);
+      const auto e = teste::executar(danificado);
+      const auto& d = e.resultado.diagnostico;
+      EXPECT_NE(d.veredito, Veredito::Saudavel) << d.resumo;
+      EXPECT_NE(d.veredito, Veredito::Reparavel) << d.resumo;
+      EXPECT_EQ(d.contagem.integros, 0u) << d.resumo;
+      if (e.resultado.saida.vazia()) continue;
+      auto antes = caracteres(danificado);
+      auto depois = caracteres(e.saida());
+      std::sort(antes.rbegin(), antes.rend());
+      std::sort(depois.rbegin(), depois.rend());
+      for (std::size_t i = 0; i < antes.size(); ++i) {
+        EXPECT_GE(i < depois.size() ? depois[i] : 0, antes[i]) << i;
+      }
+    }
+  }
 }
 
 // Every page the file holds is found when the index naming it is damaged: a sector of a

@@ -215,6 +215,7 @@ pdf-obs-dicionario-resgatado = قاموس تالف: حُفظ ما زال مقر�
 pdf-obs-objeto-cortado = كائن مقطوع في منتصفه
 pdf-pacote-nao-suportado = حزمة الكائنات { $num } مضغوطة بطريقة غير مدعومة.
 pdf-obs-pacote-cortado = كان داخل حزمة مضغوطة قُطعت
+pdf-obs-pacote-danificado = كان داخل حزمة مضغوطة تالفة: قد تحتوي قيمته على أجزاء خاطئة
 pdf-obs-valor-cortado = قيمة مقطوعة داخل الحزمة
 pdf-pacotes = فُتحت { $pacotes } حزم كائنات مضغوطة: { $n } كائنًا.
 pdf-catalogo-varredura = لا يشير المقطع الختامي إلى الفهرس؛ عثرت على الفهرس بالفحص.

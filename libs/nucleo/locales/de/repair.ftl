@@ -218,6 +218,7 @@ pdf-obs-dicionario-resgatado = beschädigtes Wörterbuch: was noch lesbar ist, w
 pdf-obs-objeto-cortado = Objekt mittendrin abgeschnitten
 pdf-pacote-nao-suportado = Objektpaket { $num } mit nicht unterstützter Kompression.
 pdf-obs-pacote-cortado = stand in einem komprimierten Paket, das abgeschnitten wurde
+pdf-obs-pacote-danificado = stand in einem beschädigten komprimierten Paket: sein Wert kann falsche Stellen enthalten
 pdf-obs-valor-cortado = Wert im Paket abgeschnitten
 pdf-pacotes = { $pacotes } komprimierte Objektpakete geöffnet: { $n } Objekte.
 pdf-catalogo-varredura = Der Trailer verweist nicht auf den Katalog; ich habe den Katalog durch die Durchsuchung gefunden.

@@ -221,6 +221,7 @@ pdf-obs-dicionario-resgatado = damaged dictionary: what still reads was kept
 pdf-obs-objeto-cortado = object cut in the middle
 pdf-pacote-nao-suportado = Object stream { $num } uses an unsupported compression.
 pdf-obs-pacote-cortado = it was in a compressed object stream that was cut
+pdf-obs-pacote-danificado = it was in a damaged compressed object stream: its value may hold wrong bytes
 pdf-obs-valor-cortado = value cut inside the object stream
 pdf-pacotes = { $pacotes } compressed object streams opened: { $n } objects.
 pdf-catalogo-varredura = The trailer does not point to the catalog; I found the catalog by scanning.

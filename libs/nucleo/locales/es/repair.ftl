@@ -221,6 +221,7 @@ pdf-obs-dicionario-resgatado = diccionario dañado: se conservó lo que aún se 
 pdf-obs-objeto-cortado = objeto cortado por la mitad
 pdf-pacote-nao-suportado = Paquete de objetos { $num } con compresión no soportada.
 pdf-obs-pacote-cortado = estaba en un paquete comprimido que se cortó
+pdf-obs-pacote-danificado = estaba en un paquete comprimido dañado: su valor puede tener partes erróneas
 pdf-obs-valor-cortado = valor cortado dentro del paquete
 pdf-pacotes = { $pacotes } paquetes de objetos comprimidos abiertos: { $n } objetos.
 pdf-catalogo-varredura = El trailer no apunta al catálogo; encontré el catálogo en la exploración.

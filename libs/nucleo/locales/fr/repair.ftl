@@ -215,6 +215,7 @@ pdf-obs-dicionario-resgatado = dictionnaire endommagé : ce qui se lit encore a 
 pdf-obs-objeto-cortado = objet coupé en plein milieu
 pdf-pacote-nao-suportado = Paquet d'objets { $num } avec une compression non prise en charge.
 pdf-obs-pacote-cortado = il était dans un paquet compressé qui a été coupé
+pdf-obs-pacote-danificado = il était dans un paquet compressé endommagé : sa valeur peut contenir des parties fausses
 pdf-obs-valor-cortado = valeur coupée à l'intérieur du paquet
 pdf-pacotes = { $pacotes } paquets d'objets compressés ouverts : { $n } objets.
 pdf-catalogo-varredura = Le trailer ne pointe pas vers le catalogue ; j'ai trouvé le catalogue par l'analyse.

@@ -209,6 +209,7 @@ pdf-obs-dicionario-resgatado = dizionario danneggiato: è stato tenuto ciò che 
 pdf-obs-objeto-cortado = oggetto tagliato a metà
 pdf-pacote-nao-suportado = Pacchetto di oggetti { $num } con compressione non supportata.
 pdf-obs-pacote-cortado = era in un pacchetto compresso che è stato tagliato
+pdf-obs-pacote-danificado = era in un pacchetto compresso danneggiato: il suo valore può contenere parti errate
 pdf-obs-valor-cortado = valore tagliato dentro il pacchetto
 pdf-pacotes = { $pacotes } pacchetti di oggetti compressi aperti: { $n } oggetti.
 pdf-catalogo-varredura = Il trailer non punta al catalogo; ho trovato il catalogo con la scansione.

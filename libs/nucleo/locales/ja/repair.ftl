@@ -177,6 +177,7 @@ pdf-obs-dicionario-resgatado = 辞書が壊れています: まだ読める部�
 pdf-obs-objeto-cortado = オブジェクトが途中で切れています
 pdf-pacote-nao-suportado = オブジェクトパッケージ { $num } は対応していない圧縮方式です。
 pdf-obs-pacote-cortado = 途中で切れた圧縮パッケージの中にありました
+pdf-obs-pacote-danificado = 破損した圧縮パッケージの中にありました。値に誤った部分が含まれている可能性があります
 pdf-obs-valor-cortado = パッケージ内で値が切れています
 pdf-pacotes = 圧縮されたオブジェクトパッケージを { $pacotes } 個開きました：{ $n } 個のオブジェクト。
 pdf-catalogo-varredura = トレーラーがカタログを指していません。走査でカタログを見つけました。

@@ -221,6 +221,7 @@ pdf-obs-dicionario-resgatado = dicionário danificado: ficou o que ainda se lê
 pdf-obs-objeto-cortado = objeto cortado no meio
 pdf-pacote-nao-suportado = Pacote de objetos { $num } com compressão não suportada.
 pdf-obs-pacote-cortado = estava num pacote comprimido que foi cortado
+pdf-obs-pacote-danificado = estava num pacote comprimido danificado: o valor pode ter trechos errados
 pdf-obs-valor-cortado = valor cortado dentro do pacote
 pdf-pacotes = { $pacotes } pacotes de objetos comprimidos abertos: { $n } objetos.
 pdf-catalogo-varredura = O trailer não aponta para o catálogo; achei o catálogo pela varredura.
