@@ -2,7 +2,8 @@
 //
 // Every frame must decode whole: a frame whose data stops before its last row (giflib's
 // D_GIF_ERR_IMAGE_DEFECT) is what decoding readers refuse ("missing pixels of image data", "corrupt
-// image"), even though a reader that only lists the blocks takes it. Garbage fails the same way.
+// image"), even though a reader that only lists the blocks takes it. Garbage fails the same way,
+// and so do codes past the table or making more pixels than the frame holds.
 #include <vector>
 
 #include "formatos/imagem/decodificadores.hpp"
@@ -14,6 +15,7 @@ namespace {
 
 // In the words of giflib's own messages.
 constexpr const char* ERRO_CODIGO = "Image is defective, LZW code out of range";
+constexpr const char* ERRO_PIXELS_A_MAIS = "Image is defective, superfluous pixels of image data";
 
 }  // namespace
 
@@ -41,13 +43,16 @@ Decodificada decodificar_gif(Bytes bytes) {
     if (tipo != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(gif.get()) == GIF_ERROR) break;
     const GifImageDesc& quadro = gif->Image;
     // giflib has read the descriptor and the code-size byte, nothing more: the frame's codes
-    // start where it stands. A code past the table before the last pixel is damage giflib
-    // decodes through without a word.
+    // start where it stands. A code past the table before the last pixel, or codes that make
+    // more pixels than the frame holds before their end code, are damage giflib decodes through
+    // without a word.
     if (leitura.peca == 0 && leitura.lido > 0) {
       const ExameLzw lzw = examinar_lzw(bytes.subspan(leitura.lido), bytes[leitura.lido - 1]);
-      if (lzw.codigo_invalido && lzw.pixels < std::uint64_t(std::max(quadro.Width, 0)) *
-                                                  std::uint64_t(std::max(quadro.Height, 0)))
+      const std::uint64_t area =
+          std::uint64_t(std::max(quadro.Width, 0)) * std::uint64_t(std::max(quadro.Height, 0));
+      if (lzw.codigo_invalido && lzw.pixels < area)
         return std::unexpected(std::string(ERRO_CODIGO));
+      if (lzw.pixels > area) return std::unexpected(std::string(ERRO_PIXELS_A_MAIS));
     }
     linha.assign(static_cast<std::size_t>(std::max(quadro.Width, 1)), 0);
     int y = 0;

@@ -1,6 +1,7 @@
 // A GIF frame's LZW codes walked strictly, without making its pixels: a code past the end of
 // the table built so far is damage (careful readers stop there: "code out of range", "broken
-// data stream"), though giflib decodes on through it and hands out garbage rows.
+// data stream"), though giflib decodes on through it and hands out garbage rows; so are codes
+// that make more pixels than the frame holds before the end code ("superfluous pixels").
 #pragma once
 
 #include <cstdint>

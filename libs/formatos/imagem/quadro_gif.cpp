@@ -47,18 +47,27 @@ struct LeituraQuadro {
   }
 };
 
-// The rows a frame's codes make before a code past the table: giflib decodes on through such a
-// code and hands out garbage, so only these rows count as decoded. Every row when there is none.
-std::uint64_t linhas_antes_do_dano(Bytes quadro, const GifImageDesc& desc) {
+// What a frame's codes say of its rows: giflib decodes on through a code past the table and
+// hands out garbage, so only the rows before such a code count as decoded (every row when there
+// is none). Codes that make more pixels than the frame holds before their end code are damage
+// too, though every row decodes: no encoder writes them, careful readers warn of "superfluous
+// pixels", and the pixels after the damage may be wrong.
+struct DanoLzw {
+  std::uint64_t linhas = 0;
+  bool pixels_a_mais = false;
+};
+DanoLzw dano_lzw(Bytes quadro, const GifImageDesc& desc) {
   constexpr std::size_t DESCRITOR = 10;
   const std::uint8_t flags = quadro.size() >= DESCRITOR ? quadro[9] : 0;
   const std::size_t tabela = (flags & 0x80) != 0 ? 3u << ((flags & 0x07) + 1) : 0;
   const std::uint64_t altura = static_cast<std::uint64_t>(desc.Height);
-  if (quadro.size() <= DESCRITOR + tabela) return altura;
+  const std::uint64_t area = altura * static_cast<std::uint64_t>(desc.Width);
+  if (quadro.size() <= DESCRITOR + tabela) return {altura, false};
   const ExameLzw lzw =
       examinar_lzw(quadro.subspan(DESCRITOR + tabela + 1), quadro[DESCRITOR + tabela]);
-  if (!lzw.codigo_invalido) return altura;
-  return std::min(altura, lzw.pixels / static_cast<std::uint64_t>(desc.Width));
+  if (lzw.pixels > area) return {altura, true};
+  if (!lzw.codigo_invalido) return {altura, false};
+  return {std::min(altura, lzw.pixels / static_cast<std::uint64_t>(desc.Width)), false};
 }
 
 }  // namespace
@@ -71,14 +80,17 @@ EstadoQuadro examinar_quadro(Bytes cabecalho, Bytes quadro, std::uint64_t& orcam
   if (pixels > orcamento) return EstadoQuadro::NaoConferido;
   orcamento -= pixels;
   // A code past the table is damage: the frame decodes only up to it, as if cut there.
-  const std::uint64_t linhas = linhas_antes_do_dano(quadro, q.desc);
+  const DanoLzw dano = dano_lzw(quadro, q.desc);
+  const std::uint64_t linhas = dano.linhas;
   if (linhas_sas != nullptr) *linhas_sas = linhas;
   std::vector<GifPixelType> linha(static_cast<std::size_t>(q.desc.Width));
   for (int y = 0; y < q.desc.Height; ++y) {
     if (static_cast<std::uint64_t>(y) >= linhas || !q.ler(linha))
       return y == 0 ? EstadoQuadro::Ilegivel : EstadoQuadro::Quebrado;
   }
-  return EstadoQuadro::Inteiro;
+  // Every row decodes, but what comes after the damage is not proven: the frame is kept whole
+  // and its rows encoded anew, so the copy's codes are clean.
+  return dano.pixels_a_mais ? EstadoQuadro::Quebrado : EstadoQuadro::Inteiro;
 }
 
 std::optional<QuadroRefeito> refazer_quadro(Bytes cabecalho, Bytes quadro,
@@ -115,7 +127,7 @@ std::optional<QuadroRefeito> refazer_quadro(Bytes cabecalho, Bytes quadro,
   std::vector<GifPixelType> linha(static_cast<std::size_t>(desc.Width));
   std::uint64_t lidas = 0;
   bool cortou = false;
-  const std::uint64_t sas = linhas_sas ? *linhas_sas : linhas_antes_do_dano(quadro, desc);
+  const std::uint64_t sas = linhas_sas ? *linhas_sas : dano_lzw(quadro, desc).linhas;
   for (int y = 0; y < desc.Height; ++y) {
     if (!cortou && (static_cast<std::uint64_t>(y) >= sas || !q.ler(linha))) {
       if (lidas == 0) return std::nullopt;

@@ -23,7 +23,8 @@ struct QuadroRefeito {
 // through its last complete sub-block (its terminator left out).
 enum class EstadoQuadro {
   Inteiro,       // every row decodes
-  Quebrado,      // at least one row decodes, not all
+  Quebrado,      // at least one row decodes, not all; or all, from codes that make more pixels
+                 // than the frame holds (damage, the pixels after it unproven)
   Ilegivel,      // not one row decodes, or the frame is larger than 2^28 pixels
   NaoConferido,  // more pixels than `orcamento` has left: not decoded
 };

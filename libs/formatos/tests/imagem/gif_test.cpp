@@ -321,6 +321,74 @@ TEST(MotorGif, CodigoAlemDaTabelaEDanoNoQuadro) {
   }
 }
 
+// Codes that make more pixels than their frame holds before the end code: no encoder writes
+// them, giflib decodes the rows without a word, gifsicle warns of "superfluous pixels" and the
+// pixels after the damage may be wrong. The frame is never called sound: every row is kept and
+// encoded anew, so strict readers take the copy without a warning.
+TEST(MotorGif, CodigosComPixelsAMaisSaoDano) {
+  struct Caso {
+    const char* nome;
+    Amostra danificado;
+  };
+  std::vector<Caso> casos;
+  {  // The second frame's descriptor says one row fewer than its codes make.
+    Amostra d = amostra_imagem("animada.gif");
+    const auto q = quadros(d);
+    ASSERT_EQ(q.size(), 3u);
+    ASSERT_GT(d[q[1].inicio + 7] | d[q[1].inicio + 8] << 8, 1);
+    const std::uint16_t altura =
+        static_cast<std::uint16_t>(d[q[1].inicio + 7] | d[q[1].inicio + 8] << 8) - 1;
+    d[q[1].inicio + 7] = static_cast<std::uint8_t>(altura & 0xFF);
+    d[q[1].inicio + 8] = static_cast<std::uint8_t>(altura >> 8);
+    casos.push_back({"altura menor que os codigos", std::move(d)});
+  }
+  {  // Inverted bytes in the first frame's codes, sub-block sizes left alone.
+    const Amostra a = amostra_imagem("gifsicle.gif");
+    const auto q = quadros(a);
+    ASSERT_EQ(q.size(), 3u);
+    std::vector<bool> tamanho(a.size(), false);
+    for (std::size_t i = q[0].dados; a[i] != 0; i += 1 + a[i]) tamanho[i] = true;
+    Amostra achado;
+    for (std::size_t pos = q[0].dados + 1; pos + 1 < q[0].fim && achado.empty(); ++pos) {
+      if (tamanho[pos]) continue;
+      Amostra d = a;
+      d[pos] ^= 0xFF;
+      const ExameLzw e =
+          examinar_lzw(Bytes(d).subspan(q[0].dados, q[0].fim - q[0].dados), d[q[0].dados - 1]);
+      if (!e.codigo_invalido && e.pixels > pixels_do_quadro(a, q[0])) achado = d;
+    }
+    ASSERT_FALSE(achado.empty());
+    casos.push_back({"byte invertido", std::move(achado)});
+  }
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    PastaTemporaria pasta;
+    std::string saida;
+    // The reference reader sees the damage; the step's check refuses it too.
+    EXPECT_EQ(rodar("gifsicle -o /dev/null " + aspas(pasta.gravar("d.gif", c.danificado)), &saida),
+              0);
+    EXPECT_NE(saida.find("superfluous pixels"), std::string::npos) << saida;
+    EXPECT_FALSE(validar_imagem(c.danificado, FormatoImagem::Gif).abriu);
+
+    Diario diario;
+    const auto r = motor_gif(c.danificado, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("gif-quadros-estragados", {{"n", 1}})));
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_EQ(rodar("gifsicle -o /dev/null " + aspas(pasta.gravar("s.gif", s)), &saida), 0);
+    EXPECT_EQ(saida, "");
+    const Validacao v = validar_imagem(s, FormatoImagem::Gif);
+    EXPECT_EQ(v.arquivos_ok, 1u) << v.erro.value_or("");
+    decodificam(s, 3);
+    // Never less: every frame and every row the damaged file gives.
+    EXPECT_EQ(imagens_gifsicle(s), 3);
+    const DecodificacaoPil antes = decodificar_pil(pasta.gravar("d.gif", c.danificado));
+    const DecodificacaoPil depois = decodificar_pil(pasta.gravar("s.gif", s));
+    EXPECT_EQ(depois.erro, "");
+    EXPECT_GE(depois.pixels, antes.pixels);
+  }
+}
+
 TEST(ValidarGif, LixoNaoAbre) {
   EXPECT_FALSE(validar_imagem(Amostra{}, FormatoImagem::Gif).abriu);
   Amostra lixo(4000);
