@@ -205,6 +205,43 @@ CorteTrilha amostras_no_limite(const TabelaAmostras& t, std::uint64_t limite) {
   return {mantidas, c, ultimo};
 }
 
+AlcanceTrilha amostras_alcancaveis(const TabelaAmostras& t, std::uint64_t limite) {
+  AlcanceTrilha r{amostras_no_limite(t, limite), 0, 0};
+  std::uint64_t mantidas = 0, c = 0, fora = 0, bytes_fora = 0;
+  PercursoPedacos percurso(t);
+  for (auto pedaco = percurso.proximo(); pedaco && mantidas < t.n_amostras;
+       pedaco = percurso.proximo(), ++c) {
+    const std::uint64_t n = std::min<std::uint64_t>(pedaco->amostras, t.n_amostras - mantidas);
+    if (n == 0) continue;
+    // The samples of a chunk lie one after another: those that end inside the limit come first.
+    std::uint64_t cabem = 0, inicio = t.offset(c);  // then where the first one left out starts
+    if (t.tamanho_fixo != 0) {
+      cabem = std::min(n, inicio > limite ? 0 : (limite - inicio) / t.tamanho_fixo);
+      inicio += cabem * t.tamanho_fixo;
+    } else {
+      while (cabem < n) {
+        const std::uint64_t fim = somar_saturado(inicio, t.tamanho(mantidas + cabem));
+        if (fim > limite) break;
+        inicio = fim;
+        ++cabem;
+      }
+    }
+    if (cabem > 0 && mantidas + cabem > r.corte.amostras)
+      r = {{mantidas + cabem, c + 1, cabem}, fora, bytes_fora};
+    if (cabem == n) {
+      mantidas += n;
+      continue;
+    }
+    // Only the chunk's last sample may start inside the data and run past it: players read what
+    // there is of it and go on. A sample that starts past the data ends their reading there.
+    if (cabem + 1 < n || inicio >= limite) break;
+    ++fora;
+    bytes_fora = somar_saturado(bytes_fora, t.tamanho(mantidas + cabem));
+    mantidas += n;
+  }
+  return r;
+}
+
 std::uint64_t duracao_amostras(const Caixa& stbl, std::uint64_t n) {
   const Caixa* stts = primeira(stbl, fourcc("stts"));
   if (stts == nullptr || stts->conteiner) return 0;
