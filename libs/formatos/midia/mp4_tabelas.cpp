@@ -214,29 +214,29 @@ AlcanceTrilha amostras_alcancaveis(const TabelaAmostras& t, std::uint64_t limite
     const std::uint64_t n = std::min<std::uint64_t>(pedaco->amostras, t.n_amostras - mantidas);
     if (n == 0) continue;
     // The samples of a chunk lie one after another: those that end inside the limit come first.
-    std::uint64_t cabem = 0, inicio = t.offset(c);  // then where the first one left out starts
+    const std::uint64_t inicio = t.offset(c);
+    std::uint64_t cabem = 0;
     if (t.tamanho_fixo != 0) {
       cabem = std::min(n, inicio > limite ? 0 : (limite - inicio) / t.tamanho_fixo);
-      inicio += cabem * t.tamanho_fixo;
     } else {
-      while (cabem < n) {
-        const std::uint64_t fim = somar_saturado(inicio, t.tamanho(mantidas + cabem));
+      for (std::uint64_t fim = inicio; cabem < n; ++cabem) {
+        fim = somar_saturado(fim, t.tamanho(mantidas + cabem));
         if (fim > limite) break;
-        inicio = fim;
-        ++cabem;
       }
     }
     if (cabem > 0 && mantidas + cabem > r.corte.amostras)
       r = {{mantidas + cabem, c + 1, cabem}, fora, bytes_fora};
-    if (cabem == n) {
-      mantidas += n;
-      continue;
+    if (t.tamanho_fixo != 0) {
+      // A constant size may come with a count of billions: multiplied, not walked.
+      __extension__ using U128 = unsigned __int128;
+      const U128 b = static_cast<U128>(n - cabem) * t.tamanho_fixo;
+      bytes_fora =
+          somar_saturado(bytes_fora, b > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(b));
+    } else {
+      for (std::uint64_t k = mantidas + cabem; k < mantidas + n; ++k)
+        bytes_fora = somar_saturado(bytes_fora, t.tamanho(k));
     }
-    // Only the chunk's last sample may start inside the data and run past it: players read what
-    // there is of it and go on. A sample that starts past the data ends their reading there.
-    if (cabem + 1 < n || inicio >= limite) break;
-    ++fora;
-    bytes_fora = somar_saturado(bytes_fora, t.tamanho(mantidas + cabem));
+    fora += n - cabem;
     mantidas += n;
   }
   return r;

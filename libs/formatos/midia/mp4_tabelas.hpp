@@ -91,12 +91,11 @@ bool tabelas_coerentes(const Caixa& stbl, const TabelaAmostras& t);
 // sample that does not.
 CorteTrilha amostras_no_limite(const TabelaAmostras& tabela, std::uint64_t limite);
 
-// The samples up to the last one, in decoding order, that ends at or before `limite`. A chunk's
-// last sample that starts inside the limit but ends past it (a damaged size, or a chunk offset
-// moved near the end of the data) does not stop the walk: players read what there is of it and go
-// on to the next chunk, so the track is not cut there. Such samples are `fora`, their listed sizes
-// `bytes_fora`. The walk stops at the first sample that starts at or past the limit, where
-// players stop reading. With nothing passed over the cut is `amostras_no_limite`'s.
+// The samples up to the last one, in decoding order, that ends at or before `limite`. Those before
+// it that do not (a size or a chunk offset that a damaged entry made point past the data) are
+// `fora`, with their listed sizes in `bytes_fora`: players skip what they cannot read there and
+// go on with the samples after them, so the track is not cut there. With none of them the cut is
+// `amostras_no_limite`'s.
 struct AlcanceTrilha {
   CorteTrilha corte;
   std::uint64_t fora = 0;

@@ -257,11 +257,10 @@ TEST(Mp4Motor, MovComSomPcmESaudavel) {
   }
 }
 
-// A QuickTime film with PCM sound whose index took a flipped bit mid-track. A sample size now
-// runs past the data: players read what there is of that sample and play on, so the copy keeps
-// the track whole and says the sample is damaged. A chunk offset now points past the file:
-// players stop reading there, and the copy cuts that track there. Either way the copy plays every
-// frame ffmpeg decodes from the damaged file.
+// A QuickTime film with PCM sound whose index took a flipped bit mid-track: a sample size or a
+// chunk offset now points past the data. Players skip what they cannot read there and play on;
+// the copy keeps the track whole, says those samples are damaged, and plays every frame ffmpeg
+// decodes from the damaged file.
 struct EntradaForaDosDados {
   const char* caixa;    // the video track's table hit
   std::size_t entrada;  // which entry
@@ -305,18 +304,16 @@ TEST_P(Mp4EntradaForaDosDados, CopiaTocaOQueODanificadoToca) {
   const long do_danificado = teste::quadros_decodificados(danificado);
   EXPECT_GT(do_danificado, 0);
   EXPECT_GE(teste::quadros_decodificados(rep.arquivo), do_danificado);
-  // The engine's own check does not count the sample passed over as read.
+  // The engine's own check does not count the samples passed over as read.
   const Validacao v = validar_mp4(rep.r.saida);
   EXPECT_TRUE(v.abriu);
-  if (GetParam().estado == EstadoParte::ComErros) {
-    EXPECT_LT(v.arquivos_ok, v.arquivos_total);
-  }
+  EXPECT_LT(v.arquivos_ok, v.arquivos_total);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Danos, Mp4EntradaForaDosDados,
     ::testing::Values(EntradaForaDosDados{"stsz", 24, 0x10000000, EstadoParte::ComErros},
-                      EntradaForaDosDados{"stco", 10, 0x40000000, EstadoParte::Parcial}));
+                      EntradaForaDosDados{"stco", 10, 0x40000000, EstadoParte::ComErros}));
 
 // Where the last fragment's media data lies in a fragmented file.
 teste::Lugar ultimo_mdat(const Dados& d) {

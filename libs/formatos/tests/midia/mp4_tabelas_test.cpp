@@ -128,9 +128,8 @@ TEST(Mp4Tabelas, AmostrasNoLimite) {
   EXPECT_EQ(amostras_no_limite(*c, 1u << 30), (CorteTrilha{3, 2, 1}));
 }
 
-// A chunk's last sample that a damaged entry makes run past the data is passed over, not a cut:
-// the walk goes on to the last sample that lies inside, counting those it passed. A sample that
-// starts past the data still ends the walk, as it ends a player's reading.
+// A sample or a chunk that a damaged entry puts past the data is passed over, not a cut: the walk
+// goes on to the last sample that lies inside, counting those it passed.
 TEST(Mp4Tabelas, AmostrasAlcancaveisPassamPorCimaDoQueSaiDosDados) {
   struct Caso {
     Caixa tamanhos;
@@ -140,15 +139,15 @@ TEST(Mp4Tabelas, AmostrasAlcancaveisPassamPorCimaDoQueSaiDosDados) {
     std::uint64_t fora, bytes_fora;
   };
   const Caixa quatro = folha("stsz", u32s({0, 0, 4, 10, 10, 10, 10}));
+  const Caixa cinco = folha("stsz", u32s({0, 0, 5, 10, 10, 10, 10, 10}));
   const Caixa gigante = folha("stsz", u32s({0, 0, 4, 10, 0x10000010, 10, 10}));
   // Chunks of 2, 2, then 1 sample.
   const std::vector<Caso> casos{
-      {quatro, {100, 1000}, 1020, {4, 2, 2}, 0, 0},             // nothing outside
-      {quatro, {100, 1000}, 500, {2, 1, 0}, 0, 0},              // a plain cut
-      {gigante, {100, 1000}, 1020, {4, 2, 2}, 1, 0x10000010},   // a last size past the data
-      {quatro, {100, 1015}, 1020, {2, 1, 0}, 0, 0},             // more of the chunk after it
-      {quatro, {100, 0x40000000, 200}, 1020, {2, 1, 0}, 0, 0},  // a chunk past the data
-      {stsz_fixo(10, 6), {100, 200, 305, 300}, 310, {6, 4, 1}, 1, 10},  // a chunk near the end
+      {quatro, {100, 1000}, 1020, {4, 2, 2}, 0, 0},                       // nothing outside
+      {quatro, {100, 1000}, 500, {2, 1, 0}, 0, 0},                        // a plain cut
+      {gigante, {100, 1000}, 1020, {4, 2, 2}, 1, 0x10000010},             // a size past the data
+      {cinco, {100, 0x40000000, 200}, 220, {5, 3, 1}, 2, 20},             // a chunk past it
+      {stsz_fixo(10, 5), {100, 0x40000000, 200}, 220, {5, 3, 1}, 2, 20},  // the same, fixed sizes
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.limite);
