@@ -102,7 +102,13 @@ std::uint64_t amostras_danificadas(const Caixa& trak, const TabelaAmostras& tabe
     std::uint64_t pos = somar_saturado(tabela.offset(c), origem);
     for (std::uint64_t i = 0; i < pedaco->amostras && k < amostras; ++i, ++k) {
       const std::uint64_t tamanho = tabela.tamanho(k);
-      if (tamanho > orcamento || !cabe(pos, tamanho, dados.size())) return danificadas;
+      // A sample that lies past the data (its size or its chunk's offset damaged) is the caller's
+      // to count; the ones after it are still looked at.
+      if (!cabe(pos, tamanho, dados.size())) {
+        pos = somar_saturado(pos, tamanho);
+        continue;
+      }
+      if (tamanho > orcamento) return danificadas;
       orcamento -= tamanho;
       const Bytes amostra =
           dados.subspan(static_cast<std::size_t>(pos), static_cast<std::size_t>(tamanho));

@@ -28,7 +28,8 @@ class TesteAmostra {
 //  - H.264 (`avc1`/`avc3` with `avcC`): the NAL length prefixes do not fill the sample exactly, or
 //    a NAL unit holds 00 00 00, 00 00 01 or 00 00 02, which its escaping never lets through;
 //  - a compressed sound track: a sample of zero bytes only (uncompressed sound is silent so).
-// Chunk offsets count from `origem` in `dados`. Each sample read spends its size from `orcamento`
+// Chunk offsets count from `origem` in `dados`; a sample that does not lie whole in `dados` is
+// passed over, not counted. Each sample read spends its size from `orcamento`
 // (bytes); once it runs out the rest is not examined, so overlapping chunks cost no more than the
 // budget.
 std::uint64_t amostras_danificadas(const Caixa& trak, const TabelaAmostras& tabela,

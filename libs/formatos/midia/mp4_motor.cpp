@@ -254,16 +254,22 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
       anotar_problema(d, diario, traduzir("mp4-tabelas-incoerentes", {{"nome", nome}}));
       refeitas = true;
     }
-    const CorteTrilha corte = amostras_no_limite(*tabela, limite_dados - origem);
+    // A sample that a damaged size or chunk offset puts past the data does not end the track:
+    // players skip it and play on, and so does the copy, which keeps its entries as they are. It
+    // is a damaged sample, and the bytes it claims are not counted as saved.
+    const AlcanceTrilha alcance = amostras_alcancaveis(*tabela, limite_dados - origem);
+    const CorteTrilha& corte = alcance.corte;
     const std::uint64_t n = tabela->n_amostras;
     const std::uint64_t mantidas = corte.amostras;
     const std::uint64_t total = duracao_amostras(*stbl, n);
     const std::uint64_t tempo_mantido = duracao_amostras(*stbl, mantidas);
-    const std::uint64_t bytes = soma_tamanhos(*tabela, mantidas);
+    const std::uint64_t bytes = soma_tamanhos(*tabela, mantidas) - alcance.bytes_fora;
     const double total_s = static_cast<double>(total) / ts;
     const double mantido_s = static_cast<double>(tempo_mantido) / ts;
     const std::uint64_t ruins =
-        amostras_danificadas(trak, *tabela, mantidas, dados, origem, orcamento);
+        alcance.fora + amostras_danificadas(trak, *tabela, mantidas,
+                                            dados.first(static_cast<std::size_t>(limite_dados)),
+                                            origem, orcamento);
     if (ruins > 0) {
       anotar_problema(d, diario,
                       traduzir("mp4-amostras-danificadas", {{"nome", nome}, {"n", ruins}}));

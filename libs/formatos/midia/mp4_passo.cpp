@@ -50,7 +50,11 @@ Validacao validar_mp4(const Saida& saida) {
     if (!tabela) continue;
     // A track whose own tables disagree cannot be read as they say: none of it counts as read.
     listadas += tabela->n_amostras;
-    if (tabelas_coerentes(*stbl, *tabela)) dentro += amostras_no_limite(*tabela, n).amostras;
+    // Samples a damaged entry puts past the file are skipped, and those after them still read.
+    if (tabelas_coerentes(*stbl, *tabela)) {
+      const AlcanceTrilha alcance = amostras_alcancaveis(*tabela, n);
+      dentro += alcance.corte.amostras - alcance.fora;
+    }
   }
   if (listadas == 0 && !moof) return falha("val-mp4-sem-quadros");
   // Samples that lie in the file are read only when they decode: zeroed or flipped media data

@@ -205,6 +205,43 @@ CorteTrilha amostras_no_limite(const TabelaAmostras& t, std::uint64_t limite) {
   return {mantidas, c, ultimo};
 }
 
+AlcanceTrilha amostras_alcancaveis(const TabelaAmostras& t, std::uint64_t limite) {
+  AlcanceTrilha r{amostras_no_limite(t, limite), 0, 0};
+  std::uint64_t mantidas = 0, c = 0, fora = 0, bytes_fora = 0;
+  PercursoPedacos percurso(t);
+  for (auto pedaco = percurso.proximo(); pedaco && mantidas < t.n_amostras;
+       pedaco = percurso.proximo(), ++c) {
+    const std::uint64_t n = std::min<std::uint64_t>(pedaco->amostras, t.n_amostras - mantidas);
+    if (n == 0) continue;
+    // The samples of a chunk lie one after another: those that end inside the limit come first.
+    const std::uint64_t inicio = t.offset(c);
+    std::uint64_t cabem = 0;
+    if (t.tamanho_fixo != 0) {
+      cabem = std::min(n, inicio > limite ? 0 : (limite - inicio) / t.tamanho_fixo);
+    } else {
+      for (std::uint64_t fim = inicio; cabem < n; ++cabem) {
+        fim = somar_saturado(fim, t.tamanho(mantidas + cabem));
+        if (fim > limite) break;
+      }
+    }
+    if (cabem > 0 && mantidas + cabem > r.corte.amostras)
+      r = {{mantidas + cabem, c + 1, cabem}, fora, bytes_fora};
+    if (t.tamanho_fixo != 0) {
+      // A constant size may come with a count of billions: multiplied, not walked.
+      __extension__ using U128 = unsigned __int128;
+      const U128 b = static_cast<U128>(n - cabem) * t.tamanho_fixo;
+      bytes_fora =
+          somar_saturado(bytes_fora, b > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(b));
+    } else {
+      for (std::uint64_t k = mantidas + cabem; k < mantidas + n; ++k)
+        bytes_fora = somar_saturado(bytes_fora, t.tamanho(k));
+    }
+    fora += n - cabem;
+    mantidas += n;
+  }
+  return r;
+}
+
 std::uint64_t duracao_amostras(const Caixa& stbl, std::uint64_t n) {
   const Caixa* stts = primeira(stbl, fourcc("stts"));
   if (stts == nullptr || stts->conteiner) return 0;

@@ -91,6 +91,18 @@ bool tabelas_coerentes(const Caixa& stbl, const TabelaAmostras& t);
 // sample that does not.
 CorteTrilha amostras_no_limite(const TabelaAmostras& tabela, std::uint64_t limite);
 
+// The samples up to the last one, in decoding order, that ends at or before `limite`. Those before
+// it that do not (a size or a chunk offset that a damaged entry made point past the data) are
+// `fora`, with their listed sizes in `bytes_fora`: players skip what they cannot read there and
+// go on with the samples after them, so the track is not cut there. With none of them the cut is
+// `amostras_no_limite`'s.
+struct AlcanceTrilha {
+  CorteTrilha corte;
+  std::uint64_t fora = 0;
+  std::uint64_t bytes_fora = 0;
+};
+AlcanceTrilha amostras_alcancaveis(const TabelaAmostras& tabela, std::uint64_t limite);
+
 // Duration of the first n samples in media timescale units, from the first `stts`.
 std::uint64_t duracao_amostras(const Caixa& stbl, std::uint64_t n);
 

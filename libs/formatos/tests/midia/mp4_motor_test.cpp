@@ -257,6 +257,64 @@ TEST(Mp4Motor, MovComSomPcmESaudavel) {
   }
 }
 
+// A QuickTime film with PCM sound whose index took a flipped bit mid-track: a sample size or a
+// chunk offset now points past the data. Players skip what they cannot read there and play on;
+// the copy keeps the track whole, says those samples are damaged, and plays every frame ffmpeg
+// decodes from the damaged file.
+struct EntradaForaDosDados {
+  const char* caixa;    // the video track's table hit
+  std::size_t entrada;  // which entry
+  std::uint32_t bit;    // the bit set in it
+  EstadoParte estado;   // the video track's part
+};
+
+class Mp4EntradaForaDosDados : public ::testing::TestWithParam<EntradaForaDosDados> {};
+
+TEST_P(Mp4EntradaForaDosDados, CopiaTocaOQueODanificadoToca) {
+  teste::PastaTemporaria pasta;
+  const auto sao = pasta / "pcm.mov";
+  int status = 0;
+  const std::string saida = teste::rodar(
+      "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i "
+      "sine=frequency=440:sample_rate=22050 -t 2 -c:v libx264 -preset ultrafast -g 25 "
+      "-c:a pcm_s16le -fflags +bitexact '" +
+          sao.string() + "' 2>&1",
+      status);
+  ASSERT_EQ(status, 0) << saida;
+  Dados d = teste::ler_dados(sao);
+  // ffmpeg writes the video track first: its tables are the first of each kind in the index.
+  const teste::Lugar moov = teste::achar_topo(d, "moov");
+  const std::string_view texto(reinterpret_cast<const char*>(d.data()), d.size());
+  const std::size_t tabela = texto.find(GetParam().caixa, moov.pos);
+  ASSERT_NE(tabela, std::string_view::npos);
+  // Past the type: version and flags, (stsz: the constant size,) the count, then the entries.
+  const std::size_t inicio = tabela + 4 + (std::string_view(GetParam().caixa) == "stsz" ? 12 : 8);
+  const std::size_t pos = inicio + 4 * GetParam().entrada;
+  ASSERT_LT(pos + 4, moov.pos + moov.tamanho);
+  d[pos] |= static_cast<std::uint8_t>(GetParam().bit >> 24);
+  const auto danificado = pasta.gravar("danificado.mov", d);
+
+  Reparo rep = reparar(d, pasta, "saida.mov");
+  EXPECT_EQ(rep.d().veredito, Veredito::ParcialmenteRecuperavel) << rep.d().resumo;
+  ASSERT_EQ(rep.d().partes.size(), 2u);
+  EXPECT_EQ(rep.d().partes[0].estado, GetParam().estado) << rep.d().partes[0].observacao;
+  EXPECT_LE(rep.d().partes[0].recuperado, d.size());
+  EXPECT_EQ(rep.d().partes[1].estado, EstadoParte::Integro);
+  EXPECT_FALSE(rep.d().achados.empty());
+  const long do_danificado = teste::quadros_decodificados(danificado);
+  EXPECT_GT(do_danificado, 0);
+  EXPECT_GE(teste::quadros_decodificados(rep.arquivo), do_danificado);
+  // The engine's own check does not count the samples passed over as read.
+  const Validacao v = validar_mp4(rep.r.saida);
+  EXPECT_TRUE(v.abriu);
+  EXPECT_LT(v.arquivos_ok, v.arquivos_total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Danos, Mp4EntradaForaDosDados,
+    ::testing::Values(EntradaForaDosDados{"stsz", 24, 0x10000000, EstadoParte::ComErros},
+                      EntradaForaDosDados{"stco", 10, 0x40000000, EstadoParte::ComErros}));
+
 // Where the last fragment's media data lies in a fragmented file.
 teste::Lugar ultimo_mdat(const Dados& d) {
   teste::Lugar ultimo;

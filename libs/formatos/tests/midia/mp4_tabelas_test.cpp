@@ -128,6 +128,38 @@ TEST(Mp4Tabelas, AmostrasNoLimite) {
   EXPECT_EQ(amostras_no_limite(*c, 1u << 30), (CorteTrilha{3, 2, 1}));
 }
 
+// A sample or a chunk that a damaged entry puts past the data is passed over, not a cut: the walk
+// goes on to the last sample that lies inside, counting those it passed.
+TEST(Mp4Tabelas, AmostrasAlcancaveisPassamPorCimaDoQueSaiDosDados) {
+  struct Caso {
+    Caixa tamanhos;
+    std::vector<std::uint32_t> offsets;
+    std::uint64_t limite;
+    CorteTrilha corte;
+    std::uint64_t fora, bytes_fora;
+  };
+  const Caixa quatro = folha("stsz", u32s({0, 0, 4, 10, 10, 10, 10}));
+  const Caixa cinco = folha("stsz", u32s({0, 0, 5, 10, 10, 10, 10, 10}));
+  const Caixa gigante = folha("stsz", u32s({0, 0, 4, 10, 0x10000010, 10, 10}));
+  // Chunks of 2, 2, then 1 sample.
+  const std::vector<Caso> casos{
+      {quatro, {100, 1000}, 1020, {4, 2, 2}, 0, 0},                       // nothing outside
+      {quatro, {100, 1000}, 500, {2, 1, 0}, 0, 0},                        // a plain cut
+      {gigante, {100, 1000}, 1020, {4, 2, 2}, 1, 0x10000010},             // a size past the data
+      {cinco, {100, 0x40000000, 200}, 220, {5, 3, 1}, 2, 20},             // a chunk past it
+      {stsz_fixo(10, 5), {100, 0x40000000, 200}, 220, {5, 3, 1}, 2, 20},  // the same, fixed sizes
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.limite);
+    const auto t = ler(stbl(caso.tamanhos, caso.offsets, {{1, 2, 1}, {3, 1, 1}}));
+    ASSERT_TRUE(t);
+    const AlcanceTrilha a = amostras_alcancaveis(*t, caso.limite);
+    EXPECT_EQ(a.corte, caso.corte);
+    EXPECT_EQ(a.fora, caso.fora);
+    EXPECT_EQ(a.bytes_fora, caso.bytes_fora);
+  }
+}
+
 TEST(Mp4Tabelas, Duracao) {
   const Caixa s = conteiner("stbl", {folha("stts", u32s({0, 2, 3, 1000, 2, 500}))});
   EXPECT_EQ(duracao_amostras(s, 4), 3500u);
