@@ -571,10 +571,6 @@ CONHECIDAS = {
     'setor; o pdftotext ainda a monta pela tabela de posições, a cópia a conta como perdida',
     ('qpdf-senha-vazia.pdf', 'seções trocadas'): 'páginas cujos dicionários ficaram dentro de '
     'outro objeto não são achadas; o pdftotext lê 6 páginas do danificado, a cópia tem 5',
-    # LibreOffice dates its files, so where the bursts fall moves from run to run; once seen, a
-    # burst left a layout's relationships part out of the copy without the answer calling it lost.
-    ('Slides LibreOffice.pptx', 'rajadas'):
-        'uma parte de relações nomeada pelo pacote pode faltar na cópia sem ser dada por perdida',
 }
 
 # More sound samples, from other producers, by engine: each a function of a scratch folder that
