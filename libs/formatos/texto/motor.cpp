@@ -73,21 +73,26 @@ void anotar_zeros(const Zeros& z, Diagnostico& d, Diario& diario) {
           {"tamanho", formatar_tamanho(z.total)}});
 }
 
+// The damaged stretches `e` names taken out of the text and reported; false when there are none.
+bool retirar(Trabalho& w, const Estragos& e, Diagnostico& d, Diario& diario) {
+  if (e.faixas.empty()) return false;
+  anotar(
+      d, diario, "texto-estragos",
+      {{"n", static_cast<std::uint64_t>(e.faixas.size())}, {"tamanho", formatar_tamanho(e.bytes)}});
+  w.tomar(sem_estragos(w.corpo(), e));
+  w.limpo = false;
+  w.estragado = true;
+  return true;
+}
+
+// Stretches hit by bursts of random bytes (control bytes, bytes that are not UTF-8) taken out.
+void tirar_estragos(Trabalho& w, Diagnostico& d, Diario& diario) {
+  retirar(w, achar_estragos(w.corpo()), d, diario);
+}
+
 // Random bytes before the start, after a cut or in bursts go: none of them is the text's, and
 // the reader of its kind would stop at the first. Bytes taken from inside or from the end of the
 // text may have stood where text was, so such a copy is never called whole.
-// Stretches hit by bursts of random bytes (control bytes, bytes that are not UTF-8) taken out.
-void tirar_estragos(Trabalho& w, Diagnostico& d, Diario& diario) {
-  if (const Estragos e = achar_estragos(w.corpo()); !e.faixas.empty()) {
-    anotar(d, diario, "texto-estragos",
-           {{"n", static_cast<std::uint64_t>(e.faixas.size())},
-            {"tamanho", formatar_tamanho(e.bytes)}});
-    w.tomar(sem_estragos(w.corpo(), e));
-    w.limpo = false;
-    w.estragado = true;
-  }
-}
-
 void tirar_lixo(Trabalho& w, Diagnostico& d, Diario& diario) {
   if (const std::size_t inicio = inicio_apos_lixo(w.vista, w.tipo); inicio > 0) {
     anotar(d, diario, "texto-lixo-inicio", {{"tamanho", formatar_tamanho(inicio)}});
@@ -158,15 +163,7 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
   }
 
   if (rtf || utf8_valido(w.corpo())) return;
-  if (const Estragos e = indefinidos_1252(w.corpo()); !e.faixas.empty()) {
-    anotar(d, diario, "texto-estragos",
-           {{"n", static_cast<std::uint64_t>(e.faixas.size())},
-            {"tamanho", formatar_tamanho(e.bytes)}});
-    w.tomar(sem_estragos(w.corpo(), e));
-    w.limpo = false;
-    w.estragado = true;
-    if (utf8_valido(w.corpo())) return;
-  }
+  if (retirar(w, indefinidos_1252(w.corpo()), d, diario) && utf8_valido(w.corpo())) return;
   const LeituraLatin1 m = medir_latin1(w.corpo());
   // A UTF-8 text whose only flaw is a character cut short at its very end was cut there: the
   // bytes of that character go, and the rest stays as it is (read as Windows-1252, they would
