@@ -15,6 +15,7 @@
 #include "../apoio_arquivos.hpp"
 #include "../apoio_leitura.hpp"
 #include "../feitos_uma_vez.hpp"
+#include "formatos/compressao.hpp"
 #include "formatos/diario.hpp"
 #include "formatos/motores.hpp"
 #include "formatos/pdf/motor.hpp"
@@ -27,6 +28,12 @@ using formatos::teste::PastaTemporaria;
 
 inline Bytes bytes(std::string_view s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// `s` as a whole zlib stream, as a PDF's Flate filter holds it.
+inline std::string deflate(std::string_view s) {
+  const auto z = comprimir_zlib(bytes(s));
+  return std::string(z.begin(), z.end());
 }
 inline std::string texto(Bytes b) { return std::string(como_texto(b)); }
 

@@ -18,14 +18,10 @@ namespace tessel::formatos::pdf {
 namespace {
 
 using teste::aspas;
+using teste::deflate;
 using teste::fluxo;
 using teste::montar_pdf;
 using teste::rodar;
-
-std::string deflate(std::string_view s) {
-  const auto z = comprimir_zlib(teste::bytes(s));
-  return std::string(z.begin(), z.end());
-}
 
 // `n` pages of text with the catalog and the tree first, as writers that know the page count
 // lay them out; the font they share is the file's last object when `fonte_no_fim`.

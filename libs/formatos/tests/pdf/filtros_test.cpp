@@ -22,13 +22,9 @@ std::optional<std::vector<std::uint8_t>> decodificar(std::string_view dic, std::
 std::string como_string(const std::optional<std::vector<std::uint8_t>>& v) {
   return v ? std::string(v->begin(), v->end()) : "<nenhum>";
 }
-std::string zlib(std::string_view s) {
-  const auto z = comprimir_zlib(bytes(s));
-  return std::string(z.begin(), z.end());
-}
 
 TEST(PdfFiltros, Casos) {
-  const std::string z = zlib("conteudo da pagina");
+  const std::string z = teste::deflate("conteudo da pagina");
   const struct {
     std::string dic, dados, esperado;
   } casos[] = {
@@ -55,7 +51,7 @@ TEST(PdfFiltros, Casos) {
   }
   EXPECT_EQ(como_string(decodificar("<< /Filter [/AHx /Fl] >>", hex + ">")), "conteudo da pagina");
   // Flate cut in the middle gives what came before the cut.
-  const std::string grande = zlib(std::string(100000, 'q') + "fim");
+  const std::string grande = teste::deflate(std::string(100000, 'q') + "fim");
   const auto cortado =
       decodificar("<< /Filter /FlateDecode >>", grande.substr(0, grande.size() / 2));
   ASSERT_TRUE(cortado);
@@ -83,7 +79,7 @@ TEST(PdfFiltros, Preditor) {
 }
 
 TEST(PdfFiltros, BombaParaNoLimite) {
-  const std::string bomba = zlib(zlib(std::string(50'000'000, '\0')));
+  const std::string bomba = teste::deflate(teste::deflate(std::string(50'000'000, '\0')));
   const auto r = decodificar("<< /Filter [/FlateDecode /FlateDecode] >>", bomba, 1'000'000);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->size(), 1'000'000u);

@@ -15,14 +15,10 @@ namespace {
 
 using nucleo::traduzir;
 using teste::aspas;
+using teste::deflate;
 using teste::fluxo;
 using teste::montar_pdf;
 using teste::rodar;
-
-std::string deflate(std::string_view s) {
-  const auto z = comprimir_zlib(teste::bytes(s));
-  return std::string(z.begin(), z.end());
-}
 
 // Catalog, a tree over the pages, and one Flate content stream per page.
 std::string pdf_paginas(int n, std::string_view extra_raiz = "") {
