@@ -234,10 +234,17 @@ Validacao validar_audio(const Saida& saida, std::string_view formato) {
       if (!fim_dos_dados(r)) ++total;  // a reading error: one more packet, not decoded
       break;
     }
-    // Packets read before the other tracks were discarded still come: passed over.
+    // Packets read before the other tracks were discarded still come: passed over. So is a
+    // packet shorter than the codec's block that does not decode: it holds no sound (a WAV
+    // encoder's padding at the end of its data).
     if (pacote->stream_index == indice) {
-      ++total;
-      if (decodificar(codec.get(), pacote.get(), quadro.get(), captura)) ++ok;
+      const bool curto = pacote->size < entrada->streams[indice]->codecpar->block_align;
+      if (decodificar(codec.get(), pacote.get(), quadro.get(), captura)) {
+        ++total;
+        ++ok;
+      } else if (!curto) {
+        ++total;
+      }
     }
     av_packet_unref(pacote.get());
   }
