@@ -169,6 +169,20 @@ void conferir_ds64(std::uint64_t n, Estado& e, Diagnostico& d, Diario& diario) {
   }
 }
 
+// Sound that came through a 7-bit transfer: among many bytes that are not zero, not one with its
+// top bit set (real samples, of any width or codec, set it in about half their bytes). Every
+// sample lost that bit: nothing of the sound is as it was.
+constexpr std::uint64_t MINIMO_SETE_BITS = 4096;
+bool sete_bits(Bytes som) {
+  std::uint64_t nao_zero = 0;
+  for (const std::uint8_t b :
+       som.first(static_cast<std::size_t>(std::min<std::uint64_t>(som.size(), JANELA)))) {
+    if (b & 0x80) return false;
+    if (b != 0) ++nao_zero;
+  }
+  return nao_zero >= MINIMO_SETE_BITS;
+}
+
 bool zerado(Bytes b) {
   return std::all_of(b.begin(), b.end(), [](std::uint8_t x) { return x == 0; });
 }
@@ -334,6 +348,13 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
   const std::string tempo = texto_duracao(static_cast<double>(w) / por_segundo);
   const bool faltam = !e.nunca_escrito && w + a < e.declarado;
 
+  const Bytes amostras = *trecho_em(bytes, e.inicio_som, w);
+  const bool estragado = sete_bits(amostras);
+  if (estragado) {
+    anotar_problema(d, diario, traduzir("wav-sete-bits"));
+    e.limpo = false;
+  }
+
   Parte som;
   som.nome = traduzir("parte-som", {{"fim", tempo}});
   som.recuperado = w;
@@ -349,6 +370,12 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
   } else if (duvida) {
     som.observacao = traduzir("wav-obs-presumido");
   }
+  if (estragado) {  // written, but no second of it is whole: it counts for nothing
+    som.estado = EstadoParte::Parcial;
+    som.tamanho_esperado = std::max(e.declarado, w);
+    som.recuperado = 0;
+    som.observacao = traduzir("wav-obs-sete-bits");
+  }
   d.partes.push_back(std::move(som));
   d.bytes_esperados = std::max(e.declarado, w);
   d.bytes_recuperados = w;
@@ -356,10 +383,12 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
   std::vector<BlocoWav> guardados;
   for (const auto& b : e.blocos)
     if (b.id == "LIST" || b.id == "fact") guardados.push_back(b);
-  r.saida = montar_wav(corpo_escrito(f, e.presumido), guardados, *trecho_em(bytes, e.inicio_som, w),
-                       f.alinhamento, e.forma);
+  r.saida = montar_wav(corpo_escrito(f, e.presumido), guardados, amostras, f.alinhamento, e.forma);
 
-  if (duvida || faltam) {
+  if (estragado) {
+    concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("wav-concl-sete-bits", {{"tempo", tempo}}));
+  } else if (duvida || faltam) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("audio-concl-parcial", {{"tempo", tempo}}));
   } else if (e.limpo) {

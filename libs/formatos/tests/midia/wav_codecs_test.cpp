@@ -136,8 +136,8 @@ TEST(WavCodecs, Rf64CortadoFicaRf64) {
     auto r = passo_wav(cortado, pasta / nome, diario);
     ASSERT_TRUE(r.has_value());
     const Sequencia copia = teste::bytes_de(teste::ler(r->saida));
-    EXPECT_TRUE(comeca_com(copia, 0, bytes_de_texto(std::string(nome, 4) == "rf64" ? "RF64"
-                                                                                     : "BW64")));
+    EXPECT_TRUE(
+        comeca_com(copia, 0, bytes_de_texto(std::string(nome, 4) == "rf64" ? "RF64" : "BW64")));
     EXPECT_EQ(*ler_le64(copia, 20), copia.size() - 8);
     EXPECT_EQ(r->diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
     const double segundos = teste::segundos_decodificados(r->saida);
@@ -145,6 +145,31 @@ TEST(WavCodecs, Rf64CortadoFicaRf64) {
     const auto pct = parcela(*r);
     ASSERT_TRUE(pct.has_value());
     EXPECT_NEAR(*pct, segundos / 5 * 100, 1);
+  }
+}
+
+// Through a 7-bit transfer (every byte & 0x7F) every sample is damaged: the copy is partial and
+// its share nothing, whatever the samples' form or the chunks around them (a Broadcast WAV's bext).
+TEST(WavCodecs, SeteBitsEstragaTodoOSom) {
+  const std::vector<Receita> casos = {
+      {"bwf.wav",
+       "ffmpeg -nostdin -v error -f lavfi -i sine=frequency=440:duration=8 -ac 2 -c:a pcm_s16le "
+       "-write_bext 1 -metadata description=teste -fflags +bitexact -flags:a +bitexact {}"},
+      {"8bits.wav", "sox -n -r 22050 -c 1 -b 8 -e unsigned-integer {} synth 5 sine 440"},
+      {"ima.wav", "sox -n -r 44100 -c 2 -e ima-adpcm {} synth 5 sine 440"},
+  };
+  PastaTemporaria pasta;
+  for (const Receita& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Sequencia b = teste::produzida(caso.nome, caso.linha);
+    for (auto& x : b) x &= 0x7F;
+    Diario diario;
+    auto r = passo_wav(b, pasta / caso.nome, diario);
+    ASSERT_TRUE(r.has_value());
+    const auto& achados = r->diagnostico.achados;
+    EXPECT_NE(std::find(achados.begin(), achados.end(), t("wav-sete-bits")), achados.end());
+    EXPECT_EQ(r->diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_EQ(parcela(*r), 0.0);
   }
 }
 

@@ -361,6 +361,9 @@ wav-obs-faltam = am Ende fehlen etwa { $tempo }
 wav-obs-presumido = Format angenommen: Klingt der Ton zu schnell oder rauscht er, war das Original anders
 wav-concl-saudavel = Das Audio ist in Ordnung: { $tempo } Ton.
 wav-concl-reparavel = Vollständig reparierbar: { $tempo } Ton, nur der Dateikopf muss neu erstellt werden.
+wav-sete-bits = Alle Bytes des Tons haben ihr oberstes Bit verloren (7-Bit-Übertragung): jede Abtastung ist verfälscht und lässt sich nicht wiederherstellen.
+wav-obs-sete-bits = alle Abtastungen haben ihr oberstes Bit verloren
+wav-concl-sete-bits = Die Kopie enthält { $tempo } Ton, aber alles verfälscht (7-Bit-Übertragung): nichts davon ist wie vorher.
 parte-som-trecho = Ton ({ $inicio } bis { $fim })
 obs-quadros = { $n ->
     [one] { $n } Frame

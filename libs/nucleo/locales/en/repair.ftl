@@ -364,6 +364,9 @@ wav-obs-faltam = about { $tempo } missing from the end
 wav-obs-presumido = format assumed: if the sound plays too fast or as noise, the original was different
 wav-concl-saudavel = The audio is healthy: { $tempo } of sound.
 wav-concl-reparavel = It can be fully repaired: { $tempo } of sound, only the header needs to be rebuilt.
+wav-sete-bits = Every byte of the sound lost its top bit (a 7-bit transfer): every sample is distorted and cannot be restored.
+wav-obs-sete-bits = every sample lost its top bit
+wav-concl-sete-bits = The copy holds { $tempo } of sound, but all of it distorted (a 7-bit transfer): nothing of it is as it was.
 parte-som-trecho = Sound ({ $inicio } to { $fim })
 obs-quadros = { $n ->
     [one] { $n } frame

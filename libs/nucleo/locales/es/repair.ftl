@@ -364,6 +364,9 @@ wav-obs-faltam = faltan unos { $tempo } del final
 wav-obs-presumido = formato supuesto: si el sonido sale acelerado o con ruido, el original era distinto
 wav-concl-saudavel = El audio está sano: { $tempo } de sonido.
 wav-concl-reparavel = Se puede reparar por completo: { $tempo } de sonido, solo hay que rehacer la cabecera.
+wav-sete-bits = Todos los bytes del sonido perdieron su bit más alto (transferencia de 7 bits): todas las muestras están distorsionadas y no se pueden restaurar.
+wav-obs-sete-bits = todas las muestras perdieron su bit más alto
+wav-concl-sete-bits = La copia guarda { $tempo } de sonido, pero todo distorsionado (transferencia de 7 bits): nada de él está como era.
 parte-som-trecho = Sonido ({ $inicio } a { $fim })
 obs-quadros = { $n ->
     [one] { $n } trama

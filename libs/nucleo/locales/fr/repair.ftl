@@ -358,6 +358,9 @@ wav-obs-faltam = il manque environ { $tempo } à la fin
 wav-obs-presumido = format supposé : si le son est accéléré ou grésille, l’original était différent
 wav-concl-saudavel = L’audio est sain : { $tempo } de son.
 wav-concl-reparavel = Entièrement réparable : { $tempo } de son, seul l’en-tête doit être refait.
+wav-sete-bits = Tous les octets du son ont perdu leur bit de poids fort (transfert sur 7 bits) : chaque échantillon est déformé et ne peut pas être rétabli.
+wav-obs-sete-bits = tous les échantillons ont perdu leur bit de poids fort
+wav-concl-sete-bits = La copie garde { $tempo } de son, mais entièrement déformé (transfert sur 7 bits) : rien n’est plus comme avant.
 parte-som-trecho = Son ({ $inicio } à { $fim })
 obs-quadros = { $n ->
     [one] { $n } trame

@@ -296,6 +296,9 @@ wav-obs-faltam = 末尾の約 { $tempo } が欠けています
 wav-obs-presumido = 形式は推定です。音声が速すぎたり雑音になったりする場合は、元の形式が異なっていました
 wav-concl-saudavel = 音声は正常です：{ $tempo } の音声。
 wav-concl-reparavel = 完全に修復できます：{ $tempo } の音声。作り直すのはヘッダーだけです。
+wav-sete-bits = 音声のすべてのバイトが最上位ビットを失っています (7 ビット転送)。すべてのサンプルが歪んでおり、元に戻せません。
+wav-obs-sete-bits = すべてのサンプルが最上位ビットを失っています
+wav-concl-sete-bits = コピーには { $tempo } の音声がありますが、すべて歪んでいます (7 ビット転送)。元のままの部分はありません。
 parte-som-trecho = 音声 ({ $inicio }～{ $fim })
 obs-quadros = { $n } フレーム
 

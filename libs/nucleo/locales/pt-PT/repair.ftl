@@ -364,6 +364,9 @@ wav-obs-faltam = faltam cerca de { $tempo } do final
 wav-obs-presumido = formato presumido: se o som sair acelerado ou com chiado, o original era diferente
 wav-concl-saudavel = O áudio está em bom estado: { $tempo } de som.
 wav-concl-reparavel = É possível reparar por completo: { $tempo } de som, só o cabeçalho tem de ser refeito.
+wav-sete-bits = Todos os bytes do som perderam o bit mais alto (transferência de 7 bits): todas as amostras estão distorcidas e não é possível restaurá-las.
+wav-obs-sete-bits = todas as amostras perderam o bit mais alto
+wav-concl-sete-bits = A cópia guarda { $tempo } de som, mas todo distorcido (transferência de 7 bits): nada dele está como era.
 parte-som-trecho = Som ({ $inicio } a { $fim })
 obs-quadros = { $n ->
     [one] { $n } trama
