@@ -173,6 +173,30 @@ TEST(WavCodecs, SeteBitsEstragaTodoOSom) {
   }
 }
 
+// The check speaks of seconds of sound, not of the reader's packets; sound it cannot decode (IMA
+// ADPCM blocks overwritten in the middle) is taken off the share, which is then what it decoded.
+TEST(WavCodecs, ConferenciaEmSegundosEParcelaDoQueDecodificou) {
+  PastaTemporaria pasta;
+  Diario diario;
+  auto r = passo_wav(arquivo("ima.wav"), pasta / "a.wav", diario);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(diario.entradas.back().mensagem, t("validacao-som-ok", {{"tempo", "0:05"}}));
+
+  Sequencia b = arquivo("ima.wav");
+  std::fill(b.begin() + 60000, b.begin() + 100000, 0xFF);
+  Diario outro;
+  r = passo_wav(b, pasta / "b.wav", outro);
+  ASSERT_TRUE(r.has_value());
+  const Validacao v = r->validacao;
+  ASSERT_LT(v.arquivos_ok, v.arquivos_total);
+  EXPECT_EQ(outro.entradas.back().mensagem,
+            t("validacao-som-parcial", {{"ok", "0:04"}, {"total", "0:05"}}));
+  const auto pct = parcela(*r);
+  ASSERT_TRUE(pct.has_value());
+  EXPECT_EQ(r->diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_NEAR(*pct, 100.0 * static_cast<double>(v.arquivos_ok) / v.arquivos_total, 2);
+}
+
 // A header zeroed: CD is presumed, but the sound was 32 kHz; the answer says partial and gives
 // no share, since how much comes out right is not known.
 TEST(WavCodecs, FormatoPresumidoNaoDaParcela) {

@@ -364,6 +364,8 @@ wav-concl-reparavel = Vollständig reparierbar: { $tempo } Ton, nur der Dateikop
 wav-sete-bits = Alle Bytes des Tons haben ihr oberstes Bit verloren (7-Bit-Übertragung): jede Abtastung ist verfälscht und lässt sich nicht wiederherstellen.
 wav-obs-sete-bits = alle Abtastungen haben ihr oberstes Bit verloren
 wav-concl-sete-bits = Die Kopie enthält { $tempo } Ton, aber alles verfälscht (7-Bit-Übertragung): nichts davon ist wie vorher.
+validacao-som-ok = Mit einem unabhängigen Leser geprüft: die { $tempo } Ton werden fehlerfrei dekodiert.
+validacao-som-parcial = Die reparierte Datei öffnet sich; { $ok } von { $total } Ton werden fehlerfrei dekodiert.
 parte-som-trecho = Ton ({ $inicio } bis { $fim })
 obs-quadros = { $n ->
     [one] { $n } Frame

@@ -367,6 +367,8 @@ wav-concl-reparavel = It can be fully repaired: { $tempo } of sound, only the he
 wav-sete-bits = Every byte of the sound lost its top bit (a 7-bit transfer): every sample is distorted and cannot be restored.
 wav-obs-sete-bits = every sample lost its top bit
 wav-concl-sete-bits = The copy holds { $tempo } of sound, but all of it distorted (a 7-bit transfer): nothing of it is as it was.
+validacao-som-ok = Checked with an independent reader: the { $tempo } of sound decode without errors.
+validacao-som-parcial = The repaired file opens; { $ok } of { $total } of sound decode without errors.
 parte-som-trecho = Sound ({ $inicio } to { $fim })
 obs-quadros = { $n ->
     [one] { $n } frame

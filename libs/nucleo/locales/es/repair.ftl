@@ -367,6 +367,8 @@ wav-concl-reparavel = Se puede reparar por completo: { $tempo } de sonido, solo 
 wav-sete-bits = Todos los bytes del sonido perdieron su bit más alto (transferencia de 7 bits): todas las muestras están distorsionadas y no se pueden restaurar.
 wav-obs-sete-bits = todas las muestras perdieron su bit más alto
 wav-concl-sete-bits = La copia guarda { $tempo } de sonido, pero todo distorsionado (transferencia de 7 bits): nada de él está como era.
+validacao-som-ok = Comprobado con un lector independiente: los { $tempo } de sonido se decodifican sin errores.
+validacao-som-parcial = El archivo reparado se abre; { $ok } de { $total } de sonido se decodifican sin errores.
 parte-som-trecho = Sonido ({ $inicio } a { $fim })
 obs-quadros = { $n ->
     [one] { $n } trama

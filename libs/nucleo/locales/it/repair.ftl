@@ -355,6 +355,8 @@ wav-concl-reparavel = Si può riparare del tutto: { $tempo } di audio, va rifatt
 wav-sete-bits = Tutti i byte del suono hanno perso il bit più alto (trasferimento a 7 bit): ogni campione è distorto e non si può ripristinare.
 wav-obs-sete-bits = tutti i campioni hanno perso il bit più alto
 wav-concl-sete-bits = La copia contiene { $tempo } di suono, ma tutto distorto (trasferimento a 7 bit): niente è com’era.
+validacao-som-ok = Verificato con un lettore indipendente: i { $tempo } di suono si decodificano senza errori.
+validacao-som-parcial = Il file riparato si apre; { $ok } su { $total } di suono si decodificano senza errori.
 parte-som-trecho = Audio (da { $inicio } a { $fim })
 obs-quadros = { $n ->
     [one] { $n } frame

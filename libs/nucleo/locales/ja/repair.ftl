@@ -299,6 +299,8 @@ wav-concl-reparavel = 完全に修復できます：{ $tempo } の音声。作�
 wav-sete-bits = 音声のすべてのバイトが最上位ビットを失っています (7 ビット転送)。すべてのサンプルが歪んでおり、元に戻せません。
 wav-obs-sete-bits = すべてのサンプルが最上位ビットを失っています
 wav-concl-sete-bits = コピーには { $tempo } の音声がありますが、すべて歪んでいます (7 ビット転送)。元のままの部分はありません。
+validacao-som-ok = 独立したリーダーで確認しました: { $tempo } の音声がエラーなくデコードされます。
+validacao-som-parcial = 修復したファイルは開けます。{ $total } のうち { $ok } の音声がエラーなくデコードされます。
 parte-som-trecho = 音声 ({ $inicio }～{ $fim })
 obs-quadros = { $n } フレーム
 

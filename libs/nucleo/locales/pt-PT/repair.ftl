@@ -367,6 +367,8 @@ wav-concl-reparavel = É possível reparar por completo: { $tempo } de som, só 
 wav-sete-bits = Todos os bytes do som perderam o bit mais alto (transferência de 7 bits): todas as amostras estão distorcidas e não é possível restaurá-las.
 wav-obs-sete-bits = todas as amostras perderam o bit mais alto
 wav-concl-sete-bits = A cópia guarda { $tempo } de som, mas todo distorcido (transferência de 7 bits): nada dele está como era.
+validacao-som-ok = Verificado com um leitor independente: os { $tempo } de som descodificam sem erros.
+validacao-som-parcial = O ficheiro reparado abre; { $ok } de { $total } de som descodificam sem erros.
 parte-som-trecho = Som ({ $inicio } a { $fim })
 obs-quadros = { $n ->
     [one] { $n } trama
