@@ -8,6 +8,7 @@
 #include "formatos/escritor_bytes.hpp"
 #include "formatos/leitor_bytes.hpp"
 #include "formatos/midia/busca.hpp"
+#include "formatos/midia/decodificacao.hpp"
 #include "formatos/midia/duracao.hpp"
 #include "formatos/midia/wav_formato.hpp"
 #include "formatos/nomes.hpp"
@@ -246,9 +247,10 @@ std::optional<std::uint32_t> amostras_do_fact(const Estado& e) {
 }
 
 // How many sound bytes make one second. PCM: the frame times the rate. A codec: as its fact
-// chunk says (the data declared over the samples it holds), else its byte rate; else one frame of
-// its blocks a second, the least it can be.
-double bytes_por_segundo(const FormatoWav& f, const Estado& e) {
+// chunk says (the data declared over the samples it holds), else its byte rate; else the seconds
+// the decoder finds in `saida` (the repaired file).
+double bytes_por_segundo(const FormatoWav& f, const Estado& e, std::uint64_t w,
+                         const Saida& saida) {
   const double quadro = std::max<double>(f.alinhamento, 1);
   if (!e.codec) return std::max(quadro * f.taxa, 1.0);
   const auto amostras = amostras_do_fact(e);
@@ -256,6 +258,8 @@ double bytes_por_segundo(const FormatoWav& f, const Estado& e) {
     return static_cast<double>(e.declarado) * f.taxa / *amostras;
   const std::uint32_t por_segundo = ler_le32(f.corpo, 8).value_or(0);
   if (por_segundo > 0) return por_segundo;
+  const double segundos = conferir_audio(saida, "wav").segundos;
+  if (segundos > 0) return static_cast<double>(w) / segundos;
   return std::max(quadro * f.taxa, 1.0);
 }
 
@@ -344,11 +348,16 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
     return r;
   }
 
-  const double por_segundo = bytes_por_segundo(f, e);
+  const Bytes amostras = *trecho_em(bytes, e.inicio_som, w);
+  std::vector<BlocoWav> guardados;
+  for (const auto& b : e.blocos)
+    if (b.id == "LIST" || b.id == "fact") guardados.push_back(b);
+  r.saida = montar_wav(corpo_escrito(f, e.presumido), guardados, amostras, f.alinhamento, e.forma);
+
+  const double por_segundo = bytes_por_segundo(f, e, w, r.saida);
   const std::string tempo = texto_duracao(static_cast<double>(w) / por_segundo);
   const bool faltam = !e.nunca_escrito && w + a < e.declarado;
 
-  const Bytes amostras = *trecho_em(bytes, e.inicio_som, w);
   const bool estragado = sete_bits(amostras);
   if (estragado) {
     anotar_problema(d, diario, traduzir("wav-sete-bits"));
@@ -379,11 +388,6 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
   d.partes.push_back(std::move(som));
   d.bytes_esperados = std::max(e.declarado, w);
   d.bytes_recuperados = w;
-
-  std::vector<BlocoWav> guardados;
-  for (const auto& b : e.blocos)
-    if (b.id == "LIST" || b.id == "fact") guardados.push_back(b);
-  r.saida = montar_wav(corpo_escrito(f, e.presumido), guardados, amostras, f.alinhamento, e.forma);
 
   if (estragado) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,

@@ -100,6 +100,19 @@ TEST(WavCodecs, SaudavelFicaComoEstaComSuaDuracao) {
   }
 }
 
+// A codec file that says neither its samples (no fact chunk) nor its byte rate: its duration is
+// what the decoder finds.
+TEST(WavCodecs, SemFactNemTaxaADuracaoVemDoDecodificador) {
+  Sequencia b = arquivo("mp3.wav");
+  ASSERT_EQ(*ler_le32(b, 28), 0u);  // ffmpeg writes no byte rate for MP3
+  const auto fact = std::search(b.begin(), b.end(), std::begin("fact"), std::end("fact") - 1);
+  ASSERT_NE(fact, b.end());
+  std::copy_n("JUNK", 4, fact);
+  const auto x = teste::rodar(motor_wav, b);
+  EXPECT_EQ(x.r.diagnostico.veredito, Veredito::Saudavel);
+  EXPECT_EQ(x.r.diagnostico.resumo, t("wav-concl-saudavel", {{"tempo", "0:05"}}));
+}
+
 // Cut at three fifths: whole blocks kept, the copy decodes without an error, and the share is
 // the sound kept over the sound the header declares, as ffmpeg finds it in the copy.
 TEST(WavCodecs, CortadoGuardaBlocosInteirosEAParcelaEOSomGuardado) {
