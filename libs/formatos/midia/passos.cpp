@@ -42,7 +42,8 @@ void anotar_conferencia(const ConferenciaAudio& c, Diario& diario) {
 }
 
 // Sound the check could not decode is not saved: each part that holds sound keeps only the share
-// of it the check decoded (a part whose share is not known stays so).
+// of it the check decoded (a part whose share is not known stays so). Names and states stay as
+// the engine gave them, as the diagnosis shows them; the check's finding is its own line.
 void descontar(Diagnostico& d, const ConferenciaAudio& c) {
   if (!c.validacao.abriu || c.segundos <= 0 || c.segundos_ok >= c.segundos) return;
   const double fracao = c.segundos_ok / c.segundos;
@@ -51,9 +52,7 @@ void descontar(Diagnostico& d, const ConferenciaAudio& c) {
     if (p.estado == EstadoParte::Parcial && !p.tamanho_esperado) continue;
     p.tamanho_esperado = std::max(p.tamanho_esperado.value_or(0), p.recuperado);
     p.recuperado = static_cast<std::uint64_t>(static_cast<double>(p.recuperado) * fracao);
-    p.estado = EstadoParte::Parcial;
   }
-  d.contagem = contar_partes(d.partes);
 }
 
 // The frame of every repair step, with the sound check counted in seconds.
