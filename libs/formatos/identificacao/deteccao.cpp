@@ -169,6 +169,8 @@ Tipo tipo_imagem(std::string_view h, Extensao extensao) {
     if (em(h, 8, "WAVE")) return "wav";
     if (em(h, 8, "WEBP")) return "webp";
   }
+  // RF64 and BW64: WAV whose sizes past 4 GiB are kept in a ds64 chunk.
+  if (n >= 12 && (em(h, 0, "RF64") || em(h, 0, "BW64")) && em(h, 8, "WAVE")) return "wav";
   return std::nullopt;
 }
 

@@ -208,41 +208,59 @@ std::expected<Aberta, Validacao> abrir(Fonte& fonte, std::string_view formato,
 }  // namespace
 
 Validacao validar_audio(const Saida& saida, std::string_view formato) {
+  return conferir_audio(saida, formato).validacao;
+}
+
+ConferenciaAudio conferir_audio(const Saida& saida, std::string_view formato) {
   CapturaFfmpeg captura;
   Fonte fonte(saida);
   auto aberta = abrir(fonte, formato, captura);
-  if (!aberta) return aberta.error();
+  if (!aberta) return {aberta.error()};
   AVFormatContext* entrada = aberta->entrada.get();
   Pacote& pacote = aberta->pacote;
   Quadro& quadro = aberta->quadro;
 
   const int indice = trilha_de_audio(entrada);
-  if (indice < 0) return falhou(nucleo::traduzir("val-sem-trilha-audio"));
+  if (indice < 0) return {falhou(nucleo::traduzir("val-sem-trilha-audio"))};
   // A track whose codec the demuxer could not even name (an extensible WAV whose sub-format is
   // damaged) has no decoder anywhere: no player can play it, so nothing of it is read.
   if (entrada->streams[indice]->codecpar->codec_id == AV_CODEC_ID_NONE)
-    return falhou(nucleo::traduzir("val-audio-ilegivel"));
+    return {falhou(nucleo::traduzir("val-audio-ilegivel"))};
   Codec codec = abrir_decodificador(entrada->streams[indice], false);
-  if (!codec) return so_o_conteiner(entrada, pacote.get());
+  if (!codec) return {so_o_conteiner(entrada, pacote.get())};
+  const double base = av_q2d(entrada->streams[indice]->time_base);
   for (unsigned i = 0; i < entrada->nb_streams; ++i)
     if (static_cast<int>(i) != indice) entrada->streams[i]->discard = AVDISCARD_ALL;
 
   std::uint64_t total = 0, ok = 0;
+  double segundos = 0, segundos_ok = 0;
   for (;;) {
     const int r = av_read_frame(entrada, pacote.get());
     if (r < 0) {
       if (!fim_dos_dados(r)) ++total;  // a reading error: one more packet, not decoded
       break;
     }
-    // Packets read before the other tracks were discarded still come: passed over.
+    // Packets read before the other tracks were discarded still come: passed over. So is a
+    // packet shorter than the codec's block that does not decode: it holds no sound (a WAV
+    // encoder's padding at the end of its data).
     if (pacote->stream_index == indice) {
-      ++total;
-      if (decodificar(codec.get(), pacote.get(), quadro.get(), captura)) ++ok;
+      const bool curto = pacote->size < entrada->streams[indice]->codecpar->block_align;
+      const double duracao =
+          static_cast<double>(std::max<std::int64_t>(pacote->duration, 0)) * base;
+      if (decodificar(codec.get(), pacote.get(), quadro.get(), captura)) {
+        ++total;
+        ++ok;
+        segundos += duracao;
+        segundos_ok += duracao;
+      } else if (!curto) {
+        ++total;
+        segundos += duracao;
+      }
     }
     av_packet_unref(pacote.get());
   }
-  if (total == 0) return falhou(nucleo::traduzir("val-audio-ilegivel"));
-  return Validacao{true, total, ok, std::nullopt};
+  if (total == 0) return {falhou(nucleo::traduzir("val-audio-ilegivel"))};
+  return {Validacao{true, total, ok, std::nullopt}, segundos, segundos_ok};
 }
 
 Validacao validar_trilhas(const Saida& saida, std::string_view formato,

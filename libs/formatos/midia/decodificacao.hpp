@@ -21,6 +21,15 @@ namespace tessel::formatos::midia {
 //  - no packet at all: `abriu` false, `erro` = `val-audio-ilegivel`.
 Validacao validar_audio(const Saida& saida, std::string_view formato);
 
+// The same check, with the length of sound it went through: the seconds of the track's packets
+// it counted, and of those it decoded without an error (by the packets' own durations).
+struct ConferenciaAudio {
+  Validacao validacao;
+  double segundos = 0;
+  double segundos_ok = 0;
+};
+ConferenciaAudio conferir_audio(const Saida& saida, std::string_view formato);
+
 // Reads the bytes the same way and decodes every packet of every sound or picture track it has a
 // decoder for, each track once; the picture tracks only until `orcamento_video` bytes of their
 // packets were decoded, so that a large film costs a bounded time (later picture packets are not

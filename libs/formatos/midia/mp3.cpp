@@ -28,6 +28,8 @@ constexpr std::uint8_t FLAG_RODAPE_ID3V2 = 0x10;
 constexpr std::uint64_t ZEROS_APOS_ETIQUETA = 65536;
 // A damaged stretch shorter than this at the end of the sound is a file cut inside a frame.
 constexpr std::uint64_t MENOR_ESTRAGO_FINAL = 2048;
+// More than any frame's length (layer 2 at 384 kbit/s and 32 kHz: 1,729 bytes).
+constexpr std::uint64_t MAIOR_QUADRO = 2048;
 
 struct Estado {
   std::uint64_t fim = 0;       // E: where the region that may hold sound ends
@@ -36,8 +38,15 @@ struct Estado {
   QuadroMp3 referencia;
   std::vector<TrechoMp3> trechos;
   std::uint64_t pulados = 0;
+  std::uint64_t preenchimento = 0;  // zeros after the last frame: padding, not sound
   bool cortado = false;
 };
+
+bool zerados(Bytes bytes, std::uint64_t de, std::uint64_t ate) {
+  return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(de),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(ate),
+                     [](std::uint8_t b) { return b == 0; });
+}
 
 // The tags at the end (an APEv2 block, then an ID3v1 copy): where the sound region ends.
 std::uint64_t fim_sem_cauda(Bytes bytes) {
@@ -163,6 +172,12 @@ void percorrer_quadros(Bytes bytes, std::uint64_t p, Estado& e) {
       }
     }
     fechar(x);
+    // Nothing but zeros after the last frame: padding (a disk's cluster, a copy made to a round
+    // size), not sound that was lost.
+    if (zerados(bytes, x, e.fim)) {
+      e.preenchimento = e.fim - x;
+      return;
+    }
     const auto c = ressincronizar(bytes, x, atual, e);
     if (!c) {
       if (e.fim - x < MENOR_ESTRAGO_FINAL)
@@ -259,8 +274,24 @@ ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
   }
   const auto [p, referencia] = *primeiro;
   e.referencia = referencia;
+  // Zeros where the file starts, a frame or more of them, then at most the rest of a frame they
+  // cut, stand where sound was (a zeroed sector): lost sound, measured at the first frame's bit
+  // rate. Other bytes in front are taken for something put before the music.
+  std::uint64_t comeco_zerado = 0;
   if (e.etiqueta == 0 && p > 0 && !comeca_com(bytes, 0, bytes_de_texto("ID3"))) {
-    anotar_problema(d, diario, traduzir("mp3-lixo-antes", {{"tamanho", formatar_tamanho(p)}}));
+    std::uint64_t z = 0;
+    while (z < p && bytes[z] == 0) ++z;
+    if (z >= referencia.tamanho && p - z < MAIOR_QUADRO) {
+      comeco_zerado = p;
+      const double por_segundo = static_cast<double>(referencia.tamanho) * referencia.taxa /
+                                 std::max<std::uint16_t>(referencia.amostras, 1);
+      anotar_problema(d, diario,
+                      traduzir("mp3-comeco-zerado",
+                               {{"tamanho", formatar_tamanho(p)},
+                                {"tempo", texto_duracao(static_cast<double>(p) / por_segundo)}}));
+    } else {
+      anotar_problema(d, diario, traduzir("mp3-lixo-antes", {{"tamanho", formatar_tamanho(p)}}));
+    }
     e.limpo = false;
   }
   registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
@@ -270,12 +301,18 @@ ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
 
   percorrer_quadros(bytes, p, e);
   const double tempo_total = partes_dos_trechos(e, d, diario);
-  if (e.pulados > 0) {
+  if (e.preenchimento > 0) {
+    anotar_problema(
+        d, diario, traduzir("mp3-preenchimento", {{"tamanho", formatar_tamanho(e.preenchimento)}}));
+    e.limpo = false;
+  }
+  if (e.pulados > 0 || comeco_zerado > 0) {
+    const std::uint64_t perdido = e.pulados + comeco_zerado;
     registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
-              traduzir("mp3-lixo-fora", {{"tamanho", formatar_tamanho(e.pulados)}}));
+              traduzir("mp3-lixo-fora", {{"tamanho", formatar_tamanho(perdido)}}));
     Parte perdidos;
     perdidos.nome = traduzir("mp3-parte-estragados");
-    perdidos.tamanho_esperado = e.pulados;
+    perdidos.tamanho_esperado = perdido;
     perdidos.estado = EstadoParte::Perdido;
     perdidos.observacao = traduzir("mp3-obs-sem-som");
     d.partes.push_back(std::move(perdidos));
@@ -289,11 +326,11 @@ ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
   std::uint64_t total = 0;
   for (const auto& t : e.trechos) total += t.fim - t.inicio;
   r.saida = montar_saida(bytes, e, total, d, diario);
-  d.bytes_esperados = e.fim - p;
+  d.bytes_esperados = e.fim - p - e.preenchimento + comeco_zerado;
   d.bytes_recuperados = total;
 
   const nucleo::Argumentos tempo{{"tempo", texto_duracao(tempo_total)}};
-  if (e.pulados > 0) {
+  if (e.pulados > 0 || comeco_zerado > 0) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("mp3-concl-parcial-trechos", tempo));
   } else if (e.limpo) {

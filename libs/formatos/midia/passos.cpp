@@ -1,8 +1,12 @@
 #include "formatos/midia/passos.hpp"
 
+#include <algorithm>
+
 #include "formatos/midia/decodificacao.hpp"
+#include "formatos/midia/duracao.hpp"
 #include "formatos/midia/mp3.hpp"
 #include "formatos/midia/wav.hpp"
+#include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::midia {
 namespace {
@@ -23,20 +27,62 @@ FuncoesMotor funcoes(Entrada motor, Passo passo) {
   return f;
 }
 
+// The check's journal line, in seconds of sound rather than in the reader's packets.
+void anotar_conferencia(const ConferenciaAudio& c, Diario& diario) {
+  const Validacao& v = c.validacao;
+  if (!v.abriu) return anotar_validacao(v, diario);
+  if (!v.erro && v.arquivos_ok == v.arquivos_total) {
+    registrar(diario, Nivel::ok, ETAPA_VALIDACAO,
+              nucleo::traduzir("validacao-som-ok", {{"tempo", texto_duracao(c.segundos)}}));
+    return;
+  }
+  registrar(diario, Nivel::aviso, ETAPA_VALIDACAO,
+            nucleo::traduzir("validacao-som-parcial", {{"ok", texto_duracao(c.segundos_ok)},
+                                                       {"total", texto_duracao(c.segundos)}}));
+}
+
+// Sound the check could not decode is not saved: each part that holds sound keeps only the share
+// of it the check decoded (a part whose share is not known stays so). Names and states stay as
+// the engine gave them, as the diagnosis shows them; the check's finding is its own line.
+void descontar(Diagnostico& d, const ConferenciaAudio& c) {
+  if (!c.validacao.abriu || c.segundos <= 0 || c.segundos_ok >= c.segundos) return;
+  const double fracao = c.segundos_ok / c.segundos;
+  for (Parte& p : d.partes) {
+    if (p.estado == EstadoParte::Perdido || p.recuperado == 0) continue;
+    if (p.estado == EstadoParte::Parcial && !p.tamanho_esperado) continue;
+    p.tamanho_esperado = std::max(p.tamanho_esperado.value_or(0), p.recuperado);
+    p.recuperado = static_cast<std::uint64_t>(static_cast<double>(p.recuperado) * fracao);
+  }
+}
+
+// The frame of every repair step, with the sound check counted in seconds.
+std::expected<ResultadoPasso, ErroPasso> passo_audio(std::span<const std::uint8_t> bytes,
+                                                     Entrada motor, std::string_view formato,
+                                                     const std::filesystem::path& saida,
+                                                     Diario& diario) {
+  ResultadoMotor r = motor(bytes, diario);
+  if (r.saida.vazia() || r.diagnostico.veredito == Veredito::Irrecuperavel)
+    return std::unexpected(erro_nada_aproveitavel(r.diagnostico));
+  const ConferenciaAudio c = conferir_audio(r.saida, formato);
+  anotar_conferencia(c, diario);
+  descontar(r.diagnostico, c);
+  auto gravado = gravar_saida(saida, r.saida);
+  if (!gravado) return std::unexpected(gravado.error());
+  return ResultadoPasso{std::move(*gravado), std::move(r.diagnostico), c.validacao};
+}
+
 }  // namespace
 
 std::expected<ResultadoPasso, ErroPasso> passo_wav(std::span<const std::uint8_t> bytes,
                                                    const std::filesystem::path& saida,
                                                    Diario& diario) {
-  return passo_comum(
-      bytes, motor_wav, [](const Saida& s) { return validar_audio(s, "wav"); }, saida, diario);
+  return passo_audio(bytes, motor_wav, "wav", saida, diario);
 }
 
 std::expected<ResultadoPasso, ErroPasso> passo_mp3(std::span<const std::uint8_t> bytes,
                                                    const std::filesystem::path& saida,
                                                    Diario& diario) {
-  return passo_comum(
-      bytes, motor_mp3, [](const Saida& s) { return validar_audio(s, "mp3"); }, saida, diario);
+  return passo_audio(bytes, motor_mp3, "mp3", saida, diario);
 }
 
 FuncoesMotor funcoes_wav() { return funcoes(motor_wav, passo_wav); }

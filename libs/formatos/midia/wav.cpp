@@ -8,6 +8,7 @@
 #include "formatos/escritor_bytes.hpp"
 #include "formatos/leitor_bytes.hpp"
 #include "formatos/midia/busca.hpp"
+#include "formatos/midia/decodificacao.hpp"
 #include "formatos/midia/duracao.hpp"
 #include "formatos/midia/wav_formato.hpp"
 #include "formatos/nomes.hpp"
@@ -24,18 +25,30 @@ constexpr std::uint32_t TAMANHO_AUSENTE = 0xFFFFFFFF;  // a size never written (
 constexpr std::uint64_t CABECALHO_CANONICO = 44;
 constexpr std::uint64_t CORPO_MAXIMO = 64;
 constexpr std::uint16_t TAG_PCM = 1;
+constexpr std::uint16_t TAG_REAL = 3;
+constexpr std::uint64_t CORPO_DS64 = 24;  // RIFF size, data size, sample count
 constexpr std::uint32_t ALINHAMENTO_MAXIMO = 0xFFFF;
 
 using nucleo::traduzir;
 
+// The sizes an RF64 or BW64 header keeps in its ds64 chunk.
+struct Ds64 {
+  std::uint64_t riff = 0;
+  std::uint64_t data = 0;
+};
+
 struct Estado {
   bool cabecalho_ok = false;
+  FormaWav forma = FormaWav::Riff;
+  std::optional<Ds64> ds64;
+  bool codec = false;  // the samples are in a codec, not PCM: blocks of `alinhamento` bytes
   bool limpo = false;
   bool presumido = false;
   bool subformato_presumido = false;  // the extensible form's code guessed
   std::optional<FormatoWav> formato;
   bool achou_data = false;
-  std::uint64_t declarado = 0;  // the data chunk's size as declared
+  std::uint64_t declarado = 0;  // the data chunk's size as declared (ds64's in RF64)
+  bool nunca_escrito = false;   // that size was never written (interrupted)
   std::uint64_t inicio_som = 0;
   std::uint64_t disponivel = 0;  // sound bytes present
   std::vector<BlocoWav> blocos;
@@ -65,11 +78,17 @@ FormatoWav ler_formato(Bytes corpo) {
 // The RIFF header; gives where the walk starts, or nothing when there is no walk.
 std::optional<std::uint64_t> ler_cabecalho(Bytes bytes, Estado& e, Diagnostico& d, Diario& diario) {
   const std::uint64_t n = bytes.size();
-  if (comeca_com(bytes, 0, bytes_de_texto("RIFF")) &&
+  const bool rf64 = comeca_com(bytes, 0, bytes_de_texto("RF64"));
+  const bool bw64 = comeca_com(bytes, 0, bytes_de_texto("BW64"));
+  if ((rf64 || bw64 || comeca_com(bytes, 0, bytes_de_texto("RIFF"))) &&
       comeca_com(bytes, 8, bytes_de_texto("WAVE"))) {
     e.cabecalho_ok = true;
-    const std::uint32_t s = *ler_le32(bytes, 4);
     e.limpo = true;
+    if (rf64 || bw64) {  // the sizes are in the ds64 chunk: checked after the walk
+      e.forma = rf64 ? FormaWav::Rf64 : FormaWav::Bw64;
+      return 12;
+    }
+    const std::uint32_t s = *ler_le32(bytes, 4);
     if (s == 0 || s == TAMANHO_AUSENTE) {
       anotar_problema(d, diario, traduzir("wav-tamanho-zerado"));
       e.limpo = false;
@@ -105,24 +124,68 @@ void percorrer_blocos(Bytes bytes, std::uint64_t p, Estado& e, Diagnostico& d, D
       continue;
     }
     const std::uint32_t tamanho = *ler_le32(bytes, p + 4);
+    std::uint64_t corpo = tamanho;
     const std::uint64_t b = p + 8;
     if (comeca_com(id, 0, bytes_de_texto("data"))) {
       e.achou_data = true;
-      e.declarado = tamanho;
+      e.nunca_escrito = tamanho == TAMANHO_AUSENTE;
+      // RF64 and BW64 say "see ds64" here.
+      if (e.nunca_escrito && e.ds64) {
+        corpo = e.ds64->data;
+        e.nunca_escrito = false;
+      }
+      e.declarado = corpo;
       e.inicio_som = b;
-      if (tamanho == 0 || tamanho == TAMANHO_AUSENTE || !cabe(b, tamanho, n)) {
+      if (corpo == 0 || e.nunca_escrito || !cabe(b, corpo, n)) {
         e.disponivel = n - b;
         return;
       }
-      e.disponivel = tamanho;
+      e.disponivel = corpo;
+    } else if (e.forma != FormaWav::Riff && comeca_com(id, 0, bytes_de_texto("ds64"))) {
+      if (tamanho >= CORPO_DS64 && cabe(b, CORPO_DS64, n))
+        e.ds64 = Ds64{*ler_le64(bytes, b), *ler_le64(bytes, b + 8)};
     } else if (comeca_com(id, 0, bytes_de_texto("fmt "))) {
       const std::uint64_t lido = std::min({std::uint64_t{tamanho}, CORPO_MAXIMO, n - b});
       e.formato = ler_formato(*trecho_em(bytes, b, lido));
     } else if (tamanho < LIMITE_BLOCO && cabe(b, tamanho, n)) {
       e.blocos.push_back({std::string(id.begin(), id.end()), *trecho_em(bytes, b, tamanho)});
     }
-    p = b + tamanho + (tamanho & 1u);
+    p = b + corpo + (corpo & 1u);
   }
+}
+
+// The sizes of an RF64 or BW64 file, from its ds64 chunk.
+void conferir_ds64(std::uint64_t n, Estado& e, Diagnostico& d, Diario& diario) {
+  if (e.forma == FormaWav::Riff) return;
+  if (!e.ds64) {  // its sizes are nowhere: the data size is read as never written
+    e.limpo = false;
+    return;
+  }
+  if (e.ds64->riff == 0 || e.ds64->riff > n || e.ds64->riff + 8 != n) {
+    anotar_problema(d, diario,
+                    traduzir("wav-tamanho-diferente",
+                             {{"declarado", formatar_tamanho(somar_saturado(e.ds64->riff, 8))},
+                              {"real", formatar_tamanho(n)}}));
+    e.limpo = false;
+  }
+}
+
+// Sound that came through a 7-bit transfer: among many bytes that are not zero, not one with its
+// top bit set (real samples, of any width or codec, set it in about half their bytes). Every
+// sample lost that bit: nothing of the sound is as it was.
+constexpr std::uint64_t MINIMO_SETE_BITS = 4096;
+bool sete_bits(Bytes som) {
+  std::uint64_t nao_zero = 0;
+  for (const std::uint8_t b :
+       som.first(static_cast<std::size_t>(std::min<std::uint64_t>(som.size(), JANELA)))) {
+    if (b & 0x80) return false;
+    if (b != 0) ++nao_zero;
+  }
+  return nao_zero >= MINIMO_SETE_BITS;
+}
+
+bool zerado(Bytes b) {
+  return std::all_of(b.begin(), b.end(), [](std::uint8_t x) { return x == 0; });
 }
 
 // The format in use after the checks: the file's own, mended, or CD audio presumed. `amostras`
@@ -135,7 +198,18 @@ FormatoWav decidir_formato(Bytes amostras, Estado& e, Diagnostico& d, Diario& di
   };
   if (!e.formato) return presumir("wav-sem-formato");
   FormatoWav f = *e.formato;
-  if (f.canais == 0 || f.taxa == 0 || f.bits == 0) return presumir("wav-formato-zerado");
+  if (zerado(f.corpo)) return presumir("wav-formato-zerado");
+  // A codec (A-law, µ-law, ADPCM, GSM, MP3...) is read as that codec: its samples come in blocks
+  // of the block align, its own rates stand, and its bits may rightly be 0.
+  const std::uint32_t codigo = codigo_do_formato(f);
+  if (codigo != 0 && codigo != TAG_PCM && codigo != TAG_REAL &&
+      (f.tag != TAG_EXTENSIVEL || f.corpo.size() >= CORPO_EXTENSIVEL)) {
+    if (f.canais == 0 || f.taxa == 0 || f.alinhamento == 0)
+      return presumir("wav-formato-estragado");
+    e.codec = true;
+    return f;
+  }
+  if (f.canais == 0 || f.taxa == 0 || f.bits == 0) return presumir("wav-formato-estragado");
   // An extensible body whose sub-format no reader knows names no decoder: the sound is there,
   // but nothing plays it until the sub-format says PCM again.
   if (const Subformato s = mendar_subformato(f, amostras); s != Subformato::Intacto) {
@@ -146,7 +220,7 @@ FormatoWav decidir_formato(Bytes amostras, Estado& e, Diagnostico& d, Diario& di
   if (formato_pcm(f)) {
     // In 32 bits: a frame wider than the 16-bit field can say is no usable format.
     const std::uint32_t esperado = std::uint32_t{f.canais} * ((std::uint32_t{f.bits} + 7) / 8);
-    if (esperado == 0 || esperado > ALINHAMENTO_MAXIMO) return presumir("wav-formato-zerado");
+    if (esperado == 0 || esperado > ALINHAMENTO_MAXIMO) return presumir("wav-formato-estragado");
     const std::uint16_t alinhamento_lido = f.alinhamento;
     if (f.alinhamento != esperado) {
       anotar_problema(d, diario, traduzir("wav-amostra-corrigida"));
@@ -163,6 +237,30 @@ FormatoWav decidir_formato(Bytes amostras, Estado& e, Diagnostico& d, Diario& di
     }
   }
   return f;
+}
+
+// The sample frames of the fact chunk, when the file has one.
+std::optional<std::uint32_t> amostras_do_fact(const Estado& e) {
+  for (const auto& b : e.blocos)
+    if (b.id == "fact") return ler_le32(b.corpo, 0);
+  return std::nullopt;
+}
+
+// How many sound bytes make one second. PCM: the frame times the rate. A codec: as its fact
+// chunk says (the data declared over the samples it holds), else its byte rate; else the seconds
+// the decoder finds in `saida` (the repaired file).
+double bytes_por_segundo(const FormatoWav& f, const Estado& e, std::uint64_t w,
+                         const Saida& saida) {
+  const double quadro = std::max<double>(f.alinhamento, 1);
+  if (!e.codec) return std::max(quadro * f.taxa, 1.0);
+  const auto amostras = amostras_do_fact(e);
+  if (amostras && *amostras > 0 && e.declarado > 0 && !e.nunca_escrito)
+    return static_cast<double>(e.declarado) * f.taxa / *amostras;
+  const std::uint32_t por_segundo = ler_le32(f.corpo, 8).value_or(0);
+  if (por_segundo > 0) return por_segundo;
+  const double segundos = conferir_audio(saida, "wav").segundos;
+  if (segundos > 0) return static_cast<double>(w) / segundos;
+  return std::max(quadro * f.taxa, 1.0);
 }
 
 // The fmt body written: CD's when presumed; else the one read, its block align and byte rate
@@ -210,6 +308,7 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
   Estado e;
   if (const auto inicio = ler_cabecalho(bytes, e, d, diario))
     percorrer_blocos(bytes, *inicio, e, d, diario);
+  conferir_ds64(n, e, d, diario);
 
   const FormatoWav f = decidir_formato(
       bytes.subspan(static_cast<std::size_t>(std::min(e.inicio_som, n))), e, d, diario);
@@ -230,9 +329,12 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
     e.declarado = 0;
   }
   const std::uint64_t a = std::max<std::uint64_t>(f.alinhamento, 1);
-  const std::uint64_t w = e.disponivel - e.disponivel % a;
+  // A codec's data chunk may end in a part block (its encoder's padding): a whole chunk is kept
+  // whole; of a cut one, the whole blocks.
+  const bool inteiro = e.codec && e.achou_data && e.disponivel == e.declarado;
+  const std::uint64_t w = inteiro ? e.disponivel : e.disponivel - e.disponivel % a;
   if (e.achou_data && e.declarado != w) {
-    if (e.declarado == 0 || e.declarado == TAMANHO_AUSENTE) {
+    if (e.declarado == 0 || e.nunca_escrito) {
       anotar_problema(d, diario, traduzir("wav-data-zerado"));
     } else if (w < e.declarado) {
       anotar_problema(d, diario,
@@ -246,18 +348,30 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
     return r;
   }
 
-  const double por_segundo = std::max(static_cast<double>(a) * f.taxa, 1.0);
+  const Bytes amostras = *trecho_em(bytes, e.inicio_som, w);
+  std::vector<BlocoWav> guardados;
+  for (const auto& b : e.blocos)
+    if (b.id == "LIST" || b.id == "fact") guardados.push_back(b);
+  r.saida = montar_wav(corpo_escrito(f, e.presumido), guardados, amostras, f.alinhamento, e.forma);
+
+  const double por_segundo = bytes_por_segundo(f, e, w, r.saida);
   const std::string tempo = texto_duracao(static_cast<double>(w) / por_segundo);
-  const bool faltam = e.declarado != TAMANHO_AUSENTE && w + a < e.declarado;
+  const bool faltam = !e.nunca_escrito && w + a < e.declarado;
+
+  const bool estragado = sete_bits(amostras);
+  if (estragado) {
+    anotar_problema(d, diario, traduzir("wav-sete-bits"));
+    e.limpo = false;
+  }
 
   Parte som;
   som.nome = traduzir("parte-som", {{"fim", tempo}});
   som.recuperado = w;
-  if (faltam) som.tamanho_esperado = e.declarado;
-  const bool duvida = e.presumido || e.subformato_presumido;  // the format written is a guess
-  som.estado = duvida   ? EstadoParte::ComErros
-               : faltam ? EstadoParte::Parcial
-                        : EstadoParte::Integro;
+  // A presumed format is a guess: how much of the sound comes out right is not known, so the
+  // part is partial with no size to measure it by (the share saved is unknown).
+  const bool duvida = e.presumido || e.subformato_presumido;
+  if (faltam && !duvida) som.tamanho_esperado = e.declarado;
+  som.estado = duvida || faltam ? EstadoParte::Parcial : EstadoParte::Integro;
   if (faltam) {
     som.observacao =
         traduzir("wav-obs-faltam",
@@ -265,17 +379,20 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
   } else if (duvida) {
     som.observacao = traduzir("wav-obs-presumido");
   }
+  if (estragado) {  // written, but no second of it is whole: it counts for nothing
+    som.estado = EstadoParte::Parcial;
+    som.tamanho_esperado = std::max(e.declarado, w);
+    som.recuperado = 0;
+    som.observacao = traduzir("wav-obs-sete-bits");
+  }
   d.partes.push_back(std::move(som));
   d.bytes_esperados = std::max(e.declarado, w);
   d.bytes_recuperados = w;
 
-  std::vector<BlocoWav> guardados;
-  for (const auto& b : e.blocos)
-    if (b.id == "LIST" || b.id == "fact") guardados.push_back(b);
-  r.saida = montar_wav(corpo_escrito(f, e.presumido), guardados, *trecho_em(bytes, e.inicio_som, w),
-                       f.alinhamento);
-
-  if (duvida || faltam) {
+  if (estragado) {
+    concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("wav-concl-sete-bits", {{"tempo", tempo}}));
+  } else if (duvida || faltam) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("audio-concl-parcial", {{"tempo", tempo}}));
   } else if (e.limpo) {

@@ -27,6 +27,10 @@ struct FormatoWav {
 // at 44.1 kHz), with its 16-byte body.
 FormatoWav formato_cd_padrao();
 
+// The container's form: plain RIFF with 32-bit sizes, or RF64 / BW64, whose true sizes are in
+// a ds64 chunk (their 32-bit fields say 0xFFFFFFFF).
+enum class FormaWav { Riff, Rf64, Bw64 };
+
 // A chunk kept for the output: its identifier and its body, a range of the original.
 struct BlocoWav {
   std::string id;
@@ -34,11 +38,12 @@ struct BlocoWav {
 };
 
 // The repaired file: RIFF header, fmt chunk with `corpo_formato`, the chunks given, and a data
-// chunk holding `som` (a range of the original, never copied). A sound or file past what 32-bit
-// sizes describe is written as RF64, its true sizes in a ds64 chunk; `alinhamento` gives the
-// sample count that chunk carries.
+// chunk holding `som` (a range of the original, never copied). An RF64 or BW64 form is kept, its
+// true sizes in a ds64 chunk; a RIFF sound or file past what 32-bit sizes describe is written as
+// RF64. `alinhamento` gives the sample count that chunk carries.
 Saida montar_wav(std::span<const std::uint8_t> corpo_formato, const std::vector<BlocoWav>& blocos,
-                 std::span<const std::uint8_t> som, std::uint16_t alinhamento);
+                 std::span<const std::uint8_t> som, std::uint16_t alinhamento,
+                 FormaWav forma = FormaWav::Riff);
 
 // Diagnoses the bytes and builds the repaired file; never fails. Journals under "diagnóstico".
 ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario);

@@ -21,17 +21,18 @@ std::uint64_t tamanho_bloco(std::uint64_t corpo) { return 8 + corpo + (corpo & 1
 }  // namespace
 
 Saida montar_wav(std::span<const std::uint8_t> corpo_formato, const std::vector<BlocoWav>& blocos,
-                 std::span<const std::uint8_t> som, std::uint16_t alinhamento) {
+                 std::span<const std::uint8_t> som, std::uint16_t alinhamento, FormaWav forma) {
   std::uint64_t resto = 4 + tamanho_bloco(corpo_formato.size());  // "WAVE" and fmt
   for (const auto& b : blocos) resto += tamanho_bloco(b.corpo.size());
   resto += tamanho_bloco(som.size());
-  // 32-bit sizes cannot describe the file: RF64, with the true sizes in a ds64 chunk.
-  const bool rf64 = som.size() > LIMITE_32 || resto > LIMITE_32;
+  // 32-bit sizes cannot describe the file: RF64, with the true sizes in a ds64 chunk. A file that
+  // was RF64 or BW64 stays so.
+  const bool rf64 = forma != FormaWav::Riff || som.size() > LIMITE_32 || resto > LIMITE_32;
   if (rf64) resto += tamanho_bloco(TAMANHO_DS64);
 
   Saida saida;
   std::vector<std::uint8_t> cabecalho;
-  por_id(cabecalho, rf64 ? "RF64" : "RIFF");
+  por_id(cabecalho, forma == FormaWav::Bw64 ? "BW64" : rf64 ? "RF64" : "RIFF");
   por_le32(cabecalho,
            rf64 ? static_cast<std::uint32_t>(LIMITE_32) : static_cast<std::uint32_t>(resto));
   por_id(cabecalho, "WAVE");

@@ -202,6 +202,9 @@ TEST_F(IdentificarArquivo, WeakTextNeverTakesABinaryFile) {
       {"um.xls", "x", Motor::Ole2},
       {"foto.jpg", "\xFF\xD8", Motor::Jpeg},
       {"som.wav", "RIFF", Motor::Wav},
+      // RF64 and BW64 are WAV whatever the name.
+      {"gravacao", std::string("RF64\xFF\xFF\xFF\xFFWAVEds64", 16), Motor::Wav},
+      {"gravacao.bin", std::string("BW64\xFF\xFF\xFF\xFFWAVEds64", 16), Motor::Wav},
       {"tag.mp3", id3v1, Motor::Mp3},
       {"planilha.xlsx", "nome;idade\nAna;30\n", Motor::Zip},
       // An MP3 frame whose layer bits are the reserved 00 reads as ADTS: the name breaks the tie.

@@ -316,3 +316,56 @@ TEST(Mp3, MudancaDeTaxaGuardaTodosOsTrechos) {
 
 }  // namespace
 }  // namespace tessel::formatos::midia
+
+namespace tessel::formatos::midia {
+namespace {
+
+// Zeros where the music starts stand where frames were: lost sound, taken off the share, which
+// then agrees with the seconds ffmpeg decodes from the copy. Zeros after the last frame are
+// padding: reported, dropped, and the share stays whole.
+TEST(Mp3, ZerosNoComecoSaoSomPerdidoENoFimSaoPreenchimento) {
+  struct Caso {
+    const char* nome;
+    Sequencia bytes;
+    Veredito veredito;
+    const char* achado;
+  };
+  std::vector<Caso> casos;
+  for (const char* nome : {"cbr.mp3", "vbr.mp3"}) {
+    Sequencia b = amostra(nome);
+    std::fill(b.begin(), b.begin() + 4096, 0);
+    casos.push_back({nome, b, Veredito::ParcialmenteRecuperavel, "mp3-comeco-zerado"});
+    b = amostra(nome);
+    b.resize((b.size() / 32768 + 1) * 32768, 0);  // to a round 32 KiB
+    casos.push_back({nome, b, Veredito::Reparavel, "mp3-preenchimento"});
+    b = amostra(nome);
+    b.resize(b.size() + 1000, 0);  // too few to be skipped: no cut either
+    casos.push_back({nome, b, Veredito::Reparavel, "mp3-preenchimento"});
+  }
+  teste::PastaTemporaria pasta;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.nome) + " " + caso.achado + " " +
+                 std::to_string(caso.bytes.size()));
+    const auto x = rodar(caso.bytes);
+    const Diagnostico& d = x.r.diagnostico;
+    EXPECT_EQ(d.veredito, caso.veredito);
+    ASSERT_EQ(d.achados.size(), 1u);
+    EXPECT_TRUE(d.achados[0].starts_with(t(caso.achado).substr(0, 12))) << d.achados[0];
+    const auto copia = pasta.gravar("copia.mp3", x.saida);
+    const auto inteiro = pasta.gravar("inteiro.mp3", amostra(caso.nome));
+    const double parte =
+        teste::segundos_decodificados(copia) / teste::segundos_decodificados(inteiro) * 100;
+    const auto pct = percentual_recuperado(d);
+    ASSERT_TRUE(pct.has_value());
+    if (caso.veredito == Veredito::Reparavel) {
+      EXPECT_EQ(*pct, 100.0);
+      EXPECT_NEAR(parte, 100, 0.5);
+    } else {
+      EXPECT_LT(*pct, 95);
+      EXPECT_NEAR(*pct, parte, 3);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessel::formatos::midia

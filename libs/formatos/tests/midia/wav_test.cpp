@@ -192,26 +192,36 @@ std::vector<Caso> casos() {
                  {t("wav-riff"), t("wav-sem-formato"), t("wav-sem-data")},
                  Veredito::ParcialmenteRecuperavel,
                  40000,
-                 EstadoParte::ComErros});
+                 EstadoParte::Parcial});
   }
   {
     // 65,535 channels of 16 bits: a frame of 131,070 bytes, more than the 16-bit field says.
     Sequencia b = canonico(som(10000), corpo_pcm(65535, 44100, 16, 2, 0));
     c.push_back({"quadro largo demais para o campo",
                  b,
-                 {t("wav-formato-zerado")},
+                 {t("wav-formato-estragado")},
                  Veredito::ParcialmenteRecuperavel,
                  10000,
-                 EstadoParte::ComErros});
+                 EstadoParte::Parcial});
   }
   {
     Sequencia b = canonico(som(10000), corpo_pcm(0, 44100, 16, 4, 0));
+    c.push_back({"formato sem canais",
+                 b,
+                 {t("wav-formato-estragado")},
+                 Veredito::ParcialmenteRecuperavel,
+                 10000,
+                 EstadoParte::Parcial});
+  }
+  {
+    // Only a body whose bytes are all zero is called zeroed.
+    Sequencia b = canonico(som(10000), Sequencia(16, 0));
     c.push_back({"formato zerado",
                  b,
                  {t("wav-formato-zerado")},
                  Veredito::ParcialmenteRecuperavel,
                  10000,
-                 EstadoParte::ComErros});
+                 EstadoParte::Parcial});
   }
   return c;
 }
@@ -246,12 +256,15 @@ TEST(Wav, CorteComObservacaoDoQueFalta) {
   EXPECT_EQ(x.r.diagnostico.bytes_esperados, 100000u);
   EXPECT_EQ(x.r.diagnostico.resumo, t("audio-concl-parcial", {{"tempo", "0:00"}}));
 
-  // Presumed format and missing sound: the missing time shows, the state says the format.
+  // Presumed format and missing sound: the missing time shows; what share of the sound comes
+  // out right is not known (the format is a guess), so no share is given.
   Sequencia sem_fmt = b;
   sem_fmt[12] = 'x';
   const auto y = rodar(sem_fmt);
-  EXPECT_EQ(y.r.diagnostico.partes.at(0).estado, EstadoParte::ComErros);
+  EXPECT_EQ(y.r.diagnostico.partes.at(0).estado, EstadoParte::Parcial);
+  EXPECT_FALSE(y.r.diagnostico.partes.at(0).tamanho_esperado.has_value());
   EXPECT_EQ(y.r.diagnostico.partes.at(0).observacao, t("wav-obs-faltam", {{"tempo", "0:00"}}));
+  EXPECT_FALSE(percentual_recuperado(y.r.diagnostico).has_value());
 }
 
 TEST(Wav, ListDepoisDoSomVaiAntesDeleEJunkFicaDeFora) {
