@@ -14,6 +14,7 @@ TipoTexto tipo_texto(std::string_view extensao) {
 
 void ContadorRtf::alimentar(Bytes b) {
   for (const std::uint8_t c : b) {
+    if (fechado_ && c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != 0) antes_do_fim_ = true;
     if (escape_) {
       escape_ = false;
     } else if (c == '\\') {
@@ -21,7 +22,7 @@ void ContadorRtf::alimentar(Bytes b) {
     } else if (c == '{') {
       ++nivel_;
     } else if (c == '}') {
-      --nivel_;
+      if (--nivel_ <= 0) fechado_ = true;
     }
   }
 }

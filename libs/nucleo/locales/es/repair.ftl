@@ -616,7 +616,13 @@ texto-estragos = { $n ->
 texto-obs-estragos = los tramos dañados se quitaron y no vuelven
 texto-concl-estragos = Se puede guardar el texto, salvo los tramos dañados ({ $linhas }).
 texto-latin1-convertido = El texto debería estar en UTF-8, pero está en Latin-1 (Windows-1252); se convirtió a UTF-8.
+texto-codificacao = Texto en la codificación { $codificacao }, anterior a Unicode y común en sistemas antiguos; se lee en ella.
+texto-codificacao-convertida = El texto debería estar en UTF-8, pero está en { $codificacao }; se convirtió a UTF-8.
+texto-utf16-sem-marca = Texto en UTF-16 sin marca de orden de bytes, que los programas leen; se queda como está.
+texto-enchimento = Se quitaron { $tamanho } de ceros tras el final del texto (relleno del disco); el texto está entero.
+texto-rtf-cabecalho = Se perdió el comienzo del RTF; la copia recibió una cabecera nueva (página de códigos { $pagina }) para que los programas la abran.
 val-rtf-chaves = llaves abiertas en el RTF
+val-rtf-inicio = el RTF no empieza con una cabecera de RTF
 val-xml-erro = el XML no se abre: { $erro } (línea { $linha }, columna { $coluna })
 
 ## Identificación del archivo

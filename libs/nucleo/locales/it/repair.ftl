@@ -604,7 +604,13 @@ texto-estragos = { $n ->
 texto-obs-estragos = i tratti rovinati sono stati tolti e non tornano
 texto-concl-estragos = Il testo si può salvare, tranne i tratti rovinati ({ $linhas }).
 texto-latin1-convertido = Il testo dovrebbe essere in UTF-8 ma è in Latin-1 (Windows-1252); è stato convertito in UTF-8.
+texto-codificacao = Testo nella codifica { $codificacao }, precedente a Unicode e comune nei sistemi vecchi; letto in essa.
+texto-codificacao-convertida = Il testo dovrebbe essere in UTF-8 ma è in { $codificacao }; è stato convertito in UTF-8.
+texto-utf16-sem-marca = Testo in UTF-16 senza segno di ordine dei byte, che i programmi leggono; resta com’è.
+texto-enchimento = Sono stati tolti { $tamanho } di zeri dopo la fine del testo (riempimento del disco); il testo è intero.
+texto-rtf-cabecalho = L’inizio dell’RTF è andato perso; la copia ha ricevuto una nuova intestazione (tabella codici { $pagina }) perché i programmi la aprano.
 val-rtf-chaves = parentesi graffe aperte nell’RTF
+val-rtf-inicio = l’RTF non comincia con un’intestazione RTF
 val-xml-erro = l’XML non si apre: { $erro } (riga { $linha }, colonna { $coluna })
 
 ## Identificazione del file

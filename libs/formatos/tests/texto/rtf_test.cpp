@@ -1,0 +1,81 @@
+// An RTF whose head was lost is given one back: the copy starts as an RTF, names the code page
+// its body's characters are in and every font its body selects, and closes where it ends.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apoio_texto.hpp"
+#include "formatos/texto/tipo.hpp"
+#include "nucleo/idioma.hpp"
+
+namespace tessel::formatos::texto {
+namespace {
+
+using nucleo::traduzir;
+
+// A Russian RTF as a word processor writes it: a head of tables longer than 1 KB, and a body whose
+// Cyrillic letters are Windows-1251 escapes.
+std::string rtf_russo() {
+  std::string s =
+      "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}"
+      "{\\f1\\froman\\fcharset204 Times New Roman;}}\n{\\colortbl;\\red0\\green0\\blue0;}\n"
+      "{\\stylesheet{\\s0\\ql\\f1\\fs24 Normal;}";
+  for (int i = 1; i <= 30; ++i)
+    s += "{\\s" + std::to_string(i) + "\\sbasedon0\\snext0\\b\\f0\\fs" + std::to_string(20 + i) +
+         " heading " + std::to_string(i) + ";}";
+  s += "}\n";
+  // "Москва - столица России" in Windows-1251 escapes, one paragraph per line.
+  const std::string frase =
+      "\\'cc\\'ee\\'f1\\'ea\\'e2\\'e0 - \\'f1\\'f2\\'ee\\'eb\\'e8\\'f6\\'e0 "
+      "\\'d0\\'ee\\'f1\\'f1\\'e8\\'e8, \\'e3\\'ee\\'f0\\'ee\\'e4 \\'e8 \\'eb\\'fe\\'e4\\'e8.";
+  for (int i = 0; i < 40; ++i)
+    s += "\\pard\\plain\\s0\\f" + std::to_string(i % 2) + "\\fs24 " + frase + "\\par\n";
+  s += "}\n";
+  return s;
+}
+
+TEST(CabecaRtf, PrimeiroKbZerado) {
+  const std::string sao = rtf_russo();
+  ASSERT_GT(sao.find("\\pard"), 1024u);
+  std::string danificado = sao;
+  for (std::size_t i = 0; i < 1024; ++i) danificado[i] = '\0';
+  Diario diario;
+  const ResultadoMotor m = motor_texto(teste::bytes(danificado), "rtf", diario);
+  const std::string copia = teste::texto_de(m.saida);
+  EXPECT_TRUE(copia.starts_with("{\\rtf1\\ansi\\ansicpg1251")) << copia.substr(0, 200);
+  EXPECT_NE(copia.find("{\\fonttbl{\\f0\\fnil\\fcharset204 "), std::string::npos);
+  EXPECT_NE(copia.find("{\\f1\\fnil\\fcharset204 "), std::string::npos);
+  // Nothing of the lost head's tables shows as text, and the whole body is there.
+  EXPECT_EQ(copia.find("heading"), std::string::npos);
+  EXPECT_NE(copia.find(sao.substr(sao.find("\\pard"))), std::string::npos);
+  EXPECT_EQ(profundidade_rtf(teste::bytes(copia)), 0u);
+  EXPECT_EQ(m.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_NE(std::find(m.diagnostico.achados.begin(), m.diagnostico.achados.end(),
+                      traduzir("texto-rtf-cabecalho", {{"pagina", "1251"}})),
+            m.diagnostico.achados.end());
+  EXPECT_TRUE(conferir_texto(m.saida, TipoTexto::Rtf).abriu);
+}
+
+// The check opens an RTF as its readers do.
+TEST(CabecaRtf, ConferenciaComoUmLeitor) {
+  struct {
+    const char* rtf;
+    bool abre;
+  } casos[] = {
+      {"{\\rtf1\\ansi x\\par}", true},
+      {"{\\rtf1\\ansi x\\par}\r\n", true},
+      {"\\pard x\\par}", false},                  // no head
+      {"{\\rtf1 {\\b x}", false},                  // open
+      {"{\\rtf1 x}\\pard y\\par}", false},         // closed before its end
+      {"{\\rtf1 x}}", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rtf);
+    Saida s;
+    s.anexar_trecho(teste::bytes(c.rtf));
+    EXPECT_EQ(conferir_texto(s, TipoTexto::Rtf).abriu, c.abre);
+  }
+}
+
+}  // namespace
+}  // namespace tessel::formatos::texto
