@@ -43,7 +43,8 @@ Conversor abrir(const std::string& nome) {
 std::string minusculas(std::string_view s) {
   std::string r;
   for (char c : s)
-    if (c != '-' && c != '_') r.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    if (c != '-' && c != '_')
+      r.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
   return r;
 }
 
@@ -74,8 +75,7 @@ std::string amostra_sem_zeros(Bytes t) {
 std::uint64_t controles(std::string_view s) {
   return static_cast<std::uint64_t>(std::count_if(s.begin(), s.end(), [](char ch) {
     const auto c = static_cast<unsigned char>(ch);
-    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1B) ||
-           c == 0x7F;
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1B) || c == 0x7F;
   }));
 }
 
@@ -118,7 +118,9 @@ void anexar_utf8(std::vector<std::uint8_t>& s, char32_t c) {
   }
 }
 
-std::uint64_t tamanho_utf8(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+std::uint64_t tamanho_utf8(char32_t c) {
+  return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
 
 }  // namespace
 

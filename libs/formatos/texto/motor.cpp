@@ -323,24 +323,26 @@ void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
   };
   switch (w.tipo) {
     case TipoTexto::Json: {
-      if (erro_json({t})) {
+      FechoJson f = fechar_json(t);
+      // Several values one per line (JSON Lines) never close into one: only the last line can
+      // have been cut, and it is closed on its own (or dropped, when nothing of it is whole); a
+      // fault in another line is that line's.
+      if (f.resultado == FechoJson::Resultado::Erros) {
         if (const auto linhas = ler_json_linhas({t})) {
-          // JSON Lines: only its last line can have been cut, and it is closed on its own (or
-          // dropped, when nothing of it is whole); a fault in another line is that line's.
           if (!linhas->falha_na_ultima) return;
           const std::size_t inicio = linhas->inicio_da_ultima;
-          FechoJson f = fechar_json(t.subspan(inicio));
-          if (f.resultado == FechoJson::Resultado::Vazio)
-            f.corte = 0;
-          else if (f.resultado != FechoJson::Resultado::Fechado)
+          FechoJson u = fechar_json(t.subspan(inicio));
+          if (u.resultado == FechoJson::Resultado::Vazio) {
+            u.corte = 0;
+          } else if (u.resultado != FechoJson::Resultado::Fechado) {
             return;
-          w.cortar(inicio + f.corte);
-          w.fecho = std::move(f.fecho);
+          }
+          w.cortar(inicio + u.corte);
+          w.fecho = std::move(u.fecho);
           cortou("texto-json-fechado");
           return;
         }
       }
-      FechoJson f = fechar_json(t);
       if (f.resultado == FechoJson::Resultado::Vazio) {
         anotar(d, diario, "texto-json-vazio");
         w.sem_valor = true;
@@ -416,8 +418,10 @@ void ler_como_tipo(Trabalho& w, Diagnostico& d, Diario& diario) {
   if (w.sem_valor || w.medido) return;
   w.falha = falha_de_leitura({w.corpo(), Bytes(w.fecho)}, w.tipo);
   if (!w.falha) return;
-  anotar(d, diario, w.tipo == TipoTexto::Json ? "texto-json-erros" : "texto-xml-erros",
-         {{"linha", w.falha->linha}, {"coluna", w.falha->coluna}});
+  const char* id = w.tipo == TipoTexto::Json  ? "texto-json-erros"
+                   : w.tipo == TipoTexto::Rtf ? "texto-rtf-erros"
+                                              : "texto-xml-erros";
+  anotar(d, diario, id, {{"linha", w.falha->linha}, {"coluna", w.falha->coluna}});
 }
 
 std::uint64_t contar_linhas(const Trabalho& w) {

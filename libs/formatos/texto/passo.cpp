@@ -24,15 +24,10 @@ Validacao conferir_texto(const Saida& saida, TipoTexto tipo) {
 
   // RTF is read as bytes whatever its code page: its braces are counted before any question of
   // encoding.
-  // As a reader of RTF opens it: it starts as an RTF, and its document group closes at its end,
-  // not before (braces in balance, the last one closing it).
+  // RTF is read as bytes whatever its code page: its start and braces are judged before any
+  // question of encoding.
   if (tipo == TipoTexto::Rtf) {
-    if (!texto.comeca_com(bytes_de_texto("{\\rtf")))
-      return recusada(nucleo::traduzir("val-rtf-inicio"));
-    ContadorRtf chaves;
-    for (Bytes b : texto.pedacos()) chaves.alimentar(b);
-    if (chaves.profundidade() > 0 || chaves.fechou_antes_do_fim())
-      return recusada(nucleo::traduzir("val-rtf-chaves"));
+    if (const auto falha = falha_de_leitura(texto, tipo)) return recusada(falha->mensagem);
     return aprovada();
   }
   // UTF-16 (with or without its byte-order mark) is read as the characters it holds.

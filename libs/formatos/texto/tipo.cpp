@@ -14,7 +14,6 @@ TipoTexto tipo_texto(std::string_view extensao) {
 
 void ContadorRtf::alimentar(Bytes b) {
   for (const std::uint8_t c : b) {
-    if (fechado_ && c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != 0) antes_do_fim_ = true;
     if (escape_) {
       escape_ = false;
     } else if (c == '\\') {
@@ -22,7 +21,7 @@ void ContadorRtf::alimentar(Bytes b) {
     } else if (c == '{') {
       ++nivel_;
     } else if (c == '}') {
-      if (--nivel_ <= 0) fechado_ = true;
+      --nivel_;
     }
   }
 }

@@ -15,15 +15,10 @@ class ContadorRtf {
   // Whether the text ends in a backslash that escapes nothing yet: a brace appended after it
   // would be escaped, not a closing one.
   bool escape_pendente() const { return escape_; }
-  // Whether the document group closed (or more than it) while the text went on: a reader stops
-  // there. Blanks and zero bytes after the last brace are no text.
-  bool fechou_antes_do_fim() const { return antes_do_fim_; }
 
  private:
   std::int64_t nivel_ = 0;  // may go below 0 on the way
   bool escape_ = false;     // the byte before was an unescaped backslash
-  bool fechado_ = false;    // the document group has closed
-  bool antes_do_fim_ = false;
 };
 
 }  // namespace tessel::formatos::texto

@@ -28,9 +28,10 @@ std::string codificar(const std::string& utf8, const std::string& codec) {
     std::fwrite(utf8.data(), 1, utf8.size(), f);
     std::fclose(f);
   }
-  const std::string linha = "/usr/bin/python3 -c 'import sys; open(sys.argv[3], \"wb\").write("
-                            "open(sys.argv[1], encoding=\"utf-8\").read().encode(sys.argv[2]))' '" +
-                            entrada.string() + "' " + codec + " '" + saida.string() + "'";
+  const std::string linha =
+      "/usr/bin/python3 -c 'import sys; open(sys.argv[3], \"wb\").write("
+      "open(sys.argv[1], encoding=\"utf-8\").read().encode(sys.argv[2]))' '" +
+      entrada.string() + "' " + codec + " '" + saida.string() + "'";
   EXPECT_EQ(teste::status_de(linha), 0) << codec;
   return formatos::teste::ler(saida);
 }
@@ -49,13 +50,17 @@ const std::vector<Lingua>& linguas() {
       {"cp1251", "windows-1251",
        "Сегодня в нём работают музеи, театры и университеты, а по вечерам улицы полны людей. "
        "Летом в парках играет музыка.\n"},
-      {"iso8859_5", "ISO-8859-5", "Петербург стоит на Неве; его мосты разводят белыми ночами, и город не спит.\n"},
+      {"iso8859_5", "ISO-8859-5",
+       "Петербург стоит на Неве; его мосты разводят белыми ночами, и город не спит.\n"},
       {"shift_jis", "Shift_JIS",
        "日本語の文章を書いています。東京は日本の首都であり、多くの人々が住んでいます。今日は天"
        "気が良いので、公園へ散歩に行きました。\n"},
-      {"euc_jp", "EUC-JP", "京都には古いお寺がたくさんあります。秋になると紅葉を見に多くの人が訪れます。\n"},
-      {"gbk", "GB18030", "中华人民共和国是位于东亚的国家。首都是北京，人口众多，历史悠久。今天天气很好。\n"},
-      {"big5", "Big5", "中華民國位於東亞，首都是臺北。今天天氣很好，我們去公園散步了，看到許多人在運動。\n"},
+      {"euc_jp", "EUC-JP",
+       "京都には古いお寺がたくさんあります。秋になると紅葉を見に多くの人が訪れます。\n"},
+      {"gbk", "GB18030",
+       "中华人民共和国是位于东亚的国家。首都是北京，人口众多，历史悠久。今天天气很好。\n"},
+      {"big5", "Big5",
+       "中華民國位於東亞，首都是臺北。今天天氣很好，我們去公園散步了，看到許多人在運動。\n"},
       {"euc_kr", "EUC-KR",
        "대한민국은 동아시아에 있는 나라입니다. 수도는 서울이며 많은 사람들이 살고 있습니다.\n"},
       {"cp1250", "windows-1250",
@@ -66,8 +71,10 @@ const std::vector<Lingua>& linguas() {
       {"cp1254", "ISO-8859-9",
        "Türkiye'nin başkenti Ankara'dır. İstanbul ise en kalabalık şehridir. Bugün hava çok "
        "güzeldi.\n"},
-      {"cp1255", "ISO-8859-8-I", "ירושלים היא בירת ישראל והעיר הגדולה ביותר במדינה. היום מזג האוויר היה נעים.\n"},
-      {"cp1256", "windows-1256", "القاهرة هي عاصمة مصر وأكبر مدنها. اليوم كان الطقس جميلا وذهبنا في نزهة إلى الحديقة.\n"},
+      {"cp1255", "ISO-8859-8-I",
+       "ירושלים היא בירת ישראל והעיר הגדולה ביותר במדינה. היום מזג האוויר היה נעים.\n"},
+      {"cp1256", "windows-1256",
+       "القاهرة هي عاصمة مصر وأكبر مدنها. اليوم كان الطقس جميلا وذهبنا في نزهة إلى الحديقة.\n"},
   };
   return l;
 }
@@ -111,12 +118,11 @@ TEST(CodificacaoLegada, TiposQueLeemUtf8) {
   const auto j = rodar(codificar(json, "koi8_r"), "json");
   EXPECT_EQ(j.d.veredito, Veredito::Reparavel) << j.d.resumo;
   EXPECT_EQ(j.saida, json);
-  EXPECT_EQ(j.d.achados, std::vector{traduzir("texto-codificacao-convertida",
-                                              {{"codificacao", "KOI8-R"}})});
+  EXPECT_EQ(j.d.achados,
+            std::vector{traduzir("texto-codificacao-convertida", {{"codificacao", "KOI8-R"}})});
 
-  const std::string xml =
-      "<?xml version=\"1.0\" encoding=\"KOI8-R\"?>\n<texto><p>" + frase + "</p><p>" + frase +
-      "</p></texto>\n";
+  const std::string xml = "<?xml version=\"1.0\" encoding=\"KOI8-R\"?>\n<texto><p>" + frase +
+                          "</p><p>" + frase + "</p></texto>\n";
   const std::string xml_koi8 = codificar(xml, "koi8_r");
   const auto x = rodar(xml_koi8, "xml");
   EXPECT_EQ(x.d.veredito, Veredito::Saudavel) << x.d.resumo;
@@ -124,8 +130,8 @@ TEST(CodificacaoLegada, TiposQueLeemUtf8) {
   // Cut, it is closed and written in UTF-8 that says so.
   const auto c = rodar(xml_koi8.substr(0, xml_koi8.size() - 20), "xml");
   EXPECT_EQ(c.d.veredito, Veredito::ParcialmenteRecuperavel) << c.d.resumo;
-  EXPECT_TRUE(c.saida.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<texto><p>" +
-                                   frase + "</p>"))
+  EXPECT_TRUE(c.saida.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<texto><p>" + frase +
+                                  "</p>"))
       << c.saida;
 }
 

@@ -28,8 +28,9 @@ Validacao conferir(const std::string& original) {
 }
 
 TEST(JsonLinhas, InteiroESaudavel) {
-  for (const std::string& original : std::vector<std::string>{linhas_json(3000), linhas_json(2), "1\n\"dois\"\n[3]\n", linhas_json(5) + "\n\n",
-        "{\"a\": 1}\r\n{\"a\": 2}\r\n", "{\"a\": 1}\n{\"a\": 2}"}) {
+  for (const std::string& original : std::vector<std::string>{
+           linhas_json(3000), linhas_json(2), "1\n\"dois\"\n[3]\n", linhas_json(5) + "\n\n",
+           "{\"a\": 1}\r\n{\"a\": 2}\r\n", "{\"a\": 1}\n{\"a\": 2}"}) {
     SCOPED_TRACE(original.substr(0, 60));
     const auto r = rodar(original, "json");
     EXPECT_EQ(r.d.veredito, Veredito::Saudavel) << r.d.resumo;

@@ -54,8 +54,9 @@ TEST_P(PerdaNoTexto, ParteEVeredito) {
   const auto pct = percentual_recuperado(r.d);
   ASSERT_TRUE(pct.has_value());
   if (c.veredito == Veredito::ParcialmenteRecuperavel) {
-    EXPECT_NEAR(*pct, std::min(99.0, 100.0 * static_cast<double>(c.guardado) /
-                                         static_cast<double>(c.original.size())),
+    EXPECT_NEAR(*pct,
+                std::min(99.0, 100.0 * static_cast<double>(c.guardado) /
+                                   static_cast<double>(c.original.size())),
                 1.0);
     EXPECT_NE(r.d.partes[0].estado, EstadoParte::Integro);
     EXPECT_EQ(r.d.achados.size(), 1u);
@@ -78,8 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
              Veredito::ParcialmenteRecuperavel},
         Caso{"buracos", zerar(zerar(TEXTO, 4096, 4096), 20480, 4096), TEXTO.size() - 8192,
              Veredito::ParcialmenteRecuperavel},
-        Caso{"zeros_no_fim_apos_linha_fora_do_bloco", linhas_de_texto(5000) + std::string(1000, '\0'),
-             5000, Veredito::ParcialmenteRecuperavel},
+        Caso{"zeros_no_fim_apos_linha_fora_do_bloco",
+             linhas_de_texto(5000) + std::string(1000, '\0'), 5000,
+             Veredito::ParcialmenteRecuperavel},
         // Zeros filling the last 4 KiB or 32 KiB cluster after the last line are no text.
         Caso{"enchimento_4k", linhas_de_texto(5000) + std::string(8192 - 5000, '\0'), 5000,
              Veredito::Reparavel},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "apoio_texto.hpp"
 #include "formatos/texto/tipo.hpp"
@@ -64,9 +65,9 @@ TEST(CabecaRtf, ConferenciaComoUmLeitor) {
   } casos[] = {
       {"{\\rtf1\\ansi x\\par}", true},
       {"{\\rtf1\\ansi x\\par}\r\n", true},
-      {"\\pard x\\par}", false},                  // no head
-      {"{\\rtf1 {\\b x}", false},                  // open
-      {"{\\rtf1 x}\\pard y\\par}", false},         // closed before its end
+      {"\\pard x\\par}", false},            // no head
+      {"{\\rtf1 {\\b x}", false},           // open
+      {"{\\rtf1 x}\\pard y\\par}", false},  // closed before its end
       {"{\\rtf1 x}}", false},
   };
   for (const auto& c : casos) {
@@ -74,6 +75,26 @@ TEST(CabecaRtf, ConferenciaComoUmLeitor) {
     Saida s;
     s.anexar_trecho(teste::bytes(c.rtf));
     EXPECT_EQ(conferir_texto(s, TipoTexto::Rtf).abriu, c.abre);
+  }
+}
+
+// What no reader of RTF opens, and the engine cannot mend, is never called sound: the verdict
+// says where readers stop.
+TEST(CabecaRtf, OQueNaoAbreNaoESaudavel) {
+  struct {
+    const char* rtf;
+    std::uint64_t linha, coluna;
+  } casos[] = {
+      {"texto comum com extens\xC3\xA3o rtf\n", 1, 1},
+      {"{\\*\\generator}\n", 1, 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rtf);
+    const auto r = teste::rodar(c.rtf, "rtf");
+    EXPECT_EQ(r.d.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_EQ(r.d.achados,
+              std::vector{traduzir("texto-rtf-erros", {{"linha", c.linha}, {"coluna", c.coluna}})});
+    EXPECT_EQ(r.saida, c.rtf);
   }
 }
 

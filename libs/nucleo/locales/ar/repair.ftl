@@ -606,6 +606,7 @@ texto-latin1 = النص بترميز ⁦Latin-1 (Windows-1252)⁩، وهو شا�
 texto-json-fechado = قُطع ملف ⁦JSON⁩ في منتصفه؛ أُغلقت القوائم والكائنات المفتوحة.
 texto-json-erros = في ملف ⁦JSON⁩ خطأ لا يمكن تصحيحه تلقائيًا، في السطر { $linha }، العمود { $coluna }.
 texto-xml-erros = في ملف ⁦XML⁩ خطأ لا يمكن تصحيحه تلقائيًا، في السطر { $linha }، العمود { $coluna }.
+texto-rtf-erros = في ملف ⁦RTF⁩ خطأ لا يمكن إصلاحه تلقائيًا، في السطر { $linha }، العمود { $coluna }.
 texto-json-vazio = قُطع ملف ⁦JSON⁩ قبل أول قيمة كاملة فيه؛ لم تبقَ أي بيانات لحفظها.
 texto-xml-fechado = قُطع الملف في منتصفه؛ أُغلقت الوسوم المفتوحة.
 texto-rtf-fechado = قُطع ملف ⁦RTF⁩ في منتصفه؛ أُغلق كي يفتحه ⁦Word⁩.

@@ -588,6 +588,7 @@ texto-latin1 = Text in Latin-1 (Windows-1252), verbreitet auf älteren Systemen.
 texto-json-fechado = Das JSON wurde mittendrin abgeschnitten; die offenen Listen und Objekte wurden geschlossen.
 texto-json-erros = Das JSON enthält einen Fehler, der sich nicht automatisch beheben lässt, in Zeile { $linha }, Spalte { $coluna }.
 texto-xml-erros = Das XML enthält einen Fehler, der sich nicht automatisch beheben lässt, in Zeile { $linha }, Spalte { $coluna }.
+texto-rtf-erros = Das RTF hat einen Fehler, der sich nicht automatisch beheben lässt, in Zeile { $linha }, Spalte { $coluna }.
 texto-json-vazio = Das JSON wurde vor seinem ersten vollständigen Wert abgeschnitten; es sind keine Daten mehr zu retten.
 texto-xml-fechado = Die Datei wurde mittendrin abgeschnitten; die offenen Tags wurden geschlossen.
 texto-rtf-fechado = Das RTF wurde mittendrin abgeschnitten; es wurde geschlossen, damit Word es öffnen kann.

@@ -591,6 +591,7 @@ texto-latin1 = Text in Latin-1 (Windows-1252), common on older systems.
 texto-json-fechado = The JSON was cut off in the middle; the open lists and objects were closed.
 texto-json-erros = The JSON has an error that cannot be corrected automatically, at line { $linha }, column { $coluna }.
 texto-xml-erros = The XML has an error that cannot be corrected automatically, at line { $linha }, column { $coluna }.
+texto-rtf-erros = The RTF has an error that cannot be fixed automatically, at line { $linha }, column { $coluna }.
 texto-json-vazio = The JSON was cut off before its first complete value; no data is left to save.
 texto-xml-fechado = The file was cut off in the middle; the open tags were closed.
 texto-rtf-fechado = The RTF was cut off in the middle; it was closed so that Word can open it.

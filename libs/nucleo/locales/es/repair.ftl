@@ -591,6 +591,7 @@ texto-latin1 = Texto en Latin-1 (Windows-1252), habitual en sistemas antiguos.
 texto-json-fechado = El JSON se cortó por la mitad; se cerraron las listas y los objetos abiertos.
 texto-json-erros = El JSON tiene un error que no se puede corregir automáticamente, en la línea { $linha }, columna { $coluna }.
 texto-xml-erros = El XML tiene un error que no se puede corregir automáticamente, en la línea { $linha }, columna { $coluna }.
+texto-rtf-erros = El RTF tiene un error que no se puede corregir automáticamente, en la línea { $linha }, columna { $coluna }.
 texto-json-vazio = El JSON se cortó antes de su primer valor completo; no quedó ningún dato que salvar.
 texto-xml-fechado = El archivo se cortó por la mitad; se cerraron las etiquetas abiertas.
 texto-rtf-fechado = El RTF se cortó por la mitad; se cerró para que Word lo pueda abrir.

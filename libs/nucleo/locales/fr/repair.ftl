@@ -585,6 +585,7 @@ texto-latin1 = Texte en Latin-1 (Windows-1252), courant sur les anciens système
 texto-json-fechado = Le JSON a été coupé en son milieu ; les listes et objets ouverts ont été fermés.
 texto-json-erros = Le JSON contient une erreur impossible à corriger automatiquement, à la ligne { $linha }, colonne { $coluna }.
 texto-xml-erros = Le XML contient une erreur impossible à corriger automatiquement, à la ligne { $linha }, colonne { $coluna }.
+texto-rtf-erros = Le RTF contient une erreur qui ne peut pas être corrigée automatiquement, ligne { $linha }, colonne { $coluna }.
 texto-json-vazio = Le JSON a été coupé avant sa première valeur complète ; il ne reste aucune donnée à sauver.
 texto-xml-fechado = Le fichier a été coupé en son milieu ; les balises ouvertes ont été fermées.
 texto-rtf-fechado = Le RTF a été coupé en son milieu ; il a été fermé pour que Word puisse l’ouvrir.

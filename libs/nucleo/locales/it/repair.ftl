@@ -579,6 +579,7 @@ texto-latin1 = Testo in Latin-1 (Windows-1252), comune nei sistemi più vecchi.
 texto-json-fechado = Il JSON è stato troncato a metà; le liste e gli oggetti aperti sono stati chiusi.
 texto-json-erros = Il JSON contiene un errore che non si può correggere automaticamente, alla riga { $linha }, colonna { $coluna }.
 texto-xml-erros = L’XML contiene un errore che non si può correggere automaticamente, alla riga { $linha }, colonna { $coluna }.
+texto-rtf-erros = L’RTF ha un errore che non si può correggere automaticamente, alla riga { $linha }, colonna { $coluna }.
 texto-json-vazio = Il JSON è stato troncato prima del suo primo valore completo; non resta nessun dato da salvare.
 texto-xml-fechado = Il file è stato troncato a metà; i tag aperti sono stati chiusi.
 texto-rtf-fechado = L’RTF è stato troncato a metà; è stato chiuso perché Word possa aprirlo.

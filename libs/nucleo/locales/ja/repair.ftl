@@ -493,6 +493,7 @@ texto-latin1 = Latin-1 (Windows-1252) のテキストです。古いシステム
 texto-json-fechado = JSON が途中で切れていました。開いたままのリストとオブジェクトを閉じました。
 texto-json-erros = JSON の { $linha } 行 { $coluna } 列に、自動では直せないエラーがあります。
 texto-xml-erros = XML の { $linha } 行 { $coluna } 列に、自動では直せないエラーがあります。
+texto-rtf-erros = RTF に自動では直せないエラーがあります ({ $linha } 行目、{ $coluna } 列目)。
 texto-json-vazio = JSON は最初の値が完成する前に切れていました。保存できるデータは残っていません。
 texto-xml-fechado = ファイルが途中で切れていました。開いたままのタグを閉じました。
 texto-rtf-fechado = RTF が途中で切れていました。Word で開けるように閉じました。

@@ -591,6 +591,7 @@ texto-latin1 = Texto em Latin-1 (Windows-1252), comum em sistemas antigos.
 texto-json-fechado = O JSON foi cortado a meio; as listas e os objetos abertos foram fechados.
 texto-json-erros = O JSON tem um erro que não é possível corrigir automaticamente, na linha { $linha }, coluna { $coluna }.
 texto-xml-erros = O XML tem um erro que não é possível corrigir automaticamente, na linha { $linha }, coluna { $coluna }.
+texto-rtf-erros = O RTF tem um erro que não é possível corrigir automaticamente, na linha { $linha }, coluna { $coluna }.
 texto-json-vazio = O JSON foi cortado antes do primeiro valor completo; não restou nenhum dado para guardar.
 texto-xml-fechado = O ficheiro foi cortado a meio; as marcas abertas foram fechadas.
 texto-rtf-fechado = O RTF foi cortado a meio; foi fechado para o Word o conseguir abrir.
