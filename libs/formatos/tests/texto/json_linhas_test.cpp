@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apoio_texto.hpp"
+#include "formatos/tests/apoio_arquivos.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::texto {
@@ -72,6 +73,21 @@ TEST(JsonLinhas, UltimaLinhaCortadaFechaSoEla) {
     }
     EXPECT_TRUE(conferir(cortado).abriu);
   }
+}
+
+// jq reads what was written, one value per line, every line that was whole in the damaged file.
+TEST(JsonLinhas, JqLeACopia) {
+  formatos::teste::PastaTemporaria pasta;
+  const std::string sao = linhas_json(200);
+  std::string danificado = sao.substr(0, sao.size() - 25);
+  danificado[danificado.find("\"item 7\"") + 1] = '\x01';
+  Diario diario;
+  const auto r = passo_texto(teste::bytes(danificado), "json", pasta / "copia.json", diario);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(teste::status_de("test \"$(jq -c . '" + (pasta / "copia.json").string() +
+                             "' | wc -l)\" = 200"),
+            0);
+  EXPECT_EQ(r->diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
 }
 
 // A JSON written over several lines is no JSON Lines: cut, it is closed as one value.

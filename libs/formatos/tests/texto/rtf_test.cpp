@@ -2,10 +2,14 @@
 // its body's characters are in and every font its body selects, and closes where it ends.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "apoio_texto.hpp"
+#include "formatos/tests/apoio_arquivos.hpp"
+#include "formatos/tests/apoio_leitura.hpp"
 #include "formatos/texto/tipo.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -96,6 +100,42 @@ TEST(CabecaRtf, OQueNaoAbreNaoESaudavel) {
               std::vector{traduzir("texto-rtf-erros", {{"linha", c.linha}, {"coluna", c.coluna}})});
     EXPECT_EQ(r.saida, c.rtf);
   }
+}
+
+bool lentos_pedidos() {
+  const char* v = std::getenv("TESSEL_LENTOS");
+  return v != nullptr && std::string_view(v) == "1";
+}
+
+// A real reader opens the copy: LibreOffice writes an RTF of a Russian text, its first 1 KB is
+// zeroed, and the repaired copy converts back to text that ends as the sound one does.
+TEST(TextoLibreOffice, RtfSemCabecaAbre) {
+  if (!lentos_pedidos()) GTEST_SKIP() << "set TESSEL_LENTOS=1 (ctest -L slow)";
+  formatos::teste::PastaTemporaria pasta;
+  std::string texto;
+  for (int i = 0; i < 30; ++i)
+    texto += "Параграф " + std::to_string(i) + ": Москва — столица России, город музеев.\n\n";
+  {
+    std::FILE* f = std::fopen((pasta / "ata.txt").c_str(), "wb");
+    std::fwrite(texto.data(), 1, texto.size(), f);
+    std::fclose(f);
+  }
+  const std::string soffice = "cd '" + pasta.caminho().string() + "' && HOME='" +
+                              pasta.caminho().string() +
+                              "' timeout 180 soffice --headless --convert-to ";
+  ASSERT_EQ(teste::status_de(soffice + "'rtf:Rich Text Format' ata.txt >/dev/null 2>&1"), 0);
+  std::string rtf = formatos::teste::ler(pasta / "ata.rtf");
+  ASSERT_GT(rtf.size(), 2048u);
+  for (std::size_t i = 0; i < 1024; ++i) rtf[i] = '\0';
+  Diario diario;
+  const auto r = passo_texto(teste::bytes(rtf), "rtf", pasta / "copia.rtf", diario);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_TRUE(r->validacao.abriu);
+  EXPECT_EQ(r->diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  ASSERT_EQ(teste::status_de(soffice + "txt:Text copia.rtf >/dev/null 2>&1"), 0);
+  const std::string lido = formatos::teste::ler(pasta / "copia.txt");
+  EXPECT_NE(lido.find("Параграф 29: Москва — столица России, город музеев."), std::string::npos)
+      << lido.substr(0, 300);
 }
 
 }  // namespace
