@@ -112,6 +112,26 @@ std::optional<bool> declara_utf8(Bytes texto, TipoTexto tipo) {
   return ja_utf8(texto, valores.front());
 }
 
+std::optional<std::string> codificacao_declarada(Bytes texto, TipoTexto tipo) {
+  if (tipo == TipoTexto::Rtf) {
+    const Bytes cabeca = texto.first(std::min(texto.size(), CABECA));
+    const auto p = buscar(cabeca, bytes_de_texto("\\ansicpg"));
+    if (!p) return std::nullopt;
+    std::string numero;
+    for (auto i = static_cast<std::size_t>(*p) + 8;
+         i < cabeca.size() && cabeca[i] >= '0' && cabeca[i] <= '9' && numero.size() < 6; ++i)
+      numero.push_back(static_cast<char>(cabeca[i]));
+    if (numero.empty()) return std::nullopt;
+    return "windows-" + numero;
+  }
+  std::vector<Trecho> valores;
+  if (tipo == TipoTexto::Xml) valores = valores_xml(texto);
+  if (tipo == TipoTexto::Html) valores = valores_html(texto);
+  if (valores.empty() || valores.front().tamanho == 0) return std::nullopt;
+  const Trecho v = valores.front();
+  return std::string(reinterpret_cast<const char*>(texto.data() + v.pos), v.tamanho);
+}
+
 bool declarar_utf8(std::vector<std::uint8_t>& texto, TipoTexto tipo) {
   const Bytes t(texto);
   std::vector<Trecho> valores;

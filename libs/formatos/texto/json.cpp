@@ -90,6 +90,56 @@ std::optional<FalhaLeitura> erro_json(const Pedacos& texto) {
                   sem_etiqueta(leitor.erro.empty() ? std::string("parse error") : leitor.erro));
 }
 
+std::optional<LinhasJson> ler_json_linhas(const Pedacos& texto) {
+  LinhasJson r;
+  std::uint64_t numero = 0, numero_da_ultima = 0, lidas = 0, cheias = 0;
+  std::size_t pos = 0, inicio = 0;
+  Pedacos linha;
+  bool em_branco = true;
+  const auto fim_de_linha = [&] {
+    ++numero;
+    if (!em_branco) {
+      ++cheias;
+      numero_da_ultima = numero;
+      r.inicio_da_ultima = inicio;
+      r.falha_na_ultima = false;
+      if (auto f = erro_json(linha)) {
+        if (!r.falha) {
+          f->linha = numero;
+          r.falha = std::move(f);
+        }
+        r.falha_na_ultima = true;
+      } else {
+        ++lidas;
+      }
+    }
+    linha = Pedacos{};
+    em_branco = true;
+  };
+  for (Bytes b : texto.pedacos()) {
+    std::size_t de = 0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+      const std::uint8_t c = b[i];
+      if (c == '\n') {
+        linha.anexar(b.subspan(de, i - de));
+        fim_de_linha();
+        de = i + 1;
+        inicio = pos + i + 1;
+      } else if (c != ' ' && c != '\t' && c != '\r') {
+        em_branco = false;
+      }
+    }
+    linha.anexar(b.subspan(de));
+    pos += b.size();
+  }
+  if (!linha.vazio()) fim_de_linha();
+  if (lidas < 2 || 2 * lidas <= cheias) return std::nullopt;
+  // Only the first failure is named, and a failure in the last line is one only when it is the
+  // first (the last line may be closed on its own).
+  if (r.falha_na_ultima && r.falha->linha != numero_da_ultima) r.falha_na_ultima = false;
+  return r;
+}
+
 namespace {
 
 bool hexadecimal(std::uint8_t c) {

@@ -25,6 +25,18 @@ struct FalhaLeitura {
 // when it reads, else the reader's message, which names the line and column where it stopped.
 std::optional<FalhaLeitura> erro_json(const Pedacos& texto);
 
+// JSON Lines: one whole JSON value on every line that is not blank. A text that does not read as
+// one value is taken for JSON Lines when it has two lines or more that read each as a value, and
+// these are most of its lines that are not blank; then a line that does not read is a fault of
+// that line only.
+struct LinhasJson {
+  std::optional<FalhaLeitura>
+      falha;                         // of the first line that does not read (its place in the text)
+  bool falha_na_ultima = false;      // that line is the last one that is not blank
+  std::size_t inicio_da_ultima = 0;  // where the last line that is not blank starts
+};
+std::optional<LinhasJson> ler_json_linhas(const Pedacos& texto);
+
 struct FechoJson {
   enum class Resultado {
     Nada,     // it reads as it is, or its brackets balance (errors inside are not ours to mend)

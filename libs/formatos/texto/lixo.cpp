@@ -241,6 +241,57 @@ Estragos indefinidos_1252(Bytes t) {
   return e;
 }
 
+Estragos controles_soltos(Bytes t) {
+  Estragos e;
+  for (std::size_t i = primeiro_controle(t, 0); i < t.size(); i = primeiro_controle(t, i + 1)) {
+    e.faixas.push_back({i, i + 1});
+    ++e.bytes;
+  }
+  return e;
+}
+
+Estragos zeros_e_caracteres_partidos(Bytes t) {
+  Estragos e;
+  for (std::size_t i = 0; i < t.size();) {
+    if (t[i] != 0) {
+      ++i;
+      continue;
+    }
+    std::size_t inicio = i, fim = i;
+    while (fim < t.size() && t[fim] == 0) ++fim;
+    // Before: the start of a character whose rest the zeros took.
+    for (std::size_t k = 1; k <= 3 && k <= inicio; ++k) {
+      const std::uint8_t c = t[inicio - k];
+      if ((c & 0xC0) == 0x80) continue;
+      if (c >= 0xC0 && sequencia_utf8(t, inicio - k) == 0) inicio -= k;
+      break;
+    }
+    // After: the rest of a character whose start the zeros took.
+    for (std::size_t k = 0; k < 3 && fim < t.size() && (t[fim] & 0xC0) == 0x80; ++k) ++fim;
+    e.faixas.push_back({inicio, fim});
+    e.bytes += fim - inicio;
+    i = fim;
+  }
+  return e;
+}
+
+Estragos juntar(const Estragos& a, const Estragos& b) {
+  std::vector<Estragos::Faixa> todas = a.faixas;
+  todas.insert(todas.end(), b.faixas.begin(), b.faixas.end());
+  std::sort(todas.begin(), todas.end(),
+            [](const Estragos::Faixa& x, const Estragos::Faixa& y) { return x.inicio < y.inicio; });
+  Estragos r;
+  for (const auto& f : todas) {
+    if (!r.faixas.empty() && f.inicio <= r.faixas.back().fim) {
+      r.faixas.back().fim = std::max(r.faixas.back().fim, f.fim);
+    } else {
+      r.faixas.push_back(f);
+    }
+  }
+  for (const auto& f : r.faixas) r.bytes += f.fim - f.inicio;
+  return r;
+}
+
 std::vector<std::size_t> fechos_antes_do_fim_rtf(Bytes t) {
   std::vector<std::size_t> r;
   std::size_t ultimo = t.size();

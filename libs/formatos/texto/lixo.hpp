@@ -48,6 +48,15 @@ Estragos achar_estragos(Bytes t);
 // that code holds them, and Latin-1 reads them as control characters.
 Estragos indefinidos_1252(Bytes t);
 
+// The control bytes no text holds, each a stretch of its own: the damage a text in a legacy
+// encoding shows, where bytes outside UTF-8 are its own characters.
+Estragos controles_soltos(Bytes t);
+// The runs of zero bytes of a UTF-8 text, each with the bytes of a character it cut in two on
+// either side of it.
+Estragos zeros_e_caracteres_partidos(Bytes t);
+// Both lists of stretches as one, in order, stretches that touch or overlap made one.
+Estragos juntar(const Estragos& a, const Estragos& b);
+
 // The closing braces of an RTF text that close its document group (or more) while text still
 // follows: damage took the braces that opened their groups, and readers would stop there.
 std::vector<std::size_t> fechos_antes_do_fim_rtf(Bytes t);

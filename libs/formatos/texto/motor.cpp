@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "formatos/nomes.hpp"
+#include "formatos/texto/cabeca_rtf.hpp"
 #include "formatos/texto/codificacao.hpp"
 #include "formatos/texto/declaracao.hpp"
 #include "formatos/texto/html.hpp"
 #include "formatos/texto/json.hpp"
+#include "formatos/texto/legado.hpp"
 #include "formatos/texto/leitores.hpp"
 #include "formatos/texto/lixo.hpp"
 #include "formatos/texto/texto.hpp"
@@ -34,16 +36,20 @@ struct Trabalho {
   bool limpo = true;
   bool cortado = false;
   bool estragado = false;  // stretches a burst of random bytes hit were taken out
+  // Bytes taken out that stood where text was (zeroed stretches, damaged stretches, junk after a
+  // cut): the text they held is lost, and they count against the share kept.
+  std::uint64_t perdidos = 0;
   bool sem_valor = false;  // a JSON cut before its first complete value
   // Where the reader of its kind stops reading the text as it will be written.
   std::optional<FalhaLeitura> falha;
   bool marca_utf8 = false;
   bool de_utf16 = false;
   bool convertido = false;  // its bytes are no longer in the encoding the original declared
-  // A sound Windows-1252 text of no particular kind is written back as it is: its UTF-8 reading
-  // is only measured, never built.
-  bool latin1_medido = false;
-  std::uint64_t tamanho_latin1 = 0;
+  // A sound Windows-1252 text of no particular kind, and a plain text in a legacy encoding, is
+  // written back in its own bytes: its UTF-8 reading is only measured, never built.
+  bool medido = false;
+  std::uint64_t tamanho_medido = 0;
+  bool vazio_medido = false;
 
   Bytes corpo() const { return e_proprio ? Bytes(proprio) : vista; }
   void tomar(std::vector<std::uint8_t> novo) {
@@ -73,6 +79,69 @@ void anotar_zeros(const Zeros& z, Diagnostico& d, Diario& diario) {
           {"tamanho", formatar_tamanho(z.total)}});
 }
 
+// Zero bytes stood where text was, unless they only stand before the mark a text of its kind
+// opens with (an XML declaration, "{\\rtf"): what was there is lost. A zeroed end is a cut.
+void tirar_zeros(Trabalho& w, bool utf8, Diagnostico& d, Diario& diario) {
+  const Bytes t = w.corpo();
+  const Zeros z = contar_zeros(t);
+  if (z.total == 0) return;
+  anotar_zeros(z, d, diario);
+  std::size_t antes = 0;
+  while (antes < t.size() && t[antes] == 0) ++antes;
+  const Bytes resto = t.subspan(antes);
+  const bool antes_da_marca =
+      ((w.tipo == TipoTexto::Xml || w.tipo == TipoTexto::Html) &&
+       comeca_com(resto, 0, bytes_de_texto("<?xml"))) ||
+      (w.tipo == TipoTexto::Rtf && comeca_com(resto, 0, bytes_de_texto("{\\rtf")));
+  std::size_t no_fim = 0;
+  while (no_fim < t.size() && t[t.size() - 1 - no_fim] == 0) ++no_fim;
+  std::uint64_t perdidos = z.total - (antes_da_marca ? antes : 0);
+  if (no_fim > 0 && no_fim < t.size()) w.cortado = true;
+  if (perdidos > no_fim) w.estragado = true;
+  std::vector<std::uint8_t> sem = sem_zeros(t, z.total);
+  // A zeroed stretch that began or ended inside a character of a UTF-8 text leaves the rest of
+  // that character beside it: it goes with the zeros.
+  if (utf8 && !utf8_valido(Bytes(sem))) {
+    const Estragos e = zeros_e_caracteres_partidos(t);
+    std::vector<std::uint8_t> limpo = sem_estragos(t, e);
+    if (utf8_valido(Bytes(limpo))) {
+      perdidos += e.bytes - z.total;
+      sem = std::move(limpo);
+    }
+  }
+  w.perdidos += perdidos;
+  w.tomar(std::move(sem));
+  w.limpo = false;
+}
+
+// Zeros after the end of a text that fill its last cluster on the disk (the file's size a whole
+// number of 4 KiB blocks, less than 64 KiB of zeros, after a line end or after the closing mark
+// of its kind) are no part of it: how many, or 0. `forma` says how a UTF-16 text is stored.
+std::size_t enchimento_no_fim(Bytes b, std::optional<Utf16> forma, TipoTexto tipo) {
+  constexpr std::size_t BLOCO = 4096, MAXIMO = 64 * 1024;
+  if (b.empty() || b.size() % BLOCO != 0 || b.back() != 0) return 0;
+  std::size_t inicio = b.size();
+  while (inicio > 0 && b[inicio - 1] == 0) --inicio;
+  if (inicio == 0) return 0;
+  std::uint8_t ultimo = 0;
+  if (forma) {
+    inicio += inicio % 2;  // the zero high byte of the last unit is the text's
+    if (inicio < 2 + forma->inicio) return 0;
+    const std::uint8_t alto = forma->grande ? b[inicio - 2] : b[inicio - 1];
+    if (alto != 0) return 0;
+    ultimo = forma->grande ? b[inicio - 1] : b[inicio - 2];
+  } else {
+    ultimo = b[inicio - 1];
+  }
+  const std::size_t zeros = b.size() - inicio;
+  if (zeros == 0 || zeros >= MAXIMO) return 0;
+  const bool fim_de_linha = ultimo == '\n' || ultimo == '\r';
+  const bool fecho = (ultimo == '}' && (tipo == TipoTexto::Json || tipo == TipoTexto::Rtf)) ||
+                     (ultimo == ']' && tipo == TipoTexto::Json) ||
+                     (ultimo == '>' && (tipo == TipoTexto::Xml || tipo == TipoTexto::Html));
+  return fim_de_linha || fecho ? zeros : 0;
+}
+
 // The damaged stretches `e` names taken out of the text and reported; false when there are none.
 bool retirar(Trabalho& w, const Estragos& e, Diagnostico& d, Diario& diario) {
   if (e.faixas.empty()) return false;
@@ -82,6 +151,7 @@ bool retirar(Trabalho& w, const Estragos& e, Diagnostico& d, Diario& diario) {
   w.tomar(sem_estragos(w.corpo(), e));
   w.limpo = false;
   w.estragado = true;
+  w.perdidos += e.bytes;
   return true;
 }
 
@@ -103,6 +173,7 @@ void tirar_lixo(Trabalho& w, Diagnostico& d, Diario& diario) {
     // An RTF is closed after its last whole group, not in the middle of a control word.
     if (w.tipo == TipoTexto::Rtf) fim = fim_de_grupo_rtf(w.vista, fim);
     anotar(d, diario, "texto-lixo-fim", {{"tamanho", formatar_tamanho(w.vista.size() - fim)}});
+    w.perdidos += w.vista.size() - fim;
     w.vista = w.vista.first(fim);
     w.limpo = false;
     w.cortado = true;
@@ -123,28 +194,65 @@ bool latin1_contradiz_tipo(Bytes t, TipoTexto tipo) {
   return false;
 }
 
+// A text in a legacy encoding keeps it: what damage did is taken out in its own terms (zero bytes,
+// bytes the encoding cannot read, control bytes), and only kinds whose readers take UTF-8 are
+// read into UTF-8 (a plain text stays in its own bytes, measured).
+void ler_em_legado(Trabalho& w, const Legado& legado, Diagnostico& d, Diario& diario) {
+  tirar_zeros(w, false, d, diario);
+  retirar(w,
+          juntar(ler_legado(w.corpo(), legado.nome, false).invalidos, controles_soltos(w.corpo())),
+          d, diario);
+  registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
+            traduzir("texto-codificacao", {{"codificacao", legado.nome}}));
+  const bool contradiz =
+      w.tipo == TipoTexto::Json || (w.tipo == TipoTexto::Xml && !legado.declarado) ||
+      (w.tipo == TipoTexto::Html && declara_utf8(w.corpo(), w.tipo).value_or(false));
+  if (contradiz) {
+    anotar(d, diario, "texto-codificacao-convertida", {{"codificacao", legado.nome}});
+    w.limpo = false;
+  }
+  if (w.tipo == TipoTexto::Outro) {
+    const LeituraLegado l = ler_legado(w.corpo(), legado.nome, false);
+    w.medido = true;
+    w.tamanho_medido = l.tamanho_utf8;
+    w.vazio_medido = l.so_brancos;
+    return;
+  }
+  w.tomar(ler_legado(w.corpo(), legado.nome, true).utf8);
+  w.convertido = true;
+}
+
 void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
   // RTF keeps its own bytes: its 8-bit characters belong to the code page its header names, and
   // a reader of RTF would misread them once turned into UTF-8. From UTF-16 it becomes ASCII with
   // RTF's own escapes for the other characters.
   const bool rtf = w.tipo == TipoTexto::Rtf;
+  if (const std::size_t e = enchimento_no_fim(bytes, ler_utf16(bytes), w.tipo); e > 0) {
+    anotar(d, diario, "texto-enchimento", {{"tamanho", formatar_tamanho(e)}});
+    bytes = bytes.first(bytes.size() - e);
+    w.limpo = false;
+  }
   if (const auto forma = ler_utf16(bytes)) {
     TextoUtf16 t = rtf ? utf16_para_rtf(bytes, *forma) : utf16_para_utf8(bytes, *forma);
     w.tomar(std::move(t.texto));
     w.de_utf16 = true;
     w.convertido = true;
-    // UTF-16 behind its byte-order mark, every unit whole and no control character among them
-    // (a flipped byte of "ç" makes one), is a sound text that every program reads: it stays as
-    // it is. Otherwise it becomes UTF-8, without the stretches damage hit.
-    const bool sao = !rtf && forma->inicio == 2 && t.quebrados == 0 && t.zeros.total == 0 &&
-                     bytes.size() % 2 == 0 && achar_estragos(w.corpo()).faixas.empty();
+    // UTF-16, every unit whole and no control character among them (a flipped byte of "ç" makes
+    // one), is a sound text, behind a byte-order mark or not (the zero bytes of its ASCII tell its
+    // byte order): it stays as it is. Otherwise it becomes UTF-8, without the stretches damage hit.
+    const bool sao = !rtf && t.quebrados == 0 && t.zeros.total == 0 && bytes.size() % 2 == 0 &&
+                     achar_estragos(w.corpo()).faixas.empty();
     if (sao) {
-      informar(diario, "texto-utf16-mantido");
+      informar(diario, forma->inicio == 2 ? "texto-utf16-mantido" : "texto-utf16-sem-marca");
       return;
     }
     w.limpo = false;
     informar(diario, "texto-utf16");
-    if (t.zeros.total > 0) anotar_zeros(t.zeros, d, diario);
+    if (t.zeros.total > 0) {
+      anotar_zeros(t.zeros, d, diario);
+      w.perdidos += t.zeros.total;
+      w.estragado = true;
+    }
     if (!rtf) tirar_estragos(w, d, diario);
     return;
   }
@@ -153,14 +261,14 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
     w.vista = bytes.subspan(3);
     w.marca_utf8 = true;
   }
-  tirar_lixo(w, d, diario);
-
-  const Zeros z = contar_zeros(w.corpo());
-  if (z.total > 0) {
-    anotar_zeros(z, d, diario);
-    w.tomar(sem_zeros(w.corpo(), z.total));
-    w.limpo = false;
+  if (!rtf && !utf8_valido(w.vista)) {
+    if (const auto legado = achar_legado(w.vista, w.tipo)) {
+      ler_em_legado(w, *legado, d, diario);
+      return;
+    }
   }
+  tirar_lixo(w, d, diario);
+  tirar_zeros(w, true, d, diario);
 
   if (rtf || utf8_valido(w.corpo())) return;
   if (retirar(w, indefinidos_1252(w.corpo()), d, diario) && utf8_valido(w.corpo())) return;
@@ -188,8 +296,9 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
     w.limpo = false;
   }
   if (w.tipo == TipoTexto::Outro && w.limpo) {
-    w.latin1_medido = true;
-    w.tamanho_latin1 = m.tamanho_utf8;
+    w.medido = true;
+    w.tamanho_medido = m.tamanho_utf8;
+    w.vazio_medido = so_espacos_1252(w.corpo());
     return;
   }
   w.tomar(converter_latin1(w.corpo(), m));
@@ -215,6 +324,25 @@ void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
   switch (w.tipo) {
     case TipoTexto::Json: {
       FechoJson f = fechar_json(t);
+      // Several values one per line (JSON Lines) never close into one: only the last line can
+      // have been cut, and it is closed on its own (or dropped, when nothing of it is whole); a
+      // fault in another line is that line's.
+      if (f.resultado == FechoJson::Resultado::Erros) {
+        if (const auto linhas = ler_json_linhas({t})) {
+          if (!linhas->falha_na_ultima) return;
+          const std::size_t inicio = linhas->inicio_da_ultima;
+          FechoJson u = fechar_json(t.subspan(inicio));
+          if (u.resultado == FechoJson::Resultado::Vazio) {
+            u.corte = 0;
+          } else if (u.resultado != FechoJson::Resultado::Fechado) {
+            return;
+          }
+          w.cortar(inicio + u.corte);
+          w.fecho = std::move(u.fecho);
+          cortou("texto-json-fechado");
+          return;
+        }
+      }
       if (f.resultado == FechoJson::Resultado::Vazio) {
         anotar(d, diario, "texto-json-vazio");
         w.sem_valor = true;
@@ -246,16 +374,28 @@ void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
       return;
     }
     case TipoTexto::Rtf: {
-      if (const auto fechos = fechos_antes_do_fim_rtf(t); !fechos.empty()) {
+      // A body whose head was lost gets one: no reader opens an RTF that does not start as one.
+      if (auto c = refazer_cabeca_rtf(t)) {
+        std::vector<std::uint8_t> novo = std::move(c->cabeca);
+        novo.insert(novo.end(), t.begin() + static_cast<std::ptrdiff_t>(c->inicio_do_corpo),
+                    t.end());
+        anotar(d, diario, "texto-rtf-cabecalho", {{"pagina", std::to_string(c->pagina)}});
+        w.perdidos += c->inicio_do_corpo;
+        w.tomar(std::move(novo));
+        w.limpo = false;
+        w.estragado = true;
+      }
+      if (const auto fechos = fechos_antes_do_fim_rtf(w.corpo()); !fechos.empty()) {
         Estragos e;
         for (const std::size_t p : fechos) e.faixas.push_back({p, p + 1});
         e.bytes = fechos.size();
         anotar(d, diario, "texto-estragos",
                {{"n", static_cast<std::uint64_t>(fechos.size())},
                 {"tamanho", formatar_tamanho(e.bytes)}});
-        w.tomar(sem_estragos(t, e));
+        w.tomar(sem_estragos(w.corpo(), e));
         w.limpo = false;
         w.estragado = true;
+        w.perdidos += e.bytes;
       }
       const Bytes rtf = w.corpo();
       ContadorRtf chaves;
@@ -275,11 +415,13 @@ void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
 // The reader of the text's kind, asked about the text as it will be written. A fault it finds is
 // the user's to know, with its place: the text is kept, but not as a sound one.
 void ler_como_tipo(Trabalho& w, Diagnostico& d, Diario& diario) {
-  if (w.sem_valor || w.latin1_medido) return;
+  if (w.sem_valor || w.medido) return;
   w.falha = falha_de_leitura({w.corpo(), Bytes(w.fecho)}, w.tipo);
   if (!w.falha) return;
-  anotar(d, diario, w.tipo == TipoTexto::Json ? "texto-json-erros" : "texto-xml-erros",
-         {{"linha", w.falha->linha}, {"coluna", w.falha->coluna}});
+  const char* id = w.tipo == TipoTexto::Json  ? "texto-json-erros"
+                   : w.tipo == TipoTexto::Rtf ? "texto-rtf-erros"
+                                              : "texto-xml-erros";
+  anotar(d, diario, id, {{"linha", w.falha->linha}, {"coluna", w.falha->coluna}});
 }
 
 std::uint64_t contar_linhas(const Trabalho& w) {
@@ -294,9 +436,9 @@ bool tem_nao_ascii(Bytes t) {
 }
 
 Saida montar_saida(Trabalho& w, std::string_view extensao) {
-  const bool marca =
-      w.marca_utf8 || (w.tipo == TipoTexto::Outro && w.de_utf16) ||
-      (extensao == "csv" && !w.limpo && (tem_nao_ascii(w.corpo()) || tem_nao_ascii(w.fecho)));
+  const bool marca = w.marca_utf8 || (w.tipo == TipoTexto::Outro && w.de_utf16) ||
+                     (extensao == "csv" && !w.limpo && !w.medido &&
+                      (tem_nao_ascii(w.corpo()) || tem_nao_ascii(w.fecho)));
   Saida s;
   if (marca) s.anexar({std::begin(MARCA_UTF8), std::end(MARCA_UTF8)});
   if (w.e_proprio) {
@@ -321,14 +463,13 @@ ResultadoMotor motor_texto(std::span<const std::uint8_t> bytes, std::string_view
   Trabalho w;
   w.tipo = tipo_texto(extensao);
   ler_codificacao(w, bytes, d, diario);
-  if (!w.latin1_medido) fechar(w, d, diario);
+  if (!w.medido) fechar(w, d, diario);
   // A converted text says it is UTF-8 before its reader judges it as it will be written.
   if (w.convertido && w.e_proprio) declarar_utf8(w.proprio, w.tipo);
   ler_como_tipo(w, d, diario);
 
   const std::string linhas = traduzir("texto-linhas", {{"n", contar_linhas(w)}});
-  const std::uint64_t comprimento =
-      w.latin1_medido ? w.tamanho_latin1 : w.corpo().size() + w.fecho.size();
+  const std::uint64_t comprimento = w.medido ? w.tamanho_medido : w.corpo().size() + w.fecho.size();
   const EstadoParte estado = w.cortado || w.estragado ? EstadoParte::Parcial
                              : w.falha                ? EstadoParte::ComErros
                                                       : EstadoParte::Integro;
@@ -341,12 +482,14 @@ ResultadoMotor motor_texto(std::span<const std::uint8_t> bytes, std::string_view
   } else if (w.estragado) {
     observacao = traduzir("texto-obs-estragos");
   }
-  d.partes.push_back(Parte{traduzir("texto-parte", {{"linhas", linhas}}), estado, std::nullopt,
+  // What was taken out where text stood counts against the share, in the text's own bytes.
+  std::optional<std::uint64_t> esperado;
+  if (w.perdidos > 0) esperado = comprimento + w.perdidos;
+  d.partes.push_back(Parte{traduzir("texto-parte", {{"linhas", linhas}}), estado, esperado,
                            comprimento, std::move(observacao)});
 
   const bool vazio =
-      w.sem_valor ||
-      (w.fecho.empty() && (w.latin1_medido ? so_espacos_1252(w.corpo()) : so_espacos(w.corpo())));
+      w.sem_valor || (w.fecho.empty() && (w.medido ? w.vazio_medido : so_espacos(w.corpo())));
   if (vazio) {
     concluir(d, diario, Veredito::Irrecuperavel, traduzir("texto-concl-nada"));
     return r;

@@ -1,5 +1,6 @@
 // The text repair step and its own check of the repaired bytes.
 #include "formatos/texto/codificacao.hpp"
+#include "formatos/texto/declaracao.hpp"
 #include "formatos/texto/leitores.hpp"
 #include "formatos/texto/texto.hpp"
 #include "formatos/texto/tipo.hpp"
@@ -23,13 +24,23 @@ Validacao conferir_texto(const Saida& saida, TipoTexto tipo) {
 
   // RTF is read as bytes whatever its code page: its braces are counted before any question of
   // encoding.
+  // RTF is read as bytes whatever its code page: its start and braces are judged before any
+  // question of encoding.
   if (tipo == TipoTexto::Rtf) {
-    ContadorRtf chaves;
-    for (Bytes b : texto.pedacos()) chaves.alimentar(b);
-    if (chaves.profundidade() > 0) return recusada(nucleo::traduzir("val-rtf-chaves"));
+    if (const auto falha = falha_de_leitura(texto, tipo)) return recusada(falha->mensagem);
     return aprovada();
   }
-  // A Windows-1252 text written back as it was is no UTF-8 and needs no reading.
+  // UTF-16 (with or without its byte-order mark) is read as the characters it holds.
+  std::vector<std::uint8_t> de_utf16;
+  if (texto.pedacos().size() == 1) {
+    if (const auto forma = ler_utf16(texto.pedacos().front())) {
+      de_utf16 = utf16_para_utf8(texto.pedacos().front(), *forma).texto;
+      declarar_utf8(de_utf16, tipo);  // as read, its characters are now UTF-8
+      texto = Pedacos{Bytes(de_utf16)};
+    }
+  }
+  // A text in Windows-1252 or another legacy encoding written back as it was is no UTF-8 and
+  // needs no reading.
   if (!utf8_valido(texto)) return aprovada();
   const auto falha = falha_de_leitura(texto, tipo);
   if (!falha) return aprovada();

@@ -44,7 +44,10 @@ TEST_P(MotorTexto, Caso) {
   ASSERT_EQ(r.d.partes.size(), 1u);
   const Parte& p = r.d.partes[0];
   EXPECT_EQ(p.nome, traduzir("texto-parte", {{"linhas", linhas(c.linhas)}}));
-  EXPECT_FALSE(p.tamanho_esperado.has_value());
+  // Sized only when bytes were taken out where text stood: they count against the share.
+  if (p.tamanho_esperado) {
+    EXPECT_GT(*p.tamanho_esperado, p.recuperado);
+  }
   if (c.erro_em) {
     const auto [linha, coluna] = *c.erro_em;
     EXPECT_EQ(p.estado, EstadoParte::ComErros);
@@ -56,7 +59,15 @@ TEST_P(MotorTexto, Caso) {
   }
   const bool cortado = c.veredito == Veredito::ParcialmenteRecuperavel;
   EXPECT_EQ(p.estado, cortado ? EstadoParte::Parcial : EstadoParte::Integro);
-  EXPECT_EQ(p.observacao, cortado ? traduzir("texto-obs-final") : "");
+  if (!cortado) {
+    EXPECT_EQ(p.observacao, "");
+  } else if (!p.tamanho_esperado) {
+    EXPECT_EQ(p.observacao, traduzir("texto-obs-final"));
+  }
+  // Zeros stood where text was: the copy is never called whole.
+  if (p.tamanho_esperado && c.veredito != Veredito::Irrecuperavel) {
+    EXPECT_EQ(c.veredito, Veredito::ParcialmenteRecuperavel);
+  }
 }
 
 std::string json_erros(std::uint64_t linha, std::uint64_t coluna) {
@@ -78,11 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"vazio", "", "txt", Veredito::Irrecuperavel, "", {}, 0},
         Caso{"so_marca", BOM, "txt", Veredito::Irrecuperavel, "", {}, 0},
         Caso{"so_brancos", " \n\t\xC2\xA0\n", "txt", Veredito::Irrecuperavel, "", {}, 2},
-        Caso{"utf16_sem_marca", ONZE_UTF16, "txt", Veredito::Reparavel, BOM + "abcdefghijk", {}},
+        // UTF-16 without a mark whose every unit is whole is sound as it is.
+        Caso{"utf16_sem_marca", ONZE_UTF16, "txt", Veredito::Saudavel, std::nullopt, {}},
         Caso{"curto_demais_para_utf16",
              teste::utf16le("abcdefghij", false),
              "txt",
-             Veredito::Reparavel,
+             Veredito::ParcialmenteRecuperavel,
              "abcdefghij",
              {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(10)}})}},
         // Whole UTF-16 behind its mark is a sound text; without the mark, or broken, it is
@@ -110,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"utf8_depois_de_bloco_zerado",
              zeros(4096) + "ol\xC3\xA1 mundo\n",
              "txt",
-             Veredito::Reparavel,
+             Veredito::ParcialmenteRecuperavel,
              "ol\xC3\xA1 mundo\n",
              {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(4096)}})}},
         Caso{"windows_1252_que_comeca_com_ytp",
@@ -129,26 +141,26 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"utf16_com_trecho_zerado",
              teste::utf16le("ab", true) + zeros(20) + teste::utf16le("cd", false),
              "txt",
-             Veredito::Reparavel,
+             Veredito::ParcialmenteRecuperavel,
              BOM + "abcd",
              {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(20)}})}},
         Caso{"utf16_grande_endian_sem_marca",
              std::string("\0a\0b\0c\0d\0e\0f\0g\0h\0i\0j\0k", 22),
              "txt",
-             Veredito::Reparavel,
-             BOM + "abcdefghijk",
+             Veredito::Saudavel,
+             std::nullopt,
              {}},
         // Past the first 2000 bytes, where the zeros cannot make it look like UTF-16.
         Caso{"trechos_zerados",
              std::string(2000, 'a') + zeros(4096) + "meio" + zeros(3) + "fim" + zeros(3),
              "txt",
-             Veredito::Reparavel,
+             Veredito::ParcialmenteRecuperavel,
              std::string(2000, 'a') + "meiofim",
              {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(4102)}})}},
         Caso{"dois_trechos_longos",
              std::string(30, 'a') + zeros(16) + "b" + zeros(20),
              "txt",
-             Veredito::Reparavel,
+             Veredito::ParcialmenteRecuperavel,
              std::string(30, 'a') + "b",
              {traduzir("texto-zeros", {{"n", 2}, {"tamanho", formatar_tamanho(36)}})}},
         Caso{"latin1_no_meio_do_utf8",
@@ -212,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"csv_com_zeros_e_acentos",
              zeros_e_acentos(),
              "csv",
-             Veredito::Reparavel,
+             Veredito::ParcialmenteRecuperavel,
              BOM + "nome;cidade\nJo\xC3\xA3o;S\xC3\xA3o Paulo\n",
              {traduzir("texto-zeros", {{"n", 1}, {"tamanho", formatar_tamanho(3)}})},
              2},
@@ -429,9 +441,9 @@ TEST(MotorTextoDiario, ExaminaConvertidoEConclusao) {
   ASSERT_GE(r.diario.entradas.size(), 3u);
   EXPECT_EQ(r.diario.entradas[0].mensagem,
             traduzir("texto-examinando", {{"tamanho", formatar_tamanho(22)}}));
-  EXPECT_EQ(r.diario.entradas[1].mensagem, traduzir("texto-utf16"));
+  EXPECT_EQ(r.diario.entradas[1].mensagem, traduzir("texto-utf16-sem-marca"));
   EXPECT_EQ(r.diario.entradas[1].nivel, Nivel::info);
-  EXPECT_EQ(r.d.resumo, traduzir("texto-concl-reparavel", {{"linhas", linhas(1)}}));
+  EXPECT_EQ(r.d.resumo, traduzir("texto-concl-saudavel", {{"linhas", linhas(1)}}));
   EXPECT_EQ(r.diario.entradas.back().mensagem, r.d.resumo);
 }
 

@@ -614,6 +614,7 @@ texto-latin1 = النص بترميز ⁦Latin-1 (Windows-1252)⁩، وهو شا�
 texto-json-fechado = قُطع ملف ⁦JSON⁩ في منتصفه؛ أُغلقت القوائم والكائنات المفتوحة.
 texto-json-erros = في ملف ⁦JSON⁩ خطأ لا يمكن تصحيحه تلقائيًا، في السطر { $linha }، العمود { $coluna }.
 texto-xml-erros = في ملف ⁦XML⁩ خطأ لا يمكن تصحيحه تلقائيًا، في السطر { $linha }، العمود { $coluna }.
+texto-rtf-erros = في ملف ⁦RTF⁩ خطأ لا يمكن إصلاحه تلقائيًا، في السطر { $linha }، العمود { $coluna }.
 texto-json-vazio = قُطع ملف ⁦JSON⁩ قبل أول قيمة كاملة فيه؛ لم تبقَ أي بيانات لحفظها.
 texto-xml-fechado = قُطع الملف في منتصفه؛ أُغلقت الوسوم المفتوحة.
 texto-rtf-fechado = قُطع ملف ⁦RTF⁩ في منتصفه؛ أُغلق كي يفتحه ⁦Word⁩.
@@ -641,7 +642,13 @@ texto-estragos = { $n ->
 texto-obs-estragos = أُزيلت المقاطع التالفة ولا تعود
 texto-concl-estragos = يمكن حفظ النص ما عدا المقاطع التالفة ({ $linhas }).
 texto-latin1-convertido = كان ينبغي أن يكون النص بترميز ⁦UTF-8⁩ لكنه بترميز ⁦Latin-1 (Windows-1252)⁩؛ حُوِّل إلى ⁦UTF-8⁩.
+texto-codificacao = النص بترميز { $codificacao } السابق لـ⁦Unicode⁩ والشائع في الأنظمة القديمة؛ قُرئ به.
+texto-codificacao-convertida = كان ينبغي أن يكون النص بترميز ⁦UTF-8⁩ لكنه بترميز { $codificacao }؛ حُوِّل إلى ⁦UTF-8⁩.
+texto-utf16-sem-marca = النص بترميز ⁦UTF-16⁩ بلا علامة ترتيب البايتات، وتقرؤه البرامج؛ يبقى كما هو.
+texto-enchimento = أُزيل { $tamanho } من الأصفار بعد نهاية النص (حشو القرص)؛ النص كامل.
+texto-rtf-cabecalho = فُقدت بداية ملف ⁦RTF⁩؛ أُعطيت النسخة ترويسة جديدة (صفحة الرموز { $pagina }) لتفتحها البرامج.
 val-rtf-chaves = أقواس معقوصة مفتوحة في ⁦RTF⁩
+val-rtf-inicio = لا يبدأ ملف ⁦RTF⁩ بترويسة ⁦RTF⁩
 val-xml-erro = لا يُفتح ملف ⁦XML⁩: { $erro } (السطر { $linha }، العمود { $coluna })
 
 ## التعرف على الملف

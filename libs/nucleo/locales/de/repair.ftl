@@ -596,6 +596,7 @@ texto-latin1 = Text in Latin-1 (Windows-1252), verbreitet auf älteren Systemen.
 texto-json-fechado = Das JSON wurde mittendrin abgeschnitten; die offenen Listen und Objekte wurden geschlossen.
 texto-json-erros = Das JSON enthält einen Fehler, der sich nicht automatisch beheben lässt, in Zeile { $linha }, Spalte { $coluna }.
 texto-xml-erros = Das XML enthält einen Fehler, der sich nicht automatisch beheben lässt, in Zeile { $linha }, Spalte { $coluna }.
+texto-rtf-erros = Das RTF hat einen Fehler, der sich nicht automatisch beheben lässt, in Zeile { $linha }, Spalte { $coluna }.
 texto-json-vazio = Das JSON wurde vor seinem ersten vollständigen Wert abgeschnitten; es sind keine Daten mehr zu retten.
 texto-xml-fechado = Die Datei wurde mittendrin abgeschnitten; die offenen Tags wurden geschlossen.
 texto-rtf-fechado = Das RTF wurde mittendrin abgeschnitten; es wurde geschlossen, damit Word es öffnen kann.
@@ -621,7 +622,13 @@ texto-estragos = { $n ->
 texto-obs-estragos = die beschädigten Abschnitte wurden entfernt und kommen nicht zurück
 texto-concl-estragos = Der Text lässt sich retten, bis auf die beschädigten Abschnitte ({ $linhas }).
 texto-latin1-convertido = Der Text sollte in UTF-8 sein, ist aber in Latin-1 (Windows-1252); er wurde in UTF-8 umgewandelt.
+texto-codificacao = Text in der Kodierung { $codificacao }, älter als Unicode und auf alten Systemen üblich; in ihr gelesen.
+texto-codificacao-convertida = Der Text sollte in UTF-8 sein, ist aber in { $codificacao }; er wurde in UTF-8 umgewandelt.
+texto-utf16-sem-marca = Text in UTF-16 ohne Byte-Reihenfolge-Markierung, den Programme lesen; er bleibt, wie er ist.
+texto-enchimento = { $tamanho } Nullen nach dem Ende des Textes (Auffüllung durch den Datenträger) wurden entfernt; der Text ist vollständig.
+texto-rtf-cabecalho = Der Anfang des RTF ging verloren; die Kopie hat einen neuen Kopf (Codepage { $pagina }) erhalten, damit Programme sie öffnen.
 val-rtf-chaves = offene geschweifte Klammern im RTF
+val-rtf-inicio = das RTF beginnt nicht mit einem RTF-Kopf
 val-xml-erro = das XML lässt sich nicht öffnen: { $erro } (Zeile { $linha }, Spalte { $coluna })
 
 ## Dateierkennung

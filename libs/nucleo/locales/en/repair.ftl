@@ -599,6 +599,7 @@ texto-latin1 = Text in Latin-1 (Windows-1252), common on older systems.
 texto-json-fechado = The JSON was cut off in the middle; the open lists and objects were closed.
 texto-json-erros = The JSON has an error that cannot be corrected automatically, at line { $linha }, column { $coluna }.
 texto-xml-erros = The XML has an error that cannot be corrected automatically, at line { $linha }, column { $coluna }.
+texto-rtf-erros = The RTF has an error that cannot be fixed automatically, at line { $linha }, column { $coluna }.
 texto-json-vazio = The JSON was cut off before its first complete value; no data is left to save.
 texto-xml-fechado = The file was cut off in the middle; the open tags were closed.
 texto-rtf-fechado = The RTF was cut off in the middle; it was closed so that Word can open it.
@@ -624,7 +625,13 @@ texto-estragos = { $n ->
 texto-obs-estragos = the damaged stretches were removed and do not come back
 texto-concl-estragos = The text can be saved, except for the damaged stretches ({ $linhas }).
 texto-latin1-convertido = The text should be in UTF-8 but is in Latin-1 (Windows-1252); it was converted to UTF-8.
+texto-codificacao = Text in the { $codificacao } encoding, older than Unicode and common on older systems; read in it.
+texto-codificacao-convertida = The text should be in UTF-8 but is in { $codificacao }; it was converted to UTF-8.
+texto-utf16-sem-marca = Text in UTF-16 without a byte-order mark, which programs read; it stays as it is.
+texto-enchimento = { $tamanho } of zeros after the end of the text (disk padding) were removed; the text is whole.
+texto-rtf-cabecalho = The start of the RTF was lost; the copy was given a new header (code page { $pagina }) so programs open it.
 val-rtf-chaves = open braces in the RTF
+val-rtf-inicio = the RTF does not start with an RTF header
 val-xml-erro = the XML does not open: { $erro } (line { $linha }, column { $coluna })
 
 ## File identification

@@ -599,6 +599,7 @@ texto-latin1 = Texto en Latin-1 (Windows-1252), habitual en sistemas antiguos.
 texto-json-fechado = El JSON se cortó por la mitad; se cerraron las listas y los objetos abiertos.
 texto-json-erros = El JSON tiene un error que no se puede corregir automáticamente, en la línea { $linha }, columna { $coluna }.
 texto-xml-erros = El XML tiene un error que no se puede corregir automáticamente, en la línea { $linha }, columna { $coluna }.
+texto-rtf-erros = El RTF tiene un error que no se puede corregir automáticamente, en la línea { $linha }, columna { $coluna }.
 texto-json-vazio = El JSON se cortó antes de su primer valor completo; no quedó ningún dato que salvar.
 texto-xml-fechado = El archivo se cortó por la mitad; se cerraron las etiquetas abiertas.
 texto-rtf-fechado = El RTF se cortó por la mitad; se cerró para que Word lo pueda abrir.
@@ -624,7 +625,13 @@ texto-estragos = { $n ->
 texto-obs-estragos = los tramos dañados se quitaron y no vuelven
 texto-concl-estragos = Se puede guardar el texto, salvo los tramos dañados ({ $linhas }).
 texto-latin1-convertido = El texto debería estar en UTF-8, pero está en Latin-1 (Windows-1252); se convirtió a UTF-8.
+texto-codificacao = Texto en la codificación { $codificacao }, anterior a Unicode y común en sistemas antiguos; se lee en ella.
+texto-codificacao-convertida = El texto debería estar en UTF-8, pero está en { $codificacao }; se convirtió a UTF-8.
+texto-utf16-sem-marca = Texto en UTF-16 sin marca de orden de bytes, que los programas leen; se queda como está.
+texto-enchimento = Se quitaron { $tamanho } de ceros tras el final del texto (relleno del disco); el texto está entero.
+texto-rtf-cabecalho = Se perdió el comienzo del RTF; la copia recibió una cabecera nueva (página de códigos { $pagina }) para que los programas la abran.
 val-rtf-chaves = llaves abiertas en el RTF
+val-rtf-inicio = el RTF no empieza con una cabecera de RTF
 val-xml-erro = el XML no se abre: { $erro } (línea { $linha }, columna { $coluna })
 
 ## Identificación del archivo

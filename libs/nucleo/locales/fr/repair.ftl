@@ -593,6 +593,7 @@ texto-latin1 = Texte en Latin-1 (Windows-1252), courant sur les anciens système
 texto-json-fechado = Le JSON a été coupé en son milieu ; les listes et objets ouverts ont été fermés.
 texto-json-erros = Le JSON contient une erreur impossible à corriger automatiquement, à la ligne { $linha }, colonne { $coluna }.
 texto-xml-erros = Le XML contient une erreur impossible à corriger automatiquement, à la ligne { $linha }, colonne { $coluna }.
+texto-rtf-erros = Le RTF contient une erreur qui ne peut pas être corrigée automatiquement, ligne { $linha }, colonne { $coluna }.
 texto-json-vazio = Le JSON a été coupé avant sa première valeur complète ; il ne reste aucune donnée à sauver.
 texto-xml-fechado = Le fichier a été coupé en son milieu ; les balises ouvertes ont été fermées.
 texto-rtf-fechado = Le RTF a été coupé en son milieu ; il a été fermé pour que Word puisse l’ouvrir.
@@ -618,7 +619,13 @@ texto-estragos = { $n ->
 texto-obs-estragos = les passages abîmés ont été retirés et ne reviennent pas
 texto-concl-estragos = Le texte peut être sauvé, sauf les passages abîmés ({ $linhas }).
 texto-latin1-convertido = Le texte devrait être en UTF-8 mais il est en Latin-1 (Windows-1252) ; il a été converti en UTF-8.
+texto-codificacao = Texte dans l’encodage { $codificacao }, antérieur à Unicode et courant sur les anciens systèmes ; lu dans cet encodage.
+texto-codificacao-convertida = Le texte devrait être en UTF-8 mais il est en { $codificacao } ; il a été converti en UTF-8.
+texto-utf16-sem-marca = Texte en UTF-16 sans marque d’ordre des octets, que les programmes lisent ; il reste tel quel.
+texto-enchimento = { $tamanho } de zéros après la fin du texte (remplissage du disque) ont été retirés ; le texte est entier.
+texto-rtf-cabecalho = Le début du RTF a été perdu ; la copie a reçu un nouvel en-tête (page de code { $pagina }) pour que les programmes l’ouvrent.
 val-rtf-chaves = accolades ouvertes dans le RTF
+val-rtf-inicio = le RTF ne commence pas par un en-tête RTF
 val-xml-erro = le XML ne s’ouvre pas : { $erro } (ligne { $linha }, colonne { $coluna })
 
 ## Identification du fichier

@@ -587,6 +587,7 @@ texto-latin1 = Testo in Latin-1 (Windows-1252), comune nei sistemi più vecchi.
 texto-json-fechado = Il JSON è stato troncato a metà; le liste e gli oggetti aperti sono stati chiusi.
 texto-json-erros = Il JSON contiene un errore che non si può correggere automaticamente, alla riga { $linha }, colonna { $coluna }.
 texto-xml-erros = L’XML contiene un errore che non si può correggere automaticamente, alla riga { $linha }, colonna { $coluna }.
+texto-rtf-erros = L’RTF ha un errore che non si può correggere automaticamente, alla riga { $linha }, colonna { $coluna }.
 texto-json-vazio = Il JSON è stato troncato prima del suo primo valore completo; non resta nessun dato da salvare.
 texto-xml-fechado = Il file è stato troncato a metà; i tag aperti sono stati chiusi.
 texto-rtf-fechado = L’RTF è stato troncato a metà; è stato chiuso perché Word possa aprirlo.
@@ -612,7 +613,13 @@ texto-estragos = { $n ->
 texto-obs-estragos = i tratti rovinati sono stati tolti e non tornano
 texto-concl-estragos = Il testo si può salvare, tranne i tratti rovinati ({ $linhas }).
 texto-latin1-convertido = Il testo dovrebbe essere in UTF-8 ma è in Latin-1 (Windows-1252); è stato convertito in UTF-8.
+texto-codificacao = Testo nella codifica { $codificacao }, precedente a Unicode e comune nei sistemi vecchi; letto in essa.
+texto-codificacao-convertida = Il testo dovrebbe essere in UTF-8 ma è in { $codificacao }; è stato convertito in UTF-8.
+texto-utf16-sem-marca = Testo in UTF-16 senza segno di ordine dei byte, che i programmi leggono; resta com’è.
+texto-enchimento = Sono stati tolti { $tamanho } di zeri dopo la fine del testo (riempimento del disco); il testo è intero.
+texto-rtf-cabecalho = L’inizio dell’RTF è andato perso; la copia ha ricevuto una nuova intestazione (tabella codici { $pagina }) perché i programmi la aprano.
 val-rtf-chaves = parentesi graffe aperte nell’RTF
+val-rtf-inicio = l’RTF non comincia con un’intestazione RTF
 val-xml-erro = l’XML non si apre: { $erro } (riga { $linha }, colonna { $coluna })
 
 ## Identificazione del file

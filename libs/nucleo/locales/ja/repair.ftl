@@ -501,6 +501,7 @@ texto-latin1 = Latin-1 (Windows-1252) のテキストです。古いシステム
 texto-json-fechado = JSON が途中で切れていました。開いたままのリストとオブジェクトを閉じました。
 texto-json-erros = JSON の { $linha } 行 { $coluna } 列に、自動では直せないエラーがあります。
 texto-xml-erros = XML の { $linha } 行 { $coluna } 列に、自動では直せないエラーがあります。
+texto-rtf-erros = RTF に自動では直せないエラーがあります ({ $linha } 行目、{ $coluna } 列目)。
 texto-json-vazio = JSON は最初の値が完成する前に切れていました。保存できるデータは残っていません。
 texto-xml-fechado = ファイルが途中で切れていました。開いたままのタグを閉じました。
 texto-rtf-fechado = RTF が途中で切れていました。Word で開けるように閉じました。
@@ -520,7 +521,13 @@ texto-estragos = 無関係なバイトで壊れた区間 { $n } か所 (合計 {
 texto-obs-estragos = 壊れた区間は取り除かれ、戻りません
 texto-concl-estragos = 壊れた区間を除いて、テキストを保存できます ({ $linhas })。
 texto-latin1-convertido = テキストは UTF-8 のはずですが、Latin-1 (Windows-1252) でした。UTF-8 に変換しました。
+texto-codificacao = Unicode 以前の文字コード { $codificacao } のテキストです (古いシステムでよく使われます)。その文字コードで読みます。
+texto-codificacao-convertida = テキストは UTF-8 のはずですが、{ $codificacao } でした。UTF-8 に変換しました。
+texto-utf16-sem-marca = バイト順マークのない UTF-16 のテキストです。プログラムで読めるので、そのままにします。
+texto-enchimento = テキストの終わりの後にあった { $tamanho } のゼロ (ディスクの埋め草) を取り除きました。テキストは完全です。
+texto-rtf-cabecalho = RTF の先頭が失われました。プログラムで開けるよう、コピーに新しいヘッダー (コードページ { $pagina }) を付けました。
 val-rtf-chaves = RTF の波かっこが閉じていません
+val-rtf-inicio = RTF が RTF のヘッダーで始まっていません
 val-xml-erro = XML を開けません: { $erro } ({ $linha } 行 { $coluna } 列)
 
 ## ファイルの識別

@@ -599,6 +599,7 @@ texto-latin1 = Texto em Latin-1 (Windows-1252), comum em sistemas antigos.
 texto-json-fechado = O JSON foi cortado no meio; as listas e objetos abertos foram fechados.
 texto-json-erros = O JSON tem um erro que não dá para corrigir automaticamente, na linha { $linha }, coluna { $coluna }.
 texto-xml-erros = O XML tem um erro que não dá para corrigir automaticamente, na linha { $linha }, coluna { $coluna }.
+texto-rtf-erros = O RTF tem um erro que não dá para corrigir automaticamente, na linha { $linha }, coluna { $coluna }.
 texto-json-vazio = O JSON foi cortado antes do primeiro valor completo; não sobrou dado nenhum para salvar.
 texto-xml-fechado = O arquivo foi cortado no meio; as marcas abertas foram fechadas.
 texto-rtf-fechado = O RTF foi cortado no meio; foi fechado para o Word abrir.
@@ -624,7 +625,13 @@ texto-estragos = { $n ->
 texto-obs-estragos = os trechos estragados foram retirados e não voltam
 texto-concl-estragos = Dá para salvar o texto, menos os trechos estragados ({ $linhas }).
 texto-latin1-convertido = O texto devia estar em UTF-8, mas está em Latin-1 (Windows-1252); foi convertido para UTF-8.
+texto-codificacao = Texto na codificação { $codificacao }, anterior ao Unicode, comum em sistemas antigos; lido nela.
+texto-codificacao-convertida = O texto devia estar em UTF-8, mas está em { $codificacao }; foi convertido para UTF-8.
+texto-utf16-sem-marca = Texto em UTF-16 sem a marca de ordem dos bytes, que os programas leem; fica como está.
+texto-enchimento = { $tamanho } de zeros depois do fim do texto (enchimento do disco) foram retirados; o texto está inteiro.
+texto-rtf-cabecalho = O começo do RTF se perdeu; a cópia ganhou um cabeçalho novo (página de código { $pagina }) para abrir nos programas.
 val-rtf-chaves = chaves abertas no RTF
+val-rtf-inicio = o RTF não começa com o cabeçalho de RTF
 val-xml-erro = o XML não abre: { $erro } (linha { $linha }, coluna { $coluna })
 
 ## Identificação do arquivo

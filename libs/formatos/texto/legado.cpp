@@ -1,0 +1,241 @@
+#include "formatos/texto/legado.hpp"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucsdet.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "formatos/texto/codificacao.hpp"
+#include "formatos/texto/declaracao.hpp"
+
+namespace tessel::formatos::texto {
+namespace {
+
+// The detector reads the head of the text: enough for its statistics, and a large text costs no
+// more than this to judge.
+constexpr std::size_t AMOSTRA = 64 * 1024;
+// Bytes past ASCII below which a text is too short for the detector to be trusted.
+constexpr std::uint64_t MINIMO_NAO_ASCII = 16;
+// The detector's confidence (0 to 100) an encoding needs.
+// (Russian in a single-byte code gets 25 to 45 where every other encoding gets 10 or less.)
+constexpr std::int32_t CONFIANCA = 20;
+// How far ahead of Windows-1252 and UTF-8 it must be.
+constexpr std::int32_t FOLGA = 15;
+
+struct FecharDetector {
+  void operator()(UCharsetDetector* d) const { ucsdet_close(d); }
+};
+struct FecharConversor {
+  void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using Conversor = std::unique_ptr<UConverter, FecharConversor>;
+
+Conversor abrir(const std::string& nome) {
+  UErrorCode e = U_ZERO_ERROR;
+  Conversor c(ucnv_open(nome.c_str(), &e));
+  if (U_FAILURE(e)) return nullptr;
+  return c;
+}
+
+std::string minusculas(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c != '-' && c != '_')
+      r.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  return r;
+}
+
+// Encodings that are not legacy ones here: Unicode, and those the Windows-1252 reading covers;
+// also the stateful and EBCDIC ones the detector names, which no text of the family is written in.
+bool fora_do_legado(const std::string& nome) {
+  const std::string n = minusculas(nome);
+  static constexpr std::array<std::string_view, 9> FORA = {
+      "utf8", "iso88591", "latin1", "windows1252", "cp1252", "usascii", "ascii", "l1", "ibm819"};
+  if (std::find(FORA.begin(), FORA.end(), n) != FORA.end()) return true;
+  return n.starts_with("utf") || n.starts_with("ucs") || n.starts_with("iso2022") ||
+         n.starts_with("ibm42");
+}
+
+bool ocidental_ou_utf8(const std::string& nome) {
+  const std::string n = minusculas(nome);
+  return n == "utf8" || n == "iso88591" || n == "windows1252";
+}
+
+// What the detector's answer stands on: a sample of the text without its zero bytes.
+std::string amostra_sem_zeros(Bytes t) {
+  std::string s;
+  for (std::size_t i = 0; i < t.size() && s.size() < AMOSTRA; ++i)
+    if (t[i] != 0) s.push_back(static_cast<char>(t[i]));
+  return s;
+}
+
+std::uint64_t controles(std::string_view s) {
+  return static_cast<std::uint64_t>(std::count_if(s.begin(), s.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1B) || c == 0x7F;
+  }));
+}
+
+// Records where the bytes the encoding cannot read stand, and reads past them.
+struct Erros {
+  const char* inicio = nullptr;
+  Estragos* estragos = nullptr;
+};
+
+void ao_erro(const void* contexto, UConverterToUnicodeArgs* args, const char*, int32_t tamanho,
+             UConverterCallbackReason razao, UErrorCode* erro) {
+  if (razao > UCNV_IRREGULAR) return;  // reset, close, clone
+  const auto* c = static_cast<const Erros*>(contexto);
+  const auto fim = static_cast<std::size_t>(args->source - c->inicio);
+  const std::size_t inicio = fim - std::min(fim, static_cast<std::size_t>(tamanho));
+  auto& faixas = c->estragos->faixas;
+  if (!faixas.empty() && faixas.back().fim >= inicio) {
+    faixas.back().fim = std::max(faixas.back().fim, fim);
+  } else {
+    faixas.push_back({inicio, fim});
+  }
+  *erro = U_ZERO_ERROR;  // nothing is written for them
+}
+
+void anexar_utf8(std::vector<std::uint8_t>& s, char32_t c) {
+  if (c < 0x80) {
+    s.push_back(static_cast<std::uint8_t>(c));
+  } else if (c < 0x800) {
+    s.push_back(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    s.push_back(static_cast<std::uint8_t>(0xE0 | (c >> 12)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+  } else {
+    s.push_back(static_cast<std::uint8_t>(0xF0 | (c >> 18)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+  }
+}
+
+std::uint64_t tamanho_utf8(char32_t c) {
+  return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+}  // namespace
+
+LeituraLegado ler_legado(Bytes t, const std::string& nome, bool construir) {
+  LeituraLegado r;
+  const Conversor c = abrir(nome);
+  if (!c || t.empty()) return r;
+  Erros erros{reinterpret_cast<const char*>(t.data()), &r.invalidos};
+  UErrorCode e = U_ZERO_ERROR;
+  ucnv_setToUCallBack(c.get(), ao_erro, &erros, nullptr, nullptr, &e);
+  if (construir) r.utf8.reserve(t.size());
+  const char* origem = erros.inicio;
+  const char* const fim = origem + t.size();
+  std::array<UChar, 8192> buffer{};
+  UChar alto = 0;  // a high surrogate waiting for its pair across two pieces
+  while (true) {
+    UChar* destino = buffer.data();
+    e = U_ZERO_ERROR;
+    ucnv_toUnicode(c.get(), &destino, buffer.data() + buffer.size(), &origem, fim, nullptr, true,
+                   &e);
+    for (UChar* u = buffer.data(); u < destino; ++u) {
+      char32_t cp = *u;
+      if (alto != 0) {
+        cp = (cp >= 0xDC00 && cp <= 0xDFFF) ? 0x10000 + ((alto - 0xD800u) << 10) + (cp - 0xDC00u)
+                                            : 0xFFFD;
+        alto = 0;
+      } else if (cp >= 0xD800 && cp <= 0xDBFF) {
+        alto = *u;
+        continue;
+      }
+      r.tamanho_utf8 += tamanho_utf8(cp);
+      if (r.so_brancos && !espaco_unicode(cp)) r.so_brancos = false;
+      if (construir) anexar_utf8(r.utf8, cp);
+    }
+    if (e != U_BUFFER_OVERFLOW_ERROR) break;
+  }
+  for (const auto& f : r.invalidos.faixas) r.invalidos.bytes += f.fim - f.inicio;
+  return r;
+}
+
+std::optional<Legado> achar_legado(Bytes t, TipoTexto tipo) {
+  if (const auto declarada = codificacao_declarada(t, tipo)) {
+    // What the text says of itself holds, when ICU knows the name: a legacy one is read in it,
+    // and UTF-8 or Windows-1252 leave it to the readings of those.
+    if (const Conversor c = abrir(*declarada)) {
+      UErrorCode e = U_ZERO_ERROR;
+      const std::string canonico = ucnv_getName(c.get(), &e);
+      if (fora_do_legado(*declarada) || fora_do_legado(canonico)) return std::nullopt;
+      return Legado{canonico, true};
+    }
+  }
+  const std::string amostra = amostra_sem_zeros(t);
+  const Bytes b(reinterpret_cast<const std::uint8_t*>(amostra.data()), amostra.size());
+  // A UTF-8 text with a few Windows-1252 bytes holds many more sequences of UTF-8 than stray
+  // bytes (a legacy text makes one now and then by chance: one for every three bytes of it at
+  // most, in the multibyte encodings of East Asia); random bytes hold control bytes.
+  const LeituraLatin1 m = medir_latin1(b);
+  if (m.convertidos < MINIMO_NAO_ASCII || m.nao_ascii_validos * 2 >= m.convertidos ||
+      controles(amostra) * 4 >= m.convertidos)
+    return std::nullopt;
+
+  UErrorCode e = U_ZERO_ERROR;
+  const std::unique_ptr<UCharsetDetector, FecharDetector> d(ucsdet_open(&e));
+  if (U_FAILURE(e)) return std::nullopt;
+  ucsdet_setText(d.get(), amostra.data(), static_cast<std::int32_t>(amostra.size()), &e);
+  std::int32_t n = 0;
+  const UCharsetMatch** achados = ucsdet_detectAll(d.get(), &n, &e);
+  if (U_FAILURE(e) || achados == nullptr || n == 0) return std::nullopt;
+  const char* nome = ucsdet_getName(achados[0], &e);
+  const std::int32_t confianca = ucsdet_getConfidence(achados[0], &e);
+  if (U_FAILURE(e) || nome == nullptr || confianca < CONFIANCA || fora_do_legado(nome))
+    return std::nullopt;
+  // Windows-1252 close behind: a Western text the detector may have taken for another Latin code.
+  for (std::int32_t i = 1; i < n; ++i) {
+    UErrorCode e2 = U_ZERO_ERROR;
+    const char* outro = ucsdet_getName(achados[i], &e2);
+    if (U_SUCCESS(e2) && outro != nullptr && ocidental_ou_utf8(outro) &&
+        ucsdet_getConfidence(achados[i], &e2) + FOLGA > confianca)
+      return std::nullopt;
+  }
+  // Its bytes must read in it: hardly any it cannot read (the sample may end inside a character).
+  const LeituraLegado l = ler_legado(b, nome, false);
+  if (l.invalidos.bytes * 50 > m.convertidos) return std::nullopt;
+  return Legado{nome, false};
+}
+
+int pagina_windows(const std::string& nome) {
+  const std::string n = minusculas(nome);
+  if (n.starts_with("windows") && n.size() > 7) {
+    int p = 0;
+    for (char c : n.substr(7)) {
+      if (c < '0' || c > '9') return 0;
+      p = p * 10 + (c - '0');
+    }
+    return p;
+  }
+  struct Par {
+    std::string_view nome;
+    int pagina;
+  };
+  // Only where the bytes of the two agree (nearly) character for character.
+  static constexpr std::array<Par, 11> PAGINAS = {{{"iso88591", 1252},
+                                                   {"iso88592", 1250},
+                                                   {"iso88597", 1253},
+                                                   {"iso88598", 1255},
+                                                   {"iso88598i", 1255},
+                                                   {"iso88599", 1254},
+                                                   {"shiftjis", 932},
+                                                   {"gb18030", 936},
+                                                   {"gbk", 936},
+                                                   {"big5", 950},
+                                                   {"euckr", 949}}};
+  for (const Par& p : PAGINAS)
+    if (n == p.nome) return p.pagina;
+  return 0;
+}
+
+}  // namespace tessel::formatos::texto
