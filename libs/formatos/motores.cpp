@@ -1,5 +1,6 @@
 #include "formatos/motores.hpp"
 
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -57,11 +58,25 @@ ErroPasso erro_nada_aproveitavel(const Diagnostico& diagnostico) {
   return ErroPasso{0, nucleo::traduzir("nada-aproveitavel-motivo", {{"motivo", *motivo}})};
 }
 
+std::string motivo_do_sistema(const nucleo::ErroES& erro) {
+  switch (erro.codigo) {
+    case 0: return erro.texto;
+    case EROFS: return nucleo::traduzir("motivo-somente-leitura");
+    case ENOSPC:
+    case EDQUOT: return nucleo::traduzir("motivo-sem-espaco");
+    case EACCES:
+    case EPERM: return nucleo::traduzir("motivo-sem-permissao");
+    case EEXIST:
+    case ENOTDIR: return nucleo::traduzir("motivo-nome-ocupado");
+    default: return nucleo::traduzir("motivo-sistema", {{"numero", std::to_string(erro.codigo)}});
+  }
+}
+
 nucleo::ErroES erro_no_caminho(std::string_view id, const fs::path& caminho,
                                const nucleo::ErroES& sistema) {
-  return nucleo::ErroES{
-      sistema.codigo,
-      nucleo::traduzir(id, {{"caminho", nucleo::texto_caminho(caminho)}, {"erro", sistema.texto}})};
+  return nucleo::ErroES{sistema.codigo,
+                        nucleo::traduzir(id, {{"caminho", nucleo::texto_caminho(caminho)},
+                                              {"erro", motivo_do_sistema(sistema)}})};
 }
 
 std::expected<void, ErroPasso> criar_pasta(const fs::path& pasta) {
@@ -100,10 +115,14 @@ std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_
   if (resultado.saida.vazia() || resultado.diagnostico.veredito == Veredito::Irrecuperavel) {
     return std::unexpected(erro_nada_aproveitavel(resultado.diagnostico));
   }
-  Validacao validacao = conferir(resultado.saida);
-  anotar_validacao(validacao, diario);
+  // The copy is saved, then checked by the independent reader, and the journal tells it in that
+  // order: the check is of the copy as it was saved.
   auto gravado = gravar_saida(saida, resultado.saida);
   if (!gravado) return std::unexpected(gravado.error());
+  registrar(diario, Nivel::info, ETAPA_REPARO,
+            nucleo::traduzir("reparo-gravado", {{"caminho", nucleo::texto_caminho(*gravado)}}));
+  Validacao validacao = conferir(resultado.saida);
+  anotar_validacao(validacao, diario);
   return ResultadoPasso{std::move(*gravado), std::move(resultado.diagnostico),
                         std::move(validacao)};
 }

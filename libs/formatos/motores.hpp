@@ -104,8 +104,13 @@ std::expected<std::filesystem::path, ErroPasso> gravar_saida(const std::filesyst
 // `erro-criar-pasta` sentence.
 std::expected<void, ErroPasso> criar_pasta(const std::filesystem::path& pasta);
 
+// The reason of a system error met while writing, as a sentence of the catalog in the current
+// language: a read-only disk, a full disk or quota, no permission, a name taken by something that
+// is not a folder; any other error by its number. An error of the program keeps its own text.
+std::string motivo_do_sistema(const nucleo::ErroES& erro);
+
 // A system error said as the catalog sentence `id`, which names what failed and where: `caminho`
-// the path, `erro` the system's own text as detail. The number stays for callers that decide by
+// the path, `erro` the reason (`motivo_do_sistema`). The number stays for callers that decide by
 // it.
 nucleo::ErroES erro_no_caminho(std::string_view id, const std::filesystem::path& caminho,
                                const nucleo::ErroES& sistema);

@@ -203,7 +203,7 @@ async function telaRelatorio(pagina, lancamentos, esperado) {
   igual(await pagina.texto("section.tela-relatorio h1"), "Pronto. Seu arquivo foi reparado.", "título do relatório");
   igual(
     await pagina.texto("section.tela-relatorio .faixa-linha"),
-    "Estão na pasta Reparados, ao lado dos originais.",
+    "Está na pasta Reparados, ao lado do original.",
     "onde estão",
   );
   igual(await pagina.texto(".resultado.originais .resultado-valor"), "Intactos", "originais");

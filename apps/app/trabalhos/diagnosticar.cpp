@@ -6,6 +6,7 @@
 #include "formatos/vista.hpp"
 #include "trabalhos/escolha.hpp"
 #include "trabalhos/eventos.hpp"
+#include "trabalhos/pasta_saida.hpp"
 
 namespace tessel::app {
 
@@ -30,6 +31,7 @@ std::expected<ResultadoDiagnostico, std::string> tarefa_diagnosticar(
   r.percentual = formatos::percentual_recuperado(diagnostico);
   r.diagnostico = std::move(diagnostico);
   r.eventos = std::move(diario.entradas);
+  r.aviso_pasta = aviso_pasta_de_saida(caminho);
   return r;
 }
 
@@ -38,6 +40,8 @@ nlohmann::ordered_json para_json(const ResultadoDiagnostico& r) {
   j["diagnostico"] = formatos::para_json(r.diagnostico);
   j["percentual"] = formatos::percentual_json(r.percentual);
   j["eventos"] = eventos_json(r.eventos);
+  j["aviso_pasta"] =
+      r.aviso_pasta ? formatos::texto_json(*r.aviso_pasta) : nlohmann::ordered_json(nullptr);
   return j;
 }
 

@@ -20,6 +20,9 @@ struct ResultadoDiagnostico {
   formatos::Diagnostico diagnostico;
   std::optional<double> percentual;
   std::vector<formatos::EntradaDiario> eventos;
+  // Set when the repaired copy could not be saved beside the original (its folder cannot be
+  // written): the sentence that says where and why.
+  std::optional<std::string> aviso_pasta;
 };
 
 // Identifies the file, chooses its engine and runs the engine's diagnosis over the original

@@ -62,6 +62,7 @@ ArquivoExaminado examinar_um(const fs::path& caminho) {
     a.extensao = std::string(linha->extensao);
     a.descricao = formatos::descricao_tipo(*linha);
     a.suportado = formatos::escolher_motor(linha->extensao).has_value();
+    a.reconhecido = true;
   }
   a.observacoes = std::move(identificacao->observacoes);
   return a;
@@ -89,6 +90,7 @@ nlohmann::ordered_json para_json(const ArquivoExaminado& a) {
   for (const auto& o : a.observacoes) observacoes.push_back(texto_json(o));
   j["observacoes"] = std::move(observacoes);
   j["erro"] = a.erro ? texto_json(*a.erro) : nlohmann::ordered_json(nullptr);
+  j["reconhecido"] = a.reconhecido;
   return j;
 }
 

@@ -21,6 +21,7 @@ struct ArquivoExaminado {
   bool suportado = false;
   std::vector<std::string> observacoes;
   std::optional<std::string> erro;  // `nao-consegui-ler-arquivo` when the file cannot be read
+  bool reconhecido = false;         // a type row was found, by content or by name, engine or not
 };
 
 // Expands the paths into files (`expandir_caminhos`) and describes each, in walk order. Never

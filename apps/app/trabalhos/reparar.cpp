@@ -1,5 +1,9 @@
 #include "trabalhos/reparar.hpp"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <system_error>
@@ -14,6 +18,7 @@
 #include "nucleo/utf8.hpp"
 #include "trabalhos/escolha.hpp"
 #include "trabalhos/eventos.hpp"
+#include "trabalhos/pasta_saida.hpp"
 #include "trabalhos/vigia_original.hpp"
 
 namespace tessel::app {
@@ -91,8 +96,13 @@ std::expected<formatos::ResultadoPasso, std::string> reparar_mapeado(
     fs::remove(passo->saida, ignorado);
     return std::unexpected(texto_da_falha(intacta.error()));
   }
-  registrar(diario, Nivel::info, formatos::ETAPA_REPARO,
-            traduzir("reparo-gravado", {{"caminho", nucleo::texto_caminho(passo->saida)}}));
+  // Steps that write through the common road journal the saving themselves, before their check.
+  const std::string gravado =
+      traduzir("reparo-gravado", {{"caminho", nucleo::texto_caminho(passo->saida)}});
+  const bool ja_dito = std::ranges::any_of(diario.entradas, [&](const formatos::EntradaDiario& e) {
+    return e.etapa == formatos::ETAPA_REPARO && e.mensagem == gravado;
+  });
+  if (!ja_dito) registrar(diario, Nivel::info, formatos::ETAPA_REPARO, gravado);
   return std::move(*passo);
 }
 
@@ -118,7 +128,7 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
       return std::unexpected(primeiro.error().texto());
     return std::unexpected(std::move(escolhido.error()));
   }
-  const fs::path pasta = caminho.parent_path() / traduzir("pasta-reparados");
+  const fs::path pasta = pasta_de_saida(caminho);
 
   // The journal opens with the original's fingerprint, stamped when the job began; while that
   // hash still runs beside the diagnosis, the diagnosis's entries are held back, then follow it.
@@ -157,6 +167,15 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
   if (!vigia.ao_lado()) {
     if (auto r = esperar_primeiro(); !r) return std::unexpected(erro_original->texto());
   }
+  // A repair that fails once the journal is open: when the original is gone by then, the journal
+  // says so at its end, so that the page never counts that original as checked and intact.
+  auto falha = [&](std::string texto) -> std::unexpected<std::string> {
+    if (!retendo && ::access(caminho.c_str(), F_OK) != 0 && errno == ENOENT) {
+      registrar(diario, Nivel::erro, formatos::ETAPA_FIM,
+                traduzir("original-sumiu", {{"caminho", nucleo::texto_caminho(caminho)}}));
+    }
+    return std::unexpected(std::move(texto));
+  };
 
   std::expected<formatos::ResultadoPasso, std::string> passo;
   if (escolhido->funcoes.reparar_arquivo) {
@@ -175,8 +194,8 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
   }
   // A step that failed before its diagnosis was done: the first hash still decides what is told.
   if (!primeiro_esperado) (void)esperar_primeiro();
-  if (erro_original) return std::unexpected(erro_original->texto());
-  if (!passo) return std::unexpected(falhou(passo.error()));
+  if (erro_original) return falha(erro_original->texto());
+  if (!passo) return falha(falhou(passo.error()));
   // Whatever the engine, its verdict says no more than the check of the copy confirmed; the
   // answer, the report and the journal file all carry the verdict as it stands after this.
   formatos::acatar_validacao(passo->diagnostico, passo->validacao, diario);
@@ -191,7 +210,7 @@ std::expected<ResultadoReparo, std::string> tarefa_reparar(const fs::path& camin
     // bytes, so it is no repair of either. The copy was created by this job: ours to remove.
     std::error_code ignorado;
     fs::remove(passo->saida, ignorado);
-    return std::unexpected(falhou(conferido.error().texto()));
+    return falha(falhou(conferido.error().texto()));
   } else {
     registrar(diario, Nivel::erro, formatos::ETAPA_FIM, conferido.error().texto());
   }

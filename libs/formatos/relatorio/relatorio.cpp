@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <utility>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include "formatos/arquivo_novo.hpp"
 #include "formatos/motores.hpp"
@@ -37,11 +41,27 @@ constexpr std::size_t LARGURA_TAMANHO = 10;
 constexpr std::size_t LARGURA_ETAPA = 14;
 constexpr double QUASE_TUDO = 99.5;
 
-// Unicode scalar values in valid UTF-8: every byte that does not continue a sequence.
+// The columns a text takes in a monospaced font: East Asian wide and fullwidth characters two,
+// combining marks and invisible format characters none, every other character one. Bytes that are
+// not UTF-8 count one each.
 std::size_t caracteres(std::string_view texto) {
-  return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  std::size_t colunas = 0;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(texto.data());
+  const auto n = static_cast<std::int32_t>(texto.size());
+  for (std::int32_t i = 0; i < n;) {
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, n, c);
+    if (c < 0) {
+      ++colunas;
+      continue;
+    }
+    const auto largura =
+        static_cast<UEastAsianWidth>(u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH));
+    const auto tipo = u_charType(c);
+    if (tipo == U_NON_SPACING_MARK || tipo == U_ENCLOSING_MARK || tipo == U_FORMAT_CHAR) continue;
+    colunas += (largura == U_EA_WIDE || largura == U_EA_FULLWIDTH) ? 2 : 1;
+  }
+  return colunas;
 }
 
 void linha(std::string& destino, std::string_view texto) {

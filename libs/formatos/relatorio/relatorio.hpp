@@ -61,7 +61,8 @@ std::string linhas_entrada(const EntradaDiario& entrada);
 // The JSON line of one journal entry, ending in LF.
 std::string linha_json(const EntradaDiario& entrada);
 
-// Text padded with blanks to `largura` characters (Unicode scalar values); never cut.
+// Text padded with blanks to `largura` columns of a monospaced font (an East Asian wide
+// character takes two, a combining mark none); never cut.
 std::string alinhar_esquerda(std::string_view texto, std::size_t largura);
 std::string alinhar_direita(std::string_view texto, std::size_t largura);
 

@@ -7,6 +7,7 @@
 #include "formatos/tests/apoio_arquivos.hpp"
 #include "formatos/tests/apoio_leitura.hpp"
 #include "nucleo/idioma.hpp"
+#include "nucleo/utf8.hpp"
 
 namespace tessel::formatos {
 namespace {
@@ -98,9 +99,13 @@ TEST(PassoComum, ConfereAnotaCriaPastaEGrava) {
   EXPECT_EQ(r->diagnostico.tamanho, ORIGINAL.size());
   EXPECT_TRUE(r->validacao.abriu);
   EXPECT_EQ(ler(saida), "salvo");
-  ASSERT_EQ(diario.entradas.size(), 3u);
-  EXPECT_EQ(diario.entradas[2].etapa, ETAPA_VALIDACAO);
-  EXPECT_EQ(diario.entradas[2].nivel, Nivel::ok);
+  // The saving is told first, then the check of the copy as it was saved.
+  ASSERT_EQ(diario.entradas.size(), 4u);
+  EXPECT_EQ(diario.entradas[2].etapa, ETAPA_REPARO);
+  EXPECT_EQ(diario.entradas[2].mensagem,
+            nucleo::traduzir("reparo-gravado", {{"caminho", nucleo::texto_caminho(saida)}}));
+  EXPECT_EQ(diario.entradas[3].etapa, ETAPA_VALIDACAO);
+  EXPECT_EQ(diario.entradas[3].nivel, Nivel::ok);
 }
 
 TEST(PassoComum, ConferenciaFalhaGravaMesmoAssim) {

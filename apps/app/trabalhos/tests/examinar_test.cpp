@@ -37,6 +37,7 @@ TEST_F(Examinar, UmRegistroPorArquivoNaOrdemDaCaminhada) {
   EXPECT_EQ(r[0].extensao, "bin");
   EXPECT_EQ(r[0].descricao, "Tipo não reconhecido");
   EXPECT_FALSE(r[0].suportado);
+  EXPECT_FALSE(r[0].reconhecido);
   EXPECT_FALSE(r[0].erro.has_value());
 
   EXPECT_EQ(r[1].nome, "empty.txt");
@@ -50,6 +51,7 @@ TEST_F(Examinar, UmRegistroPorArquivoNaOrdemDaCaminhada) {
   EXPECT_EQ(r[2].extensao, "jpg");
   EXPECT_EQ(r[2].descricao, nucleo::traduzir("tipo-jpg"));
   EXPECT_TRUE(r[2].suportado);
+  EXPECT_TRUE(r[2].reconhecido);
   EXPECT_TRUE(r[2].observacoes.empty());
 
   EXPECT_EQ(r[3].nome, "sumiu.doc");
@@ -59,6 +61,18 @@ TEST_F(Examinar, UmRegistroPorArquivoNaOrdemDaCaminhada) {
   EXPECT_TRUE(r[3].observacoes.empty());
   ASSERT_TRUE(r[3].erro.has_value());
   EXPECT_EQ(r[3].erro->rfind("Não consegui ler o arquivo: ", 0), 0u) << *r[3].erro;
+}
+
+TEST_F(Examinar, TipoConhecidoSemMotorEhReconhecido) {
+  // A .rar has its row in the table but no engine: not repairable yet, and not "unknown".
+  PastaTemporaria pasta;
+  const auto f = pasta.gravar("pacote.rar", std::string_view("Rar!\x1A\x07\x01\x00", 8));
+  const auto r = tarefa_examinar({f.string()});
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_FALSE(r[0].suportado);
+  EXPECT_TRUE(r[0].reconhecido);
+  EXPECT_TRUE(
+      formatos::serializar(para_json(r[0])).ends_with(R"(,"erro":null,"reconhecido":true})"));
 }
 
 TEST_F(Examinar, ExtensaoDoNomeEmMinusculasUnicode) {
@@ -111,7 +125,8 @@ TEST_F(Examinar, Json) {
   EXPECT_EQ(
       formatos::serializar(para_json(a)),
       R"({"caminho":"/x/a\"b.txt","nome":"a\"b.txt","tamanho":1536,"tamanho_legivel":"1,5 KB",)"
-      R"("extensao":"txt","descricao":"Texto","suportado":true,"observacoes":["uma"],"erro":null})");
+      R"("extensao":"txt","descricao":"Texto","suportado":true,"observacoes":["uma"],"erro":null,)"
+      R"("reconhecido":false})");
 }
 
 }  // namespace

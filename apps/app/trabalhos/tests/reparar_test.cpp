@@ -330,7 +330,7 @@ TEST_F(Reparar, RelatorioQueNaoPodeSerGravadoNaoFalhaOReparoENaoDeixaNada) {
   EXPECT_EQ(ultima.mensagem,
             "Não consegui gravar o relatório: " +
                 (pasta / "Reparados" / "doc (reparado).txt - relatório.txt").string() +
-                " (File too large (os error 27))");
+                " (o sistema recusou a operação (erro 27))");
   EXPECT_EQ(json_de(ao_vivo), json_de(r->eventos));
   // Nothing made for the report is left: no empty or cut report, journal or temporary file.
   EXPECT_EQ(teste::nomes_em(pasta / "Reparados"), std::vector<std::string>{"doc (reparado).txt"});
@@ -344,13 +344,32 @@ TEST_F(Reparar, ErroDoSistemaViraFraseQueNomeiaOQueFalhouEOnde) {
   fs::create_symlink(pasta / "sumiu", pasta / "Repaired");
   auto r = reparar(doc);
   ASSERT_FALSE(r.has_value());
-  EXPECT_EQ(r.error(), "Não foi possível reparar: a pasta " + (pasta / "Reparados").string() +
-                           " não pôde ser criada (File exists (os error 17))");
+  EXPECT_EQ(r.error(),
+            "Não foi possível reparar: a pasta " + (pasta / "Reparados").string() +
+                " não pôde ser criada (já existe ali algo com esse nome que não é uma pasta)");
   nucleo::fixar_idioma("en");
   r = reparar(doc);
   ASSERT_FALSE(r.has_value());
-  EXPECT_EQ(r.error(), "Could not repair: the folder " + (pasta / "Repaired").string() +
-                           " could not be created (File exists (os error 17))");
+  EXPECT_EQ(r.error(),
+            "Could not repair: the folder " + (pasta / "Repaired").string() +
+                " could not be created (something that is not a folder already has that name)");
+}
+
+TEST_F(Reparar, OriginalApagadoDuranteUmReparoQueFalhaFicaNoFimDoDiario) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("doc.txt", TEXTO);
+  teste::ComportamentoFalso c;
+  c.salva = false;
+  c.durante = [doc] { fs::remove(doc); };
+  const auto r = reparar(doc, c);
+  ASSERT_FALSE(r.has_value());
+  // The page learns it live: the last entry says the original is gone, at the journal's end.
+  ASSERT_FALSE(ao_vivo.empty());
+  const auto& ultima = ao_vivo.back();
+  EXPECT_EQ(ultima.nivel, Nivel::erro);
+  EXPECT_EQ(ultima.etapa, formatos::ETAPA_FIM);
+  EXPECT_EQ(ultima.mensagem,
+            nucleo::traduzir("original-sumiu", {{"caminho", nucleo::texto_caminho(doc)}}));
 }
 
 TEST_F(Reparar, OriginalMudadoDuranteOTrabalho) {

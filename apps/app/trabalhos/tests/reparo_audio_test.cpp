@@ -37,7 +37,7 @@ fs::path reparar(const fs::path& original, const std::string& motor) {
   for (const auto& e : r["eventos"])
     if (etapas.empty() || etapas.back() != e["etapa"]) etapas.push_back(e["etapa"]);
   EXPECT_EQ(etapas,
-            (std::vector<std::string>{"início", "diagnóstico", "validação", "reparo", "fim"}));
+            (std::vector<std::string>{"início", "diagnóstico", "reparo", "validação", "fim"}));
   // ffmpeg decodes the result without a word.
   int status = 0;
   EXPECT_EQ(formatos::teste::erros_ffmpeg(saida, status), "");

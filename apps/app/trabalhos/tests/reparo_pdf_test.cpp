@@ -56,7 +56,7 @@ TEST(ReparoPdf, PdfCortadoPelaLinhaDeComando) {
   EXPECT_EQ(std::system(("qpdf --check '" + saida.string() + "' >/dev/null 2>&1").c_str()), 0);
   // The common step checks the bytes before it writes them.
   EXPECT_EQ(teste::etapas_de(r["eventos"]),
-            (std::vector<std::string>{"início", "diagnóstico", "validação", "reparo", "fim"}));
+            (std::vector<std::string>{"início", "diagnóstico", "reparo", "validação", "fim"}));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(ReparoTexto, JsonCortadoPelaLinhaDeComando) {
   // The bytes are checked in memory before they are written, so the check comes before the
   // line that says where the file went.
   EXPECT_EQ(teste::etapas_de(r["eventos"]),
-            (std::vector<std::string>{"início", "diagnóstico", "validação", "reparo", "fim"}));
+            (std::vector<std::string>{"início", "diagnóstico", "reparo", "validação", "fim"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "formatos/nomes.hpp"
@@ -68,7 +69,8 @@ TEST_F(Relatorio, TextoDoRelatorioEmPtBr) {
       "\n"
       "Resultado:  /dados/Reparados/doc (reparado).txt\n"
       "Situação:   Reparável (sinal verde)\n"
-      "Partes:     1 íntegras, 0 com erros, 0 parciais, 1 perdidas, 1 não conferidas, 1 refeitas\n"
+      "Partes:     íntegras: 1, com erros: 0, parciais: 0, perdidas: 1, não conferidas: 1, "
+      "refeitas: 1\n"
       "Recuperado: cerca de 75% do conteúdo\n"
       "\n"
       "O QUE ESTAVA ERRADO\n"
@@ -241,11 +243,40 @@ TEST_F(Relatorio, OutroIdiomaMudaRotulosMasNaoAsPalavrasDeEtapa) {
   EXPECT_NE(linha_json(e[1]).find("\"etapa\":\"fim\""), std::string::npos);
 }
 
-TEST_F(Relatorio, LarguraContaCaracteresNaoBytes) {
+TEST_F(Relatorio, LarguraContaColunasNaoBytes) {
   EXPECT_EQ(alinhar_esquerda("não", 5), "não  ");
   EXPECT_EQ(alinhar_direita("ção", 4), " ção");
+  // A combining accent takes no column of its own.
+  EXPECT_EQ(alinhar_esquerda("na\u0303o", 5), "na\u0303o  ");
   EXPECT_EQ(alinhar_esquerda("comprido demais", 3), "comprido demais");
-  EXPECT_EQ(alinhar_direita("修復済み", 6), "  修復済み");
+  // East Asian wide characters take two columns each.
+  EXPECT_EQ(alinhar_direita("修復済み", 10), "  修復済み");
+  EXPECT_EQ(alinhar_direita("修復済み", 6), "修復済み");
+  EXPECT_EQ(alinhar_esquerda("正常", 13), "正常         ");
+}
+
+// In Japanese the values of the facts line up on screen: padding counts the two columns of each
+// wide character.
+TEST_F(Relatorio, ColunasAlinhadasEmJapones) {
+  nucleo::fixar_idioma("ja");
+  const auto t = texto_relatorio("/dados/doc.txt", ARQUIVO, "/dados/修復済み/doc.txt",
+                                 diagnostico_exemplo(), LIDA);
+  // The columns a text fills: the one width to which padding adds exactly one blank, less one.
+  const auto colunas = [](const std::string& texto) {
+    std::size_t w = 0;
+    while (alinhar_esquerda(texto, w + 1) != texto + " ") ++w;
+    return w;
+  };
+  std::set<std::size_t> inicios;
+  std::size_t pos = t.find("\n\n") + 2;
+  for (int i = 0; i < 7; ++i) {
+    const std::string linha = t.substr(pos, t.find('\n', pos) - pos);
+    std::size_t fim = linha.find(':') + 1;
+    while (linha[fim] == ' ') ++fim;
+    inicios.insert(colunas(linha.substr(0, fim)));
+    pos = t.find('\n', pos) + 1;
+  }
+  EXPECT_EQ(inicios.size(), 1u) << t;
 }
 
 TEST_F(Relatorio, GravaRelatorioEDiario) {

@@ -70,7 +70,9 @@ const PLURAIS = [
   "diag-consertar-todos",
   "diag-saudaveis",
   "diag-reparar",
+  "diag-sem-lugar",
   "rel-pronto",
+  "rel-onde",
 ];
 
 const CHAVES_AR: Record<string, string[]> = {
@@ -79,8 +81,10 @@ const CHAVES_AR: Record<string, string[]> = {
   "diag-consertar-todos": ["one", "two", "other"],
   "diag-saudaveis": ["one", "two", "other"],
   "diag-reparar": ["one", "two", "other"],
+  "diag-sem-lugar": ["one", "other"],
   "arq-sem-conserto": ["one", "other"],
   "rel-pronto": ["one", "other"],
+  "rel-onde": ["one", "other"],
 };
 
 describe.each(IDIOMAS.map((i) => i.codigo))("catálogo %s", (codigo: Idioma) => {
@@ -93,7 +97,7 @@ describe.each(IDIOMAS.map((i) => i.codigo))("catálogo %s", (codigo: Idioma) => 
   });
 
   it("tem os ids da referência, na mesma ordem, cada um uma vez e com valor", () => {
-    expect(idsReferencia).toHaveLength(163);
+    expect(idsReferencia).toHaveLength(170);
     expect(lista.map((m) => m.id.name)).toEqual(idsReferencia);
     for (const m of lista) expect(m.value, m.id.name).not.toBeNull();
   });

@@ -50,4 +50,14 @@ describe("traduzirTela", () => {
     expect(limpo(traduzirEm("pt-BR", "arquivos-n", { n: 0 }))).toBe("0 arquivo");
     expect(limpo(traduzirEm("fr", "diag-reparar", { n: 0 }))).toBe("Réparer 0 fichier");
   });
+
+  it.each([
+    ["en", "It is in the Repaired folder, next to the original.", "They are in the Repaired folder, next to the originals."],
+    ["de", "Sie liegt im Ordner Repariert neben dem Original.", "Sie liegen im Ordner Repariert neben den Originalen."],
+    ["pt-BR", "Está na pasta Reparados, ao lado do original.", "Estão na pasta Reparados, ao lado dos originais."],
+  ] as const)("a linha sob o título concorda com ele em número (%s)", (codigo, um, dois) => {
+    const pasta = traduzirEm(codigo, "pasta-reparados");
+    expect(limpo(traduzirEm(codigo, "rel-onde", { n: 1, pasta }))).toBe(um);
+    expect(limpo(traduzirEm(codigo, "rel-onde", { n: 2, pasta }))).toBe(dois);
+  });
 });

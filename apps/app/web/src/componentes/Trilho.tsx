@@ -60,7 +60,7 @@ export function Trilho({ estado }: { estado: Estado }) {
         </div>
         <div class="versao">
           <div class="versao-linha">{t("lic-versao", { versao: estado.sobre?.versao ?? "" })}</div>
-          {estado.sobre && <div>{t("tipos-com-conserto", { n: estado.sobre.prontas })}</div>}
+          {estado.sobre && <div class="versao-tipos">{t("tipos-com-conserto", { n: estado.sobre.prontas })}</div>}
         </div>
       </div>
     </nav>

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { Parte, Veredito } from "../ponte/registros";
 import { arquivo, resultadoDiagnostico } from "../testes/ponteFalsa";
 import { estadoInicial, type Estado, type EstadoExame, type EstadoReparo } from "./estado";
-import { cabecalhoDiagnostico, destinoTecla, figurasDiagnostico, linhaTrilho, quantosParaReparar, textoStatus, tiposAlem, totalOriginais } from "./figuras";
+import { cabecalhoDiagnostico, destinoTecla, figurasDiagnostico, linhaTrilho, quantosParaReparar, quantosSemLugar, textoStatus, tiposAlem, totalOriginais } from "./figuras";
 
 type Exame = "fila" | "lendo" | "erro" | Veredito;
 
@@ -148,5 +148,23 @@ describe("a região de status", () => {
       reparos: new Map<string, EstadoReparo>([["/a", { estado: "erro", eventos: [], erro: "sem espaço" }]]),
     };
     expect(textoStatus(e)).toEqual([{ id: "rel-nada-salvo" }]);
+  });
+});
+
+describe("cópias sem lugar", () => {
+  it("conta os consertáveis cuja pasta ao lado do original não aceita gravação", () => {
+    const e = comExames([
+      ["/ro/a.docx", "Reparavel"],
+      ["/ro/b.xls", "ParcialmenteRecuperavel"],
+      ["/ro/c.pdf", "Saudavel"],
+      ["/rw/d.docx", "Reparavel"],
+    ]);
+    const exames = new Map(e.exames);
+    for (const c of ["/ro/a.docx", "/ro/b.xls", "/ro/c.pdf"]) {
+      const x = exames.get(c)!;
+      if (x.estado === "ok") exames.set(c, { estado: "ok", exame: { ...x.exame, aviso_pasta: "a pasta não aceita gravação" } });
+    }
+    expect(quantosSemLugar(e)).toBe(0);
+    expect(quantosSemLugar({ ...e, exames })).toBe(2);
   });
 });

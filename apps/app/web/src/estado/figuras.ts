@@ -82,6 +82,19 @@ export function quantosParaReparar(e: Estado): number {
   return n;
 }
 
+/** The repairable files whose copy would have nowhere to go: the folder beside them cannot be written. */
+export function quantosSemLugar(e: Estado): number {
+  const vistos = new Set<string>();
+  let n = 0;
+  for (const a of e.itens) {
+    if (vistos.has(a.caminho)) continue;
+    vistos.add(a.caminho);
+    const x = e.exames.get(a.caminho);
+    if (x?.estado === "ok" && consertavel(x.exame.diagnostico?.veredito) && x.exame.aviso_pasta) n++;
+  }
+  return n;
+}
+
 export function cabecalhoDiagnostico(e: Estado): Texto {
   const todos = [...e.exames.values()];
   const total = todos.length;

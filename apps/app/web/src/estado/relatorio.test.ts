@@ -1,10 +1,15 @@
 import { describe, expect, it } from "vitest";
-import type { ResultadoReparo, Veredito } from "../ponte/registros";
+import type { ArquivoExaminado, ResultadoReparo, Veredito } from "../ponte/registros";
 import { arquivo, resultadoDiagnostico, resultadoReparo } from "../testes/ponteFalsa";
 import { estadoInicial, type Estado, type EstadoExame, type EstadoReparo } from "./estado";
-import { acaoAbrirPasta, conjuntosRelatorio, nomesDasPastas, tituloRelatorio } from "./relatorio";
+import { acaoAbrirPasta, conjuntosRelatorio, moverNaGrade, nomesDasPastas, tituloRelatorio, verificacaoRelatorio } from "./relatorio";
 
-type Caso = { caminho: string; exame?: Veredito | "erro"; reparo?: "erro" | Partial<ResultadoReparo> & { veredito?: Veredito } };
+type Caso = {
+  caminho: string;
+  exame?: Veredito | "erro";
+  reparo?: "erro" | Partial<ResultadoReparo> & { veredito?: Veredito };
+  arquivo?: Partial<ArquivoExaminado>;
+};
 
 function estado(casos: Caso[]): Estado {
   const exames = new Map<string, EstadoExame>();
@@ -18,7 +23,7 @@ function estado(casos: Caso[]): Estado {
       reparos.set(c.caminho, { estado: "ok", eventos: [], feito: resultadoReparo(c.caminho, veredito, resto) });
     }
   }
-  return { ...estadoInicial("pt-BR", null), itens: casos.map((c) => arquivo(c.caminho)), exames, reparos };
+  return { ...estadoInicial("pt-BR", null), itens: casos.map((c) => arquivo(c.caminho, c.arquivo)), exames, reparos };
 }
 
 const nomes = (l: Array<{ arquivo?: { caminho: string }; caminho?: string }>) => l.map((x) => x.arquivo?.caminho ?? x.caminho);
@@ -49,10 +54,11 @@ describe("conjuntos do relatório", () => {
         { caminho: "/d/b", exame: "Reparavel", reparo: "erro" },
         { caminho: "/d/c", exame: "Irrecuperavel" },
         { caminho: "/d/d", exame: "Saudavel" },
-        { caminho: "/d/e.dwg" },
+        { caminho: "/d/e.dwg", arquivo: { suportado: false } },
       ]),
     );
     expect(nomes(c.naoSalvos)).toEqual(["/d/a", "/d/c"]);
+    expect(c.naoSalvos.map((x) => x.erro)).toEqual(["x", undefined]);
     expect(c.falhados.map((f) => [f.arquivo.caminho, f.erro])).toEqual([["/d/b", "y"]]);
     expect(c.salvos).toEqual([]);
     expect(c.originaisIntactos).toBe(true);
@@ -99,5 +105,90 @@ describe("conjuntos do relatório", () => {
     expect(nomes(c.parciais)).toEqual(["/d/parcial.mp3"]);
     expect(nomes(c.naoConferidos)).toEqual(["/d/nao-abriu.gif", "/d/menos.pdf", "/d/erro.json"]);
     expect(tituloRelatorio(c)).toEqual({ id: "rel-com-falhas" });
+  });
+
+  it("cada arquivo dado tem a sua linha: saudável, tipo ainda sem conserto, tipo desconhecido, ilegível, e os demais", () => {
+    const casos: Caso[] = [
+      { caminho: "/d/salvo.docx", exame: "Reparavel", reparo: {} },
+      { caminho: "/d/saudavel.pdf", exame: "Saudavel" },
+      { caminho: "/d/arquivo.rar", arquivo: { suportado: false, reconhecido: true, descricao: "Arquivo RAR" } },
+      { caminho: "/d/coisa.xyz", arquivo: { suportado: false, reconhecido: false } },
+      { caminho: "/d/ilegivel.doc", arquivo: { suportado: false, erro: "Não consegui ler o arquivo: sem permissão" } },
+      { caminho: "/d/diag-falhou.xls", exame: "erro" },
+      { caminho: "/d/reparo-falhou.pptx", exame: "Reparavel", reparo: "erro" },
+      { caminho: "/d/perdido.zip", exame: "Irrecuperavel" },
+    ];
+    const c = conjuntosRelatorio(estado(casos));
+    const todos = [
+      ...nomes(c.salvos),
+      ...nomes(c.falhados),
+      ...nomes(c.naoSalvos),
+      ...nomes(c.deixados),
+    ].sort();
+    expect(todos).toEqual(casos.map((x) => x.caminho).sort());
+    expect(c.deixados.map((d) => [d.arquivo.caminho, d.motivo])).toEqual([
+      ["/d/saudavel.pdf", "saudavel"],
+      ["/d/arquivo.rar", "sem-motor"],
+      ["/d/coisa.xyz", "desconhecido"],
+    ]);
+    expect(c.naoSalvos.map((x) => [x.arquivo.caminho, x.erro])).toEqual([
+      ["/d/ilegivel.doc", "Não consegui ler o arquivo: sem permissão"],
+      ["/d/diag-falhou.xls", "x"],
+      ["/d/perdido.zip", undefined],
+    ]);
+  });
+
+  it("sem nada gravado não há pasta nem conferência a relatar", () => {
+    const nada = conjuntosRelatorio(
+      estado([
+        { caminho: "/ro/a.docx", exame: "Reparavel", reparo: "erro" },
+        { caminho: "/ro/b.docx", exame: "Reparavel", reparo: "erro" },
+      ]),
+    );
+    expect(nada.pastas).toEqual([]);
+    expect(verificacaoRelatorio(nada)).toBe("rel-sem-verificacao");
+    expect(tituloRelatorio(nada)).toEqual({ id: "rel-nada-salvo" });
+    const algo = conjuntosRelatorio(estado([{ caminho: "/d/a.docx", exame: "Reparavel", reparo: {} }]));
+    expect(verificacaoRelatorio(algo)).toBe("rel-verificacao-v");
+  });
+
+  it("um original que sumiu durante o reparo não é contado como conferido nem intacto", () => {
+    const e = estado([
+      { caminho: "/d/a.docx", exame: "Reparavel", reparo: {} },
+      { caminho: "/d/b.docx", exame: "Reparavel", reparo: "erro" },
+      { caminho: "/d/c.docx", exame: "Reparavel", reparo: "erro" },
+    ]);
+    const reparos = new Map(e.reparos);
+    const sumiu = "O original não está mais em /d/b.docx: foi apagado ou movido durante o trabalho.";
+    reparos.set("/d/b.docx", {
+      estado: "erro",
+      erro: "arquivo não encontrado: /d/b.docx",
+      eventos: [
+        { hora: "", nivel: "info", etapa: "início", mensagem: "Original aberto" },
+        { hora: "", nivel: "erro", etapa: "fim", mensagem: sumiu },
+      ],
+    });
+    const c = conjuntosRelatorio({ ...e, reparos });
+    expect(c.originaisIntactos).toBe(false);
+    expect(c.originaisComProblema.map((a) => a.caminho)).toEqual(["/d/b.docx"]);
+    expect(c.falhados.map((f) => f.original)).toEqual([sumiu, undefined]);
+    // Checked at the end: only the saved one; the two failed ones were not.
+    expect(c.originaisConferidos).toBe(1);
+    expect(c.originaisTotal).toBe(3);
+  });
+
+  it("a lista do relatório anda pelas setas: linhas para cima e para baixo, paradas de lado, espelhadas em rtl", () => {
+    const colunas = [3, 3, 1, 1];
+    expect(moverNaGrade("ArrowDown", { l: 0, c: 0 }, colunas, false)).toEqual({ l: 1, c: 0 });
+    expect(moverNaGrade("ArrowRight", { l: 1, c: 0 }, colunas, false)).toEqual({ l: 1, c: 1 });
+    expect(moverNaGrade("ArrowRight", { l: 1, c: 2 }, colunas, false)).toEqual({ l: 1, c: 2 });
+    expect(moverNaGrade("ArrowLeft", { l: 1, c: 0 }, colunas, true)).toEqual({ l: 1, c: 1 });
+    // A row with fewer stops takes the focus on its last one.
+    expect(moverNaGrade("ArrowDown", { l: 1, c: 2 }, colunas, false)).toEqual({ l: 2, c: 0 });
+    expect(moverNaGrade("End", { l: 0, c: 0 }, colunas, false)).toEqual({ l: 3, c: 0 });
+    expect(moverNaGrade("Home", { l: 3, c: 0 }, colunas, false)).toEqual({ l: 0, c: 0 });
+    expect(moverNaGrade("ArrowUp", { l: 0, c: 0 }, colunas, false)).toEqual({ l: 0, c: 0 });
+    expect(moverNaGrade("Tab", { l: 0, c: 0 }, colunas, false)).toBeNull();
+    expect(moverNaGrade("ArrowDown", { l: 0, c: 0 }, [], false)).toBeNull();
   });
 });

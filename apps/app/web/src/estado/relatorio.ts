@@ -14,6 +14,23 @@ export interface Salvo {
 export interface Falhado {
   arquivo: ArquivoExaminado;
   erro: string;
+  /** The journal's last word on the original, when its check at the end failed (gone, changed). */
+  original?: string;
+}
+
+/** A file that was not repaired and could not be: why, when a reason was given. */
+export interface NaoSalvo {
+  arquivo: ArquivoExaminado;
+  /** The examination's or the diagnosis's error; absent when the diagnosis found nothing to save. */
+  erro?: string;
+}
+
+/** Why a file was left as it is: sound, of a type with no repair yet, or of a type not known. */
+export type MotivoDeixado = "saudavel" | "sem-motor" | "desconhecido";
+
+export interface Deixado {
+  arquivo: ArquivoExaminado;
+  motivo: MotivoDeixado;
 }
 
 export interface ConjuntosRelatorio {
@@ -23,12 +40,21 @@ export interface ConjuntosRelatorio {
   parciais: Salvo[];
   /** Copies written although their check failed: neither repaired completely nor in part. */
   naoConferidos: Salvo[];
-  /** Files found beyond repair: diagnosis failed or found nothing to save. */
-  naoSalvos: ArquivoExaminado[];
+  /** Files found beyond repair: unreadable, diagnosis failed or found nothing to save. */
+  naoSalvos: NaoSalvo[];
   /** Files whose repair was tried and failed, with the reason: not the same news as "beyond
    * repair", since the diagnosis said they could be saved. */
   falhados: Falhado[];
+  /** Files left as they are: healthy, not repairable in this version, or of an unknown type. */
+  deixados: Deixado[];
+  /** Every original that was checked at the end was found unchanged, and none went missing. */
   originaisIntactos: boolean;
+  /** Originals hashed again at the end and found unchanged. */
+  originaisConferidos: number;
+  /** Originals of the files worked on: saved or whose repair failed. */
+  originaisTotal: number;
+  /** Originals changed, gone or unreadable at the end of their repair, in list order. */
+  originaisComProblema: ArquivoExaminado[];
   pastas: string[];
 }
 
@@ -41,8 +67,9 @@ export function conferenciaFalhou(feito: ResultadoReparo): boolean {
 
 export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
   const salvos: Salvo[] = [];
-  const naoSalvos: ArquivoExaminado[] = [];
+  const naoSalvos: NaoSalvo[] = [];
   const falhados: Falhado[] = [];
+  const deixados: Deixado[] = [];
   const vistos = new Set<string>();
   for (const arquivo of e.itens) {
     if (vistos.has(arquivo.caminho)) continue;
@@ -57,16 +84,30 @@ export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
         naoConferido: conferenciaFalhou(r.feito),
       });
     } else if (r?.estado === "erro") {
-      falhados.push({ arquivo, erro: r.erro });
-    } else if (
-      x?.estado === "erro" ||
-      (x?.estado === "ok" && x.exame.diagnostico?.veredito === "Irrecuperavel")
-    ) {
-      naoSalvos.push(arquivo);
+      const fim = [...(r.eventos ?? [])].reverse().find((x) => x?.etapa === "fim" && x.nivel === "erro");
+      falhados.push(fim ? { arquivo, erro: r.erro, original: fim.mensagem } : { arquivo, erro: r.erro });
+    } else if (arquivo.erro) {
+      naoSalvos.push({ arquivo, erro: arquivo.erro });
+    } else if (x?.estado === "erro") {
+      naoSalvos.push({ arquivo, erro: x.erro });
+    } else if (x?.estado === "ok" && x.exame.diagnostico?.veredito === "Irrecuperavel") {
+      naoSalvos.push({ arquivo });
+    } else if (!arquivo.suportado) {
+      deixados.push({ arquivo, motivo: arquivo.reconhecido === false ? "desconhecido" : "sem-motor" });
+    } else {
+      // Healthy; or, should a run have left one behind, a file no repair was asked for: it stays
+      // as it was either way, and the report still names it.
+      deixados.push({ arquivo, motivo: "saudavel" });
     }
   }
   const pastas: string[] = [];
   for (const s of salvos) if (!pastas.includes(s.feito.pasta)) pastas.push(s.feito.pasta);
+  const originaisComProblema = [
+    ...salvos.filter((s) => s.feito.original_intacto !== true).map((s) => s.arquivo),
+    ...falhados.filter((f) => f.original !== undefined).map((f) => f.arquivo),
+  ];
+  const ordem = new Map(e.itens.map((a, i) => [a.caminho, i]));
+  originaisComProblema.sort((a, b) => (ordem.get(a.caminho) ?? 0) - (ordem.get(b.caminho) ?? 0));
   return {
     salvos,
     completos: salvos.filter((s) => !s.parcial && !s.naoConferido),
@@ -74,7 +115,11 @@ export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
     naoConferidos: salvos.filter((s) => s.naoConferido),
     naoSalvos,
     falhados,
-    originaisIntactos: salvos.every((s) => s.feito.original_intacto === true),
+    deixados,
+    originaisIntactos: originaisComProblema.length === 0,
+    originaisConferidos: salvos.filter((s) => s.feito.original_intacto === true).length,
+    originaisTotal: salvos.length + falhados.length,
+    originaisComProblema,
     pastas,
   };
 }
@@ -98,6 +143,51 @@ export function nomesDasPastas(c: ConjuntosRelatorio): string[] {
     if (nome && !nomes.includes(nome)) nomes.push(nome);
   }
   return nomes;
+}
+
+/** A cell of the report's file list: its row, and its place among the row's stops. */
+export interface Celula {
+  l: number;
+  c: number;
+}
+
+/**
+ * Where an arrow, Home or End key moves in the report's file list, one Tab stop for the whole
+ * list: up and down between rows, across between a row's stops (its name, "Open", "Report"),
+ * mirrored in right-to-left text; Home and End to the first and last row. Null for any other key.
+ */
+export function moverNaGrade(tecla: string, atual: Celula, colunas: number[], rtl: boolean): Celula | null {
+  if (colunas.length === 0) return null;
+  let l = Math.min(Math.max(atual.l, 0), colunas.length - 1);
+  let c = atual.c;
+  switch (tecla) {
+    case "ArrowDown":
+      l = Math.min(colunas.length - 1, l + 1);
+      break;
+    case "ArrowUp":
+      l = Math.max(0, l - 1);
+      break;
+    case "Home":
+      l = 0;
+      break;
+    case "End":
+      l = colunas.length - 1;
+      break;
+    case "ArrowRight":
+      c += rtl ? -1 : 1;
+      break;
+    case "ArrowLeft":
+      c += rtl ? 1 : -1;
+      break;
+    default:
+      return null;
+  }
+  return { l, c: Math.min(Math.max(c, 0), Math.max(0, colunas[l] - 1)) };
+}
+
+/** The verification fact: the independent reader's check, or none when no copy was written. */
+export function verificacaoRelatorio(c: ConjuntosRelatorio): "rel-verificacao-v" | "rel-sem-verificacao" {
+  return c.salvos.length > 0 ? "rel-verificacao-v" : "rel-sem-verificacao";
 }
 
 /** The report's heading: never the success sentence over a repair that failed. */

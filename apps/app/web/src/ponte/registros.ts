@@ -14,6 +14,8 @@ export interface ArquivoExaminado {
   suportado: boolean;
   observacoes: string[];
   erro: string | null;
+  /** Whether the type was recognised at all, by content or by name; absent from older answers. */
+  reconhecido?: boolean;
 }
 
 export interface Parte {
@@ -57,6 +59,8 @@ export interface ResultadoDiagnostico {
   diagnostico: Diagnostico;
   percentual: number | null;
   eventos: EntradaDiario[];
+  /** Why the repaired copy could not be saved beside the original (its folder cannot be written). */
+  aviso_pasta?: string | null;
 }
 
 export interface Validacao {

@@ -98,6 +98,12 @@ function Diagnosticado({ arquivo, exame, tecnico }: { arquivo: ArquivoExaminado;
           ))}
         </ul>
       )}
+      {exame.aviso_pasta && (
+        <div class="caixa-aviso" role="note">
+          <Icone icone={TriangleAlert} />
+          <span>{exame.aviso_pasta}</span>
+        </div>
+      )}
       <div class="figuras">
         {figurasDiagnostico(partes, exame.percentual).map((f) => (
           <div class="figura" key={f.rotulo}>

@@ -6,12 +6,12 @@ import type { Idioma } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { Chip } from "../componentes/Chip";
 import { useApp } from "../componentes/contexto";
-import { ArrowLeft, ArrowRight, ChevronRight, Clock, Icone, LoaderCircle, OctagonAlert, ShieldCheck } from "../componentes/icones";
+import { ArrowLeft, ArrowRight, ChevronRight, Clock, Icone, LoaderCircle, OctagonAlert, ShieldCheck, TriangleAlert } from "../componentes/icones";
 import { IconeTipo } from "../componentes/IconeTipo";
 import { ListaVirtual, atributosLinha, type LugarLinha } from "../componentes/ListaVirtual";
 import { ChipVeredito } from "../componentes/Veredito";
 import type { Estado, EstadoExame } from "../estado/estado";
-import { cabecalhoDiagnostico, destinoTecla, diagnosticosProntos, quantosParaReparar } from "../estado/figuras";
+import { cabecalhoDiagnostico, destinoTecla, diagnosticosProntos, quantosParaReparar, quantosSemLugar } from "../estado/figuras";
 import type { ArquivoExaminado } from "../ponte/registros";
 import { nomeVisivel } from "../formatar";
 import { PainelExame } from "./PainelExame";
@@ -94,6 +94,7 @@ export function TelaDiagnostico({ estado }: { estado: Estado }) {
   const { app } = useApp();
   const cabecalho = cabecalhoDiagnostico(estado);
   const para = quantosParaReparar(estado);
+  const semLugar = quantosSemLugar(estado);
   const prontos = diagnosticosProntos(estado);
   const lista = useRef<HTMLElement>(null);
   const seguirFoco = useRef(false);
@@ -113,6 +114,12 @@ export function TelaDiagnostico({ estado }: { estado: Estado }) {
           <div class="passo-linha">{t("passo-nome", { n: 2, nome: t("tela-diagnostico") })}</div>
           <h1 tabIndex={-1}>{t(cabecalho.id, cabecalho.args)}</h1>
           <p class="lead">{t("diag-lead")}</p>
+          {semLugar > 0 && (
+            <p class="aviso-lead" role="note">
+              <Icone icone={TriangleAlert} tamanho={14} />
+              <span>{t("diag-sem-lugar", { n: semLugar })}</span>
+            </p>
+          )}
           <div class="colunas-diagnostico">
             <ListaVirtual
               como="div"

@@ -1,5 +1,5 @@
 // Step 4: what was saved, what was not, the originals, and links to the copies and reports.
-import { useEffect, useMemo, useState } from "preact/hooks";
+import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { localeTela } from "../catalogo/idiomas";
 import { traduzirTela as t } from "../catalogo/telas";
 import { Chip } from "../componentes/Chip";
@@ -7,6 +7,7 @@ import { useApp } from "../componentes/contexto";
 import {
   Check,
   CircleCheck,
+  Clock,
   FileText,
   FolderOpen,
   Icone,
@@ -17,7 +18,14 @@ import {
   TriangleAlert,
 } from "../componentes/icones";
 import type { Aviso, Estado } from "../estado/estado";
-import { acaoAbrirPasta, conjuntosRelatorio, nomesDasPastas, tituloRelatorio } from "../estado/relatorio";
+import {
+  acaoAbrirPasta,
+  conjuntosRelatorio,
+  moverNaGrade,
+  nomesDasPastas,
+  tituloRelatorio,
+  verificacaoRelatorio,
+} from "../estado/relatorio";
 import { executavel, finalDoCaminho, nomeVisivel, textoPorcento, textoQuanto } from "../formatar";
 import type { Ponte } from "../ponte/ponte";
 import type { ResultadoReparo } from "../ponte/registros";
@@ -42,7 +50,13 @@ function Cartao(props: {
         {t(props.rotulo)}
       </h2>
       <div class={props.perigo ? "resultado-valor perigo" : "resultado-valor"}>{props.valor}</div>
-      <div class={props.nomes ? "resultado-dica nomes" : "resultado-dica"} dir="auto" title={props.titulo}>
+      {/* A list of names is cut to a few lines: it takes the focus, and shows whole with it. */}
+      <div
+        class={props.nomes ? "resultado-dica nomes" : "resultado-dica"}
+        dir="auto"
+        title={props.titulo}
+        tabIndex={props.nomes && props.titulo ? 0 : undefined}
+      >
         {props.dica}
       </div>
     </div>
@@ -87,9 +101,9 @@ interface FalhaAbrir {
 
 function MotivoErro({ aviso }: { aviso: Aviso }) {
   return (
-    <div class="relatorio-motivo" role="alert">
+    <div class="relatorio-motivo" role="gridcell">
       <Icone icone={OctagonAlert} tamanho={12} />
-      <span>{t(aviso.id, aviso.args)}</span>
+      <span role="alert">{t(aviso.id, aviso.args)}</span>
     </div>
   );
 }
@@ -99,7 +113,7 @@ function MotivoConferencia({ feito }: { feito: ResultadoReparo }) {
   const v = feito.validacao;
   const partes = v && v.abriu === true && v.arquivos_ok < v.arquivos_total;
   return (
-    <div class="relatorio-motivo aviso">
+    <div class="relatorio-motivo aviso" role="gridcell">
       <Icone icone={TriangleAlert} tamanho={12} />
       <span>
         {partes
@@ -110,6 +124,10 @@ function MotivoConferencia({ feito }: { feito: ResultadoReparo }) {
     </div>
   );
 }
+
+// Five or more cards go in rows of three, or three above and two or four below, so that no card
+// is narrower than its label's longest word.
+const CLASSE_CARTOES: Record<number, string> = { 5: "cinco", 6: "seis", 7: "sete" };
 
 // The file rows are drawn a batch at a time: the screen shows at once with its first rows, and a
 // thousand files are all in after a few more tasks, none of them long enough to hold the page.
@@ -132,14 +150,44 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
   const algo = c.salvos.length > 0;
   const falhou = c.falhados.length > 0;
   const naoConferiu = c.naoConferidos.length > 0;
-  const cartoes = 4 + (falhou ? 1 : 0) + (naoConferiu ? 1 : 0);
+  const deixou = c.deixados.length > 0;
+  const cartoes = 4 + (falhou ? 1 : 0) + (naoConferiu ? 1 : 0) + (deixou ? 1 : 0);
   const [falha, marcarFalha] = useState<FalhaAbrir | null>(null);
   const titulo = tituloRelatorio(c);
-  const desenhadas = useLinhasDesenhadas(c.salvos.length + c.falhados.length + c.naoSalvos.length);
+  const desenhadas = useLinhasDesenhadas(
+    c.salvos.length + c.falhados.length + c.naoSalvos.length + c.deixados.length,
+  );
   // How many of each kind of row are drawn so far, in the order they are listed.
   const salvosAgora = Math.min(c.salvos.length, desenhadas);
   const falhadosAgora = Math.min(c.falhados.length, desenhadas - salvosAgora);
   const naoSalvosAgora = Math.min(c.naoSalvos.length, desenhadas - salvosAgora - falhadosAgora);
+  const deixadosAgora = Math.min(c.deixados.length, desenhadas - salvosAgora - falhadosAgora - naoSalvosAgora);
+  // The file list is one Tab stop: the arrows move between its rows and a row's stops (its name,
+  // then "Open" and "Report" where there are such links).
+  const colunas = [
+    ...c.salvos.slice(0, salvosAgora).map((s) => (s.feito.relatorio ? 3 : 2)),
+    ...new Array<number>(falhadosAgora + naoSalvosAgora + deixadosAgora).fill(1),
+  ];
+  const [foco, mudarFoco] = useState({ l: 0, c: 0 });
+  const grade = useRef<HTMLDivElement>(null);
+  const focoL = Math.min(foco.l, Math.max(0, colunas.length - 1));
+  const focoC = Math.min(foco.c, Math.max(0, (colunas[focoL] ?? 1) - 1));
+  const celula = (l: number, col: number) => ({
+    "data-l": l,
+    "data-c": col,
+    tabIndex: l === focoL && col === focoC ? 0 : -1,
+    onFocus: () => mudarFoco({ l, c: col }),
+  });
+  const aoTeclar = (ev: KeyboardEvent) => {
+    const destino = moverNaGrade(ev.key, { l: focoL, c: focoC }, colunas, estado.idioma === "ar");
+    if (!destino) return;
+    ev.preventDefault();
+    mudarFoco(destino);
+    grade.current?.querySelector<HTMLElement>(`[data-l="${destino.l}"][data-c="${destino.c}"]`)?.focus();
+  };
+  const iFalhados = salvosAgora;
+  const iNaoSalvos = iFalhados + falhadosAgora;
+  const iDeixados = iNaoSalvos + naoSalvosAgora;
   const agora = useMemo(
     () =>
       new Intl.DateTimeFormat(localeTela(estado.idioma), { dateStyle: "short", timeStyle: "short" }).format(new Date()),
@@ -150,7 +198,9 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
     nome: s.arquivo.nome,
     depois: typeof s.feito.percentual === "number" ? textoPorcento(s.feito.percentual) : undefined,
   }));
-  const nomesPerdidos = c.naoSalvos.map((a) => ({ nome: a.nome }));
+  const nomesPerdidos = c.naoSalvos.map((x) => ({ nome: x.arquivo.nome }));
+  const nomesOriginaisProblema = c.originaisComProblema.map((a) => ({ nome: a.nome }));
+  const nomesDeixados = c.deixados.map((d) => ({ nome: d.arquivo.nome }));
   const nomesFalhados = c.falhados.map((f) => ({ nome: f.arquivo.nome }));
   const nomesNaoConferidos = c.naoConferidos.map((s) => ({ nome: s.arquivo.nome }));
   // The folders as they are on disk, in the list style of the language when there are several.
@@ -176,10 +226,10 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
             </span>
             <div>
               <h1 tabIndex={-1}>{t(titulo.id, titulo.args)}</h1>
-              <p class="faixa-linha">{algo ? t("rel-onde", { pasta }) : t("rel-originais-iguais")}</p>
+              <p class="faixa-linha">{algo ? t("rel-onde", { n: c.salvos.length, pasta }) : t("rel-originais-iguais")}</p>
             </div>
           </div>
-          <div class={cartoes === 6 ? "resultados seis" : cartoes === 5 ? "resultados cinco" : "resultados"}>
+          <div class={`resultados ${CLASSE_CARTOES[cartoes] ?? ""}`}>
             <Cartao
               classe="completos"
               icone={CircleCheck}
@@ -229,13 +279,36 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                 nomes
               />
             )}
+            {deixou && (
+              <Cartao
+                classe="deixados"
+                icone={Info}
+                rotulo="rel-deixados"
+                valor={c.deixados.length}
+                dica={<ListaNomes itens={nomesDeixados} separador=", " />}
+                titulo={comoTitulo(nomesDeixados)}
+                nomes
+              />
+            )}
             <Cartao
               classe="originais"
               icone={ShieldCheck}
               rotulo="rel-originais"
               valor={t(c.originaisIntactos ? "rel-intactos" : "rel-atencao")}
               perigo={!c.originaisIntactos}
-              dica={t("rel-sha")}
+              dica={
+                !c.originaisIntactos ? (
+                  <ListaNomes itens={nomesOriginaisProblema} separador=", " />
+                ) : c.originaisTotal === 0 ? (
+                  t("so-leitura")
+                ) : c.originaisConferidos === c.originaisTotal ? (
+                  t("rel-sha")
+                ) : (
+                  t("rel-sha-n", { n: c.originaisConferidos, total: c.originaisTotal })
+                )
+              }
+              titulo={c.originaisIntactos ? undefined : comoTitulo(nomesOriginaisProblema)}
+              nomes={!c.originaisIntactos}
             />
           </div>
           <div class="cartao relatorio">
@@ -244,30 +317,37 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
               <h2 class="relatorio-titulo">{t("rel-titulo")}</h2>
               <Chip tipo="neutro">{agora}</Chip>
             </div>
-            <div class="relatorio-arquivos">
+            <div class="relatorio-arquivos" role="grid" aria-label={t("rel-titulo")} ref={grade} onKeyDown={aoTeclar}>
               {c.salvos.slice(0, salvosAgora).map((s, i) => (
-                <div class="relatorio-linha" key={s.arquivo.caminho}>
+                <div class="relatorio-linha" role="row" key={s.arquivo.caminho}>
                   {/* The row names the copy its links open: a rescued .xls is an .xlsx now. */}
-                  <span class="relatorio-nome" id={`rel-nome-${i}`} dir="auto" title={nomeVisivel(s.feito.saida)}>
+                  <span
+                    class="relatorio-nome"
+                    role="gridcell"
+                    id={`rel-nome-${i}`}
+                    dir="auto"
+                    title={nomeVisivel(s.feito.saida)}
+                    {...celula(i, 0)}
+                  >
                     {nomeVisivel(nomeDoCaminho(s.feito.saida) || s.arquivo.nome)}
                   </span>
                   {s.naoConferido ? (
-                    <span class="marca-estado aviso">
+                    <span role="gridcell" class="marca-estado aviso">
                       <Icone icone={TriangleAlert} tamanho={12} />
                       {t("rel-nao-conferidos")}
                     </span>
                   ) : s.parcial ? (
-                    <span class="marca-estado aviso">
+                    <span role="gridcell" class="marca-estado aviso">
                       <Icone icone={TriangleAlert} tamanho={12} />
                       {textoQuanto(s.feito.percentual)}
                     </span>
                   ) : (
-                    <span class="marca-estado sucesso">
+                    <span role="gridcell" class="marca-estado sucesso">
                       <Icone icone={CircleCheck} tamanho={12} />
                       100%
                     </span>
                   )}
-                  <span class="relatorio-links">
+                  <span class="relatorio-links" role="gridcell">
                     {/* Each link is named with its file too: a list of "Abrir" read out of context
                         says nothing about which file it opens. */}
                     {executavel(s.feito.saida) ? (
@@ -276,6 +356,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                         type="button"
                         class="link"
                         id={`rel-abrir-${i}`}
+                        {...celula(i, 1)}
                         aria-labelledby={`rel-abrir-${i} rel-nome-${i}`}
                         onClick={() => pedir(s.arquivo.caminho, "mostrar", s.feito.saida, nomeDoCaminho(s.feito.pasta))}
                       >
@@ -286,6 +367,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                         type="button"
                         class="link"
                         id={`rel-abrir-${i}`}
+                        {...celula(i, 1)}
                         aria-labelledby={`rel-abrir-${i} rel-nome-${i}`}
                         onClick={() => pedir(s.arquivo.caminho, "abrir", s.feito.saida, nomeDoCaminho(s.feito.saida))}
                       >
@@ -299,6 +381,7 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                           type="button"
                           class="link"
                           id={`rel-relatorio-${i}`}
+                          {...celula(i, 2)}
                           aria-labelledby={`rel-relatorio-${i} rel-nome-${i}`}
                           onClick={() =>
                             pedir(s.arquivo.caminho, "abrir", s.feito.relatorio, nomeDoCaminho(s.feito.relatorio))
@@ -313,45 +396,90 @@ export function TelaRelatorio({ estado }: { estado: Estado }) {
                   {falha?.onde === s.arquivo.caminho && <MotivoErro aviso={falha.aviso} />}
                 </div>
               ))}
-              {c.falhados.slice(0, falhadosAgora).map((f) => (
-                <div class="relatorio-linha" key={f.arquivo.caminho}>
-                  <span class="relatorio-nome" dir="auto" title={nomeVisivel(f.arquivo.caminho)}>
+              {c.falhados.slice(0, falhadosAgora).map((f, k) => (
+                <div class="relatorio-linha" role="row" key={f.arquivo.caminho}>
+                  <span class="relatorio-nome" role="gridcell" dir="auto" title={nomeVisivel(f.arquivo.caminho)} {...celula(iFalhados + k, 0)}>
                     {nomeVisivel(f.arquivo.nome)}
                   </span>
-                  <span class="marca-estado perigo">
+                  <span role="gridcell" class="marca-estado perigo">
                     <Icone icone={OctagonAlert} tamanho={12} />
                     {t("rel-falharam")}
                   </span>
-                  <span />
+                  <span role="gridcell" />
                   {f.erro && (
-                    <div class="relatorio-motivo">
+                    <div class="relatorio-motivo" role="gridcell">
                       <span>{f.erro}</span>
+                    </div>
+                  )}
+                  {f.original && (
+                    <div class="relatorio-motivo" role="gridcell">
+                      <span>{f.original}</span>
                     </div>
                   )}
                 </div>
               ))}
-              {c.naoSalvos.slice(0, naoSalvosAgora).map((a) => (
-                <div class="relatorio-linha" key={a.caminho}>
-                  <span class="relatorio-nome" dir="auto" title={nomeVisivel(a.caminho)}>
+              {c.naoSalvos.slice(0, naoSalvosAgora).map(({ arquivo: a, erro }, k) => (
+                <div class="relatorio-linha" role="row" key={a.caminho}>
+                  <span class="relatorio-nome" role="gridcell" dir="auto" title={nomeVisivel(a.caminho)} {...celula(iNaoSalvos + k, 0)}>
                     {nomeVisivel(a.nome)}
                   </span>
-                  <span class="marca-estado perigo">
+                  <span role="gridcell" class="marca-estado perigo">
                     <Icone icone={OctagonAlert} tamanho={12} />
-                    {t("rel-sem-conteudo")}
+                    {erro ? t("chip-nao-leu") : t("rel-sem-conteudo")}
                   </span>
-                  <span />
+                  <span role="gridcell" />
+                  {erro && (
+                    <div class="relatorio-motivo" role="gridcell">
+                      <span>{erro}</span>
+                    </div>
+                  )}
+                </div>
+              ))}
+              {c.deixados.slice(0, deixadosAgora).map(({ arquivo: a, motivo }, k) => (
+                <div class="relatorio-linha" role="row" key={a.caminho}>
+                  <span class="relatorio-nome" role="gridcell" dir="auto" title={nomeVisivel(a.caminho)} {...celula(iDeixados + k, 0)}>
+                    {nomeVisivel(a.nome)}
+                  </span>
+                  {motivo === "saudavel" ? (
+                    <span role="gridcell" class="marca-estado sucesso">
+                      <Icone icone={CircleCheck} tamanho={12} />
+                      {t("rel-saudavel")}
+                    </span>
+                  ) : (
+                    <span role="gridcell" class="marca-estado neutro">
+                      <Icone icone={Clock} tamanho={12} />
+                      {motivo === "sem-motor" ? t("chip-sem-conserto") : t("rel-tipo-desconhecido")}
+                    </span>
+                  )}
+                  <span role="gridcell" />
+                  {motivo === "sem-motor" && a.descricao && (
+                    <div class="relatorio-motivo neutro" role="gridcell" dir="auto">
+                      <span>{a.descricao}</span>
+                    </div>
+                  )}
                 </div>
               ))}
             </div>
             <dl class="relatorio-fatos">
               <dt>{t("rel-pasta")}</dt>
-              <dd class="mono" title={c.pastas.map(nomeVisivel).join("\n")}>
-                {c.pastas.length === 1 ? nomeVisivel(finalDoCaminho(c.pastas[0], 2)) : t("rel-pasta-varias", { pasta })}
-              </dd>
+              {/* Only what happened: no folder and no check where nothing was written. */}
+              {c.pastas.length === 0 ? (
+                <dd>{t("rel-sem-pasta")}</dd>
+              ) : (
+                <dd class="mono" title={c.pastas.map(nomeVisivel).join("\n")}>
+                  {c.pastas.length === 1 ? nomeVisivel(finalDoCaminho(c.pastas[0], 2)) : t("rel-pasta-varias", { pasta })}
+                </dd>
+              )}
               <dt>{t("rel-verificacao")}</dt>
-              <dd>{t("rel-verificacao-v")}</dd>
+              <dd>{t(verificacaoRelatorio(c))}</dd>
               <dt>{t("rel-originais")}</dt>
-              <dd>{t(c.originaisIntactos ? "rel-originais-ok" : "rel-originais-ver")}</dd>
+              <dd>
+                {t(
+                  c.originaisIntactos && c.originaisTotal > 0 && c.originaisConferidos === c.originaisTotal
+                    ? "rel-originais-ok"
+                    : "rel-originais-ver",
+                )}
+              </dd>
               <dt>{t("rel-versao")}</dt>
               <dd>{t("rel-versao-v", { versao: "0.2" })}</dd>
             </dl>

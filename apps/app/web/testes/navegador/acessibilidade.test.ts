@@ -182,6 +182,28 @@ async function percorrer(idioma: "pt-BR" | "ar", esquema: "light" | "dark", tecn
     b.map((x) => (x.getAttribute("aria-labelledby") ?? "").split(" ").map((id) => document.getElementById(id)?.textContent).join(" ")),
   );
   expect(new Set(nomes).size).toBe(nomes.length);
+  // The file list is one Tab stop: the arrows go down the rows and across a row's links, mirrored
+  // in Arabic; End reaches the last row, a file left as it was.
+  expect(await pagina.locator(".relatorio-arquivos [tabindex='0']").count()).toBe(1);
+  await pagina.locator(".relatorio-arquivos [tabindex='0']").focus();
+  const ativo = () => pagina.evaluate(() => [document.activeElement?.id ?? "", (document.activeElement?.textContent ?? "").replace(/[\u2066-\u2069]/g, "")]);
+  await pagina.keyboard.press(idioma === "ar" ? "ArrowLeft" : "ArrowRight");
+  expect((await ativo())[0]).toBe("rel-abrir-0");
+  await pagina.keyboard.press("ArrowDown");
+  expect((await ativo())[0]).toBe("rel-abrir-1");
+  await pagina.keyboard.press("End");
+  expect((await ativo())[1]).toContain("Planta.dwg");
+  await pagina.keyboard.press("Tab");
+  expect(await pagina.evaluate(() => document.activeElement?.closest(".relatorio-arquivos"))).toBeNull();
+  // A card's list of names, cut to a few lines, is reached by the keyboard and shown whole there.
+  const dica = pagina.locator(".resultado-dica.nomes[tabindex='0']").first();
+  await dica.focus();
+  expect(
+    await dica.evaluate((e) => {
+      const s = getComputedStyle(e);
+      return [s.getPropertyValue("-webkit-line-clamp"), s.overflowY];
+    }),
+  ).toEqual(["none", "visible"]);
   achadas.push(...(await violacoes(p, `${onde} · relatório`)));
 
   await pagina.locator(".rodape .botao.simples").click();

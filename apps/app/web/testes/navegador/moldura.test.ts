@@ -39,6 +39,44 @@ describe("moldura da página", () => {
     await p.contexto.close();
   });
 
+  // Under software drawing a blur or a long entrance held the next frames of a screen change back
+  // for a second or more: a change animates only opacity or transform, briefly, and nothing on the
+  // page is filtered.
+  it("uma troca de tela custa pouco: sem filtros, só opacidade ou deslocamento, e breve", async () => {
+    const p = await novaPagina(sessao);
+    await carregar(p, sessao);
+    await p.pagina.getByRole("heading", { name: "Vamos consertar seus arquivos, sem arriscar o original." }).waitFor();
+    const caros = await p.pagina.evaluate(() => {
+      const achados: string[] = [];
+      for (const e of document.querySelectorAll<HTMLElement>("*")) {
+        for (const alvo of [null, "::before", "::after"]) {
+          const s = getComputedStyle(e, alvo);
+          const nome = `${e.tagName.toLowerCase()}.${[...e.classList].join(".")}${alvo ?? ""}`;
+          if (s.filter !== "none") achados.push(`${nome} filter ${s.filter}`);
+          const fundo = s.getPropertyValue("backdrop-filter") || s.getPropertyValue("-webkit-backdrop-filter");
+          if (fundo && fundo !== "none") achados.push(`${nome} backdrop-filter ${fundo}`);
+        }
+      }
+      const tela = document.querySelector(".tela")!;
+      const s = getComputedStyle(tela);
+      const duracao = parseFloat(s.animationDuration) * (s.animationDuration.endsWith("ms") ? 1 : 1000);
+      if (duracao > 200) achados.push(`.tela anima por ${duracao} ms`);
+      for (const regra of [...document.styleSheets].flatMap((f) => [...f.cssRules])) {
+        if (regra instanceof CSSKeyframesRule && regra.name === s.animationName) {
+          for (const quadro of [...regra.cssRules] as CSSKeyframeRule[]) {
+            for (let i = 0; i < quadro.style.length; i++) {
+              const prop = quadro.style[i];
+              if (prop !== "opacity" && prop !== "transform") achados.push(`.tela anima ${prop}`);
+            }
+          }
+        }
+      }
+      return achados;
+    });
+    expect(caros).toEqual([]);
+    await p.contexto.close();
+  });
+
   it("segue a língua do navegador quando nada foi guardado", async () => {
     const p = await novaPagina(sessao, { idiomaNavegador: "es-MX" });
     await carregar(p, sessao);

@@ -255,7 +255,7 @@ describe("com um lado nativo roteirizado", () => {
       window.__falso.respostas.mostrar = { erro: "O gerenciador de arquivos não respondeu" };
     });
     await pagina.locator(".relatorio-links button").first().click();
-    const falhaAbrir = pagina.locator(".relatorio-motivo[role=alert]");
+    const falhaAbrir = pagina.locator(".relatorio-motivo [role=alert]");
     await falhaAbrir.waitFor();
     expect(limpo(await falhaAbrir.textContent())).toBe(
       "Não foi possível abrir um (reparado).docx: Nenhum aplicativo abre este tipo de arquivo",

@@ -1,6 +1,7 @@
-// A 960 by 540 screen (a laptop at twice its scale), in each of the nine languages: every control
-// of every screen can be reached, and no text spills out of its box or is cut. Screenshots of each
-// screen in Portuguese, German (the longest labels), Japanese and Arabic.
+// A 960 by 540 screen (a laptop at twice its scale) and the smallest page the window allows, 880 by
+// 480, in each of the nine languages: every control of every screen can be reached, no text spills
+// out of its box or is cut, and the step rail never scrolls. Screenshots of each screen in
+// Portuguese, German (the longest labels), Japanese and Arabic.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { IDIOMAS } from "../../src/catalogo/idiomas";
 import { abrirSessao, carregar, fotografar, novaPagina, type Pagina, type Sessao } from "./navegador";
@@ -152,10 +153,13 @@ async function diario(p: Pagina) {
   });
 }
 
-describe("tela de 960 por 540", () => {
+describe.each([
+  [960, 540],
+  [880, 480],
+])("tela de %i por %i", (largura, altura) => {
   for (const { codigo: idioma } of IDIOMAS) {
     it(`${idioma}: cada controle de cada tela ao alcance, nenhum texto cortado`, async () => {
-      const p = await novaPagina(sessao, { largura: 960, altura: 540, antes: SCRIPT_NATIVO_FALSO });
+      const p = await novaPagina(sessao, { largura, altura, antes: SCRIPT_NATIVO_FALSO });
       await p.contexto.addInitScript((c) => localStorage.setItem("idioma", c), idioma);
       await carregar(p, sessao);
       await roteiro(p);
@@ -163,7 +167,7 @@ describe("tela de 960 por 540", () => {
       const achados: string[] = [];
       const conferir = async (tela: string) => {
         await pagina.evaluate(() => new Promise((ok) => setTimeout(ok, 450)));
-        if (["pt-BR", "de", "ja", "ar"].includes(idioma)) await fotografar(p, `960x540-${tela}-${idioma}`);
+        if (["pt-BR", "de", "ja", "ar"].includes(idioma)) await fotografar(p, `${largura}x${altura}-${tela}-${idioma}`);
         achados.push(...(await inalcancaveis(p)).map((c) => `${tela}: ${c}`));
         achados.push(...(await p.pagina.evaluate(transbordosNaPagina)).map((c) => `${tela}: ${c}`));
       };
@@ -207,6 +211,8 @@ describe("tela de 960 por 540", () => {
         "Contas 2024 (修復済み).xlsx",
         "Férias na praia (修復済み).gif",
         "Contrato.pdf",
+        // A file of a type with no repair yet is in the report too, left as it was.
+        "Planta.dwg",
       ]);
       expect(linhas[1].titulo).toBe("/home/ana/文書/نسخ/修復済み/Contas 2024 (修復済み).xlsx");
       // The folder is named as it is on disk (made in Japanese here), whatever the page's language.

@@ -124,6 +124,10 @@ chip-fila = في الانتظار
 chip-examinando = قيد الفحص
 chip-nao-leu = تعذّرت القراءة
 diag-nada-gravado = حتى الآن قرأنا الملفات فقط. لم يُكتب أي شيء.
+diag-sem-lugar = { $n ->
+        [one] لا يمكن حفظ نسخة ملف واحد: المجلد بجانب الأصل لا يقبل الكتابة.
+       *[other] لا يمكن حفظ نسخ { $n } ملفات: المجلد بجانب الأصول لا يقبل الكتابة.
+    }
 diag-reparar = { $n ->
         [one] إصلاح ملف واحد
         [two] إصلاح ملفين
@@ -190,7 +194,10 @@ rel-pronto = { $n ->
         [one] تم. أُصلح ملفك.
        *[other] تم. أُصلحت ملفاتك.
     }
-rel-onde = توجد في مجلد { $pasta }، بجوار الأصول.
+rel-onde = { $n ->
+        [one] توجد في مجلد { $pasta }، بجوار الأصل.
+       *[other] توجد في مجلد { $pasta }، بجوار الأصول.
+    }
 rel-originais-iguais = بقيت الأصول كما كانت.
 rel-completos = أُصلحت بالكامل
 rel-em-parte = استُردّت جزئيًا
@@ -199,6 +206,7 @@ rel-originais = الأصول
 rel-intactos = سليمة
 rel-atencao = تنبيه
 rel-sha = تم التحقق بـ⁦SHA‑256⁩
+rel-sha-n = تم التحقق من SHA-256 في { $n } من { $total }
 rel-titulo = تقرير الإصلاح
 rel-sem-conteudo = لا محتوى
 rel-pasta = المجلد
@@ -216,6 +224,11 @@ rel-com-falhas = لم تنجح كل عمليات الإصلاح.
 rel-nao-conferidos = فشل التحقق
 rel-conferencia-falhou = لم تُفتح في القارئ المستقل
 rel-conferencia-partes = قرأ القارئ المستقل { $ok } من { $total } من الأجزاء
+rel-sem-pasta = لا يوجد: لم يُكتب شيء
+rel-sem-verificacao = لا توجد نسخة للتحقق منها
+rel-deixados = تُركت كما كانت
+rel-saudavel = سليم، يبقى كما هو
+rel-tipo-desconhecido = نوع غير معروف
 erro-abrir = تعذّر فتح { $nome }: { $erro }
 
 ## الإصدار

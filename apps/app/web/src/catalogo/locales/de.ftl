@@ -118,6 +118,10 @@ chip-fila = Wartend
 chip-examinando = Wird untersucht
 chip-nao-leu = Nicht lesbar
 diag-nada-gravado = Bisher haben wir die Dateien nur gelesen. Es wurde nichts geschrieben.
+diag-sem-lugar = { $n ->
+        [one] Die Kopie einer Datei könnte nicht gespeichert werden: Der Ordner neben dem Original ist nicht beschreibbar.
+       *[other] Die Kopien von { $n } Dateien könnten nicht gespeichert werden: Der Ordner neben den Originalen ist nicht beschreibbar.
+    }
 diag-reparar = { $n ->
         [one] { $n } Datei reparieren
        *[other] { $n } Dateien reparieren
@@ -183,7 +187,10 @@ rel-pronto = { $n ->
         [one] Fertig. Ihre Datei wurde repariert.
        *[other] Fertig. Ihre Dateien wurden repariert.
     }
-rel-onde = Sie liegen im Ordner { $pasta } neben den Originalen.
+rel-onde = { $n ->
+        [one] Sie liegt im Ordner { $pasta } neben dem Original.
+       *[other] Sie liegen im Ordner { $pasta } neben den Originalen.
+    }
 rel-originais-iguais = Die Originale sind unverändert.
 rel-completos = Vollständig repariert
 rel-em-parte = Teilweise wiederhergestellt
@@ -192,6 +199,7 @@ rel-originais = Originale
 rel-intactos = Unverändert
 rel-atencao = Achtung
 rel-sha = SHA-256 geprüft
+rel-sha-n = SHA-256 geprüft bei { $n } von { $total }
 rel-titulo = Reparaturbericht
 rel-sem-conteudo = kein Inhalt
 rel-pasta = Ordner
@@ -209,6 +217,11 @@ rel-com-falhas = Nicht jede Reparatur ist gelungen.
 rel-nao-conferidos = Prüfung fehlgeschlagen
 rel-conferencia-falhou = öffnet sich im unabhängigen Leser nicht
 rel-conferencia-partes = der unabhängige Leser hat { $ok } von { $total } Teilen gelesen
+rel-sem-pasta = keiner: nichts wurde geschrieben
+rel-sem-verificacao = keine Kopie zu prüfen
+rel-deixados = Unverändert gelassen
+rel-saudavel = intakt, bleibt wie er ist
+rel-tipo-desconhecido = Unbekannter Typ
 erro-abrir = { $nome } konnte nicht geöffnet werden: { $erro }
 
 ## Version

@@ -118,6 +118,10 @@ chip-fila = Queued
 chip-examinando = Examining
 chip-nao-leu = Could not be read
 diag-nada-gravado = So far we have only read the files. Nothing was written.
+diag-sem-lugar = { $n ->
+        [one] The copy of one file could not be saved: the folder next to its original cannot be written.
+       *[other] The copies of { $n } files could not be saved: the folder next to their originals cannot be written.
+    }
 diag-reparar = { $n ->
         [one] Repair { $n } file
        *[other] Repair { $n } files
@@ -183,7 +187,10 @@ rel-pronto = { $n ->
         [one] Done. Your file has been repaired.
        *[other] Done. Your files have been repaired.
     }
-rel-onde = They are in the { $pasta } folder, next to the originals.
+rel-onde = { $n ->
+        [one] It is in the { $pasta } folder, next to the original.
+       *[other] They are in the { $pasta } folder, next to the originals.
+    }
 rel-originais-iguais = The originals are just as they were.
 rel-completos = Fully repaired
 rel-em-parte = Partly recovered
@@ -192,6 +199,7 @@ rel-originais = Originals
 rel-intactos = Intact
 rel-atencao = Attention
 rel-sha = SHA-256 checked
+rel-sha-n = SHA-256 checked on { $n } of { $total }
 rel-titulo = Repair report
 rel-sem-conteudo = no content
 rel-pasta = Folder
@@ -209,6 +217,11 @@ rel-com-falhas = Not every repair succeeded.
 rel-nao-conferidos = Check failed
 rel-conferencia-falhou = did not open in the independent reader
 rel-conferencia-partes = the independent reader read { $ok } of { $total } parts
+rel-sem-pasta = none: nothing was written
+rel-sem-verificacao = no copy to check
+rel-deixados = Left as they were
+rel-saudavel = healthy, left as it is
+rel-tipo-desconhecido = Unknown type
 erro-abrir = Could not open { $nome }: { $erro }
 
 ## Version

@@ -118,6 +118,10 @@ chip-fila = En cola
 chip-examinando = Examinando
 chip-nao-leu = No se pudo leer
 diag-nada-gravado = Hasta ahora solo hemos leído los archivos. No se ha escrito nada.
+diag-sem-lugar = { $n ->
+        [one] La copia de un archivo no se podría guardar: la carpeta junto al original no admite escritura.
+       *[other] Las copias de { $n } archivos no se podrían guardar: la carpeta junto a los originales no admite escritura.
+    }
 diag-reparar = { $n ->
         [one] Reparar { $n } archivo
        *[other] Reparar { $n } archivos
@@ -183,7 +187,10 @@ rel-pronto = { $n ->
         [one] Listo. Tu archivo está reparado.
        *[other] Listo. Tus archivos están reparados.
     }
-rel-onde = Están en la carpeta { $pasta }, junto a los originales.
+rel-onde = { $n ->
+        [one] Está en la carpeta { $pasta }, junto al original.
+       *[other] Están en la carpeta { $pasta }, junto a los originales.
+    }
 rel-originais-iguais = Los originales siguen como estaban.
 rel-completos = Reparados por completo
 rel-em-parte = Recuperados en parte
@@ -192,6 +199,7 @@ rel-originais = Originales
 rel-intactos = Intactos
 rel-atencao = Atención
 rel-sha = SHA-256 comprobado
+rel-sha-n = SHA-256 comprobado en { $n } de { $total }
 rel-titulo = Informe de la reparación
 rel-sem-conteudo = sin contenido
 rel-pasta = Carpeta
@@ -209,6 +217,11 @@ rel-com-falhas = No todas las reparaciones salieron bien.
 rel-nao-conferidos = Comprobación fallida
 rel-conferencia-falhou = no se abrió en el lector independiente
 rel-conferencia-partes = el lector independiente leyó { $ok } de { $total } partes
+rel-sem-pasta = ninguna: no se guardó nada
+rel-sem-verificacao = ninguna copia que comprobar
+rel-deixados = Se dejan como estaban
+rel-saudavel = sano, se deja como está
+rel-tipo-desconhecido = Tipo desconocido
 erro-abrir = No se pudo abrir { $nome }: { $erro }
 
 ## Versión

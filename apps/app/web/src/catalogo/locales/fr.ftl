@@ -118,6 +118,10 @@ chip-fila = En attente
 chip-examinando = Examen
 chip-nao-leu = Illisible
 diag-nada-gravado = Jusqu’ici, nous n’avons fait que lire les fichiers. Rien n’a été écrit.
+diag-sem-lugar = { $n ->
+        [one] La copie d’un fichier ne pourrait pas être enregistrée : le dossier à côté de l’original n’accepte pas l’écriture.
+       *[other] Les copies de { $n } fichiers ne pourraient pas être enregistrées : le dossier à côté des originaux n’accepte pas l’écriture.
+    }
 diag-reparar = { $n ->
         [one] Réparer { $n } fichier
        *[other] Réparer { $n } fichiers
@@ -183,7 +187,10 @@ rel-pronto = { $n ->
         [one] C’est fait. Votre fichier a été réparé.
        *[other] C’est fait. Vos fichiers ont été réparés.
     }
-rel-onde = Ils sont dans le dossier { $pasta }, à côté des originaux.
+rel-onde = { $n ->
+        [one] Il est dans le dossier { $pasta }, à côté de l’original.
+       *[other] Ils sont dans le dossier { $pasta }, à côté des originaux.
+    }
 rel-originais-iguais = Les originaux sont restés tels quels.
 rel-completos = Entièrement réparés
 rel-em-parte = Récupérés en partie
@@ -192,6 +199,7 @@ rel-originais = Originaux
 rel-intactos = Intacts
 rel-atencao = Attention
 rel-sha = SHA-256 vérifié
+rel-sha-n = SHA-256 vérifié pour { $n } sur { $total }
 rel-titulo = Rapport de réparation
 rel-sem-conteudo = aucun contenu
 rel-pasta = Dossier
@@ -209,6 +217,11 @@ rel-com-falhas = Toutes les réparations n’ont pas abouti.
 rel-nao-conferidos = Vérification échouée
 rel-conferencia-falhou = ne s’ouvre pas dans le lecteur indépendant
 rel-conferencia-partes = le lecteur indépendant a lu { $ok } parties sur { $total }
+rel-sem-pasta = aucun : rien n’a été écrit
+rel-sem-verificacao = aucune copie à vérifier
+rel-deixados = Laissés tels quels
+rel-saudavel = sain, laissé tel quel
+rel-tipo-desconhecido = Type inconnu
 erro-abrir = Impossible d’ouvrir { $nome } : { $erro }
 
 ## Version

@@ -118,6 +118,10 @@ chip-fila = In coda
 chip-examinando = In esame
 chip-nao-leu = Illeggibile
 diag-nada-gravado = Finora abbiamo solo letto i file. Non è stato scritto nulla.
+diag-sem-lugar = { $n ->
+        [one] La copia di un file non potrebbe essere salvata: la cartella accanto all’originale non è scrivibile.
+       *[other] Le copie di { $n } file non potrebbero essere salvate: la cartella accanto agli originali non è scrivibile.
+    }
 diag-reparar = { $n ->
         [one] Ripara { $n } file
        *[other] Ripara { $n } file
@@ -183,7 +187,10 @@ rel-pronto = { $n ->
         [one] Fatto. Il tuo file è stato riparato.
        *[other] Fatto. I tuoi file sono stati riparati.
     }
-rel-onde = Si trovano nella cartella { $pasta }, accanto agli originali.
+rel-onde = { $n ->
+        [one] Si trova nella cartella { $pasta }, accanto all’originale.
+       *[other] Si trovano nella cartella { $pasta }, accanto agli originali.
+    }
 rel-originais-iguais = Gli originali sono rimasti come erano.
 rel-completos = Riparati completamente
 rel-em-parte = Recuperati in parte
@@ -192,6 +199,7 @@ rel-originais = Originali
 rel-intactos = Intatti
 rel-atencao = Attenzione
 rel-sha = SHA-256 verificato
+rel-sha-n = SHA-256 verificato su { $n } di { $total }
 rel-titulo = Rapporto della riparazione
 rel-sem-conteudo = nessun contenuto
 rel-pasta = Cartella
@@ -209,6 +217,11 @@ rel-com-falhas = Non tutte le riparazioni sono riuscite.
 rel-nao-conferidos = Verifica fallita
 rel-conferencia-falhou = non si apre nel lettore indipendente
 rel-conferencia-partes = il lettore indipendente ha letto { $ok } parti su { $total }
+rel-sem-pasta = nessuna: non è stato scritto nulla
+rel-sem-verificacao = nessuna copia da verificare
+rel-deixados = Lasciati com’erano
+rel-saudavel = integro, resta com’è
+rel-tipo-desconhecido = Tipo sconosciuto
 erro-abrir = Impossibile aprire { $nome }: { $erro }
 
 ## Versione

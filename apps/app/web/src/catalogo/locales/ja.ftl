@@ -103,6 +103,7 @@ chip-fila = 待機中
 chip-examinando = 調査中
 chip-nao-leu = 読み取れません
 diag-nada-gravado = ここまではファイルを読んだだけです。何も書き込んでいません。
+diag-sem-lugar = { $n } 件のファイルは、元のファイルの隣のフォルダーに書き込めないため、修復したコピーを保存できません。
 diag-reparar = { $n } 個のファイルを修復
 painel-escolha = ファイルを選んでください。
 painel-proxima-versao = { $tipo }。この種類のファイルの修復は今後のバージョンで対応します。
@@ -162,7 +163,7 @@ diario-rotulo = 技術ログ
 
 rel-nada-salvo = これらのファイルは救えませんでした。
 rel-pronto = 完了しました。{ $n } 個のファイルを修復しました。
-rel-onde = 元のファイルの隣にある「{ $pasta }」フォルダーに保存されています。
+rel-onde = 修復した { $n } 件のファイルは、元のファイルの隣にある「{ $pasta }」フォルダーに保存されています。
 rel-originais-iguais = 元のファイルは元のままです。
 rel-completos = 完全に修復
 rel-em-parte = 一部を回復
@@ -171,6 +172,7 @@ rel-originais = 元のファイル
 rel-intactos = 変更なし
 rel-atencao = 注意
 rel-sha = SHA-256 確認済み
+rel-sha-n = SHA-256 確認済み: { $total } 件中 { $n } 件
 rel-titulo = 修復レポート
 rel-sem-conteudo = 内容なし
 rel-pasta = フォルダー
@@ -188,6 +190,11 @@ rel-com-falhas = 一部の修復は成功しませんでした。
 rel-nao-conferidos = 検証に失敗
 rel-conferencia-falhou = 独立した読み取りで開けませんでした
 rel-conferencia-partes = 独立した読み取りで読めた部分は { $total } 個中 { $ok } 個
+rel-sem-pasta = なし: 何も書き込まれていません
+rel-sem-verificacao = 検証するコピーはありません
+rel-deixados = そのままのファイル
+rel-saudavel = 正常・そのまま
+rel-tipo-desconhecido = 不明な種類
 erro-abrir = { $nome } を開けませんでした: { $erro }
 
 ## バージョン

@@ -118,6 +118,10 @@ chip-fila = Na fila
 chip-examinando = Examinando
 chip-nao-leu = Não deu para ler
 diag-nada-gravado = Até aqui, só lemos os arquivos. Nada foi gravado.
+diag-sem-lugar = { $n ->
+        [one] A cópia de um arquivo não teria onde ser gravada: a pasta ao lado do original não aceita gravação.
+       *[other] As cópias de { $n } arquivos não teriam onde ser gravadas: a pasta ao lado dos originais não aceita gravação.
+    }
 diag-reparar = { $n ->
         [one] Reparar { $n } arquivo
        *[other] Reparar { $n } arquivos
@@ -183,7 +187,10 @@ rel-pronto = { $n ->
         [one] Pronto. Seu arquivo foi reparado.
        *[other] Pronto. Seus arquivos foram reparados.
     }
-rel-onde = Estão na pasta { $pasta }, ao lado dos originais.
+rel-onde = { $n ->
+        [one] Está na pasta { $pasta }, ao lado do original.
+       *[other] Estão na pasta { $pasta }, ao lado dos originais.
+    }
 rel-originais-iguais = Os originais continuam como estavam.
 rel-completos = Reparados por completo
 rel-em-parte = Recuperados em parte
@@ -192,6 +199,7 @@ rel-originais = Originais
 rel-intactos = Intactos
 rel-atencao = Atenção
 rel-sha = SHA-256 conferido
+rel-sha-n = SHA-256 conferido em { $n } de { $total }
 rel-titulo = Relatório do reparo
 rel-sem-conteudo = sem conteúdo
 rel-pasta = Pasta
@@ -209,6 +217,11 @@ rel-com-falhas = Nem todos os reparos deram certo.
 rel-nao-conferidos = Conferência falhou
 rel-conferencia-falhou = não abriu no leitor independente
 rel-conferencia-partes = o leitor independente leu { $ok } de { $total } partes
+rel-sem-pasta = nenhuma: nada foi gravado
+rel-sem-verificacao = nenhuma cópia a conferir
+rel-deixados = Deixados como estavam
+rel-saudavel = saudável, fica como está
+rel-tipo-desconhecido = Tipo não reconhecido
 erro-abrir = Não foi possível abrir { $nome }: { $erro }
 
 ## Versão

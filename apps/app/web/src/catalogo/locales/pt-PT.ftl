@@ -118,6 +118,10 @@ chip-fila = Em fila
 chip-examinando = A examinar
 chip-nao-leu = Não foi possível ler
 diag-nada-gravado = Até agora, só lemos os ficheiros. Nada foi gravado.
+diag-sem-lugar = { $n ->
+        [one] A cópia de um ficheiro não poderia ser guardada: a pasta ao lado do original não permite escrita.
+       *[other] As cópias de { $n } ficheiros não poderiam ser guardadas: a pasta ao lado dos originais não permite escrita.
+    }
 diag-reparar = { $n ->
         [one] Reparar { $n } ficheiro
        *[other] Reparar { $n } ficheiros
@@ -183,7 +187,10 @@ rel-pronto = { $n ->
         [one] Pronto. O seu ficheiro foi reparado.
        *[other] Pronto. Os seus ficheiros foram reparados.
     }
-rel-onde = Estão na pasta { $pasta }, ao lado dos originais.
+rel-onde = { $n ->
+        [one] Está na pasta { $pasta }, ao lado do original.
+       *[other] Estão na pasta { $pasta }, ao lado dos originais.
+    }
 rel-originais-iguais = Os originais continuam como estavam.
 rel-completos = Reparados por completo
 rel-em-parte = Recuperados em parte
@@ -192,6 +199,7 @@ rel-originais = Originais
 rel-intactos = Intactos
 rel-atencao = Atenção
 rel-sha = SHA-256 verificado
+rel-sha-n = SHA-256 verificado em { $n } de { $total }
 rel-titulo = Relatório da reparação
 rel-sem-conteudo = sem conteúdo
 rel-pasta = Pasta
@@ -209,6 +217,11 @@ rel-com-falhas = Nem todas as reparações correram bem.
 rel-nao-conferidos = Verificação falhou
 rel-conferencia-falhou = não abriu no leitor independente
 rel-conferencia-partes = o leitor independente leu { $ok } de { $total } partes
+rel-sem-pasta = nenhuma: nada foi guardado
+rel-sem-verificacao = nenhuma cópia a verificar
+rel-deixados = Deixados como estavam
+rel-saudavel = saudável, fica como está
+rel-tipo-desconhecido = Tipo não reconhecido
 erro-abrir = Não foi possível abrir { $nome }: { $erro }
 
 ## Versão
