@@ -21,6 +21,12 @@ bool medida(const Parte& parte) {
   return std::max(parte.tamanho_esperado.value_or(0), parte.recuperado) > 0;
 }
 
+// A part with errors, or copied as it stood without a check that read it, holds nothing proven:
+// its bytes are in the copy, but what they hold was not read whole.
+bool sem_prova(const Parte& parte) {
+  return parte.estado == EstadoParte::ComErros || parte.estado == EstadoParte::NaoConferido;
+}
+
 }  // namespace
 
 std::optional<double> percentual_recuperado(const Diagnostico& d) {
@@ -58,7 +64,7 @@ std::optional<double> percentual_recuperado(const Diagnostico& d) {
           default:
             esperado = somar_saturado(
                 esperado, std::max(parte.tamanho_esperado.value_or(0), parte.recuperado));
-            recuperado = somar_saturado(recuperado, parte.recuperado);
+            if (!sem_prova(parte)) recuperado = somar_saturado(recuperado, parte.recuperado);
             break;
         }
       }
@@ -68,7 +74,7 @@ std::optional<double> percentual_recuperado(const Diagnostico& d) {
     }
     double soma = 0;
     for (const Parte& parte : d.partes) {
-      if (parte.estado == EstadoParte::Perdido) continue;
+      if (parte.estado == EstadoParte::Perdido || sem_prova(parte)) continue;
       if (parte.estado == EstadoParte::Parcial) {
         const auto esperado = *parte.tamanho_esperado;  // present and above 0 (checked above)
         soma += static_cast<double>(std::min(parte.recuperado, esperado)) /

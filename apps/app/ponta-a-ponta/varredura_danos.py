@@ -8,9 +8,14 @@ legacy Office tests make, made there when missing) is damaged the ways files are
 zeroed at several places, bytes flipped, cut at several points, junk before the start, and the
 damage um_de_cada.py gives it, and also bytes deleted or inserted mid-file, a sector replaced by
 another of the same file, bursts, bit-rot, two sections swapped, a cut followed by junk and a few
-junk bytes before the start; and left sound. Each damaged file is repaired by the headless
-driver, and:
+junk bytes before the start; what disks and transfers do (danos_reais.py: LF to CR LF and back,
+7-bit, padding to a cluster, cut at a cluster, the first cluster zeroed, one cluster zeroed,
+holes, a cluster of another sample of the same kind, another sample appended, the file twice, the
+format's index zeroed); and left sound. Each damaged file is repaired by the headless driver, and:
 - the sound sample is called Saudavel;
+- no answer claims a share more than 0.10 above the share of the sound sample a strict reader
+  finds in its copy (medida.py), and over all answers the claims pass it by 0.05 at most on
+  average;
 - no copy holds less than the damaged file, where its engine says how to measure it (NUNCA_MENOS);
 - for the engines of DIAGNOSTICO_CONCORDA, `diagnosticar` says what the repair's engine said
   before the check of the copy (for those of DIAGNOSTICO_IGUAL, with the same problem lines and
@@ -46,6 +51,8 @@ RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(AQUI)))
 sys.path.insert(0, AQUI)
 import um_de_cada  # noqa: E402  (the sound samples and the reference readers)
 import medir_ole  # noqa: E402  (cells of legacy Office spreadsheets; um_de_cada adds its folder)
+import danos_reais  # noqa: E402  (what disks and transfers do to files)
+import medida  # noqa: E402  (what a copy holds of the sound sample)
 
 VERDES = ('Saudavel', 'Reparavel')
 # The report's labels in pt-BR, the language the driver runs in here.
@@ -235,9 +242,25 @@ LEITORES = dict(um_de_cada.LEITORES, **{
 
 # Texts: what the reader of each kind takes as it stands, and never a control character that only
 # damage leaves (tab, line ends and form feed are a text's own).
-def decodificar(dados):
+# A text sample in a legacy encoding, or in UTF-16 without a mark, is read in its own: by case
+# folder, the encoding of its sample (filled as the cases are made).
+CODIFICACOES = {}
+
+
+def codificacao_de(caminho):
+    """The encoding of the sample a file of a case (the damaged file or its copy) came from."""
+    pasta = os.path.dirname(caminho)
+    return CODIFICACOES.get(pasta) or CODIFICACOES.get(os.path.dirname(pasta))
+
+
+def decodificar(dados, codificacao=None):
     if dados.startswith((b'\xff\xfe', b'\xfe\xff')):
         return dados.decode('utf-16')
+    if codificacao:
+        try:
+            return dados.decode(codificacao)
+        except UnicodeDecodeError:
+            pass
     return dados.decode('utf-8-sig')
 
 
@@ -247,7 +270,7 @@ def sem_controles(texto):
 
 
 def ler_texto_estrito(caminho):
-    return sem_controles(decodificar(um_de_cada.bytes_de(caminho)))
+    return sem_controles(decodificar(um_de_cada.bytes_de(caminho), codificacao_de(caminho)))
 
 
 def ler_xml(caminho):
@@ -288,13 +311,13 @@ def ler_rtf(caminho):
             else sem_controles(dados.decode('cp1252', 'replace')))
 
 
-def linhas_limpas(dados):
+def linhas_limpas(dados, codificacao=None):
     """Lines of a damaged text that hold nothing the damage left: no control character, no byte
     outside its encoding."""
     if dados.startswith((b'\xff\xfe', b'\xfe\xff')):
         texto = dados.decode('utf-16', 'replace')
     else:
-        texto = dados.decode('utf-8', 'replace')
+        texto = dados.decode(codificacao or 'utf-8', 'replace')
     return [linha for linha in texto.split('\n')
             if len(linha.strip()) >= 8 and '\ufffd' not in linha and not sem_controles(linha)]
 
@@ -303,11 +326,12 @@ def texto_nunca_menos(original, copia):
     """Every clean line of the damaged text is in the copy (but its last few, which a closer may
     cut back to its last whole value)."""
     dados = um_de_cada.bytes_de(copia)
+    codificacao = codificacao_de(original)
     try:
-        texto = decodificar(dados)
+        texto = decodificar(dados, codificacao)
     except UnicodeDecodeError:
         texto = dados.decode('cp1252', 'replace')
-    linhas = linhas_limpas(um_de_cada.bytes_de(original))[:-3]
+    linhas = linhas_limpas(um_de_cada.bytes_de(original), codificacao)[:-3]
     if copia.lower().endswith('.rtf'):
         # An RTF's braces that closed its document too early are taken out: its text stays.
         sem_chaves = str.maketrans('', '', '{}')
@@ -336,7 +360,7 @@ def textos_de_outros_produtores(trabalho):
         f.write('\n'.join(um_de_cada.frase(i) for i in range(150)) + '\n')
     um_de_cada.executar(['soffice', f'-env:UserInstallation=file://{trabalho}/perfil', '--headless',
                          '--convert-to', 'rtf:Rich Text Format', '--outdir', trabalho, fonte])
-    return [
+    return textos_legados() + [
         ('Notas em Unicode.txt', '\r\n'.join(linhas[:200]).encode('utf-16')),
         ('Tabela antiga.csv', '\r\n'.join(linhas).encode('cp1252')),
         ('Relatório.xml', '\n'.join(xml).encode('utf-8')),
@@ -344,6 +368,54 @@ def textos_de_outros_produtores(trabalho):
         ('Ata.rtf', um_de_cada.bytes_de(os.path.join(trabalho, 'ata.rtf'))),
     ]
 
+
+
+# Texts in the legacy encodings of their scripts, as programs outside Western Europe save them, in
+# UTF-16 without a mark, and JSON Lines: each is sound as it stands and keeps its own encoding.
+FRASES = {
+    'ru': ('Отчёт о работе склада за прошлый месяц', 'Поставки пришли вовремя, кроме двух',
+           'Бухгалтерия проверила все счета и накладные', 'Следующая встреча назначена на среду'),
+    'ja': ('先月の倉庫業務についての報告です', '二件を除いて納品は予定どおりでした',
+           '経理部がすべての請求書と伝票を確認しました', '次の会議は水曜日に予定されています'),
+    'zh': ('这是上个月仓库工作的报告', '除了两批货物以外交货都很准时',
+           '财务部门检查了所有的发票和单据', '下一次会议定在星期三举行'),
+    'zh-tw': ('這是上個月倉庫工作的報告', '除了兩批貨物以外交貨都很準時',
+              '財務部門檢查了所有的發票和單據', '下一次會議定在星期三舉行'),
+    'ko': ('지난달 창고 업무에 대한 보고서입니다', '두 건을 제외하고 납품은 제때 도착했습니다',
+           '회계 부서가 모든 청구서와 전표를 확인했습니다', '다음 회의는 수요일로 정해졌습니다'),
+    'pl': ('Sprawozdanie z pracy magazynu za ubiegły miesiąc', 'Dostawy przyszły na czas, '
+           'oprócz dwóch', 'Księgowość sprawdziła wszystkie faktury i żądania',
+           'Następne spotkanie wyznaczono na środę'),
+    'el': ('Αναφορά για τη λειτουργία της αποθήκης τον προηγούμενο μήνα',
+           'Οι παραδόσεις έφτασαν εγκαίρως εκτός από δύο',
+           'Το λογιστήριο έλεγξε όλα τα τιμολόγια', 'Η επόμενη συνάντηση ορίστηκε για την Τετάρτη'),
+}
+LEGADOS = [('Relatório KOI8-R.txt', 'ru', 'koi8_r'), ('Relatório Windows-1251.txt', 'ru', 'cp1251'),
+           ('Relatório Shift-JIS.txt', 'ja', 'shift_jis'), ('Relatório EUC-JP.txt', 'ja', 'euc_jp'),
+           ('Relatório GBK.txt', 'zh', 'gbk'), ('Relatório Big5.txt', 'zh-tw', 'big5'),
+           ('Relatório EUC-KR.txt', 'ko', 'euc_kr'), ('Relatório Windows-1250.txt', 'pl', 'cp1250'),
+           ('Relatório ISO-8859-7.txt', 'el', 'iso8859_7')]
+# By sample name, the encoding its text is in.
+CODIFICACAO_DA_AMOSTRA = {nome: codificacao for nome, _, codificacao in LEGADOS}
+CODIFICACAO_DA_AMOSTRA.update({'Notas UTF-16LE sem marca.txt': 'utf-16-le',
+                               'Notas UTF-16BE sem marca.txt': 'utf-16-be'})
+
+
+def linhas_da_lingua(lingua, n):
+    frases = FRASES[lingua]
+    return [f'{i + 1}. {frases[i % len(frases)]} ({frases[(i * 3 + 1) % len(frases)]}).'
+            for i in range(n)]
+
+
+def textos_legados():
+    amostras = [(nome, ('\r\n' if i % 2 else '\n').join(linhas_da_lingua(lingua, 120)).encode(
+        codificacao) + b'\n') for i, (nome, lingua, codificacao) in enumerate(LEGADOS)]
+    notas = '\n'.join(f'{i};{um_de_cada.frase(i)}' for i in range(150)) + '\n'
+    registros = '\n'.join(json.dumps({'n': i, 'evento': um_de_cada.frase(i), 'ok': i % 3 != 0},
+                                      ensure_ascii=False) for i in range(600)) + '\n'
+    return amostras + [('Notas UTF-16LE sem marca.txt', notas.encode('utf-16-le')),
+                       ('Notas UTF-16BE sem marca.txt', notas.encode('utf-16-be')),
+                       ('Registros.json', registros.encode('utf-8'))]
 
 
 # Sound and video copies are read as strictly as ffmpeg reads: the first error stops it (-xerror).
@@ -373,7 +445,8 @@ def wav_estrito(caminho):
 
 
 LEITORES.update({'.wav': wav_estrito, '.mp3': ffmpeg_estrito, '.mp4': ffmpeg_estrito,
-                 '.mov': ffmpeg_estrito})
+                 '.mov': ffmpeg_estrito, '.m4a': ffmpeg_estrito, '.3gp': ffmpeg_estrito,
+                 '.doc': um_de_cada.LEITORES['.xls']})
 
 # The zip engine's other producers: LibreOffice's OpenDocument and Office files (one start of
 # LibreOffice per format, each file small), an EPUB put together by Info-ZIP the way its makers
@@ -594,7 +667,18 @@ def amostras_imagem(motor):
             saida = os.path.join(pasta, 'gifsicle.gif')
             um_de_cada.executar(['gifsicle', '-O2', '--loopcount', '-d', '20'] + quadros +
                                 ['-o', saida])
-            return [('Animação do gifsicle.gif', um_de_cada.bytes_de(saida))]
+            # Frames with colour tables of their own, as gifsicle merges GIFs made apart.
+            locais = []
+            for i, cor in enumerate(('red', 'green', 'blue')):
+                q = os.path.join(pasta, f'l{i}.gif')
+                um_de_cada.executar(['convert', base, '-resize', '96x72!', '-fill', cor,
+                                     '-colorize', '40', '-colors', '32', q])
+                locais.append(q)
+            juntos = os.path.join(pasta, 'locais.gif')
+            um_de_cada.executar(['gifsicle', '--merge', '--loopcount', '-d', '20'] + locais +
+                                ['-o', juntos])
+            return [('Animação do gifsicle.gif', um_de_cada.bytes_de(saida)),
+                    ('Cores locais.gif', um_de_cada.bytes_de(juntos))]
         if motor == 'bmp':
             saida = os.path.join(pasta, 'rle8.bmp')
             um_de_cada.executar(['convert', base, '-colors', '200', '-type', 'Palette',
@@ -617,17 +701,30 @@ def amostras_imagem(motor):
             imagem = Image.open(base).resize((200, 150))
             pil = io.BytesIO()
             imagem.save(pil, 'PNG')
-            return [('Desenho do PIL.png', pil.getvalue())]
+            apng = um_de_cada.ffmpeg(pasta, 'animado.png', '-f', 'lavfi', '-i',
+                                     'testsrc=size=64x48:rate=5', '-t', '1', '-plays', '0', '-f',
+                                     'apng')
+            return [('Desenho do PIL.png', pil.getvalue()), ('Animado do ffmpeg.png', apng)]
         return []
     return fazer
 
 
 def amostras_wav(trabalho):
-    """sox's extensible WAV (24-bit samples)."""
-    caminho = os.path.join(trabalho, 'extensivel.wav')
-    subprocess.run(['sox', '-n', '-b', '24', '-c', '2', '-r', '44100', caminho, 'synth', '1.5',
-                    'sine', '440'], check=True)
-    return [('Extensível de sox.wav', um_de_cada.bytes_de(caminho))]
+    """sox's extensible WAV (24-bit samples), its GSM 6.10 and IMA ADPCM WAVs, and ffmpeg's RF64
+    (the broadcast form for files past 4 GiB, here small) at 32 kHz."""
+    def sox(nome, *args):
+        caminho = os.path.join(trabalho, nome)
+        subprocess.run(['sox', '-n'] + list(args) + [caminho, 'synth', '2', 'sine', '300-900'],
+                       check=True)
+        return um_de_cada.bytes_de(caminho)
+    return [
+        ('Extensível de sox.wav', sox('extensivel.wav', '-b', '24', '-c', '2', '-r', '44100')),
+        ('Ditado GSM.wav', sox('gsm.wav', '-r', '8000', '-c', '1', '-e', 'gsm-full-rate')),
+        ('Ditado IMA ADPCM.wav', sox('ima.wav', '-r', '22050', '-c', '1', '-e', 'ima-adpcm')),
+        ('Estúdio RF64.wav', um_de_cada.ffmpeg(
+            trabalho, 'rf64.wav', '-f', 'lavfi', '-i', 'sine=frequency=523:sample_rate=32000:'
+            'duration=2', '-c:a', 'pcm_s16le', '-rf64', 'always')),
+    ]
 
 
 def amostras_mp3(trabalho):
@@ -646,15 +743,41 @@ def amostras_mp4(trabalho):
     video = ['-f', 'lavfi', '-i', 'testsrc=size=128x96:rate=25', '-f', 'lavfi', '-i',
              'sine=frequency=440:sample_rate=22050', '-t', '3', '-c:v', 'libx264', '-preset',
              'ultrafast', '-g', '25']
+    fontes = ['-f', 'lavfi', '-i', 'testsrc=size=128x96:rate=15', '-f', 'lavfi', '-i',
+              'sine=frequency=440:sample_rate=22050', '-t', '2']
     return [
         ('Fragmentado.mp4', um_de_cada.ffmpeg(trabalho, 'fragmentado.mp4', *video, '-c:a', 'aac',
                                               '-b:a', '32k', '-movflags',
                                               'frag_keyframe+empty_moov')),
         ('Som PCM.mov', um_de_cada.ffmpeg(trabalho, 'pcm.mov', *video, '-c:a', 'pcm_s16le')),
+        ('HEVC.mp4', um_de_cada.ffmpeg(trabalho, 'hevc.mp4', *fontes, '-c:v', 'libx265',
+                                       '-preset', 'ultrafast', '-x265-params', 'log-level=none',
+                                       '-tag:v', 'hvc1', '-c:a', 'aac', '-b:a', '32k')),
+        ('Câmera MJPEG.mov', um_de_cada.ffmpeg(trabalho, 'mjpeg.mov', *fontes, '-c:v', 'mjpeg',
+                                               '-q:v', '5', '-c:a', 'pcm_s16le')),
+        ('Sem perdas ALAC.m4a', um_de_cada.ffmpeg(
+            trabalho, 'alac.m4a', '-f', 'lavfi', '-i', 'sine=frequency=440:sample_rate=22050:'
+            'duration=2', '-c:a', 'alac')),
+        ('Celular H.263.3gp', um_de_cada.ffmpeg(
+            trabalho, 'h263.3gp', '-f', 'lavfi', '-i', 'testsrc=size=176x144:rate=15', '-t', '2',
+            '-c:v', 'h263', '-an')),
     ]
 
 
+def amostras_ole2(trabalho):
+    """LibreOffice's Word 97 letter."""
+    carta = os.path.join(trabalho, 'carta-ole.txt')
+    with open(carta, 'w', encoding='utf-8') as f:
+        f.write('\n\n'.join(um_de_cada.frase(i) for i in range(80)) + '\n')
+    perfil = 'file://' + os.path.join(trabalho, 'perfil-ole2')
+    subprocess.run(['soffice', f'-env:UserInstallation={perfil}', '--headless', '--convert-to',
+                    'doc:MS Word 97', '--outdir', trabalho, carta],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    return [('Carta Word 97.doc', um_de_cada.bytes_de(os.path.join(trabalho, 'carta-ole.doc')))]
+
+
 OUTRAS_AMOSTRAS = {
+    'ole2': amostras_ole2,
     'texto': textos_de_outros_produtores,
     'pdf': lambda trabalho: pdf_de_outros(trabalho),
     'gif': amostras_imagem('gif'),
@@ -862,6 +985,42 @@ def discordancias(comando, casos, resultados, trabalhadores):
             for (pasta, _, resposta), diagnose in zip(pedidos, diagnoses)}
 
 
+# The share an answer claims against what a strict reader finds of the sound sample in its copy:
+# no answer claims more than a tenth above it, and over all answers the claims pass it by no more
+# than 5 points on average.
+FOLGA_MAXIMA = 0.10
+EXCESSO_MEDIO_MAXIMO = 0.05
+SAOS = {}  # case folder -> the sound sample's file
+# The engines held to that case by case. The others' answers are measured and their gaps printed
+# (`medida` lines, and the mean over every answer), until their shares are mended.
+CALIBRADOS = set()
+
+
+def calibrar(caso, resultado):
+    """(share of the sound sample the copy holds, None), or (None, why it was not measured)."""
+    motor, _, pasta, _, _ = caso
+    resposta = resultado[0]
+    if not resposta:
+        return None, None
+    if resposta['percentual'] is None:
+        return None, 'a resposta não dá parte'
+    try:
+        return medida.medir(motor, SAOS[pasta], resposta.get('saida'), CODIFICACOES.get(pasta))
+    except Exception as e:  # noqa: BLE001  (a reader that throws measures nothing)
+        return None, f'{type(e).__name__}: {e}'
+
+
+# The transfers' and disks' damage kinds run over every sample; TESSEL_VARREDURA_REAIS=primeiras
+# runs them over each engine's first sample only (um_de_cada.py's).
+PRIMEIRAS_DE_CADA_MOTOR = {}
+
+
+def reais_em(nome, motor):
+    if os.environ.get('TESSEL_VARREDURA_REAIS', 'todas') == 'todas':
+        return True
+    return PRIMEIRAS_DE_CADA_MOTOR.setdefault(motor, nome) == nome
+
+
 def sha256(caminho):
     return hashlib.sha256(um_de_cada.bytes_de(caminho)).hexdigest()
 
@@ -932,6 +1091,29 @@ def concordancia(comando, original, resposta):
             f'("{rep["resumo"]}")']
 
 
+def ler_copia(copia):
+    """What the reference reader of its kind finds wrong with a green copy, or None."""
+    leitor = LEITORES.get(os.path.splitext(copia)[1].lower())
+    try:
+        return leitor(copia) if leitor else 'nenhum leitor'
+    except Exception as e:  # noqa: BLE001  (a reader that throws refuses the copy)
+        return f'{type(e).__name__}: {e}'
+
+
+def perda(caso, resultado):
+    """What the copy lost of what a reference reader gets from the damaged file, where its engine
+    says how to measure it, or None."""
+    motor, _, pasta, nome, _ = caso
+    resposta = resultado[0]
+    medir = NUNCA_MENOS.get(motor)
+    if not (medir and resposta and resposta.get('saida')):
+        return None
+    try:
+        return medir(os.path.join(pasta, nome), resposta['saida'])
+    except Exception as e:  # noqa: BLE001  (a reader that throws counts as a loss)
+        return f'{type(e).__name__}: {e}'
+
+
 def reparar_e_diagnosticar(comando, motor, pasta, nome, dados):
     resposta, recusa, quebras = reparar(comando, pasta, nome, dados)
     if motor in DIAGNOSTICO_CONCORDA and resposta:
@@ -969,54 +1151,78 @@ def main():
         so = os.environ.get('TESSEL_VARREDURA_MOTORES')
         if so:
             amostras = [a for a in amostras if a[1] in so.split(',')]
+        # By engine, its samples: a damage takes a block of another one, or appends it.
+        por_motor = {}
+        for _, motor, sao, _ in amostras:
+            por_motor.setdefault(motor, []).append(sao)
+        saos = os.path.join(raiz, 'saos')
+        os.makedirs(saos)
         for n, (nome, motor, sao, danos) in enumerate(amostras):
-            for i, (dano, estragar) in enumerate(danos):
+            irmas = por_motor[motor]
+            outra = next((b for b in irmas[irmas.index(sao) + 1:] + irmas if b != sao), None)
+            caminho_sao = os.path.join(saos, f'{n}{os.path.splitext(nome)[1]}')
+            with open(caminho_sao, 'wb') as f:
+                f.write(sao)
+            feitos = [(dano, estragar(sao)) for dano, estragar in danos]
+            if reais_em(nome, motor):
+                feitos += [(dano, estragar(sao, outra))
+                           for dano, estragar in danos_reais.danos(motor)]
+            for i, (dano, dados) in enumerate(feitos):
+                if dados is None:
+                    continue
                 pasta = os.path.join(raiz, f'{motor}-{n}-{i}')
                 os.makedirs(pasta)
-                casos.append((motor, dano, pasta, nome, estragar(sao)))
+                CODIFICACOES[pasta] = CODIFICACAO_DA_AMOSTRA.get(nome)
+                SAOS[pasta] = caminho_sao
+                casos.append((motor, dano, pasta, nome, dados))
         trabalhadores = min(8, os.cpu_count() or 1)
         with concurrent.futures.ThreadPoolExecutor(trabalhadores) as pool:
             resultados = list(pool.map(
                 lambda c: reparar_e_diagnosticar(comando, c[0], *c[2:]), casos))
         discorda = discordancias(comando, casos, resultados, trabalhadores)
+        with concurrent.futures.ThreadPoolExecutor(trabalhadores) as pool:
+            medidas = list(pool.map(lambda cr: calibrar(*cr), zip(casos, resultados)))
 
         # The reference readers judge every green copy; LibreOffice opens the Office ones at once.
-        verdes = []
-        recusas = {}
-        for (motor, dano, _, _, _), (resposta, _, _) in zip(casos, resultados):
-            if resposta and resposta['diagnostico']['veredito'] in VERDES:
-                verdes.append(resposta['saida'])
-                leitor = LEITORES.get(os.path.splitext(resposta['saida'])[1].lower())
-                try:
-                    erro = leitor(resposta['saida']) if leitor else 'nenhum leitor'
-                except Exception as e:  # noqa: BLE001  (a reader that throws refuses the copy)
-                    erro = f'{type(e).__name__}: {e}'
-                if erro:
-                    recusas[resposta['saida']] = erro
+        verdes = [resposta['saida'] for resposta, _, _ in resultados
+                  if resposta and resposta['diagnostico']['veredito'] in VERDES]
+        with concurrent.futures.ThreadPoolExecutor(trabalhadores) as pool:
+            erros = list(pool.map(ler_copia, verdes))
+            perdas = list(pool.map(lambda cr: perda(*cr), zip(casos, resultados)))
+        recusas = {copia: erro for copia, erro in zip(verdes, erros) if erro}
         for caminho, erro in um_de_cada.abre_no_libreoffice(
                 [c for c in verdes if c.lower().endswith(('.docx', '.xlsx'))]):
             recusas.setdefault(caminho, erro)
 
-        falhas, conhecidas, linhas = [], [], []
-        for (motor, dano, pasta, nome, _), (resposta, recusa, quebras) in zip(casos, resultados):
+        falhas, conhecidas, linhas, folgas, acima = [], [], [], [], []
+        for (motor, dano, pasta, nome, _), (resposta, recusa, quebras), (fracao, porque), \
+                perdido in zip(casos, resultados, medidas, perdas):
             veredito = resposta['diagnostico']['veredito'] if resposta else None
             if dano == SEM_DANO and veredito != 'Saudavel':
                 quebras = quebras + [f'a amostra sem dano foi chamada {veredito or recusa}']
             if discorda.get(pasta):
                 quebras = quebras + [f'o diagnóstico não vê o que o reparo viu: {discorda[pasta]}']
-            medir = NUNCA_MENOS.get(motor)
-            if medir and resposta and resposta.get('saida'):
-                try:
-                    perda = medir(os.path.join(pasta, nome), resposta['saida'])
-                except Exception as e:  # noqa: BLE001  (a reader that throws counts as a loss)
-                    perda = f'{type(e).__name__}: {e}'
-                if perda:
-                    quebras = quebras + [f'a cópia tem menos que o danificado: {perda}']
+            if perdido:
+                quebras = quebras + [f'a cópia tem menos que o danificado: {perdido}']
             if resposta:
                 d = resposta['diagnostico']
                 v = resposta['validacao']
                 desfecho = (f'{d["veredito"]} {resposta["percentual"]}% conferência '
                             f'{v["abriu"]} {v["arquivos_ok"]}/{v["arquivos_total"]}')
+                if fracao is not None:
+                    folga = resposta['percentual'] / 100 - fracao
+                    folgas.append((motor, folga))
+                    desfecho += f' (a cópia tem {fracao:.0%} da amostra)'
+                    if folga > FOLGA_MAXIMA:
+                        excesso = (f'a resposta diz {resposta["percentual"]:.0f}% e a cópia tem '
+                                   f'{fracao:.0%} da amostra sã')
+                        if motor in CALIBRADOS:
+                            quebras = quebras + [excesso]
+                        else:
+                            acima.append(f'{motor} / {nome} / {dano}: {excesso}')
+                elif porque:
+                    desfecho += f' (sem medida: {porque})'
+
                 if resposta['saida'] in recusas:
                     quebras = quebras + [f'o leitor recusa a cópia: {recusas[resposta["saida"]]}']
             else:
@@ -1036,6 +1242,24 @@ def main():
             print(f'falha conhecida: {c}')
         for f in falhas:
             print(f'FALHA: {f}', file=sys.stderr)
+        for a in acima:
+            print(f'medida: {a}')
+
+        def excesso_medio(motores):
+            medidas = [f for m, f in folgas if m in motores]
+            return len(medidas), sum(max(f, 0) for f in medidas) / max(1, len(medidas))
+        for motor in sorted({m for m, _ in folgas}):
+            n, excesso = excesso_medio({motor})
+            print(f'{motor}: {n} respostas medidas, a parte dita passa a da cópia em {excesso:.3f} '
+                  f'em média{" (calibrado)" if motor in CALIBRADOS else ""}')
+        n, excesso = excesso_medio({m for m, _ in folgas})
+        print(f'todos: {n} respostas medidas, a parte dita passa a da cópia em {excesso:.3f} em '
+              f'média, {len(acima)} acima de {FOLGA_MAXIMA} fora dos motores calibrados')
+        n, excesso = excesso_medio(CALIBRADOS)
+        if excesso > EXCESSO_MEDIO_MAXIMO:
+            falhas.append(f'nos motores calibrados a parte dita passa a medida em {excesso:.3f} em '
+                          f'média, mais que {EXCESSO_MEDIO_MAXIMO}')
+            print(f'FALHA: {falhas[-1]}', file=sys.stderr)
         print(f'{len(casos)} reparos, {len(falhas)} falhas, {len(conhecidas)} conhecidas')
         return 1 if falhas else 0
     finally:

@@ -61,6 +61,13 @@ TEST(PercentualRecuperado, Regras) {
       {"tudo integro mas parcial",
        com("gif", P, {parte(E::Integro, 10, 10), parte(E::Integro, 5, 5)}), 99.0},
       {"perdidos de tamanho 0", com("bmp", R, {parte(E::Perdido, 0, 0)}), 0.0},
+      // A part with errors or not checked holds nothing proven: its bytes are not counted.
+      {"com erros nao conta",
+       com("ole2", P, {parte(E::Integro, 100, 100), parte(E::ComErros, 300, 300)}), 25.0},
+      {"nao conferido nao conta",
+       com("mp4", P, {parte(E::Integro, {}, 50), parte(E::NaoConferido, {}, 150)}), 25.0},
+      {"com erros sem tamanho nao conta na media",
+       com("pdf", P, {parte(E::Integro, 10, 10), parte(E::ComErros, {}, 0)}), 50.0},
       {"perdido sem tamanho vai para a media",
        com("mp3", R, {parte(E::Integro, 10, 10), parte(E::Perdido, {}, 0)}), 50.0},
       // Sizes from damaged headers: the sums saturate, so the share stays within 0..100.
