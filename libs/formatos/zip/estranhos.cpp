@@ -33,6 +33,7 @@ std::string mimetype_listado(const DiagnosticoZip& diag, Bytes dados) {
         item.salvo > 256)
       continue;
     if (auto texto = inflar(dados, item)) return {texto->begin(), texto->end()};
+    break;
   }
   return {};
 }
@@ -43,12 +44,13 @@ std::string_view pasta_do_pacote(const DiagnosticoZip& diag, Bytes dados) {
     if (item.nome != "[Content_Types].xml" || !item.indice_central ||
         (item.estado != EstadoParte::Integro && item.estado != EstadoParte::Parcial))
       continue;
+    // The first one listed only: a crafted package may list many.
     if (const auto texto = inflar(dados, item)) {
-      const auto pasta =
-          pasta_pelos_tipos(std::string_view(reinterpret_cast<const char*>(texto->data()),
-                                             texto->size()));
+      const auto pasta = pasta_pelos_tipos(
+          std::string_view(reinterpret_cast<const char*>(texto->data()), texto->size()));
       if (!pasta.empty()) return pasta;
     }
+    break;
   }
   // The bulk of the items the directory lists; without a directory, of all the items.
   const bool listados = std::any_of(diag.itens.begin(), diag.itens.end(),
@@ -102,7 +104,8 @@ void separar_estranhos(DiagnosticoZip& diag, const Indice& ix, Bytes dados, Diar
 
   const auto estranho = [&](const ItemZip& item) {
     if (item.indice_central || item.origem != ORIGEM_VARREDURA) return false;
-    if ((no_lugar || !listados.contains(std::string(item.nome_bruto.begin(), item.nome_bruto.end()))) &&
+    if ((no_lugar ||
+         !listados.contains(std::string(item.nome_bruto.begin(), item.nome_bruto.end()))) &&
         dentro_de_outra(faixas, item.posicao_cabecalho))
       return true;
     if (odf_ou_epub) return e_office(item.nome) || item.nome == "[Content_Types].xml";

@@ -12,10 +12,12 @@ constexpr std::string_view TIPO_ODF = "application/vnd.oasis.opendocument.";
 constexpr std::string_view TIPO_EPUB = "application/epub+zip";
 
 constexpr std::pair<std::string_view, std::string_view> ODF_POR_TIPO[] = {
-    {"text", "odt"},         {"text-template", "ott"},         {"text-master", "odm"},
-    {"text-web", "oth"},     {"spreadsheet", "ods"},           {"spreadsheet-template", "ots"},
-    {"presentation", "odp"}, {"presentation-template", "otp"}, {"graphics", "odg"},
-    {"graphics-template", "otg"}, {"formula", "odf"},          {"chart", "odc"},
+    {"text", "odt"},         {"text-template", "ott"},
+    {"text-master", "odm"},  {"text-web", "oth"},
+    {"spreadsheet", "ods"},  {"spreadsheet-template", "ots"},
+    {"presentation", "odp"}, {"presentation-template", "otp"},
+    {"graphics", "odg"},     {"graphics-template", "otg"},
+    {"formula", "odf"},      {"chart", "odc"},
     {"database", "odb"},     {"image", "odi"},
 };
 
@@ -77,8 +79,12 @@ std::string_view tipo_pelos_cabecalhos(Bytes dados) {
   static constexpr auto ASSINATURA = bytes_assinatura(ASSINATURA_LOCAL);
   std::vector<std::string> nomes;
   std::string mimetype;
-  for (auto p = buscar(dados, ASSINATURA.span(), 0); p; p = buscar(dados, ASSINATURA.span(), *p + 4)) {
+  // The search goes on after each header's name and extra field, so that no byte is copied twice
+  // however the headers were laid out.
+  std::uint64_t desde = 0;
+  while (const auto p = buscar(dados, ASSINATURA.span(), desde)) {
     const auto cabecalho = ler_cabecalho_local(dados, *p, true);
+    desde = cabecalho ? std::max(*p + 4, cabecalho->inicio_dados) : *p + 4;
     if (!cabecalho || cabecalho->nome_bruto.empty()) continue;
     std::string nome(cabecalho->nome_bruto.begin(), cabecalho->nome_bruto.end());
     if (nome == "mimetype" && cabecalho->metodo == 0 && mimetype.empty() &&
