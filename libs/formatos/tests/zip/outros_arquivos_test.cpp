@@ -58,8 +58,8 @@ TEST(ZipOutrosArquivos, OQueVemDepoisDoPacoteNaoEDele) {
        "xlsx"},
       {"docx + odt", "docx.ct-primeiro.docx", "texto.odt", 0, TipoAnexo::Pacote, "odt"},
       {"docx + epub", "docx.ct-primeiro.docx", "livro.epub", 0, TipoAnexo::Pacote, "epub"},
-      {"o docx duas vezes", "docx.ct-primeiro.docx", "docx.ct-primeiro.docx", 0,
-       TipoAnexo::Pacote, "docx"},
+      {"o docx duas vezes", "docx.ct-primeiro.docx", "docx.ct-primeiro.docx", 0, TipoAnexo::Pacote,
+       "docx"},
       {"odt + docx", "texto.odt", "docx.ct-primeiro.docx", 0, TipoAnexo::Pacote, "docx"},
       {"zip64 + xlsx", "zip64.zip", "xlsx.ct-ultimo.xlsx", 0, TipoAnexo::Pacote, "xlsx"},
       {"zeros até 4 KiB", "simples.zip", nullptr, 4096, TipoAnexo::Zeros, ""},
@@ -89,11 +89,9 @@ TEST(ZipOutrosArquivos, OQueVemDepoisDoPacoteNaoEDele) {
     EXPECT_EQ(nomes, nomes_do_mapa(primeiro));
     EXPECT_EQ(d.bytes_recuperados, d.bytes_esperados);
     // Padding is no damage; another file's data are told and make the package need a copy.
-    EXPECT_EQ(d.veredito,
-              c.tipo == TipoAnexo::Zeros ? Veredito::Saudavel : Veredito::Reparavel);
-    const bool dito = std::any_of(diario.entradas.begin(), diario.entradas.end(), [&](auto& e) {
-      return e.mensagem == texto_anexo(*d.anexo);
-    });
+    EXPECT_EQ(d.veredito, c.tipo == TipoAnexo::Zeros ? Veredito::Saudavel : Veredito::Reparavel);
+    const bool dito = std::any_of(diario.entradas.begin(), diario.entradas.end(),
+                                  [&](auto& e) { return e.mensagem == texto_anexo(*d.anexo); });
     EXPECT_EQ(dito, c.tipo != TipoAnexo::Zeros);
     const Diagnostico resumo = resumo_zip(d);
     EXPECT_EQ(std::count(resumo.achados.begin(), resumo.achados.end(), texto_anexo(*d.anexo)),
