@@ -147,27 +147,47 @@ void um_por_nome(DiagnosticoZip& diag) {
 
 }  // namespace
 
-DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao,
+std::string texto_anexo(const Anexo& anexo) {
+  const nucleo::Argumentos args = {{"tamanho", formatar_tamanho(anexo.tamanho)},
+                                   {"posicao", anexo.inicio},
+                                   {"tipo", anexo.extensao}};
+  return traduzir("zip-anexo-pacote", args);
+}
+
+DiagnosticoZip motor_zip(Bytes inteiro, Diario& diario, std::string_view extensao,
                          unsigned trabalhadores) {
   DiagnosticoZip diag;
-  const std::uint64_t L = dados.size();
+  const std::uint64_t L = inteiro.size();
   diag.tamanho = L;
 
   // 1. Size.
   diario_diag(diario, Nivel::info, traduzir("zip-analisando", {{"tamanho", formatar_tamanho(L)}}));
 
   // 2. Signature.
-  diag.assinatura = ler_le32(dados, 0) == ASSINATURA_LOCAL;
+  diag.assinatura = ler_le32(inteiro, 0) == ASSINATURA_LOCAL;
   if (diag.assinatura) {
     diario_diag(diario, Nivel::ok, traduzir("zip-assinatura-ok"));
   } else {
     diario_diag(diario, Nivel::aviso, traduzir("zip-sem-assinatura"));
   }
 
-  // 3. Zeroed tail.
+  // The package the data begin with, when other bytes follow its end: they are not the
+  // document's, and every later phase reads the package alone.
+  Bytes dados = inteiro;
+  if (const auto fim = fim_do_primeiro_pacote(inteiro)) {
+    diag.anexo = classificar_anexo(inteiro, *fim);
+    if (diag.anexo) dados = inteiro.first(*fim);
+  }
+  const bool preenchido = diag.anexo && diag.anexo->tipo == TipoAnexo::Zeros;
+
+  // 3. Zeroed tail; zeros after the package's end only pad the file to a disk block.
   if (L > 0) {
-    diag.final_zerado = contar_final_zerado(dados);
-    if (diag.final_zerado > ZERADO_PARA_AVISAR) {
+    diag.final_zerado = contar_final_zerado(inteiro);
+    if (preenchido) {
+      diario_diag(
+          diario, Nivel::info,
+          traduzir("zip-preenchimento", {{"tamanho", formatar_tamanho(diag.anexo->tamanho)}}));
+    } else if (diag.final_zerado > ZERADO_PARA_AVISAR) {
       const double pct = static_cast<double>(diag.final_zerado) * 100.0 / static_cast<double>(L);
       diario_diag(
           diario, Nivel::aviso,
@@ -198,6 +218,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao,
                   traduzir("zip-prefixo", {{"tamanho", formatar_tamanho(diag.prefixo)}}));
     }
   }
+  if (diag.anexo && !preenchido) diario_diag(diario, Nivel::aviso, texto_anexo(*diag.anexo));
 
   // 5. Scan; 6. entries only the directory knows, then one item per name.
   std::vector<bool> achadas(ix.entradas.size(), false);
@@ -207,6 +228,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao,
     concluir_zip(diag, diario);
     return diag;
   }
+  separar_estranhos(diag, ix, dados, diario);
   escolher_nomes(diag, dados);
   um_por_nome(diag);
 
@@ -221,6 +243,7 @@ DiagnosticoZip motor_zip(Bytes dados, Diario& diario, std::string_view extensao,
   reparar_pacote_office(diag, dados, diario);
   reparar_pacote_odf(diag, dados, extensao, diario);
   anotar_outros_nomes(diag);
+  contar_nao_achados(diag);
   marcar_principais(diag, extensao);
   concluir_zip(diag, diario);
   return diag;

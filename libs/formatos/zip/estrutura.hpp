@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,18 @@ std::uint64_t orcamento_inflados(std::uint64_t tamanho);
 // A repaired package repeats at most the original's data once, with new headers and a few
 // rebuilt parts: its writing stops past twice the original's size and a margin.
 std::uint64_t orcamento_gravados(std::uint64_t tamanho);
+
+// Bytes after the end of the package the data begin with: not the document's.
+enum class TipoAnexo : std::uint8_t {
+  Zeros,   // padding to a disk block
+  Pacote,  // another zip package (another file appended, or the same file twice)
+};
+struct Anexo {
+  std::uint64_t inicio = 0;
+  std::uint64_t tamanho = 0;
+  TipoAnexo tipo = TipoAnexo::Pacote;
+  std::string extensao;  // of a package: the kind its contents tell ("xlsx", "epub", "zip"...)
+};
 
 enum class EstadoIndice : std::uint8_t {
   Incompleto,  // an end record was found and fewer entries were read than declared
@@ -54,6 +68,17 @@ struct DiagnosticoZip {
   // The directory's offsets were off (bytes deleted or inserted before the directory, or inside
   // the items) and were corrected: readers that trust them do not find the items.
   bool deslocado = false;
+  // What follows the package the data begin with, when anything does: the engine reads the
+  // package alone and the copy leaves the rest out.
+  std::optional<Anexo> anexo;
+  // Items found in a damaged stretch that belong to another package (a block of another file
+  // written over this one's data): left out, and told once.
+  std::uint64_t estranhos = 0;
+  std::string tipo_estranhos;
+  // Members the directory counts that neither it nor the scan could find: lost, by number.
+  std::uint64_t sem_nome = 0;
+  // The Office folder the package's own parts lie in ("word/", "xl/", "ppt/"), when it is one.
+  std::string_view pasta_office;
   Veredito veredito = Veredito::Irrecuperavel;
 };
 
@@ -82,6 +107,16 @@ struct Indice {
 // damaged entries to the next one. A directory whose offsets are all off by one amount (bytes in
 // front of the zip, or inserted or deleted before the directory) gives them corrected.
 Indice ler_indice(Bytes dados);
+
+// Where the package the data begin with ends (its own end record, whole, with its directory right
+// in front of it and offsets counted from the first byte), when other bytes follow it.
+std::optional<std::uint64_t> fim_do_primeiro_pacote(Bytes dados);
+// What the bytes of `dados` from `inicio` on are, when they are zeros or another package. Other
+// bytes are left to the end record search, which finds the package's own record before them.
+std::optional<Anexo> classificar_anexo(Bytes dados, std::uint64_t inicio);
+
+// The sentence that tells of another package after this one.
+std::string texto_anexo(const Anexo& anexo);
 
 // Number of 0x00 bytes at the end of the data.
 std::uint64_t contar_final_zerado(Bytes dados);

@@ -35,6 +35,11 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
 void pelo_indice(Bytes dados, const Indice& ix, const std::vector<bool>& achadas,
                  DiagnosticoZip& diag, Diario& diario, unsigned trabalhadores);
 
+// Items of the scan that belong to another package (a block of another file inside this one's
+// data) taken out and told once; the package's own Office folder noted.
+void separar_estranhos(DiagnosticoZip& diag, const Indice& ix, Bytes dados, Diario& diario);
+std::string texto_estranhos(const DiagnosticoZip& diag);
+
 // Of the two names an item's header and central entry give it, the one the package's own lists
 // of its parts bear out (before one item is kept per name: a reading renamed onto the name of a
 // worse one replaces it).
@@ -61,6 +66,10 @@ void reparar_pacote_odf(DiagnosticoZip& diag, Bytes dados, std::string_view exte
 // Marks the parts that hold the document's content; the main part a damaged OpenDocument or
 // Office package calls for and that is found nowhere is added to it as lost.
 void marcar_principais(DiagnosticoZip& diag, std::string_view extensao);
+
+// Members the directory counts beyond those found (its entries unreadable, their headers not met
+// by the scan): lost, each with a placeholder name, at the found members' average size.
+void contar_nao_achados(DiagnosticoZip& diag);
 
 // Counts, byte totals, verdict and the conclusion's journal entry. The main parts weigh at least
 // as much as all the others in the byte totals; a lost one is journalled by name.

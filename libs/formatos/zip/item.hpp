@@ -61,6 +61,8 @@ struct ItemZip {
   // Holds the document's content (the text of an OpenDocument file, an Office package's main
   // part, an EPUB's text section): weighs at least as much as all other parts in the share saved.
   bool principal = false;
+  // Where the scan found the item's local header (items of the scan only).
+  std::uint64_t posicao_cabecalho = 0;
 };
 
 // "store", "deflate", "deflate64", "bzip2", "lzma", "zstd", "xz", "AES", or "?".

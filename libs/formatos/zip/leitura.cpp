@@ -28,8 +28,31 @@ struct FluxoInflate {
   FluxoInflate& operator=(const FluxoInflate&) = delete;
 };
 
-std::string texto_invalido(std::string erro) {
-  return nucleo::traduzir("deflate-invalido", {{"erro", std::move(erro)}});
+std::string texto_invalido(std::string_view id) {
+  return nucleo::traduzir("deflate-invalido", {{"erro", nucleo::traduzir(id)}});
+}
+
+// zlib's own words for what stopped it, as the catalog's sentence that the user reads.
+std::string_view motivo_do_zlib(const char* msg) {
+  static constexpr std::pair<std::string_view, std::string_view> MOTIVOS[] = {
+      {"invalid distance too far back", "deflate-erro-distancia"},
+      {"invalid stored block lengths", "deflate-erro-bloco-guardado"},
+      {"invalid block type", "deflate-erro-tipo-bloco"},
+      {"too many length or distance symbols", "deflate-erro-tabela"},
+      {"invalid code lengths set", "deflate-erro-tabela"},
+      {"invalid bit length repeat", "deflate-erro-tabela"},
+      {"invalid code -- missing end-of-block", "deflate-erro-tabela"},
+      {"invalid literal/lengths set", "deflate-erro-tabela"},
+      {"invalid distances set", "deflate-erro-tabela"},
+      {"invalid literal/length code", "deflate-erro-codigo"},
+      {"invalid distance code", "deflate-erro-codigo"},
+  };
+  if (msg != nullptr) {
+    for (const auto& [texto, id] : MOTIVOS) {
+      if (texto == msg) return id;
+    }
+  }
+  return "deflate-erro-generico";
 }
 
 std::expected<LeituraItem, nucleo::ErroES> ler_deflate(std::span<const std::uint8_t> entrada,
@@ -38,7 +61,7 @@ std::expected<LeituraItem, nucleo::ErroES> ler_deflate(std::span<const std::uint
   FluxoInflate fluxo;
   if (!fluxo.aberto) {
     r.parada = ParadaLeitura::Erro;
-    r.erro = texto_invalido("deflate decompression error");
+    r.erro = texto_invalido("deflate-erro-generico");
     return r;
   }
   z_stream& z = fluxo.z;
@@ -72,14 +95,12 @@ std::expected<LeituraItem, nucleo::ErroES> ler_deflate(std::span<const std::uint
     }
     if (rc == Z_NEED_DICT) {
       r.parada = ParadaLeitura::Erro;
-      r.erro = texto_invalido("deflate decompression error: requires a dictionary");
+      r.erro = texto_invalido("deflate-erro-dicionario");
       return r;
     }
     if (rc == Z_DATA_ERROR || rc == Z_STREAM_ERROR || rc == Z_MEM_ERROR) {
       r.parada = ParadaLeitura::Erro;
-      r.erro =
-          texto_invalido(z.msg != nullptr ? std::string("deflate decompression error: ") + z.msg
-                                          : std::string("deflate decompression error"));
+      r.erro = texto_invalido(motivo_do_zlib(z.msg));
       return r;
     }
     if (usados > 0 || produzidos > 0) continue;

@@ -55,6 +55,10 @@ std::optional<std::string_view> principal_unico(const DiagnosticoZip& diag,
   if (std::find(EXTENSOES_ODF.begin(), EXTENSOES_ODF.end(), extensao) != EXTENSOES_ODF.end() ||
       (tem(diag, "mimetype") && tem(diag, "META-INF/manifest.xml")))
     return CONTEUDO_ODF;
+  // The package's own account of its kind, then what its parts and its extension say.
+  for (const auto& o : OFFICE) {
+    if (o.pasta == diag.pasta_office) return o.principal;
+  }
   for (const auto& o : OFFICE) {
     if ((tem(diag, "[Content_Types].xml") && algum_comeca(diag, o.pasta)) ||
         std::find(o.extensoes.begin(), o.extensoes.end(), extensao) != o.extensoes.end())

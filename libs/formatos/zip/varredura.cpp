@@ -214,6 +214,7 @@ void varrer(Bytes dados, const Indice& ix, std::vector<bool>& achadas, Diagnosti
         // Not proved to be the entry's: read as its own header says.
         item = examinar_item(dados, c.cabecalho, nullptr, ORIGEM_VARREDURA);
       }
+      item.posicao_cabecalho = c.posicao;
       return item;
     });
     adiante.push_back(Encomenda{posicao, std::move(descartar), std::move(item)});

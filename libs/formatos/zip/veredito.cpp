@@ -10,6 +10,39 @@ namespace tessel::formatos::zip {
 
 using nucleo::traduzir;
 
+namespace {
+// Lost members added for a directory's count beyond the members found: at most this many.
+constexpr std::uint64_t NAO_ACHADOS_MAXIMO = 4096;
+}  // namespace
+
+void contar_nao_achados(DiagnosticoZip& diag) {
+  if (diag.estourou || diag.indice != EstadoIndice::Incompleto) return;
+  std::uint64_t achados = 0, soma = 0;
+  for (const auto& item : diag.itens) {
+    if (item.estado == EstadoParte::Gerado) continue;
+    ++achados;
+    soma = somar_saturado(soma, std::max(item.salvo, item.tamanho_esperado.value_or(item.salvo)));
+  }
+  // A count its own directory could not hold is no count: nothing is added for it.
+  const std::uint64_t plausiveis = diag.tamanho / TAMANHO_CENTRAL;
+  if (diag.entradas_declaradas <= achados || diag.entradas_declaradas > plausiveis) return;
+  diag.sem_nome = std::min(diag.entradas_declaradas - achados, NAO_ACHADOS_MAXIMO);
+  // Their sizes are unknown: each is taken as large as the members found are on average.
+  const std::uint64_t medio = achados == 0 ? 0 : soma / achados;
+  for (std::uint64_t k = 1; k <= diag.sem_nome; ++k) {
+    ItemZip item;
+    item.nome = traduzir("zip-sem-nome", {{"n", achados + k}});
+    item.nome_bruto.assign(item.nome.begin(), item.nome.end());
+    item.tamanho_esperado = medio;
+    item.observacao = traduzir("zip-obs-sem-nome");
+    item.origem = ORIGEM_INDICE;
+    item.nome_metodo = nome_do_metodo(8);
+    item.metodo = 8;
+    item.inicio_dados = diag.tamanho;
+    diag.itens.push_back(std::move(item));
+  }
+}
+
 void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
   if (diag.estourou) {
     // Whatever was examined before the budget ran out is part of the bomb: nothing is saved.
@@ -46,9 +79,10 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
         recuperados = somar_saturado(recuperados, v);
         break;
       case EstadoParte::ComErros:
+        // Read to the end but not as written: the copy keeps the bytes (under a CRC of their
+        // own, so readers open it), yet none of them is known to be the original's.
         ++c.com_erros;
         esperados = somar_saturado(esperados, v);
-        recuperados = somar_saturado(recuperados, item.salvo);
         break;
       case EstadoParte::Parcial:
         ++c.parciais;
@@ -103,6 +137,7 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
                                              {"perdidos", c.perdidos},
                                              {"pct", texto_pct(pct)}}));
   } else if (diag.indice == EstadoIndice::Inteiro && diag.assinatura && c.refeitos == 0 &&
+             (!diag.anexo || diag.anexo->tipo == TipoAnexo::Zeros) && diag.estranhos == 0 &&
              diag.cabecalhos_refeitos == 0 && c.nao_conferidos == 0 && !diag.deslocado &&
              std::none_of(diag.itens.begin(), diag.itens.end(),
                           [](const ItemZip& i) { return i.divergente; })) {
@@ -138,10 +173,14 @@ Diagnostico resumo_zip(DiagnosticoZip diag) {
   } else if (diag.indice == EstadoIndice::Ausente) {
     d.achados.push_back(traduzir("zip-sem-indice"));
   }
-  if (diag.final_zerado > ZERADO_PARA_AVISAR)
+  if (diag.anexo && diag.anexo->tipo == TipoAnexo::Pacote) {
+    d.achados.push_back(texto_anexo(*diag.anexo));
+  } else if (diag.final_zerado > ZERADO_PARA_AVISAR && !diag.anexo) {
     d.achados.push_back(traduzir("zip-final-zerado", {{"n", diag.final_zerado}}));
+  }
   if (diag.sobrepostos > 0)
     d.achados.push_back(traduzir("zip-sobrepostos", {{"n", diag.sobrepostos}}));
+  if (diag.estranhos > 0) d.achados.push_back(texto_estranhos(diag));
   for (const auto& item : diag.itens) {
     if (item.principal && item.estado == EstadoParte::Perdido)
       d.achados.push_back(traduzir("zip-principal-perdido", {{"nome", item.nome}}));

@@ -87,8 +87,7 @@ TEST(LerItemDeflate, InteiroCortadoEDicionario) {
   r = ler_item_deflate(ruim, 8, 0, 2, true, descartar);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->parada, ParadaLeitura::Erro);
-  EXPECT_EQ(r->erro, traduzir("deflate-invalido",
-                              {{"erro", "deflate decompression error: invalid block type"}}));
+  EXPECT_EQ(r->erro, traduzir("deflate-invalido", {{"erro", traduzir("deflate-erro-tipo-bloco")}}));
 
   // The sink's error ends the read at once.
   r = ler_item_deflate(comp, 8, 0, comp.size(), true,
@@ -97,6 +96,51 @@ TEST(LerItemDeflate, InteiroCortadoEDicionario) {
                        });
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().texto, "cheio");
+}
+
+// What stopped the decoder is told in the catalog's words, never in zlib's.
+TEST(LerItemDeflate, ParadaDitaPeloCatalogo) {
+  // "hello hello hello" compressed against a preset dictionary: read without it, the first copy
+  // reaches back before the stream's start.
+  Dados longe(256);
+  {
+    z_stream z{};
+    deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    const std::string dicionario = "hello world, hello there ";
+    deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dicionario.data()),
+                         static_cast<uInt>(dicionario.size()));
+    const std::string texto = "hello there hello world";
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(texto.data()));
+    z.avail_in = static_cast<uInt>(texto.size());
+    z.next_out = longe.data();
+    z.avail_out = static_cast<uInt>(longe.size());
+    deflate(&z, Z_FINISH);
+    longe.resize(z.total_out);
+    deflateEnd(&z);
+  }
+  struct Caso {
+    const char* nome;
+    Dados fluxo;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"tipo de bloco reservado", {0x07, 0x00}, "deflate-erro-tipo-bloco"},
+      {"bloco guardado com tamanhos que não batem",
+       {0x01, 0x05, 0x00, 0x00, 0x00},
+       "deflate-erro-bloco-guardado"},
+      {"cópia de antes do começo", longe, "deflate-erro-distancia"},
+      {"tabela dinâmica estragada",
+       {0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+       "deflate-erro-tabela"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const LeituraItem r = ler_item_descartando(c.fluxo, 8, 0, c.fluxo.size(), true);
+    ASSERT_EQ(r.parada, ParadaLeitura::Erro);
+    EXPECT_EQ(r.erro, traduzir("deflate-invalido", {{"erro", traduzir(c.motivo)}}));
+    EXPECT_EQ(r.erro.find("invalid"), std::string::npos);
+    EXPECT_EQ(r.erro.find("deflate decompression error"), std::string::npos);
+  }
 }
 
 // The faster decoder, whenever it answers, gives zlib's counts and CRC: on streams of many sizes

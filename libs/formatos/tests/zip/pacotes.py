@@ -190,6 +190,30 @@ office("docx", docx)
 office("xlsx", xlsx)
 office("pptx", pptx)
 
+
+# A presentation of several slides, large enough for a 4 KiB block of another file to land in
+# the middle of it.
+def apresentacao():
+    partes, ct = pptx()
+    slide = dict((n, d) for n, d, _ in partes)["ppt/slides/slide1.xml"]
+    lista = "".join(f'<p:sldId id="{256 + i}" r:id="rId{i + 2}"/>' for i in range(8))
+    ns_p = "http://schemas.openxmlformats.org/presentationml/2006/main"
+    novas = [("ppt/presentation.xml", DECL + f'<p:presentation xmlns:p="{ns_p}" xmlns:r="{NS_R}">'
+              f'<p:sldIdLst>{lista}</p:sldIdLst></p:presentation>', D),
+             ("ppt/_rels/presentation.xml.rels",
+              rels([(f"rId{i + 2}", RT + "slide", f"slides/slide{i + 1}.xml", "") for i in range(8)]), D)]
+    novas += [(f"ppt/slides/slide{i + 1}.xml", slide.replace("<a:t>", f"<a:t>{i} {frase(6)} "), D)
+              for i in range(8)]
+    resto = [p for p in partes if not p[0].startswith("ppt/")]
+    tipos_slides = [(f"ppt/slides/slide{i + 1}.xml", OOX + "presentationml.slide+xml") for i in range(8)]
+    ct = tipos([("ppt/presentation.xml", OOX + "presentationml.presentation.main+xml")] + tipos_slides +
+               [("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"),
+                ("docProps/app.xml", OOX + "extended-properties+xml")])
+    gravar(os.path.join(OUT, "apresentacao.pptx"), [("[Content_Types].xml", ct, D)] + novas + resto)
+
+
+apresentacao()
+
 ODF_NS = 'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"'
 gravar(os.path.join(OUT, "texto.odt"), [
     ("mimetype", "application/vnd.oasis.opendocument.text", S),

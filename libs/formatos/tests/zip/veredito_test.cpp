@@ -62,6 +62,19 @@ TEST(VereditoZip, Tabela) {
        Nivel::aviso},
       {"salvo maior que o declarado", com({item(E::Integro, 80, 50)}), Veredito::Saudavel, 80, 80,
        traduzir("zip-concl-saudavel", {{"total", 1}}), Nivel::ok},
+      // Bytes read to the end under a wrong CRC are not known to be the original's.
+      {"crc diferente", com({item(E::ComErros, 600, 600), item(E::Integro, 400, 400)}),
+       Veredito::ParcialmenteRecuperavel, 1000, 400,
+       traduzir(
+           "zip-concl-parcial",
+           {{"integros", 1}, {"com_erros", 1}, {"parciais", 0}, {"perdidos", 0}, {"pct", "40"}}),
+       Nivel::aviso},
+      {"so crc diferente", com({item(E::ComErros, 700, 700)}), Veredito::ParcialmenteRecuperavel,
+       700, 0,
+       traduzir(
+           "zip-concl-parcial",
+           {{"integros", 0}, {"com_erros", 1}, {"parciais", 0}, {"perdidos", 0}, {"pct", "0"}}),
+       Nivel::aviso},
   };
   for (const auto& c : casos) {
     DiagnosticoZip d = c.diag;
@@ -82,6 +95,43 @@ TEST(VereditoZip, CabecalhoRefeitoNaoESaudavel) {
   Diario diario;
   concluir_zip(d, diario);
   EXPECT_EQ(d.veredito, Veredito::Reparavel);
+}
+
+// Members the directory counts that nobody found are lost: counted, listed, and off the share.
+TEST(VereditoZip, MembrosQueOIndiceContaENinguemAchou) {
+  struct Caso {
+    const char* nome;
+    EstadoIndice indice;
+    std::uint64_t declaradas, tamanho, sem_nome;
+  };
+  const Caso casos[] = {
+      {"índice danificado", EstadoIndice::Incompleto, 7, 100000, 5},
+      {"índice inteiro (nomes repetidos)", EstadoIndice::Inteiro, 7, 100000, 0},
+      {"sem índice", EstadoIndice::Ausente, 7, 100000, 0},
+      {"contagem que o arquivo não comporta", EstadoIndice::Incompleto, 60000, 100000, 0},
+      {"nada falta", EstadoIndice::Incompleto, 2, 100000, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    DiagnosticoZip d = com(
+        {item(EstadoParte::ComErros, 300, 300), item(EstadoParte::Integro, 100, 100)}, c.indice);
+    d.entradas_declaradas = c.declaradas;
+    d.tamanho = c.tamanho;
+    contar_nao_achados(d);
+    EXPECT_EQ(d.sem_nome, c.sem_nome);
+    ASSERT_EQ(d.itens.size(), 2 + c.sem_nome);
+    for (std::size_t k = 2; k < d.itens.size(); ++k) {
+      EXPECT_EQ(d.itens[k].estado, EstadoParte::Perdido);
+      EXPECT_EQ(d.itens[k].nome, traduzir("zip-sem-nome", {{"n", k + 1}}));
+      EXPECT_EQ(d.itens[k].observacao, traduzir("zip-obs-sem-nome"));
+      EXPECT_EQ(d.itens[k].tamanho_esperado, 200u);  // the average of the members found
+    }
+    Diario diario;
+    concluir_zip(d, diario);
+    EXPECT_EQ(d.contagem.perdidos, c.sem_nome);
+    EXPECT_EQ(d.bytes_esperados, 400 + 200 * c.sem_nome);
+    EXPECT_EQ(d.bytes_recuperados, 100u);
+  }
 }
 
 TEST(ResumoZip, LinhasEPartes) {

@@ -107,6 +107,11 @@ zip-indice-ok = الفهرس في نهاية ملف ⁦zip⁩ سليم، وعد�
 zip-indice-danificado = الفهرس في نهاية ملف ⁦zip⁩ موجود لكنه تالف: عدد الملفات المذكورة فيه { $declaradas }، ولم أتمكن إلا من قراءة { $lidas }.
 zip-indice-ausente = لم يُعثر على الفهرس في نهاية ملف ⁦zip⁩. لهذا يقول ⁦Windows⁩ وبرامج أخرى إن الملف تالف. سأعثر على كل ملف داخلي من ترويسته الخاصة.
 zip-prefixo = توجد { $tamanho } من البيانات قبل ملف ⁦zip⁩ نفسه.
+zip-anexo-pacote = بعد نهاية المستند، ابتداءً من البايت { $posicao }، توجد { $tamanho } من ملف آخر (حزمة ⁦{ $tipo }⁩). ليست جزءًا من المستند وتبقى خارج النسخة.
+zip-preenchimento = بعد نهاية ملف ⁦zip⁩ توجد { $tamanho } من الأصفار لا تفعل سوى ملء آخر كتلة في القرص؛ وهذا ليس تلفًا.
+zip-estranhos = في مقطع تالف بيانات من ملف آخر (حزمة ⁦{ $tipo }⁩؛ عدد ملفاتها الداخلية التي عُثر عليها: { $n }). ليست جزءًا من المستند وتبقى خارج النسخة.
+zip-sem-nome = الملف { $n } في الفهرس (اسمه غير مقروء)
+zip-obs-sem-nome = يعدّ الفهرس هذا الملف، لكن لم يعثر عليه الفهرس ولا الفحص
 zip-varredura = { $n ->
     [one] عثر الفحص على ترويسة واحدة لملف داخلي ({ $n }).
     [two] عثر الفحص على ترويستين لملفين داخليين ({ $n }).
@@ -169,6 +174,13 @@ zip-validacao-parcial = ملف ⁦zip⁩ يُفتح، وعدد الملفات ا
 zip-validacao-falhou = لم يُفتح الملف المكتوب في القارئ المستقل: { $erro }
 deflate-parou = توقف تدفق ⁦deflate⁩ عن التقدم
 deflate-invalido = بيانات ⁦deflate⁩ غير صالحة: { $erro }
+deflate-erro-distancia = يشير تكرار إلى ما قبل بداية البيانات
+deflate-erro-bloco-guardado = طول كتلة غير مضغوطة تالف
+deflate-erro-tipo-bloco = لكتلة مضغوطة نوع غير موجود
+deflate-erro-tabela = جدول الرموز في إحدى الكتل تالف
+deflate-erro-codigo = يوجد رمز غير موجود في جدول الكتلة
+deflate-erro-dicionario = تطلب البيانات قاموسًا لا يأتي معها
+deflate-erro-generico = البيانات المضغوطة تالفة
 tamanho-desconhecido = حجم غير معروف
 zip-obs-dados-de-outro = بيانات هذا الملف تقع داخل بيانات ملف آخر في الحزمة؛ لم يُنسخ
 zip-sobrepostos = { $n ->

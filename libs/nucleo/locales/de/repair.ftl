@@ -118,6 +118,11 @@ zip-indice-danificado = Das Verzeichnis am Ende des ZIP ist vorhanden, aber besc
 } auf, und ich konnte nur { $lidas } lesen.
 zip-indice-ausente = Das Verzeichnis am Ende des ZIP wurde nicht gefunden. Deshalb melden Windows und andere Programme, die Datei sei beschädigt. Ich finde jede enthaltene Datei über ihren eigenen Dateikopf.
 zip-prefixo = Vor dem eigentlichen ZIP stehen { $tamanho } andere Daten.
+zip-anexo-pacote = Nach dem Ende des Dokuments stehen ab Byte { $posicao } { $tamanho } einer anderen Datei (ein { $tipo }-Paket). Sie gehören nicht zum Dokument und bleiben aus der Kopie heraus.
+zip-preenchimento = Nach dem Ende des ZIP stehen { $tamanho } Nullen, die nur den letzten Block des Datenträgers auffüllen; das ist kein Schaden.
+zip-estranhos = Ein beschädigter Abschnitt enthält Daten einer anderen Datei (ein { $tipo }-Paket; gefundene innere Dateien davon: { $n }). Sie gehören nicht zum Dokument und bleiben aus der Kopie heraus.
+zip-sem-nome = Datei { $n } des Inhaltsverzeichnisses (Name unlesbar)
+zip-obs-sem-nome = das Inhaltsverzeichnis zählt diese Datei, aber weder das Verzeichnis noch die Suche hat sie gefunden
 zip-varredura = { $n ->
     [one] Die Suche hat { $n } Dateikopf einer enthaltenen Datei gefunden.
    *[other] Die Suche hat { $n } Dateiköpfe enthaltener Dateien gefunden.
@@ -176,6 +181,13 @@ zip-validacao-parcial = Das ZIP lässt sich öffnen; fehlerfrei gelesen: { $ok }
 zip-validacao-falhou = Die geschriebene Datei ließ sich im unabhängigen Leseprogramm nicht öffnen: { $erro }
 deflate-parou = der Deflate-Datenstrom kommt nicht mehr voran
 deflate-invalido = ungültige Deflate-Daten: { $erro }
+deflate-erro-distancia = eine Wiederholung verweist vor den Anfang der Daten
+deflate-erro-bloco-guardado = die Länge eines unkomprimierten Blocks ist beschädigt
+deflate-erro-tipo-bloco = ein komprimierter Block hat einen Typ, den es nicht gibt
+deflate-erro-tabela = die Codetabelle eines Blocks ist beschädigt
+deflate-erro-codigo = ein Code fehlt in der Tabelle seines Blocks
+deflate-erro-dicionario = die Daten verlangen ein Wörterbuch, das nicht mitgeliefert ist
+deflate-erro-generico = die komprimierten Daten sind beschädigt
 tamanho-desconhecido = unbekannte Größe
 zip-obs-dados-de-outro = die Daten dieser Datei liegen in denen einer anderen Datei des Pakets; nicht kopiert
 zip-sobrepostos = { $n ->

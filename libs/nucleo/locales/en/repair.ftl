@@ -118,6 +118,11 @@ zip-indice-danificado = The index at the end of the zip is there but damaged: it
 } and I could read only { $lidas }.
 zip-indice-ausente = The index at the end of the zip was not found. That is why Windows and other programs say the file is corrupt. I will find each inner file by its own header.
 zip-prefixo = There are { $tamanho } of data before the zip proper.
+zip-anexo-pacote = After the end of the document, from byte { $posicao } on, there are { $tamanho } of another file (a { $tipo } package). It is not part of the document and is left out of the copy.
+zip-preenchimento = After the end of the zip there are { $tamanho } of zeros that only fill up the last disk block; this is not damage.
+zip-estranhos = A damaged stretch holds data of another file (a { $tipo } package; inner files of it found: { $n }). They are not part of the document and are left out of the copy.
+zip-sem-nome = file { $n } of the index (name unreadable)
+zip-obs-sem-nome = the index counts this file, but neither the index nor the scan could find it
 zip-varredura = { $n ->
     [one] The scan found { $n } inner file header.
    *[other] The scan found { $n } inner file headers.
@@ -179,6 +184,13 @@ zip-validacao-parcial = The zip opens, and { $ok } of { $total } inner files rea
 zip-validacao-falhou = The written file did not open in the independent reader: { $erro }
 deflate-parou = the deflate stream stopped making progress
 deflate-invalido = invalid deflate: { $erro }
+deflate-erro-distancia = a repeat points back before the start of the data
+deflate-erro-bloco-guardado = the length of an uncompressed block is corrupted
+deflate-erro-tipo-bloco = a compressed block has a type that does not exist
+deflate-erro-tabela = the code table of a block is corrupted
+deflate-erro-codigo = a code is missing from its block's table
+deflate-erro-dicionario = the data ask for a dictionary that does not come with them
+deflate-erro-generico = the compressed data are corrupted
 tamanho-desconhecido = unknown size
 zip-obs-dados-de-outro = this file's data lie inside another file's data in the package; not copied
 zip-sobrepostos = { $n ->

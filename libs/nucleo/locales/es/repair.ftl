@@ -118,6 +118,11 @@ zip-indice-danificado = El índice del final del zip existe, pero está dañado:
 } y solo pude leer { $lidas }.
 zip-indice-ausente = No se encontró el índice del final del zip. Por eso Windows y otros programas dicen que el archivo está dañado. Encontraré cada archivo interno por su propia cabecera.
 zip-prefixo = Hay { $tamanho } de datos antes del zip propiamente dicho.
+zip-anexo-pacote = Después del final del documento, a partir del byte { $posicao }, hay { $tamanho } de otro archivo (un paquete { $tipo }). No forma parte del documento y queda fuera de la copia.
+zip-preenchimento = Después del final del zip hay { $tamanho } de ceros que solo completan el último bloque del disco; esto no es un daño.
+zip-estranhos = En un tramo dañado hay datos de otro archivo (un paquete { $tipo }; archivos internos suyos encontrados: { $n }). No forman parte del documento y quedan fuera de la copia.
+zip-sem-nome = archivo { $n } del índice (nombre ilegible)
+zip-obs-sem-nome = el índice cuenta este archivo, pero ni el índice ni el barrido lo encontraron
 zip-varredura = { $n ->
     [one] El rastreo encontró { $n } cabecera de archivo interno.
    *[other] El rastreo encontró { $n } cabeceras de archivos internos.
@@ -179,6 +184,13 @@ zip-validacao-parcial = El zip se abre, y { $ok } de { $total } archivos interno
 zip-validacao-falhou = El archivo guardado no se abrió en el lector independiente: { $erro }
 deflate-parou = el flujo deflate dejó de avanzar
 deflate-invalido = deflate no válido: { $erro }
+deflate-erro-distancia = una repetición apunta a antes del comienzo de los datos
+deflate-erro-bloco-guardado = el tamaño de un bloque sin compresión está dañado
+deflate-erro-tipo-bloco = un bloque comprimido tiene un tipo que no existe
+deflate-erro-tabela = la tabla de códigos de un bloque está dañada
+deflate-erro-codigo = hay un código que no existe en la tabla del bloque
+deflate-erro-dicionario = los datos piden un diccionario que no viene con ellos
+deflate-erro-generico = los datos comprimidos están dañados
 tamanho-desconhecido = tamaño desconocido
 zip-obs-dados-de-outro = los datos de este archivo están dentro de los de otro archivo del paquete; no se copió
 zip-sobrepostos = { $n ->

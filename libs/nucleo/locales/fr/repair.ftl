@@ -115,6 +115,11 @@ zip-indice-danificado = L’index de fin du zip existe, mais il est endommagé 
 } et je n’ai pu en lire que { $lidas }.
 zip-indice-ausente = L’index de fin du zip est introuvable. C’est pourquoi Windows et d’autres programmes disent que le fichier est corrompu. Je vais retrouver chaque fichier interne par son propre en-tête.
 zip-prefixo = Il y a { $tamanho } de données avant le zip proprement dit.
+zip-anexo-pacote = Après la fin du document, à partir de l’octet { $posicao }, il y a { $tamanho } d’un autre fichier (un paquet { $tipo }). Il ne fait pas partie du document et reste hors de la copie.
+zip-preenchimento = Après la fin du zip, il y a { $tamanho } de zéros qui ne font que compléter le dernier bloc du disque ; ce n’est pas un dommage.
+zip-estranhos = Un passage endommagé contient des données d’un autre fichier (un paquet { $tipo } ; fichiers internes trouvés : { $n }). Elles ne font pas partie du document et restent hors de la copie.
+zip-sem-nome = fichier { $n } de l’index (nom illisible)
+zip-obs-sem-nome = l’index compte ce fichier, mais ni l’index ni le balayage ne l’ont trouvé
 zip-varredura = { $n ->
     [one] L’analyse a trouvé { $n } en-tête de fichier interne.
    *[other] L’analyse a trouvé { $n } en-têtes de fichiers internes.
@@ -173,6 +178,13 @@ zip-validacao-parcial = Le zip s’ouvre ; fichiers internes lus sans erreur :
 zip-validacao-falhou = Le fichier écrit ne s’est pas ouvert dans le lecteur indépendant : { $erro }
 deflate-parou = le flux deflate a cessé d’avancer
 deflate-invalido = deflate invalide : { $erro }
+deflate-erro-distancia = une répétition renvoie avant le début des données
+deflate-erro-bloco-guardado = la longueur d’un bloc non compressé est corrompue
+deflate-erro-tipo-bloco = un bloc compressé a un type qui n’existe pas
+deflate-erro-tabela = la table de codes d’un bloc est corrompue
+deflate-erro-codigo = un code n’existe pas dans la table du bloc
+deflate-erro-dicionario = les données demandent un dictionnaire qui ne les accompagne pas
+deflate-erro-generico = les données compressées sont corrompues
 tamanho-desconhecido = taille inconnue
 zip-obs-dados-de-outro = les données de ce fichier se trouvent dans celles d’un autre fichier du paquet ; non copié
 zip-sobrepostos = { $n ->

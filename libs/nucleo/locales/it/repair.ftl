@@ -109,6 +109,11 @@ zip-indice-ok = L’indice alla fine dello zip è integro ed elenca { $n } file.
 zip-indice-danificado = L’indice alla fine dello zip esiste, ma è danneggiato: elenca { $declaradas } file e sono riuscito a leggerne solo { $lidas }.
 zip-indice-ausente = L’indice alla fine dello zip non è stato trovato. Per questo Windows e altri programmi dicono che il file è danneggiato. Troverò ogni file interno tramite la sua intestazione.
 zip-prefixo = Ci sono { $tamanho } di dati prima dello zip vero e proprio.
+zip-anexo-pacote = Dopo la fine del documento, dal byte { $posicao } in poi, ci sono { $tamanho } di un altro file (un pacchetto { $tipo }). Non fa parte del documento e resta fuori dalla copia.
+zip-preenchimento = Dopo la fine dello zip ci sono { $tamanho } di zeri che completano soltanto l’ultimo blocco del disco; non è un danno.
+zip-estranhos = In un tratto danneggiato ci sono dati di un altro file (un pacchetto { $tipo }; file interni trovati: { $n }). Non fanno parte del documento e restano fuori dalla copia.
+zip-sem-nome = file { $n } dell’indice (nome illeggibile)
+zip-obs-sem-nome = l’indice conta questo file, ma né l’indice né la scansione l’hanno trovato
 zip-varredura = { $n ->
     [one] La scansione ha trovato { $n } intestazione di file interno.
    *[other] La scansione ha trovato { $n } intestazioni di file interni.
@@ -167,6 +172,13 @@ zip-validacao-parcial = Lo zip si apre; file interni letti senza errori: { $ok }
 zip-validacao-falhou = Il file scritto non si è aperto nel lettore indipendente: { $erro }
 deflate-parou = il flusso deflate ha smesso di avanzare
 deflate-invalido = deflate non valido: { $erro }
+deflate-erro-distancia = una ripetizione punta a prima dell’inizio dei dati
+deflate-erro-bloco-guardado = la lunghezza di un blocco non compresso è danneggiata
+deflate-erro-tipo-bloco = un blocco compresso ha un tipo che non esiste
+deflate-erro-tabela = la tabella dei codici di un blocco è danneggiata
+deflate-erro-codigo = c’è un codice che non esiste nella tabella del blocco
+deflate-erro-dicionario = i dati chiedono un dizionario che non li accompagna
+deflate-erro-generico = i dati compressi sono danneggiati
 tamanho-desconhecido = dimensione sconosciuta
 zip-obs-dados-de-outro = i dati di questo file stanno dentro quelli di un altro file del pacchetto; non copiato
 zip-sobrepostos = { $n ->

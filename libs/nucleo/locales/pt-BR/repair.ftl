@@ -118,6 +118,11 @@ zip-indice-danificado = O índice do fim do zip existe, mas está danificado: li
 } e só consegui ler { $lidas }.
 zip-indice-ausente = O índice do fim do zip não foi encontrado. É por isso que o Windows e outros programas dizem que o arquivo está corrompido. Vou achar cada arquivo interno pelo próprio cabeçalho.
 zip-prefixo = Há { $tamanho } de dados antes do zip propriamente dito.
+zip-anexo-pacote = Depois do fim do documento, a partir do byte { $posicao }, há { $tamanho } de outro arquivo (um pacote { $tipo }). Não faz parte do documento e fica de fora da cópia.
+zip-preenchimento = Depois do fim do zip há { $tamanho } de zeros, que só completam o último bloco do disco; isso não é dano.
+zip-estranhos = Num trecho danificado há dados de outro arquivo (um pacote { $tipo }; arquivos internos dele achados: { $n }). Não fazem parte do documento e ficam de fora da cópia.
+zip-sem-nome = arquivo { $n } do índice (nome ilegível)
+zip-obs-sem-nome = o índice conta este arquivo, mas nem o índice nem a varredura o acharam
 zip-varredura = { $n ->
     [one] A varredura achou { $n } cabeçalho de arquivo interno.
    *[other] A varredura achou { $n } cabeçalhos de arquivos internos.
@@ -179,6 +184,13 @@ zip-validacao-parcial = O zip abre, e { $ok } de { $total } arquivos internos s�
 zip-validacao-falhou = O arquivo gravado não abriu no leitor independente: { $erro }
 deflate-parou = o fluxo deflate parou de avançar
 deflate-invalido = deflate inválido: { $erro }
+deflate-erro-distancia = uma repetição aponta para antes do começo dos dados
+deflate-erro-bloco-guardado = o tamanho de um bloco sem compressão está corrompido
+deflate-erro-tipo-bloco = um bloco comprimido tem um tipo que não existe
+deflate-erro-tabela = a tabela de códigos de um bloco está corrompida
+deflate-erro-codigo = há um código que não existe na tabela do bloco
+deflate-erro-dicionario = os dados pedem um dicionário que não vem com eles
+deflate-erro-generico = os dados comprimidos estão corrompidos
 tamanho-desconhecido = tamanho desconhecido
 zip-obs-dados-de-outro = os dados deste arquivo estão dentro dos de outro arquivo do pacote; não foi copiado
 zip-sobrepostos = { $n ->

@@ -118,6 +118,11 @@ zip-indice-danificado = O índice do fim do zip existe, mas está danificado: li
 } e só consegui ler { $lidas }.
 zip-indice-ausente = Não encontrei o índice do fim do zip. É por isso que o Windows e outros programas dizem que o ficheiro está corrompido. Vou encontrar cada ficheiro interno pelo seu próprio cabeçalho.
 zip-prefixo = Há { $tamanho } de dados antes do zip propriamente dito.
+zip-anexo-pacote = Depois do fim do documento, a partir do byte { $posicao }, há { $tamanho } de outro ficheiro (um pacote { $tipo }). Não faz parte do documento e fica de fora da cópia.
+zip-preenchimento = Depois do fim do zip há { $tamanho } de zeros, que apenas completam o último bloco do disco; isto não é dano.
+zip-estranhos = Num troço danificado há dados de outro ficheiro (um pacote { $tipo }; ficheiros internos dele encontrados: { $n }). Não fazem parte do documento e ficam de fora da cópia.
+zip-sem-nome = ficheiro { $n } do índice (nome ilegível)
+zip-obs-sem-nome = o índice conta este ficheiro, mas nem o índice nem a pesquisa o encontraram
 zip-varredura = { $n ->
     [one] A pesquisa encontrou { $n } cabeçalho de ficheiro interno.
    *[other] A pesquisa encontrou { $n } cabeçalhos de ficheiros internos.
@@ -179,6 +184,13 @@ zip-validacao-parcial = O zip abre, e { $ok } de { $total } ficheiros internos s
 zip-validacao-falhou = O ficheiro gravado não abriu no leitor independente: { $erro }
 deflate-parou = o fluxo deflate deixou de avançar
 deflate-invalido = deflate inválido: { $erro }
+deflate-erro-distancia = uma repetição aponta para antes do início dos dados
+deflate-erro-bloco-guardado = o tamanho de um bloco sem compressão está corrompido
+deflate-erro-tipo-bloco = um bloco comprimido tem um tipo que não existe
+deflate-erro-tabela = a tabela de códigos de um bloco está corrompida
+deflate-erro-codigo = há um código que não existe na tabela do bloco
+deflate-erro-dicionario = os dados pedem um dicionário que não vem com eles
+deflate-erro-generico = os dados comprimidos estão corrompidos
 tamanho-desconhecido = tamanho desconhecido
 zip-obs-dados-de-outro = os dados deste ficheiro estão dentro dos de outro ficheiro do pacote; não foi copiado
 zip-sobrepostos = { $n ->
