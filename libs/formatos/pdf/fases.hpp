@@ -38,6 +38,11 @@ bool entrada_certa(Bytes dados, std::uint64_t num, std::uint64_t pos);
 void conferir_xref(Bytes dados, std::uint64_t startxref, ExamePdf& exame, Diagnostico& diag,
                    Diario& diario);
 
+// Where the file's first document ends when another whole PDF (a "%PDF-" header of its own) follows
+// one of its "%%EOF" markers; nothing when the file holds one document, incremental updates
+// included.
+std::optional<std::uint64_t> fim_do_documento(Bytes dados);
+
 // --- Object inventory ---
 
 // Every object header of the file read, in file order; stream data is not searched again.
