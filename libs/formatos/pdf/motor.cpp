@@ -39,6 +39,10 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
   }
 
   auto lista = varrer_objetos(dados);
+  if (const auto alheios = separar_alheios(lista, exame)) {
+    exame.problemas_varredura += alheios;
+    anotar_problema(diag, diario, traduzir("pdf-objetos-alheios", {{"n", alheios}}));
+  }
   for (const auto& o : lista) {
     if (o.estado != EstadoParte::Integro) ++exame.problemas_varredura;
   }

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -129,6 +131,17 @@ struct ExamePdf {
   bool criptografado = false;
   bool arvore_refeita = false;
   std::uint64_t outro_documento = 0;  // bytes of another PDF after the document's end
+  // What the cross-reference chain says, when all of it was read: the offsets it lists, the
+  // numbers it lists (with their newest offset and whether it holds them), and
+  // the places known to be right (the offsets that hold what the chain says, its own sections, the
+  // header), ascending.
+  struct Listado {
+    bool no_lugar = false;
+    std::uint64_t posicao = 0;
+  };
+  std::unordered_set<std::uint64_t> posicoes_listadas;
+  std::unordered_map<std::uint64_t, Listado> numeros_listados;
+  std::vector<std::uint64_t> lugares_conferidos;
 };
 
 // The dictionary text of an object: a plain body, or a stream's dictionary.

@@ -40,8 +40,8 @@ const std::vector<Anexo>& anexos() {
   static const std::vector<Anexo> a{
       {"outro_pdf_depois", [] { return teste::fonte("gs"); }, [] { return teste::pdf_simples(2); },
        Veredito::Reparavel},
-      {"pdf_maior_depois", [] { return teste::pdf_simples(3); }, [] { return teste::fonte("gs40"); },
-       Veredito::Reparavel},
+      {"pdf_maior_depois", [] { return teste::pdf_simples(3); },
+       [] { return teste::fonte("gs40"); }, Veredito::Reparavel},
       {"o_mesmo_duas_vezes", [] { return teste::fonte("objstm"); },
        [] { return teste::fonte("objstm"); }, Veredito::Reparavel},
       {"separado_por_espacos", [] { return teste::fonte("linearizado"); },

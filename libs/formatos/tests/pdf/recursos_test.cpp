@@ -1,6 +1,6 @@
-// Damage inside what a page draws with (a Flate or JPEG picture, a form, a font program, a character
-// map) is found by decoding every such stream to its end: the page is partial, never whole, and
-// the copy decodes cleanly for qpdf. Sound pictures and fonts keep a file sound.
+// Damage inside what a page draws with (a Flate or JPEG picture, a form, a font program, a
+// character map) is found by decoding every such stream to its end: the page is partial, never
+// whole, and the copy decodes cleanly for qpdf. Sound pictures and fonts keep a file sound.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -94,7 +94,7 @@ std::string buraco_no_fluxo(std::string pdf, int num, std::size_t n) {
 
 struct Caso {
   std::string nome;
-  int objeto;             // the stream damaged, or 0
+  int objeto;              // the stream damaged, or 0
   std::size_t danificada;  // the page that draws with it (from 1), or 0
 };
 
@@ -115,8 +115,7 @@ TEST_P(PdfRecursos, PaginaComRecursoDanificadoNaoEhInteira) {
               i + 1 == caso.danificada ? EstadoParte::Parcial : EstadoParte::Integro)
         << i + 1 << " " << d.resumo;
   }
-  EXPECT_EQ(d.veredito,
-            caso.objeto ? Veredito::ParcialmenteRecuperavel : Veredito::Saudavel)
+  EXPECT_EQ(d.veredito, caso.objeto ? Veredito::ParcialmenteRecuperavel : Veredito::Saudavel)
       << d.resumo;
   teste::PastaTemporaria pasta;
   const auto copia = pasta.gravar("copia.pdf", e.saida());
