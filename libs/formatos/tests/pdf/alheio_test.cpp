@@ -33,7 +33,8 @@ std::pair<std::size_t, bool> texto_proprio(const std::string& pdf) {
       outro = true;
       continue;
     }
-    n += std::count_if(linha.begin(), linha.end(), [](unsigned char c) { return !std::isspace(c); });
+    n +=
+        std::count_if(linha.begin(), linha.end(), [](unsigned char c) { return !std::isspace(c); });
   }
   return {n, outro};
 }
