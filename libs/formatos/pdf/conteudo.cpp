@@ -101,27 +101,39 @@ class Decodificador {
 };
 
 // Whether a page's resources reach an object that is gone (a stand-in "null" now) or was kept only
-// in part: a font, a picture or a form the page draws with. Every object is judged once, however
-// many pages share it; the walk follows the references of dictionaries and arrays, never into
-// another page or the page tree, and uses a stack of its own.
+// in part: a font, a picture or a form the page draws with. Every stream reached (a picture, a font
+// program, a character map, a form's content) is decoded to its end, and one that does not decode
+// whole becomes a cut stream keeping what decodes. Every object is judged once, however many pages
+// share it; the walk follows the references of dictionaries and arrays, never into another page or
+// the page tree, and uses a stack of its own.
 class Recursos {
  public:
-  explicit Recursos(const MapaObjetos& mapa) : mapa_(mapa) {}
+  Recursos(MapaObjetos& mapa, bool decodificar, std::uint64_t orcamento)
+      : mapa_(mapa), decodificar_(decodificar), orcamento_(orcamento) {}
 
   bool danificado(Bytes valor) {
+    bool dano = false;
     for (const auto& [num, ger] : coletar_referencias(valor)) {
-      if (alcanca_dano(num)) return true;
+      dano = alcanca_dano(num) || dano;
     }
-    return false;
+    return dano;
   }
+  std::uint64_t fluxos_danificados() const { return danificados_; }
 
  private:
   enum class Marca : std::uint8_t { Aberto, Sao, Danificado };
 
-  bool dano_proprio(std::uint64_t num) const {
+  bool dano_proprio(std::uint64_t num) {
     if (!presente(mapa_, num)) return true;
-    const auto e = mapa_.at(num).estado;
-    return e == EstadoParte::Parcial || e == EstadoParte::ComErros;
+    ObjetoPdf& o = mapa_.at(num);
+    if (o.estado == EstadoParte::Parcial || o.estado == EstadoParte::ComErros) return true;
+    auto* fluxo = std::get_if<CorpoFluxo>(&o.corpo);
+    if (!decodificar_ || !fluxo || o.estado != EstadoParte::Integro) return false;
+    if (conferir_fluxo(*fluxo, orcamento_) != LeituraFluxo::Danificada) return false;
+    fluxo->cortado = true;
+    o.estado = EstadoParte::Parcial;
+    ++danificados_;
+    return true;
   }
 
   bool alcanca_dano(std::uint64_t raiz) {
@@ -136,18 +148,20 @@ class Recursos {
       if (const auto it = marcas_.find(num); it != marcas_.end()) {
         return it->second == Marca::Danificado;  // one still open (a loop) counts as sound
       }
-      if (dano_proprio(num)) {
+      if (!presente(mapa_, num)) {
         marcas_[num] = Marca::Danificado;
         return true;
       }
+      // A damaged object's kids are walked too: a form kept in part still draws with pictures.
+      const bool proprio = dano_proprio(num);
       const ObjetoPdf& o = mapa_.at(num);
       const auto tipo = tipo_do_objeto(o);
       if (tipo == "Page" || tipo == "Pages") {
-        marcas_[num] = Marca::Sao;
-        return false;
+        marcas_[num] = proprio ? Marca::Danificado : Marca::Sao;
+        return proprio;
       }
       marcas_[num] = Marca::Aberto;
-      Quadro q{num, {}, 0, false};
+      Quadro q{num, {}, 0, proprio};
       for (const auto& [k, g] : coletar_referencias(texto_dicionario(o).bytes)) {
         q.filhos.push_back(k);
       }
@@ -157,7 +171,8 @@ class Recursos {
     if (const auto r = abrir(raiz)) return *r;
     while (!pilha.empty()) {
       Quadro& topo = pilha.back();
-      if (topo.dano || topo.proximo == topo.filhos.size()) {
+      // Every kid is walked even once damage is found, so that every stream reached is judged.
+      if (topo.proximo == topo.filhos.size()) {
         const bool dano = topo.dano;
         marcas_[topo.num] = dano ? Marca::Danificado : Marca::Sao;
         pilha.pop_back();
@@ -171,7 +186,10 @@ class Recursos {
     return marcas_[raiz] == Marca::Danificado;
   }
 
-  const MapaObjetos& mapa_;
+  MapaObjetos& mapa_;
+  bool decodificar_;
+  std::uint64_t orcamento_;
+  std::uint64_t danificados_ = 0;
   std::unordered_map<std::uint64_t, Marca> marcas_;
 };
 
@@ -195,7 +213,7 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
   std::uint64_t restante = orcamento_conteudo(tamanho_arquivo);
   std::uint64_t alem = 0;
   std::uint64_t i = 0;
-  Recursos recursos(mapa);
+  Recursos recursos(mapa, decodificar, orcamento_recursos(tamanho_arquivo));
   Heranca heranca(mapa);
   // A page the surviving tree names and the file no longer holds is a lost part in its place.
   auto perdida = doc.perdidas.begin();
@@ -282,6 +300,10 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
   if (decodificador.danificados() > 0) {
     anotar_problema(diag, diario,
                     traduzir("pdf-conteudo-danificado", {{"n", decodificador.danificados()}}));
+  }
+  if (recursos.fluxos_danificados() > 0) {
+    anotar_problema(diag, diario,
+                    traduzir("pdf-recursos-danificados", {{"n", recursos.fluxos_danificados()}}));
   }
   if (alem > 0) anotar_problema(diag, diario, traduzir("pdf-conteudo-limite", {{"n", alem}}));
 }

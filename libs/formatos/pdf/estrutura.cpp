@@ -155,6 +155,10 @@ void conferir_xref(Bytes dados, std::uint64_t startxref, ExamePdf& exame, Diagno
   std::uint64_t total = 0;
   std::uint64_t erradas = 0;
   std::optional<std::uint64_t> proxima = startxref;
+  std::unordered_set<std::uint64_t> listadas;
+  std::unordered_map<std::uint64_t, ExamePdf::Listado> numeros;
+  std::vector<std::uint64_t> conferidos;
+  if (exame.cabecalho_no_inicio) conferidos.push_back(0);
   while (proxima && visitados.insert(*proxima).second) {
     const std::uint64_t o = *proxima;
     const std::uint64_t q = pular_espacos(dados, o);
@@ -166,12 +170,22 @@ void conferir_xref(Bytes dados, std::uint64_t startxref, ExamePdf& exame, Diagno
       anotar_problema(diag, diario, traduzir("pdf-xref-fora", {{"pos", o}}));
       return;
     }
+    conferidos.push_back(q);
     for (const auto& [num, pos] : secao->entradas) {
       ++total;
-      if (!entrada_certa(dados, num, pos)) ++erradas;
+      const bool certa = entrada_certa(dados, num, pos);
+      if (!certa) ++erradas;
+      listadas.insert(pos);
+      // The newest section comes first: its offset is the one that counts.
+      numeros.try_emplace(num, ExamePdf::Listado{certa, pos});
+      if (certa) conferidos.push_back(pos);
     }
     proxima = secao->prev;
   }
+  std::sort(conferidos.begin(), conferidos.end());
+  exame.posicoes_listadas = std::move(listadas);
+  exame.numeros_listados = std::move(numeros);
+  exame.lugares_conferidos = std::move(conferidos);
   if (erradas == 0) {
     registrar(diario, Nivel::ok, ETAPA_DIAGNOSTICO, traduzir("pdf-xref-ok", {{"n", total}}));
     exame.xref_conferida = true;

@@ -38,10 +38,22 @@ bool entrada_certa(Bytes dados, std::uint64_t num, std::uint64_t pos);
 void conferir_xref(Bytes dados, std::uint64_t startxref, ExamePdf& exame, Diagnostico& diag,
                    Diario& diario);
 
+// Where the file's first document ends when another whole PDF (a "%PDF-" header of its own) follows
+// one of its "%%EOF" markers; nothing when the file holds one document, incremental updates
+// included.
+std::optional<std::uint64_t> fim_do_documento(Bytes dados);
+
 // --- Object inventory ---
 
 // Every object header of the file read, in file order; stream data is not searched again.
 std::vector<ObjetoPdf> varrer_objetos(Bytes dados);
+
+// Objects the scan found where the cross-reference chain, read whole, knows every place and lists
+// none: between two places it shows right, at an offset it does not list. One whose number the
+// file lists and holds where the chain's newest word on it says is a stray copy; one whose number
+// the file does not list belongs to another file (a block of another PDF written over this one).
+// Both are taken out of `lista`; the count of the second kind is returned.
+std::uint64_t separar_alheios(std::vector<ObjetoPdf>& lista, const ExamePdf& exame);
 
 struct ChaveArquivo;
 // Opens the object streams among `lista` and appends the objects they hold; the streams of a

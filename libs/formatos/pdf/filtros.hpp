@@ -42,6 +42,14 @@ std::optional<std::vector<std::uint8_t>> decodificar_fluxo(
 // body of a `< >` string).
 std::vector<std::uint8_t> decodificar_hex(Bytes dados, std::uint64_t limite);
 
+// How a stream a page draws with (a picture, a font program, a character map, a form) reads to
+// its end: whole, damaged (a Flate layer that fails or whose check value is wrong, a JPEG picture
+// the decoder stops on or warns about), or not judged (no dictionary, a filter this engine does
+// not decode, past `orcamento`). Nothing decoded is kept; what was decoded is taken from
+// `orcamento`.
+enum class LeituraFluxo { Inteira, Danificada, NaoConferida };
+LeituraFluxo conferir_fluxo(const CorpoFluxo& fluxo, std::uint64_t& orcamento);
+
 // Undoes the PNG predictor over rows of `colunas` one-byte samples plus a type byte.
 std::vector<std::uint8_t> desfazer_preditor(const std::vector<std::uint8_t>& dados,
                                             std::uint64_t colunas);

@@ -101,6 +101,27 @@ std::vector<ObjetoPdf> varrer_objetos(Bytes dados) {
   return lista;
 }
 
+std::uint64_t separar_alheios(std::vector<ObjetoPdf>& lista, const ExamePdf& exame) {
+  const auto& lugares = exame.lugares_conferidos;
+  std::uint64_t alheios = 0;
+  std::erase_if(lista, [&](const ObjetoPdf& o) {
+    if (o.pacote || exame.posicoes_listadas.contains(o.inicio)) return false;
+    const auto depois = std::upper_bound(lugares.begin(), lugares.end(), o.inicio);
+    if (depois == lugares.begin() || depois == lugares.end()) return false;
+    // At least one side is an object where the chain says: a chain that lists nothing around
+    // (a table emptied, say) knows nothing of the place.
+    const auto objeto = [&](std::uint64_t p) { return exame.posicoes_listadas.contains(p); };
+    if (!objeto(*(depois - 1)) && !objeto(*depois)) return false;
+    const auto numero = exame.numeros_listados.find(o.num);
+    if (numero == exame.numeros_listados.end()) {
+      ++alheios;
+      return true;
+    }
+    return numero->second.no_lugar;
+  });
+  return alheios;
+}
+
 void abrir_pacotes(std::vector<ObjetoPdf>& lista, Diagnostico& diag, Diario& diario,
                    const ChaveArquivo* chave) {
   using nucleo::traduzir;

@@ -23,12 +23,26 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
   registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
             traduzir("pdf-examinando", {{"tamanho", formatar_tamanho(dados.size())}}));
 
+  // Another PDF after the document's end is another file: the document is what comes before it.
+  if (const auto fim = fim_do_documento(dados)) {
+    exame.outro_documento = dados.size() - *fim;
+    dados = dados.first(*fim);
+  }
   conferir_cabecalho(dados, exame, diag, diario);
+  if (exame.outro_documento > 0) {
+    anotar_problema(
+        diag, diario,
+        traduzir("pdf-outro-documento", {{"tamanho", formatar_tamanho(exame.outro_documento)}}));
+  }
   if (const auto startxref = conferir_final(dados, diag, diario)) {
     conferir_xref(dados, *startxref, exame, diag, diario);
   }
 
   auto lista = varrer_objetos(dados);
+  if (const auto alheios = separar_alheios(lista, exame)) {
+    exame.problemas_varredura += alheios;
+    anotar_problema(diag, diario, traduzir("pdf-objetos-alheios", {{"n", alheios}}));
+  }
   for (const auto& o : lista) {
     if (o.estado != EstadoParte::Integro) ++exame.problemas_varredura;
   }

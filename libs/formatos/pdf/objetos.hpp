@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -42,6 +44,15 @@ inline constexpr std::uint64_t LIMITE_CONTEUDO_ARQUIVO = 32ull * 1024 * 1024;
 constexpr std::uint64_t orcamento_conteudo(std::uint64_t tamanho_arquivo) {
   if (tamanho_arquivo > UINT64_MAX / 16) return UINT64_MAX;
   return std::max(tamanho_arquivo * 16, LIMITE_CONTEUDO_ARQUIVO);
+}
+
+// The streams pages draw with (pictures, font programs, character maps, forms) are decoded to their
+// end once each to see that they are whole, within this many decoded bytes in all, or 64 times the
+// file's size when that is more; past it a stream is not judged.
+inline constexpr std::uint64_t LIMITE_RECURSOS_ARQUIVO = 1024ull * 1024 * 1024;
+constexpr std::uint64_t orcamento_recursos(std::uint64_t tamanho_arquivo) {
+  if (tamanho_arquivo > UINT64_MAX / 64) return UINT64_MAX;
+  return std::max(tamanho_arquivo * 64, LIMITE_RECURSOS_ARQUIVO);
 }
 
 // A byte range and, when the bytes are not the original's, the buffer that holds them.
@@ -119,6 +130,18 @@ struct ExamePdf {
   std::uint64_t problemas_varredura = 0;
   bool criptografado = false;
   bool arvore_refeita = false;
+  std::uint64_t outro_documento = 0;  // bytes of another PDF after the document's end
+  // What the cross-reference chain says, when all of it was read: the offsets it lists, the
+  // numbers it lists (with their newest offset and whether it holds them), and
+  // the places known to be right (the offsets that hold what the chain says, its own sections, the
+  // header), ascending.
+  struct Listado {
+    bool no_lugar = false;
+    std::uint64_t posicao = 0;
+  };
+  std::unordered_set<std::uint64_t> posicoes_listadas;
+  std::unordered_map<std::uint64_t, Listado> numeros_listados;
+  std::vector<std::uint64_t> lugares_conferidos;
 };
 
 // The dictionary text of an object: a plain body, or a stream's dictionary.

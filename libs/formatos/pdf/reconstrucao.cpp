@@ -359,7 +359,8 @@ void concluir_pdf(const ExamePdf& exame, const Documento& doc, Diagnostico& diag
                                             {"parciais", c.parciais},
                                             {"perdidas", c.perdidos}}));
   } else if (exame.cabecalho_achado && exame.cabecalho_no_inicio && exame.xref_conferida &&
-             exame.problemas_varredura == 0 && !exame.arvore_refeita) {
+             exame.problemas_varredura == 0 && !exame.arvore_refeita &&
+             exame.outro_documento == 0) {
     concluir(diag, diario, Veredito::Saudavel,
              traduzir("pdf-concl-saudavel", {{"total", paginas}}));
   } else {

@@ -252,6 +252,9 @@ pdf-concl-parcial-limite = استعادة جزئية: { $integras } من { $tota
 pdf-conferencia-sem-paginas = فتح القارئ النسخة لكنه لم يجد فيها أي صفحة
 pdf-conferencia-referencias = الصفحة { $n } تذكر تدفقات محتوى أكثر من حد القراءة (⁦{ $limite }⁩)
 pdf-conferencia-bytes = محتوى الصفحة { $n } يتجاوز حد القراءة بعد فك ضغطه
+pdf-outro-documento = بعد نهاية ملف ⁦PDF⁩ هذا يوجد ملف ⁦PDF⁩ آخر كامل ملتصق به ({ $tamanho }). إنه ملف آخر: تُرك خارج النسخة.
+pdf-recursos-danificados = صور أو خطوط أو بيانات أخرى تستخدمها الصفحات تالفة: { $n }. احتُفظ بما لا يزال مقروءًا في كل منها.
+pdf-objetos-alheios = كائنات من ملف ⁦PDF⁩ آخر كُتبت في وسط هذا الملف: { $n }. ليست جزءًا منه وتُركت خارجه.
 
 ## محرك Office القديم (doc، xls، ppt، msg)
 

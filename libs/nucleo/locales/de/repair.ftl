@@ -254,6 +254,9 @@ pdf-concl-parcial-limite = Teilweise Rettung: { $integras } von { $total } Seite
 pdf-conferencia-sem-paginas = der Leser hat die Kopie geöffnet, aber keine Seite darin gefunden
 pdf-conferencia-referencias = Seite { $n } verweist auf mehr Inhaltsströme als die Lesegrenze ({ $limite })
 pdf-conferencia-bytes = der Inhalt von Seite { $n } überschreitet entpackt die Lesegrenze
+pdf-outro-documento = Nach dem Ende dieses PDFs hängt ein weiteres vollständiges PDF daran ({ $tamanho }). Das ist eine andere Datei: Sie wurde nicht in die Kopie übernommen.
+pdf-recursos-danificados = Bilder, Schriften oder andere Daten, die die Seiten verwenden, sind beschädigt: { $n }. Was sich in jedem davon noch lesen lässt, wurde behalten.
+pdf-objetos-alheios = Objekte eines anderen PDFs mitten in dieses geschrieben: { $n }. Sie gehören nicht dazu und wurden weggelassen.
 
 ## Modul für älteres Office (doc, xls, ppt, msg)
 

@@ -257,6 +257,9 @@ pdf-concl-parcial-limite = Partial recovery: { $integras } of { $total } pages w
 pdf-conferencia-sem-paginas = the reader opened the copy but found no page in it
 pdf-conferencia-referencias = page { $n } cites more content streams than the reading limit ({ $limite })
 pdf-conferencia-bytes = the content of page { $n } goes past the reading limit once unpacked
+pdf-outro-documento = After the end of this PDF there is another whole PDF stuck to it ({ $tamanho }). It is another file: it was left out of the copy.
+pdf-recursos-danificados = Pictures, fonts or other data the pages use are damaged: { $n }. What still reads in each was kept.
+pdf-objetos-alheios = Objects of another PDF written over the middle of this one: { $n }. They are not part of it and were left out.
 
 ## Legacy Office engine (doc, xls, ppt, msg)
 

@@ -257,6 +257,9 @@ pdf-concl-parcial-limite = Recuperación parcial: { $integras } de { $total } p�
 pdf-conferencia-sem-paginas = el lector abrió la copia, pero no encontró ninguna página en ella
 pdf-conferencia-referencias = la página { $n } cita más flujos de contenido que el límite de lectura ({ $limite })
 pdf-conferencia-bytes = el contenido de la página { $n } supera el límite de lectura una vez descomprimido
+pdf-outro-documento = Después del final de este PDF hay otro PDF entero pegado a él ({ $tamanho }). Es otro archivo: quedó fuera de la copia.
+pdf-recursos-danificados = Imágenes, fuentes u otros datos que usan las páginas están dañados: { $n }. Se conservó lo que aún se lee en cada uno.
+pdf-objetos-alheios = Objetos de otro PDF escritos en medio de este: { $n }. No forman parte de él y quedaron fuera.
 
 ## Motor de Office antiguo (doc, xls, ppt, msg)
 

@@ -251,6 +251,9 @@ pdf-concl-parcial-limite = Récupération partielle : { $integras } pages entiè
 pdf-conferencia-sem-paginas = le lecteur a ouvert la copie mais n'y a trouvé aucune page
 pdf-conferencia-referencias = la page { $n } cite plus de flux de contenu que la limite de lecture ({ $limite })
 pdf-conferencia-bytes = le contenu de la page { $n } dépasse la limite de lecture une fois décompressé
+pdf-outro-documento = Après la fin de ce PDF se trouve un autre PDF entier collé à lui ({ $tamanho }). C’est un autre fichier : il a été laissé hors de la copie.
+pdf-recursos-danificados = Des images, polices ou autres données utilisées par les pages sont endommagées : { $n }. Ce qui se lit encore dans chacune a été gardé.
+pdf-objetos-alheios = Objets d’un autre PDF écrits au milieu de celui-ci : { $n }. Ils n’en font pas partie et ont été laissés de côté.
 
 ## Moteur de l’ancien Office (doc, xls, ppt, msg)
 

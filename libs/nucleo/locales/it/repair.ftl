@@ -245,6 +245,9 @@ pdf-concl-parcial-limite = Recupero parziale: { $integras } pagine intere su { $
 pdf-conferencia-sem-paginas = il lettore ha aperto la copia ma non vi ha trovato nessuna pagina
 pdf-conferencia-referencias = la pagina { $n } cita più flussi di contenuto del limite di lettura ({ $limite })
 pdf-conferencia-bytes = il contenuto della pagina { $n } supera il limite di lettura una volta decompresso
+pdf-outro-documento = Dopo la fine di questo PDF c’è un altro PDF intero attaccato ({ $tamanho }). È un altro file: è stato lasciato fuori dalla copia.
+pdf-recursos-danificados = Immagini, caratteri o altri dati usati dalle pagine sono danneggiati: { $n }. È stato tenuto ciò che si legge ancora in ciascuno.
+pdf-objetos-alheios = Oggetti di un altro PDF scritti in mezzo a questo: { $n }. Non ne fanno parte e sono stati lasciati fuori.
 
 ## Motore del vecchio Office (doc, xls, ppt, msg)
 

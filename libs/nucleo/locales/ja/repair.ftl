@@ -210,6 +210,9 @@ pdf-concl-parcial-limite = 一部を復元: { $total } ページ中 { $integras 
 pdf-conferencia-sem-paginas = リーダーはコピーを開きましたが、ページが一つも見つかりませんでした
 pdf-conferencia-referencias = { $n } ページ目が参照する内容ストリームが読み取りの上限（{ $limite }）を超えています
 pdf-conferencia-bytes = { $n } ページ目の内容は展開すると読み取りの上限を超えます
+pdf-outro-documento = この PDF の終わりの後ろに、別の PDF が丸ごとくっついています（{ $tamanho }）。別のファイルなので、コピーには含めていません。
+pdf-recursos-danificados = ページが使う画像・フォントなどのデータが壊れています: { $n } 個。それぞれ、まだ読める部分を残しました。
+pdf-objetos-alheios = 別の PDF のオブジェクトがこのファイルの途中に書き込まれています: { $n } 個。このファイルのものではないので、除外しました。
 
 ## 旧形式の Office エンジン (doc, xls, ppt, msg)
 

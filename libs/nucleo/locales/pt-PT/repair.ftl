@@ -257,6 +257,9 @@ pdf-concl-parcial-limite = Recuperação parcial: { $integras } de { $total } p�
 pdf-conferencia-sem-paginas = o leitor abriu a cópia, mas não encontrou nenhuma página nela
 pdf-conferencia-referencias = a página { $n } cita mais fluxos de conteúdo do que o limite de leitura ({ $limite })
 pdf-conferencia-bytes = o conteúdo da página { $n } ultrapassa o limite de leitura depois de descompactado
+pdf-outro-documento = Depois do fim deste PDF há outro PDF inteiro colado a ele ({ $tamanho }). É outro ficheiro: ficou de fora da cópia.
+pdf-recursos-danificados = Imagens, tipos de letra ou outros dados usados pelas páginas estão danificados: { $n }. Ficou o que ainda se lê em cada um.
+pdf-objetos-alheios = Objetos de outro PDF gravados no meio deste: { $n }. Não fazem parte dele e ficaram de fora.
 
 ## Motor do Office antigo (doc, xls, ppt, msg)
 
