@@ -142,9 +142,14 @@ bool resgate_le_mais(Bytes dados, const std::vector<FluxoOle2>& fluxos, const Fl
     return bem_mais(celulas(resgatar_planilhas(dados)), celulas(planilhas_do_fluxo(f.dados)));
   if (tipo == Tipo::PowerPoint) return !registros_ok && caracteres_resgataveis(dados) > 0;
   if (tipo != Tipo::Word) return false;
-  const auto texto =
-      tabela_word_danificada(fluxos) || !registros_ok ? std::nullopt : extrair_texto_word(f.dados);
-  return bem_mais(caracteres_resgataveis(dados), texto ? caracteres(*texto) : 0);
+  // Both texts are measured alike: the container's through its own piece table (what a reader
+  // of the copy follows, damaged pieces and all), the rescue's as it would be written.
+  const FluxoOle2* tabela = na_raiz_achado(fluxos, tabela_do_word(f.dados));
+  auto texto =
+      texto_pelas_pecas(f.dados, tabela ? std::optional<Bytes>(tabela->dados) : std::nullopt);
+  if (!texto && registros_ok && !tabela_word_danificada(fluxos))
+    texto = extrair_texto_word(f.dados);
+  return bem_mais(caracteres_resgataveis(dados), texto ? caracteres_de_texto(*texto) : 0);
 }
 
 // Called only with at least one stream that kept bytes.
@@ -228,12 +233,24 @@ ResultadoOle2 motor_ole2(Bytes dados, Diario& diario) {
   const bool danificado = p && (p->estado != EstadoParte::Integro || !registros_ok ||
                                 (tipo == Tipo::Word && tabela_word_danificada(leitura->fluxos)));
   // A workbook whose head is lost opens in no reader as it stands: its cells go into a new
-  // spreadsheet when the rest of the stream still gives them.
+  // spreadsheet when the rest of the stream still gives them. So does one whose records do not
+  // hold (readers stop at the first broken record, and may show no sheet at all), when the
+  // cells read over the damaged stretches are no fewer than a reader walks to.
   if (!senha && danificado && tipo == Tipo::Excel) {
     if (auto planilhas = planilhas_apos_cabeca_perdida(p->dados); !planilhas.empty()) {
       anotar_problema(diag, diario,
                       traduzir("ole2-principal-danificado", {{"nome", juntar(p->caminho)}}));
       return resgatar_ole2(dados, std::move(diag), diario, std::move(planilhas));
+    }
+    if (!registros_ok) {
+      auto planilhas = planilhas_com_lacunas(p->dados);
+      if (auto cruas = resgatar_planilhas(dados); celulas(cruas) > celulas(planilhas))
+        planilhas = std::move(cruas);
+      if (celulas(planilhas) > 0 && celulas(planilhas) >= celulas(planilhas_do_fluxo(p->dados))) {
+        anotar_problema(diag, diario,
+                        traduzir("ole2-principal-danificado", {{"nome", juntar(p->caminho)}}));
+        return resgatar_ole2(dados, std::move(diag), diario, std::move(planilhas));
+      }
     }
   }
   if (!senha && danificado && resgate_le_mais(dados, leitura->fluxos, *p, tipo, registros_ok)) {
