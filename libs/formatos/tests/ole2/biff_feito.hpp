@@ -75,7 +75,8 @@ inline PastaFeita pasta_feita(bool biff5, std::uint16_t linhas = 300) {
   const std::size_t pos_sheet = globais.size() + 4;
   globais = globais + biff_registro(0x0085, sheet_corpo) + fim;
   const std::uint32_t inicio_folha = static_cast<std::uint32_t>(globais.size());
-  for (int i = 0; i < 4; ++i) globais[pos_sheet + i] = static_cast<std::uint8_t>(inicio_folha >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    globais[pos_sheet + i] = static_cast<std::uint8_t>(inicio_folha >> (8 * i));
 
   folha = bof(0x10);
   BytesBiff dim;
@@ -97,14 +98,19 @@ inline PastaFeita pasta_feita(bool biff5, std::uint16_t linhas = 300) {
     for (std::uint16_t r = l; r < ate; ++r) {
       BytesBiff label;
       biff_u16(label, r), biff_u16(label, 0), biff_u16(label, 15);
-      const BytesBiff t = texto("A\xE7\xFA" "car " + std::to_string(r), true);
+      const BytesBiff t = texto(
+          "A\xE7\xFA"
+          "car " +
+              std::to_string(r),
+          true);
       label.insert(label.end(), t.begin(), t.end());
       BytesBiff rk;
       biff_u16(rk, r), biff_u16(rk, 1), biff_u16(rk, 15), biff_u32(rk, (std::uint32_t{r} << 2) | 2);
       BytesBiff numero;
       biff_u16(numero, r), biff_u16(numero, 2), biff_u16(numero, 15);
       const auto v = std::bit_cast<std::uint64_t>(r + 0.5);
-      biff_u32(numero, static_cast<std::uint32_t>(v)), biff_u32(numero, static_cast<std::uint32_t>(v >> 32));
+      biff_u32(numero, static_cast<std::uint32_t>(v)),
+          biff_u32(numero, static_cast<std::uint32_t>(v >> 32));
       folha = folha + biff_registro(0x0204, label) + biff_registro(0x027E, rk) +
               biff_registro(0x0203, numero);
       feita.celulas += 3;
@@ -116,8 +122,9 @@ inline PastaFeita pasta_feita(bool biff5, std::uint16_t linhas = 300) {
   Clsid raiz{};
   raiz[0] = biff5 ? 0x10 : 0x20;
   raiz[1] = 0x08, raiz[2] = 0x02, raiz[8] = 0xC0, raiz[15] = 0x46;
-  feita.arquivo = gerar(3, raiz, {{{feita.fluxo}, false, std::string(fluxo.begin(), fluxo.end())},
-                                  {{"Notas"}, false, conteudo(300)}});
+  feita.arquivo = gerar(3, raiz,
+                        {{{feita.fluxo}, false, std::string(fluxo.begin(), fluxo.end())},
+                         {{"Notas"}, false, conteudo(300)}});
   return feita;
 }
 

@@ -27,10 +27,9 @@ TEST(Ole2OutrosProdutores, TrechoDanificadoNoMeioViraPlanilhaMedidaEmCelulas) {
     std::size_t desde;    // sectors after the stream's first
     std::size_t tamanho;  // bytes zeroed
   };
-  for (const Caso& caso : {Caso{true, 6, 512}, Caso{false, 6, 512}, Caso{true, 8, 4096},
-                           Caso{false, 8, 4096}}) {
-    SCOPED_TRACE(std::string(caso.biff5 ? "BIFF5" : "BIFF8") + " " +
-                 std::to_string(caso.tamanho));
+  for (const Caso& caso :
+       {Caso{true, 6, 512}, Caso{false, 6, 512}, Caso{true, 8, 4096}, Caso{false, 8, 4096}}) {
+    SCOPED_TRACE(std::string(caso.biff5 ? "BIFF5" : "BIFF8") + " " + std::to_string(caso.tamanho));
     const PastaFeita feita = pasta_feita(caso.biff5);
     auto b = feita.arquivo;
     const std::size_t inicio = posicao_setor(b, primeiro_setor(b, feita.fluxo)) + caso.desde * 512;
@@ -54,8 +53,8 @@ TEST(Ole2OutrosProdutores, TrechoDanificadoNoMeioViraPlanilhaMedidaEmCelulas) {
     EXPECT_EQ(folha.tamanho_esperado, feita.celulas);
     const auto pct = percentual_recuperado(r.diagnostico);
     ASSERT_TRUE(pct);
-    EXPECT_DOUBLE_EQ(*pct, 100.0 * static_cast<double>(folha.recuperado) /
-                               static_cast<double>(feita.celulas));
+    EXPECT_DOUBLE_EQ(
+        *pct, 100.0 * static_cast<double>(folha.recuperado) / static_cast<double>(feita.celulas));
   }
 }
 

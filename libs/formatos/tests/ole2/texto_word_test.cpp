@@ -34,7 +34,8 @@ std::uint64_t texto_da_copia(const std::vector<std::uint8_t>& copia) {
 TEST(Ole2TextoWord, ResgateNaoTomaOLugarDeUmaCopiaQueLeMais) {
   nucleo::fixar_idioma("pt-BR");
   const auto original = bytes_de(amostra("texto.doc"));
-  const std::size_t inicio = posicao_setor(original, le32(original, entrada(original, "WordDocument") + 116));
+  const std::size_t inicio =
+      posicao_setor(original, le32(original, entrada(original, "WordDocument") + 116));
   struct Caso {
     const char* nome;
     std::vector<std::pair<std::size_t, std::size_t>> trechos;  // (stream offset, bytes) zeroed
