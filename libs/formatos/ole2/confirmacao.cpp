@@ -25,16 +25,30 @@ std::optional<std::uint64_t> tamanho_valor(Bytes secao, std::uint64_t pos) {
     return 8 + std::uint64_t{*n} * largura;
   };
   switch (*tipo) {
-    case 0x0000: case 0x0001: return 4;                        // empty, null
-    case 0x0002: case 0x000B: case 0x0012: return fixo(4);     // I2, BOOL, UI2 (padded)
-    case 0x0003: case 0x0004: case 0x0013: case 0x0016: case 0x0017: case 0x000A:
-      return fixo(4);                                          // I4, R4, UI4, INT, UINT, ERROR
-    case 0x0005: case 0x0006: case 0x0007: case 0x0014: case 0x0015: case 0x0040:
-      return fixo(8);                                          // R8, CY, DATE, I8, UI8, FILETIME
-    case 0x0010: case 0x0011: return fixo(4);                  // I1, UI1 (padded)
-    case 0x0048: return fixo(16);                              // CLSID
-    case 0x001E: case 0x0041: case 0x0047: return contado(1);  // LPSTR, BLOB, CF
-    case 0x001F: return contado(2);                            // LPWSTR
+    case 0x0000:
+    case 0x0001: return 4;  // empty, null
+    case 0x0002:
+    case 0x000B:
+    case 0x0012: return fixo(4);  // I2, BOOL, UI2 (padded)
+    case 0x0003:
+    case 0x0004:
+    case 0x0013:
+    case 0x0016:
+    case 0x0017:
+    case 0x000A: return fixo(4);  // I4, R4, UI4, INT, UINT, ERROR
+    case 0x0005:
+    case 0x0006:
+    case 0x0007:
+    case 0x0014:
+    case 0x0015:
+    case 0x0040: return fixo(8);  // R8, CY, DATE, I8, UI8, FILETIME
+    case 0x0010:
+    case 0x0011: return fixo(4);   // I1, UI1 (padded)
+    case 0x0048: return fixo(16);  // CLSID
+    case 0x001E:
+    case 0x0041:
+    case 0x0047: return contado(1);  // LPSTR, BLOB, CF
+    case 0x001F: return contado(2);  // LPWSTR
     default: break;
   }
   // Vectors of the types above: at least their count must fit.
@@ -101,7 +115,8 @@ bool propriedades_se_leem(Bytes fluxo) {
   const std::uint64_t minimo = CABECALHO_PROPRIEDADES + POR_CONJUNTO * *conjuntos;
   if (fluxo.size() < minimo) return false;
   for (std::uint32_t i = 0; i < *conjuntos; ++i) {
-    const std::uint32_t inicio = ler_le32(fluxo, CABECALHO_PROPRIEDADES + 16 + POR_CONJUNTO * i).value();
+    const std::uint32_t inicio =
+        ler_le32(fluxo, CABECALHO_PROPRIEDADES + 16 + POR_CONJUNTO * i).value();
     if (inicio < minimo || !secao_se_le(fluxo, inicio)) return false;
   }
   return true;

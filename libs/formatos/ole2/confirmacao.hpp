@@ -15,8 +15,7 @@ bool propriedades_se_leem(Bytes fluxo);
 
 // Sets each stream's state by what its own records prove: `mini_incerto` when the mini stream
 // was not read whole through its chain (its observation `obs_mini`).
-void confirmar_pelos_registros(LeituraOle2& leitura, bool mini_incerto,
-                               const std::string& obs_mini,
+void confirmar_pelos_registros(LeituraOle2& leitura, bool mini_incerto, const std::string& obs_mini,
                                const std::vector<bool>& no_mini);
 
 }  // namespace tessel::formatos::ole2

@@ -152,6 +152,53 @@ bool resgate_le_mais(Bytes dados, const std::vector<FluxoOle2>& fluxos, const Fl
   return bem_mais(caracteres_resgataveis(dados), texto ? caracteres_de_texto(*texto) : 0);
 }
 
+// The bytes of a stream with errors that its own records vouch for: how far a workbook's or a
+// presentation's records run; for a main stream whose records do not hold, the share of its
+// content a reader still gets (cells walked over cells declared, characters of text over the
+// characters the Word block counts). Nothing for streams without records to follow.
+std::uint64_t verificado(const FluxoOle2& f, bool principal, Tipo tipo, bool registros_ok,
+                         const std::vector<FluxoOle2>& fluxos) {
+  const std::uint64_t n = f.dados.size();
+  auto parte_de = [n](std::uint64_t lido, std::uint64_t total) -> std::uint64_t {
+    if (total == 0) return 0;
+    return static_cast<std::uint64_t>(static_cast<double>(n) *
+                                      static_cast<double>(std::min(lido, total)) /
+                                      static_cast<double>(total));
+  };
+  const std::string& nome = f.caminho.empty() ? std::string() : f.caminho.back();
+  if (principal && !registros_ok && tipo == Tipo::Excel) {
+    const auto planilhas = planilhas_com_lacunas(f.dados);
+    std::uint64_t declaradas = 0;
+    for (const auto& pl : planilhas) declaradas += pl.celulas_declaradas;
+    const std::uint64_t lidas = celulas(planilhas_do_fluxo(f.dados));
+    return parte_de(lidas, std::max(declaradas, lidas));
+  }
+  if (principal && !registros_ok && tipo == Tipo::Word) {
+    const FluxoOle2* tabela = na_raiz_achado(fluxos, tabela_do_word(f.dados));
+    const auto texto =
+        texto_pelas_pecas(f.dados, tabela ? std::optional<Bytes>(tabela->dados) : std::nullopt);
+    return parte_de(texto ? caracteres_de_texto(*texto) : 0, ler_le32(f.dados, 0x4C).value_or(0));
+  }
+  if (f.caminho.size() == 1 &&
+      (mesmo_nome_ascii(nome, "Workbook") || mesmo_nome_ascii(nome, "Book")))
+    return std::min(alcance_biff(f.dados), n);
+  if (f.caminho.size() == 1 && mesmo_nome_ascii(nome, "PowerPoint Document"))
+    return std::min(alcance_powerpoint(f.dados), n);
+  return 0;
+}
+
+// Streams copied with errors count by what was verified of them.
+void medir_com_erros(Diagnostico& diag, const std::vector<FluxoOle2>& fluxos, const FluxoOle2* p,
+                     Tipo tipo, bool registros_ok) {
+  for (std::size_t i = 0; i < fluxos.size() && i < diag.partes.size(); ++i) {
+    Parte& parte = diag.partes[i];
+    if (parte.estado != EstadoParte::ComErros && parte.estado != EstadoParte::NaoConferido)
+      continue;
+    parte.tamanho_esperado = fluxos[i].dados.size();
+    parte.recuperado = verificado(fluxos[i], &fluxos[i] == p, tipo, registros_ok, fluxos);
+  }
+}
+
 // Called only with at least one stream that kept bytes.
 void julgar(Diagnostico& diag, Diario& diario) {
   const Contagem c = contar_partes(diag.partes);
@@ -268,6 +315,7 @@ ResultadoOle2 motor_ole2(Bytes dados, Diario& diario) {
     anotar_problema(diag, diario, traduzir("ole2-conteiner-falhou", {{"erro", conteiner.error()}}));
     return recusar_ou_resgatar(std::move(diag));
   }
+  medir_com_erros(diag, leitura->fluxos, p, tipo, registros_ok);
   julgar(diag, diario);
   return ResultadoOle2{std::move(diag), SaidaConteiner{std::move(*conteiner)}};
 }

@@ -302,6 +302,20 @@ std::string decodificar_pagina(Bytes bytes, std::uint16_t pagina) {
   return utf16_para_utf8(unidades);
 }
 
+bool eh_celula(std::uint16_t tipo) {
+  switch (tipo) {
+    case REG_FORMULA:
+    case REG_MULRK:
+    case REG_RSTRING:
+    case REG_LABELSST:
+    case REG_NUMBER:
+    case REG_LABEL:
+    case REG_BOOLERR:
+    case REG_RK: return true;
+    default: return false;
+  }
+}
+
 class Pasta {
  public:
   void processar(const std::vector<Registro>& registros) {
@@ -311,6 +325,7 @@ class Pasta {
         std::vector<Bytes> pedacos{r.corpo};
         while (i + 1 < registros.size() && registros[i + 1].tipo == REG_CONTINUE)
           pedacos.push_back(registros[++i].corpo);
+        sst_total_ = std::max<std::uint64_t>(sst_total_, le32_ou(r.corpo, 0, 0));
         textos_ = ler_sst(std::move(pedacos));
         continue;
       }
@@ -322,9 +337,22 @@ class Pasta {
   void fixar_textos(std::vector<std::string> textos) { textos_ = std::move(textos); }
 
   std::vector<PlanilhaResgatada> planilhas() && {
+    // Cells declared where nothing is kept: sheets left without a cell, and texts the shared
+    // string table counts that no kept cell uses. They are lost from the first sheet a damaged
+    // stretch crossed (else the first sheet).
+    std::uint64_t sem_lugar = sst_total_ > labelsst_ ? sst_total_ - labelsst_ : 0;
     std::vector<PlanilhaResgatada> com_celulas;
-    for (auto& p : prontas_)
-      if (!p.celulas.empty()) com_celulas.push_back(std::move(p));
+    std::optional<std::size_t> alvo;
+    for (std::size_t i = 0; i < prontas_.size(); ++i) {
+      auto& p = prontas_[i];
+      if (p.celulas.empty()) {
+        sem_lugar += p.celulas_declaradas;
+        continue;
+      }
+      if (!alvo && lacuna_em_[i]) alvo = com_celulas.size();
+      com_celulas.push_back(std::move(p));
+    }
+    if (!com_celulas.empty()) com_celulas[alvo.value_or(0)].celulas_declaradas += sem_lugar;
     return com_celulas;
   }
 
@@ -339,6 +367,7 @@ class Pasta {
       if (vaos_ == 0 || com_lacuna_) declaradas = std::max(declaradas, area_);
       aberta_->celulas_declaradas = std::max<std::uint64_t>(declaradas, aberta_->celulas.size());
       prontas_.push_back(std::move(*aberta_));
+      lacuna_em_.push_back(com_lacuna_);
     }
     aberta_.reset();
     vaos_ = brancos_ = area_ = 0;
@@ -367,7 +396,10 @@ class Pasta {
     const Bytes c = r.corpo;
     const std::size_t n = c.size();
     switch (r.tipo) {
-      case REG_LACUNA: com_lacuna_ = aberta_ != nullptr; return;
+      case REG_LACUNA:
+        com_lacuna_ = aberta_ != nullptr;
+        apos_lacuna_ = true;
+        return;
       case REG_EOF: terminar(); return;
       case REG_CODEPAGE:
         if (n >= 2) pagina_ = ler_le16(c, 0).value();
@@ -386,6 +418,12 @@ class Pasta {
         return;
       default: break;
     }
+    // Cells right after a damaged stretch that took their sheet's start: the sheet goes on.
+    if (!aberta_ && apos_lacuna_ && eh_celula(r.tipo)) {
+      comecar();
+      com_lacuna_ = true;
+    }
+    if (!eh_celula(r.tipo) && r.tipo != REG_ROW) apos_lacuna_ = false;
     if (!aberta_) return;
     switch (r.tipo) {
       case REG_ROW:
@@ -429,7 +467,10 @@ class Pasta {
         }
         break;
       case REG_LABELSST:
-        if (n >= 10 && le32_ou(c, 6, 0) < textos_.size()) celula(c, textos_[le32_ou(c, 6, 0)]);
+        if (n >= 10 && le32_ou(c, 6, 0) < textos_.size()) {
+          celula(c, textos_[le32_ou(c, 6, 0)]);
+          ++labelsst_;
+        }
         break;
       case REG_LABEL:
       case REG_RSTRING:
@@ -480,6 +521,9 @@ class Pasta {
   std::uint16_t pagina_ = PAGINA_PADRAO;
   std::uint64_t vaos_ = 0, brancos_ = 0, area_ = 0;
   bool com_lacuna_ = false;
+  bool apos_lacuna_ = false;
+  std::vector<bool> lacuna_em_;  // by finished sheet: a damaged stretch crossed it
+  std::uint64_t sst_total_ = 0, labelsst_ = 0;
 };
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST(Ole2Confirmacao, ConjuntoDePropriedades) {
     // A mini sector of something else in place of the values.
     std::fill(trocado.begin() + 64, trocado.end(), 0x41);
     EXPECT_FALSE(propriedades_se_leem(trocado));
-    EXPECT_FALSE(propriedades_se_leem(std::vector<std::uint8_t>(f.dados.begin(), f.dados.begin() + 40)));
+    EXPECT_FALSE(
+        propriedades_se_leem(std::vector<std::uint8_t>(f.dados.begin(), f.dados.begin() + 40)));
   }
 }
 
