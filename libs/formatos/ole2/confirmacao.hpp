@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "formatos/ole2/registros.hpp"
 
@@ -14,7 +15,8 @@ namespace tessel::formatos::ole2 {
 bool propriedades_se_leem(Bytes fluxo);
 
 // Sets each stream's state by what its own records prove: `mini_incerto` when the mini stream
-// was not read whole through its chain (its observation `obs_mini`).
+// was not read whole through its chain (its observation `obs_mini`); `no_mini[i]` when stream i
+// was read from the mini stream.
 void confirmar_pelos_registros(LeituraOle2& leitura, bool mini_incerto, const std::string& obs_mini,
                                const std::vector<bool>& no_mini);
 

@@ -199,6 +199,16 @@ void medir_com_erros(Diagnostico& diag, const std::vector<FluxoOle2>& fluxos, co
   }
 }
 
+// Whether a workbook's record chain stops at a zeroed stretch with more records after it:
+// readers end the workbook there, while a record garbled in place still lets them go on by
+// its length.
+bool cadeia_para_em_zeros(Bytes fluxo) {
+  const std::uint64_t fim = alcance_biff(fluxo);
+  if (fim + 4 > fluxo.size() || ler_le32(fluxo, fim) != 0u) return false;
+  return !std::all_of(fluxo.begin() + static_cast<std::ptrdiff_t>(fim), fluxo.end(),
+                      [](std::uint8_t b) { return b == 0; });
+}
+
 // Called only with at least one stream that kept bytes.
 void julgar(Diagnostico& diag, Diario& diario) {
   const Contagem c = contar_partes(diag.partes);
@@ -289,7 +299,7 @@ ResultadoOle2 motor_ole2(Bytes dados, Diario& diario) {
                       traduzir("ole2-principal-danificado", {{"nome", juntar(p->caminho)}}));
       return resgatar_ole2(dados, std::move(diag), diario, std::move(planilhas));
     }
-    if (!registros_ok) {
+    if (!registros_ok && cadeia_para_em_zeros(p->dados)) {
       auto planilhas = planilhas_com_lacunas(p->dados);
       if (auto cruas = resgatar_planilhas(dados); celulas(cruas) > celulas(planilhas))
         planilhas = std::move(cruas);
