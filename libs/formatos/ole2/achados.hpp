@@ -21,12 +21,16 @@ std::vector<std::uint8_t> ler_fluxo_achado(Bytes dados, std::uint64_t deslocamen
 // U+FFFD) or bytes taken as ISO-8859-1.
 std::string decodificar_trecho(Bytes bytes, std::uint64_t contagem, bool utf16);
 
-// The sheets with at least one cell of the first BIFF8 workbook stream found (its start record
-// searched at 512, 576, 640...), in the order they start. Cells past column XFD are left out.
+// The sheets with at least one cell of the first BIFF8 or BIFF5/7 workbook stream found (its
+// start record searched at 512, 576, 640...), in the order they start, read over damaged
+// stretches. Cells past column XFD are left out.
 std::vector<PlanilhaResgatada> resgatar_planilhas(Bytes dados);
 
 // The sheets with at least one cell of a workbook stream, read from its start.
 std::vector<PlanilhaResgatada> planilhas_do_fluxo(Bytes fluxo);
+
+// The same, walking over damaged stretches of the stream to where its records go on.
+std::vector<PlanilhaResgatada> planilhas_com_lacunas(Bytes fluxo);
 
 // The sheets of a workbook stream whose head is lost (no record at its start): the cells of the
 // worksheets from the first one left, with the shared strings when a whole table is found.
@@ -65,6 +69,16 @@ std::optional<std::uint64_t> achar_fib(Bytes dados);
 // The main text of the stream that starts with a file information block, in paragraphs, with
 // fields reduced to their results; nothing when it holds no text that reads as text.
 std::optional<std::vector<std::string>> extrair_texto_word(Bytes fluxo);
+
+// Word's character codes in paragraphs, as `extrair_texto_word` makes them: fields reduced to
+// their results, breaks ending paragraphs, other control codes dropped; `bons` and `total` count
+// the characters that read as text and all those kept.
+std::vector<std::string> paragrafos_dos_codigos(const std::vector<char32_t>& codigos,
+                                                std::uint64_t& bons, std::uint64_t& total);
+
+// The characters of paragraphs that read as text (letters, digits, spaces, ASCII punctuation):
+// the one measure by which a container's Word text and a rescue's text are compared.
+std::uint64_t caracteres_de_texto(const std::vector<std::string>& paragrafos);
 
 // Runs of readable UTF-16LE or single-byte text over the whole file, one per line, in UTF-8.
 std::string coletar_trechos(Bytes dados);

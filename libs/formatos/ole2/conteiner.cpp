@@ -7,6 +7,7 @@
 
 #include "formatos/nomes.hpp"
 #include "formatos/ole2/achados.hpp"
+#include "formatos/ole2/confirmacao.hpp"
 #include "formatos/ole2/correntes.hpp"
 #include "formatos/ole2/diretorio.hpp"
 #include "formatos/ole2/fat.hpp"
@@ -460,6 +461,7 @@ std::optional<LeituraOle2> ler_conteiner(Bytes dados, Diagnostico& diag, Diario&
 
   const std::uint64_t orcamento = dados.size() * MULTIPLO_LEITURA;
   std::uint64_t lidos = 0;
+  std::vector<bool> no_mini;  // by stream: read from the mini stream
   for (std::size_t id = 0; id < entradas->size(); ++id) {
     if (!caminhos[id]) continue;
     const EntradaDiretorio& e = (*entradas)[id];
@@ -484,9 +486,11 @@ std::optional<LeituraOle2> ler_conteiner(Bytes dados, Diagnostico& diag, Diario&
       f.estado = EstadoParte::Perdido;
       if (f.obs.empty()) f.obs = traduzir("ole2-obs-sem-dados");
     }
+    no_mini.push_back(!esgotado && e.tamanho < corte_mini);
     leitura.fluxos.push_back(
         FluxoOle2{std::move(*caminhos[id]), std::move(f.dados), std::move(f.obs), f.estado});
   }
+  confirmar_pelos_registros(leitura, mini.estado != EstadoParte::Integro, mini.obs, no_mini);
   // Entries the tree names that no sector holds any more: parts lost whole, never a silent gap.
   for (const std::uint32_t id : perdidas) {
     leitura.fluxos.push_back(FluxoOle2{{traduzir("ole2-parte-entrada", {{"id", id}})},

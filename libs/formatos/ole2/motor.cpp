@@ -142,9 +142,71 @@ bool resgate_le_mais(Bytes dados, const std::vector<FluxoOle2>& fluxos, const Fl
     return bem_mais(celulas(resgatar_planilhas(dados)), celulas(planilhas_do_fluxo(f.dados)));
   if (tipo == Tipo::PowerPoint) return !registros_ok && caracteres_resgataveis(dados) > 0;
   if (tipo != Tipo::Word) return false;
-  const auto texto =
-      tabela_word_danificada(fluxos) || !registros_ok ? std::nullopt : extrair_texto_word(f.dados);
-  return bem_mais(caracteres_resgataveis(dados), texto ? caracteres(*texto) : 0);
+  // Both texts are measured alike: the container's through its own piece table (what a reader
+  // of the copy follows, damaged pieces and all), the rescue's as it would be written.
+  const FluxoOle2* tabela = na_raiz_achado(fluxos, tabela_do_word(f.dados));
+  auto texto =
+      texto_pelas_pecas(f.dados, tabela ? std::optional<Bytes>(tabela->dados) : std::nullopt);
+  if (!texto && registros_ok && !tabela_word_danificada(fluxos))
+    texto = extrair_texto_word(f.dados);
+  return bem_mais(caracteres_resgataveis(dados), texto ? caracteres_de_texto(*texto) : 0);
+}
+
+// The bytes of a stream with errors that its own records vouch for: how far a workbook's or a
+// presentation's records run; for a main stream whose records do not hold, the share of its
+// content a reader still gets (cells walked over cells declared, characters of text over the
+// characters the Word block counts). Nothing for streams without records to follow.
+std::uint64_t verificado(const FluxoOle2& f, bool principal, Tipo tipo, bool registros_ok,
+                         const std::vector<FluxoOle2>& fluxos) {
+  const std::uint64_t n = f.dados.size();
+  auto parte_de = [n](std::uint64_t lido, std::uint64_t total) -> std::uint64_t {
+    if (total == 0) return 0;
+    return static_cast<std::uint64_t>(static_cast<double>(n) *
+                                      static_cast<double>(std::min(lido, total)) /
+                                      static_cast<double>(total));
+  };
+  const std::string& nome = f.caminho.empty() ? std::string() : f.caminho.back();
+  if (principal && !registros_ok && tipo == Tipo::Excel) {
+    const auto planilhas = planilhas_com_lacunas(f.dados);
+    std::uint64_t declaradas = 0;
+    for (const auto& pl : planilhas) declaradas += pl.celulas_declaradas;
+    const std::uint64_t lidas = celulas(planilhas_do_fluxo(f.dados));
+    return parte_de(lidas, std::max(declaradas, lidas));
+  }
+  if (principal && !registros_ok && tipo == Tipo::Word) {
+    const FluxoOle2* tabela = na_raiz_achado(fluxos, tabela_do_word(f.dados));
+    const auto texto =
+        texto_pelas_pecas(f.dados, tabela ? std::optional<Bytes>(tabela->dados) : std::nullopt);
+    return parte_de(texto ? caracteres_de_texto(*texto) : 0, ler_le32(f.dados, 0x4C).value_or(0));
+  }
+  if (f.caminho.size() == 1 &&
+      (mesmo_nome_ascii(nome, "Workbook") || mesmo_nome_ascii(nome, "Book")))
+    return std::min(alcance_biff(f.dados), n);
+  if (f.caminho.size() == 1 && mesmo_nome_ascii(nome, "PowerPoint Document"))
+    return std::min(alcance_powerpoint(f.dados), n);
+  return 0;
+}
+
+// Streams copied with errors count by what was verified of them.
+void medir_com_erros(Diagnostico& diag, const std::vector<FluxoOle2>& fluxos, const FluxoOle2* p,
+                     Tipo tipo, bool registros_ok) {
+  for (std::size_t i = 0; i < fluxos.size() && i < diag.partes.size(); ++i) {
+    Parte& parte = diag.partes[i];
+    if (parte.estado != EstadoParte::ComErros && parte.estado != EstadoParte::NaoConferido)
+      continue;
+    parte.tamanho_esperado = fluxos[i].dados.size();
+    parte.recuperado = verificado(fluxos[i], &fluxos[i] == p, tipo, registros_ok, fluxos);
+  }
+}
+
+// Whether a workbook's record chain stops at a zeroed stretch with more records after it:
+// readers end the workbook there, while a record garbled in place still lets them go on by
+// its length.
+bool cadeia_para_em_zeros(Bytes fluxo) {
+  const std::uint64_t fim = alcance_biff(fluxo);
+  if (fim + 4 > fluxo.size() || ler_le32(fluxo, fim) != 0u) return false;
+  return !std::all_of(fluxo.begin() + static_cast<std::ptrdiff_t>(fim), fluxo.end(),
+                      [](std::uint8_t b) { return b == 0; });
 }
 
 // Called only with at least one stream that kept bytes.
@@ -228,12 +290,24 @@ ResultadoOle2 motor_ole2(Bytes dados, Diario& diario) {
   const bool danificado = p && (p->estado != EstadoParte::Integro || !registros_ok ||
                                 (tipo == Tipo::Word && tabela_word_danificada(leitura->fluxos)));
   // A workbook whose head is lost opens in no reader as it stands: its cells go into a new
-  // spreadsheet when the rest of the stream still gives them.
+  // spreadsheet when the rest of the stream still gives them. So does one whose records do not
+  // hold (readers stop at the first broken record, and may show no sheet at all), when the
+  // cells read over the damaged stretches are no fewer than a reader walks to.
   if (!senha && danificado && tipo == Tipo::Excel) {
     if (auto planilhas = planilhas_apos_cabeca_perdida(p->dados); !planilhas.empty()) {
       anotar_problema(diag, diario,
                       traduzir("ole2-principal-danificado", {{"nome", juntar(p->caminho)}}));
       return resgatar_ole2(dados, std::move(diag), diario, std::move(planilhas));
+    }
+    if (!registros_ok && cadeia_para_em_zeros(p->dados)) {
+      auto planilhas = planilhas_com_lacunas(p->dados);
+      if (auto cruas = resgatar_planilhas(dados); celulas(cruas) > celulas(planilhas))
+        planilhas = std::move(cruas);
+      if (celulas(planilhas) > 0 && celulas(planilhas) >= celulas(planilhas_do_fluxo(p->dados))) {
+        anotar_problema(diag, diario,
+                        traduzir("ole2-principal-danificado", {{"nome", juntar(p->caminho)}}));
+        return resgatar_ole2(dados, std::move(diag), diario, std::move(planilhas));
+      }
     }
   }
   if (!senha && danificado && resgate_le_mais(dados, leitura->fluxos, *p, tipo, registros_ok)) {
@@ -251,6 +325,7 @@ ResultadoOle2 motor_ole2(Bytes dados, Diario& diario) {
     anotar_problema(diag, diario, traduzir("ole2-conteiner-falhou", {{"erro", conteiner.error()}}));
     return recusar_ou_resgatar(std::move(diag));
   }
+  medir_com_erros(diag, leitura->fluxos, p, tipo, registros_ok);
   julgar(diag, diario);
   return ResultadoOle2{std::move(diag), SaidaConteiner{std::move(*conteiner)}};
 }

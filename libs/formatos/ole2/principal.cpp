@@ -97,6 +97,55 @@ std::optional<Bytes> registro_ppt(Bytes documento, std::uint64_t pos, std::uint1
 
 }  // namespace
 
+std::optional<std::vector<std::string>> texto_pelas_pecas(Bytes documento,
+                                                          std::optional<Bytes> tabela) {
+  // Windows-1252 for the 8-bit pieces' 0x80-0x9F.
+  constexpr char16_t CP1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  if (ler_le16(documento, 0) != IDENT_WORD || ler_le16(documento, 2).value_or(0) < NFIB_97 ||
+      (ler_le16(documento, FLAGS_FIB).value_or(0) & FIB_CIFRADO) != 0)
+    return std::nullopt;
+  const auto ccp = ler_le32(documento, CCP_TEXTO);
+  const auto fc = ler_le32(documento, FC_CLX), lcb = ler_le32(documento, LCB_CLX);
+  if (!tabela || !ccp || !fc || !lcb) return std::nullopt;
+  const auto clx = trecho_em(*tabela, *fc, *lcb);
+  if (!clx) return std::nullopt;
+  std::uint64_t p = 0;
+  while (p < clx->size() && (*clx)[p] == 0x01) p += 3 + ler_le16(*clx, p + 1).value_or(0);
+  if (p >= clx->size() || (*clx)[p] != 0x02) return std::nullopt;
+  const auto lcb_plc = ler_le32(*clx, p + 1);
+  const auto plc = lcb_plc ? trecho_em(*clx, p + 5, *lcb_plc) : std::nullopt;
+  if (!plc || plc->size() < 16 || (plc->size() - 4) % 12 != 0) return std::nullopt;
+  const std::uint64_t n = (plc->size() - 4) / 12;
+  const Bytes cps = plc->first(static_cast<std::size_t>(4 * (n + 1)));
+  const Bytes pcds = plc->subspan(static_cast<std::size_t>(4 * (n + 1)));
+  // Never more codes than the stream has bytes: counts read from the file size nothing.
+  std::vector<char32_t> codigos;
+  for (std::uint64_t i = 0; i < n && codigos.size() < *ccp; ++i) {
+    const std::uint32_t inicio = ler_le32(cps, 4 * i).value();
+    const std::uint32_t fim = ler_le32(cps, 4 * (i + 1)).value();
+    if (fim <= inicio) continue;
+    const std::uint32_t f = ler_le32(pcds, 8 * i + 2).value();
+    const bool comprimida = (f & PECA_COMPRIMIDA) != 0;
+    const std::uint64_t base = comprimida ? (f & ~PECA_COMPRIMIDA) / 2 : f;
+    const std::uint64_t largura = comprimida ? 1 : 2;
+    for (std::uint64_t k = 0; k < fim - inicio && codigos.size() < *ccp; ++k) {
+      const std::uint64_t pos = base + largura * k;
+      if (!cabe(pos, largura, documento.size())) break;
+      if (comprimida) {
+        const std::uint8_t b = documento[static_cast<std::size_t>(pos)];
+        codigos.push_back(b >= 0x80 && b <= 0x9F ? CP1252[b - 0x80] : b);
+      } else {
+        codigos.push_back(ler_le16(documento, pos).value());
+      }
+    }
+  }
+  std::uint64_t bons = 0, total = 0;
+  return paragrafos_dos_codigos(codigos, bons, total);
+}
+
 const char* tabela_do_word(Bytes documento) {
   return (ler_le16(documento, FLAGS_FIB).value_or(0) & FIB_TABELA_1) != 0 ? "1Table" : "0Table";
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "formatos/ole2/registros.hpp"
 
@@ -14,6 +16,11 @@ namespace tessel::formatos::ole2 {
 // chosen by the block's flag), every piece inside the document stream, and text free of the
 // codes Word never writes.
 bool word_se_le(Bytes documento, std::optional<Bytes> tabela);
+
+// The main text of a Word document read through its piece table, in paragraphs, whatever codes
+// the pieces hold; nothing when the block or the piece table cannot be followed.
+std::optional<std::vector<std::string>> texto_pelas_pecas(Bytes documento,
+                                                          std::optional<Bytes> tabela);
 
 // Which table stream a Word document names: "1Table" or "0Table".
 const char* tabela_do_word(Bytes documento);

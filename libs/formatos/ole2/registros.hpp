@@ -134,6 +134,8 @@ using CelulaResgatada = std::variant<double, std::string, bool>;
 struct PlanilhaResgatada {
   std::string nome;
   std::map<std::pair<std::uint16_t, std::uint16_t>, CelulaResgatada> celulas;
+  // The cells the sheet's own records declare (never fewer than those kept).
+  std::uint64_t celulas_declaradas = 0;
 };
 
 // The engine's output.

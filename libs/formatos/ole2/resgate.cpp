@@ -44,11 +44,17 @@ std::optional<ResultadoOle2> resgatar_celulas(Bytes dados, Diagnostico& diag, Di
                                               std::vector<PlanilhaResgatada> planilhas) {
   if (planilhas.empty()) planilhas = resgatar_planilhas(dados);
   if (planilhas.empty()) return std::nullopt;
+  // The new spreadsheet holds cells, not the container's streams: its parts are its sheets,
+  // each measured by the cells kept over those its records declare.
+  diag.partes.clear();
   std::uint64_t celulas = 0;
   for (const auto& p : planilhas) {
     celulas += p.celulas.size();
-    diag.partes.push_back(parte_resgatada(traduzir("ole2-parte-planilha", {{"nome", p.nome}}),
-                                          traduzir("ole2-obs-celulas", {{"n", p.celulas.size()}})));
+    Parte parte =
+        parte_resgatada(traduzir("ole2-parte-planilha", {{"nome", p.nome}}),
+                        traduzir("ole2-obs-celulas", {{"n", p.celulas.size()}}), p.celulas.size());
+    parte.tamanho_esperado = std::max<std::uint64_t>(p.celulas_declaradas, p.celulas.size());
+    diag.partes.push_back(std::move(parte));
   }
   auto pacote = office_novo::montar_xlsx(planilhas);
   if (!pacote) return std::nullopt;
@@ -103,11 +109,10 @@ std::uint64_t caracteres(const std::vector<std::string>& paragrafos) {
 }
 
 std::uint64_t caracteres_resgataveis(Bytes dados) {
-  if (const auto paragrafos = texto_word(dados)) return caracteres(*paragrafos);
+  if (const auto paragrafos = texto_word(dados)) return caracteres_de_texto(*paragrafos);
   const std::string texto = coletar_trechos(dados);
   if (texto.size() < MIN_TEXTO) return 0;
-  return utf8_para_pontos(texto).size() -
-         static_cast<std::uint64_t>(std::count(texto.begin(), texto.end(), '\n'));
+  return caracteres_de_texto({texto});
 }
 
 ResultadoOle2 resgatar_ole2(Bytes dados, Diagnostico diagnostico, Diario& diario,

@@ -28,6 +28,48 @@ bool bom(char32_t c) {
 
 }  // namespace
 
+std::vector<std::string> paragrafos_dos_codigos(const std::vector<char32_t>& codigos,
+                                                std::uint64_t& bons, std::uint64_t& total) {
+  std::vector<std::string> paragrafos;
+  std::string atual;
+  std::uint64_t profundidade = 0;
+  bons = total = 0;
+  for (const char32_t c : codigos) {
+    if (c == 0x13) {
+      ++profundidade;
+    } else if (c == 0x14 || c == 0x15) {
+      if (profundidade > 0) --profundidade;
+    } else if (profundidade > 0) {
+      continue;
+    } else if (c == 0x07 || c == 0x09) {
+      atual += '\t';
+      ++total;
+    } else if (c == 0x0B || c == 0x0C || c == 0x0D) {
+      paragrafos.push_back(std::move(atual));
+      atual.clear();
+    } else if (c == 0x1E) {
+      atual += '-';
+      ++total;
+    } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) {
+      continue;
+    } else {
+      anexar_utf8(atual, c);
+      ++total;
+      if (bom(c)) ++bons;
+    }
+  }
+  if (!atual.empty()) paragrafos.push_back(std::move(atual));
+  return paragrafos;
+}
+
+std::uint64_t caracteres_de_texto(const std::vector<std::string>& paragrafos) {
+  std::uint64_t n = 0;
+  for (const auto& p : paragrafos)
+    for (const char32_t c : utf8_para_pontos(p))
+      if (bom(c)) ++n;
+  return n;
+}
+
 std::optional<std::uint64_t> achar_fib(Bytes dados) {
   for (std::uint64_t p = PASSO_FIB; cabe(p, 4, dados.size()); p += PASSO_FIB) {
     const std::uint16_t versao = ler_le16(dados, p + 2).value();
@@ -59,34 +101,8 @@ std::optional<std::vector<std::string>> extrair_texto_word(Bytes fluxo) {
     }
   }
 
-  std::vector<std::string> paragrafos;
-  std::string atual;
-  std::uint64_t profundidade = 0, bons = 0, total = 0;
-  for (const char32_t c : codigos) {
-    if (c == 0x13) {
-      ++profundidade;
-    } else if (c == 0x14 || c == 0x15) {
-      if (profundidade > 0) --profundidade;
-    } else if (profundidade > 0) {
-      continue;
-    } else if (c == 0x07 || c == 0x09) {
-      atual += '\t';
-      ++total;
-    } else if (c == 0x0B || c == 0x0C || c == 0x0D) {
-      paragrafos.push_back(std::move(atual));
-      atual.clear();
-    } else if (c == 0x1E) {
-      atual += '-';
-      ++total;
-    } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) {
-      continue;
-    } else {
-      anexar_utf8(atual, c);
-      ++total;
-      if (bom(c)) ++bons;
-    }
-  }
-  if (!atual.empty()) paragrafos.push_back(std::move(atual));
+  std::uint64_t bons = 0, total = 0;
+  auto paragrafos = paragrafos_dos_codigos(codigos, bons, total);
   if (total == 0 || bons * 100 < total * 85) return std::nullopt;
   return paragrafos;
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "apoio_ole2.hpp"
+#include "biff_feito.hpp"
 #include "formatos/ole2/motor.hpp"
 #include "formatos/ole2/passo.hpp"
 #include "nucleo/idioma.hpp"
@@ -110,6 +111,36 @@ TEST(Ole2Lento, LibreOfficeLeOMesmoDoResgate) {
   const auto docx = resgatado(sem_diretorio(doc));
   EXPECT_EQ(converter_com_libreoffice(docx, "docx", FILTRO_TEXTO).begin()->second,
             converter_com_libreoffice(doc, "doc", FILTRO_TEXTO).begin()->second);
+}
+
+// Workbooks of other producers with a zeroed stretch amid their records: LibreOffice reads from
+// the rescued spreadsheet every cell the rescue kept, which is more than it reads from the
+// damaged file.
+TEST(Ole2Lento, LibreOfficeLeAsCelulasDoResgateDeOutrosProdutores) {
+  SO_LENTOS_OLE2();
+  auto contar = [](const std::map<std::string, std::vector<std::vector<std::string>>>& f) {
+    std::size_t n = 0;
+    for (const auto& [nome, linhas] : f)
+      for (const auto& l : linhas)
+        n += static_cast<std::size_t>(
+            std::count_if(l.begin(), l.end(), [](const std::string& c) { return !c.empty(); }));
+    return n;
+  };
+  for (const bool biff5 : {true, false}) {
+    SCOPED_TRACE(biff5 ? "BIFF5" : "BIFF8");
+    const PastaFeita feita = pasta_feita(biff5);
+    EXPECT_EQ(contar(folhas(converter_com_libreoffice(feita.arquivo, "xls", FILTRO_CSV))),
+              feita.celulas);
+    auto b = feita.arquivo;
+    const std::size_t inicio = posicao_setor(b, le32(b, entrada(b, feita.fluxo) + 116)) + 6 * 512;
+    std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(inicio), 512, 0);
+    Diario diario;
+    const ResultadoOle2 r = motor_ole2(b, diario);
+    ASSERT_EQ(r.diagnostico.partes.size(), 1u);
+    const auto lido = contar(folhas(converter_com_libreoffice(resgatado(b), "xlsx", FILTRO_CSV)));
+    EXPECT_EQ(lido, r.diagnostico.partes[0].recuperado);
+    EXPECT_GT(lido, contar(folhas(converter_com_libreoffice(b, "xls", FILTRO_CSV))));
+  }
 }
 
 }  // namespace
