@@ -23,7 +23,7 @@ std::expected<void, nucleo::ErroES> pasta_gravavel(const fs::path& pasta) {
   while (::stat((existente.empty() ? fs::path(".") : existente).c_str(), &st) != 0) {
     if (errno != ENOENT) return std::unexpected(nucleo::erro_do_sistema(errno));
     // A link that leads nowhere holds the name: nothing can be created under it.
-    if (struct stat link {}; ::lstat(existente.c_str(), &link) == 0) {
+    if (struct stat link{}; ::lstat(existente.c_str(), &link) == 0) {
       return std::unexpected(nucleo::erro_do_sistema(EEXIST));
     }
     if (existente.empty() || existente == existente.root_path()) {

@@ -318,13 +318,31 @@ ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
     d.partes.push_back(std::move(perdidos));
     e.limpo = false;
   }
+  std::uint64_t total = 0;
+  for (const auto& t : e.trechos) total += t.fim - t.inicio;
   if (e.cortado) {
     anotar_problema(d, diario, traduzir("mp3-cortado"));
     e.limpo = false;
+    // What the cut took: the sound's length as the Xing or Info header declares it, less what is
+    // here. Without such a header nothing in the file says how long the sound was, and the share
+    // saved is unknown rather than guessed.
+    const auto declarado = e.trechos.empty()
+                               ? std::nullopt
+                               : bytes_declarados_xing(bytes.subspan(e.trechos.front().inicio));
+    Parte fim;
+    fim.nome = traduzir("mp3-parte-fim");
+    if (!declarado) {
+      fim.estado = EstadoParte::Parcial;
+      fim.observacao = traduzir("mp3-obs-fim-desconhecido");
+      d.partes.push_back(std::move(fim));
+    } else if (*declarado > total + MAIOR_QUADRO) {
+      fim.estado = EstadoParte::Perdido;
+      fim.tamanho_esperado = *declarado - total;
+      fim.observacao = traduzir("mp3-obs-sem-som");
+      d.partes.push_back(std::move(fim));
+    }
   }
 
-  std::uint64_t total = 0;
-  for (const auto& t : e.trechos) total += t.fim - t.inicio;
   r.saida = montar_saida(bytes, e, total, d, diario);
   d.bytes_esperados = e.fim - p - e.preenchimento + comeco_zerado;
   d.bytes_recuperados = total;

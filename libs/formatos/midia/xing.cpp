@@ -50,6 +50,20 @@ std::array<std::uint8_t, TAMANHO_INDICE> montar_indice(std::uint64_t total, Byte
 
 }  // namespace
 
+std::optional<std::uint64_t> bytes_declarados_xing(Bytes inicio) {
+  const auto primeiro = cabecalho_quadro_mp3(inicio, 0);
+  if (!primeiro) return std::nullopt;
+  const std::uint64_t o = posicao_etiqueta(*primeiro);
+  if (!comeca_com(inicio, o, bytes_de_texto("Xing")) &&
+      !comeca_com(inicio, o, bytes_de_texto("Info")))
+    return std::nullopt;
+  const auto flags = ler_be32(inicio, o + 4);
+  if (!flags || !(*flags & FLAG_BYTES)) return std::nullopt;
+  const auto bytes = ler_be32(inicio, o + 8 + ((*flags & FLAG_QUADROS) ? 4 : 0));
+  if (!bytes) return std::nullopt;
+  return *bytes;
+}
+
 bool corrigir_xing(std::span<std::uint8_t> inicio, std::uint64_t total, Bytes original,
                    const std::vector<TrechoMp3>& trechos) {
   const Bytes lido(inicio.data(), inicio.size());

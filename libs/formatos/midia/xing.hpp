@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,10 @@ inline constexpr std::uint64_t ALCANCE_XING = 36 + 4 + 4 + 4 + 4 + 100;
 // bytes in all). When a Xing or Info header there announces a frame count or byte count that the
 // runs do not bear out, both counts are rewritten and the table of contents rebuilt from where
 // the frames really are; gives true when it rewrote anything.
+// The sound's length in bytes as the Xing or Info header in the first frame of `inicio` declares
+// it, when it has one with a byte count.
+std::optional<std::uint64_t> bytes_declarados_xing(Bytes inicio);
+
 bool corrigir_xing(std::span<std::uint8_t> inicio, std::uint64_t total, Bytes original,
                    const std::vector<TrechoMp3>& trechos);
 

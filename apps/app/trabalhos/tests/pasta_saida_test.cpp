@@ -29,9 +29,7 @@ class PastaSaida : public ::testing::Test {
 // A folder made read-only for the test, writable again at its end so that it can be removed.
 class SoLeitura {
  public:
-  explicit SoLeitura(fs::path pasta) : pasta_(std::move(pasta)) {
-    ::chmod(pasta_.c_str(), 0555);
-  }
+  explicit SoLeitura(fs::path pasta) : pasta_(std::move(pasta)) { ::chmod(pasta_.c_str(), 0555); }
   ~SoLeitura() { ::chmod(pasta_.c_str(), 0755); }
   SoLeitura(const SoLeitura&) = delete;
   SoLeitura& operator=(const SoLeitura&) = delete;

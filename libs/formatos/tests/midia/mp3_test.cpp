@@ -369,3 +369,41 @@ TEST(Mp3, ZerosNoComecoSaoSomPerdidoENoFimSaoPreenchimento) {
 
 }  // namespace
 }  // namespace tessel::formatos::midia
+
+namespace tessel::formatos::midia {
+namespace {
+
+// A cut MP3 whose Xing or Info header declares the sound's length gives the cut-off end as a lost
+// part, and its share agrees with the seconds ffmpeg decodes from the copy. Without that header
+// nothing says how long the sound was: the share is unknown, never a guess of 99 %.
+TEST(Mp3, CorteMedidoPeloCabecalhoXing) {
+  teste::PastaTemporaria pasta;
+  for (const char* nome : {"cbr.mp3", "vbr.mp3"}) {
+    SCOPED_TRACE(nome);
+    const Sequencia& sao = amostra(nome);
+    const Sequencia b(sao.begin(), sao.begin() + static_cast<std::ptrdiff_t>(sao.size() / 2));
+    const auto x = rodar(b);
+    const Diagnostico& d = x.r.diagnostico;
+    EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
+    ASSERT_FALSE(d.partes.empty());
+    EXPECT_EQ(d.partes.back().nome, t("mp3-parte-fim"));
+    const auto pct = percentual_recuperado(d);
+    ASSERT_TRUE(pct.has_value());
+    const double parte = teste::segundos_decodificados(pasta.gravar("copia.mp3", x.saida)) /
+                         teste::segundos_decodificados(pasta.gravar("inteiro.mp3", sao)) * 100;
+    EXPECT_NEAR(*pct, parte, 3);
+
+    // The same cut with the header's tag gone: no length is declared anywhere.
+    Sequencia sem_xing = b;
+    for (const char* tag : {"Xing", "Info"}) {
+      const auto it = std::search(sem_xing.begin(), sem_xing.end(), tag, tag + 4);
+      if (it != sem_xing.end()) std::fill(it, it + 4, 0);
+    }
+    const auto y = rodar(sem_xing);
+    EXPECT_EQ(y.r.diagnostico.partes.back().estado, EstadoParte::Parcial);
+    EXPECT_FALSE(percentual_recuperado(y.r.diagnostico).has_value());
+  }
+}
+
+}  // namespace
+}  // namespace tessel::formatos::midia
