@@ -8,18 +8,25 @@ namespace tessel::formatos::midia {
 namespace {
 
 using Entrada = ResultadoMotor (*)(std::span<const std::uint8_t>, Diario&);
-using Passo = std::expected<ResultadoPasso, ErroPasso> (*)(std::span<const std::uint8_t>,
-                                                           const std::filesystem::path&, Diario&);
+
+// The diagnosis and the step share one examination: the engine, then its copy decoded.
+Exame examinar_audio(Entrada motor, const char* formato, std::span<const std::uint8_t> bytes,
+                     Diario& diario) {
+  return examinar(
+      bytes, motor, [formato](const Saida& s) { return validar_audio(s, formato); }, diario);
+}
 
 // Neither engine looks at the extension.
-FuncoesMotor funcoes(Entrada motor, Passo passo) {
+FuncoesMotor funcoes(Entrada motor, const char* formato) {
   FuncoesMotor f;
-  f.diagnosticar = [motor](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
-    return motor(bytes, diario).diagnostico;
+  f.diagnosticar = [motor, formato](std::span<const std::uint8_t> bytes, std::string_view,
+                                    Diario& diario) {
+    return examinar_audio(motor, formato, bytes, diario).resultado.diagnostico;
   };
-  f.reparar = [passo](std::span<const std::uint8_t> bytes, std::string_view,
-                      const std::filesystem::path& saida,
-                      Diario& diario) { return passo(bytes, saida, diario); };
+  f.reparar = [motor, formato](std::span<const std::uint8_t> bytes, std::string_view,
+                               const std::filesystem::path& saida, Diario& diario) {
+    return gravar_exame(examinar_audio(motor, formato, bytes, diario), saida, diario);
+  };
   return f;
 }
 
@@ -28,18 +35,16 @@ FuncoesMotor funcoes(Entrada motor, Passo passo) {
 std::expected<ResultadoPasso, ErroPasso> passo_wav(std::span<const std::uint8_t> bytes,
                                                    const std::filesystem::path& saida,
                                                    Diario& diario) {
-  return passo_comum(
-      bytes, motor_wav, [](const Saida& s) { return validar_audio(s, "wav"); }, saida, diario);
+  return gravar_exame(examinar_audio(motor_wav, "wav", bytes, diario), saida, diario);
 }
 
 std::expected<ResultadoPasso, ErroPasso> passo_mp3(std::span<const std::uint8_t> bytes,
                                                    const std::filesystem::path& saida,
                                                    Diario& diario) {
-  return passo_comum(
-      bytes, motor_mp3, [](const Saida& s) { return validar_audio(s, "mp3"); }, saida, diario);
+  return gravar_exame(examinar_audio(motor_mp3, "mp3", bytes, diario), saida, diario);
 }
 
-FuncoesMotor funcoes_wav() { return funcoes(motor_wav, passo_wav); }
-FuncoesMotor funcoes_mp3() { return funcoes(motor_mp3, passo_mp3); }
+FuncoesMotor funcoes_wav() { return funcoes(motor_wav, "wav"); }
+FuncoesMotor funcoes_mp3() { return funcoes(motor_mp3, "mp3"); }
 
 }  // namespace tessel::formatos::midia
