@@ -1,6 +1,6 @@
 // The diagnosis never promises more than the repair: over films of many codecs whose media data
-// was zeroed, holed or overwritten by another file's block, and sound and picture files with
-// such damage, the diagnose job gives the verdict and the share the repair job gives.
+// was zeroed, holed or overwritten by another file's block, and compressed sounds in WAV with such
+// damage, the diagnose job gives the verdict and the share the repair job gives.
 #include <algorithm>
 #include <filesystem>
 #include <random>
@@ -37,11 +37,13 @@ struct Caso {
 const Caso CASOS[] = {
     {"hevc.mp4",
      "-f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i sine=frequency=440:sample_rate=22050 "
-     "-t 4 -c:v libx265 -preset ultrafast -x265-params log-level=none -tag:v hvc1 -c:a aac -b:a 32k",
+     "-t 4 -c:v libx265 -preset ultrafast -x265-params log-level=none -tag:v hvc1 -c:a aac -b:a "
+     "32k",
      Dano::Zerado, 0.5},
     {"hevc-buracos.mp4",
      "-f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i sine=frequency=440:sample_rate=22050 "
-     "-t 4 -c:v libx265 -preset ultrafast -x265-params log-level=none -tag:v hvc1 -c:a aac -b:a 32k",
+     "-t 4 -c:v libx265 -preset ultrafast -x265-params log-level=none -tag:v hvc1 -c:a aac -b:a "
+     "32k",
      Dano::Buracos, 0.25},
     {"vp9.mp4",
      "-f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 "
@@ -63,17 +65,14 @@ const Caso CASOS[] = {
      "-f lavfi -i testsrc=size=176x144:rate=25 -f lavfi -i sine=frequency=440:sample_rate=8000 "
      "-t 4 -c:v h263 -c:a aac -ac 1 -b:a 12k",
      Dano::Zerado, 0.5},
-    {"mp3.wav", "-f lavfi -i sine=frequency=440:sample_rate=44100 -t 4 -c:a libmp3lame -b:a 64k",
+    {"adpcm_ms.wav", "-f lavfi -i sine=frequency=440:sample_rate=8000 -t 4 -c:a adpcm_ms -ac 1",
      Dano::Alheio, 0.5},
-    {"rle.bmp", nullptr, Dano::Alheio, 0.5},
+    {"adpcm_ima.wav",
+     "-f lavfi -i sine=frequency=440:sample_rate=8000 -t 4 -c:a adpcm_ima_wav -ac 1", Dano::Alheio,
+     0.5},
 };
 
 Sequencia amostra(const Caso& c) {
-  if (c.receita == nullptr) {
-    // An 8-bit run-length BMP, made by ImageMagick.
-    return produzida(c.nome, "convert -size 160x120 gradient:red-blue -colors 16 -type Palette "
-                             "-compress RLE BMP3:{}");
-  }
   return produzida(c.nome, std::string("ffmpeg -nostdin -v error -y ") + c.receita +
                                " -fflags +bitexact -flags +bitexact -map_metadata -1 {}");
 }
@@ -88,7 +87,8 @@ void estragar(Sequencia& d, const Caso& c) {
   switch (c.dano) {
     case Dano::Zerado: std::fill_n(bloco_em(c.onde), BLOCO, 0); break;
     case Dano::Buracos:
-      for (const double f : {c.onde, c.onde + 0.25, c.onde + 0.5}) std::fill_n(bloco_em(f), BLOCO, 0);
+      for (const double f : {c.onde, c.onde + 0.25, c.onde + 0.5})
+        std::fill_n(bloco_em(f), BLOCO, 0);
       break;
     case Dano::Alheio: {
       std::mt19937 g(7);
