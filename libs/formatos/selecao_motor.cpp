@@ -40,7 +40,7 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
     case Motor::Ole2: {
       FuncoesMotor f;
       f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
-        return ole2::motor_ole2(bytes, diario).diagnostico;
+        return ole2::examinar_ole2(bytes, diario, false).resultado.diagnostico;
       };
       // A rescue is written under a name of its own beside `saida`; the result names it.
       f.reparar = [](std::span<const std::uint8_t> bytes, std::string_view,
