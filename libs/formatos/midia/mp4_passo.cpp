@@ -102,16 +102,29 @@ void medir_pelo_conferido(Diagnostico& d, const std::vector<mp4::TrilhaDeclarada
     const auto ms = [](double s) {
       return s > 0 ? static_cast<std::uint64_t>(std::llround(s * MILISSEGUNDOS)) : 0;
     };
-    const std::uint64_t declarado = std::max<std::uint64_t>(ms(t.declarados), 1);
+    const std::uint64_t declarado = ms(t.declarados);
+    if (declarado == 0) {
+      // A track that declares no time (a single still, say) weighs nothing in the measure.
+      p.tamanho_esperado = 1;
+      p.recuperado = 1;
+      continue;
+    }
     const std::uint64_t conferido = std::min(declarado, ms(verificado(t, v, lidas)));
     p.tamanho_esperado = declarado;
     p.recuperado = conferido;
-    if (conferido < declarado && p.estado == EstadoParte::Integro) p.estado = EstadoParte::ComErros;
+    if (conferido == 0) {
+      p.estado = EstadoParte::Perdido;
+    } else if (conferido < declarado && p.estado == EstadoParte::Integro) {
+      p.estado = EstadoParte::ComErros;
+    }
     esperado += declarado;
     lido += conferido;
   }
-  if (esperado > 0 && lido == 0 && d.veredito != Veredito::Irrecuperavel)
+  if (esperado > 0 && lido == 0 && d.veredito != Veredito::Irrecuperavel) {
     concluir(d, diario, Veredito::Irrecuperavel, nucleo::traduzir("mp4-concl-nada-lido"));
+  } else {
+    d.contagem = contar_partes(d.partes);  // the states the measure changed
+  }
 }
 
 }  // namespace
