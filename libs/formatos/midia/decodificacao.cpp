@@ -263,6 +263,7 @@ Validacao validar_trilhas(const Saida& saida, std::string_view formato,
     if (!codecs.back()) entrada->streams[i]->discard = AVDISCARD_ALL;
     lidas.push_back(LeituraTrilha{entrada->streams[i]->id, codecs.back() != nullptr, 0, 0});
   }
+  std::vector<bool> quebradas(entrada->nb_streams, false);  // a picture track past a damaged one
   // A packet's length in seconds, from its track's time base.
   const auto segundos = [&](const AVPacket* p) {
     const AVRational base = entrada->streams[p->stream_index]->time_base;
@@ -286,9 +287,14 @@ Validacao validar_trilhas(const Saida& saida, std::string_view formato,
       if (de_video) video += static_cast<std::uint64_t>(std::max(pacote->size, 0));
       ++total;
       const bool lido = captura.erros() == erros_antes;
+      // A picture that follows a damaged one up to the next key frame is built on it: it is not
+      // whole even when it decodes without a word.
+      if (de_video && (pacote->flags & AV_PKT_FLAG_KEY)) quebradas[k] = false;
       if (decodificar(codec, pacote.get(), quadro.get(), captura) && lido) {
         ++ok;
-        lidas[k].segundos_ok += segundos(pacote.get());
+        if (!quebradas[k]) lidas[k].segundos_ok += segundos(pacote.get());
+      } else if (de_video) {
+        quebradas[k] = true;
       }
     } else if (codec != nullptr) {
       lidas[k].segundos_sem_decodificar += segundos(pacote.get());

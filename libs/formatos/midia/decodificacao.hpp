@@ -32,8 +32,9 @@ Validacao validar_audio(const Saida& saida, std::string_view formato);
 //    `arquivos_ok` = those read and decoded without an error; when some were not, `erro` = the
 //    last error FFmpeg logged.
 // What that reading found of one track, when asked: its ID as the container gives it (an MP4
-// track's track_ID), whether it had a decoder, the seconds of its packets decoded without an error,
-// and the seconds of picture packets past the budget, read but not decoded.
+// track's track_ID), whether it had a decoder, the seconds of its packets decoded whole (without an
+// error, and for a picture not after a damaged one before the next key frame), and the seconds of
+// picture packets past the budget, read but not decoded.
 struct LeituraTrilha {
   std::int64_t id = 0;
   bool decodificada = false;

@@ -60,7 +60,7 @@ const Caso CASOS[] = {
     {"prores.mov",
      "-f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 "
      "-t 4 -c:v prores -c:a pcm_s24le",
-     Dano::Zerado, 0.05},
+     Dano::Zerado, 0.5},
     {"h263.3gp",
      "-f lavfi -i testsrc=size=176x144:rate=25 -f lavfi -i sine=frequency=440:sample_rate=8000 "
      "-t 4 -c:v h263 -c:a aac -ac 1 -b:a 12k",
