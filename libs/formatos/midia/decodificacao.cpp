@@ -261,7 +261,7 @@ Validacao validar_trilhas(const Saida& saida, std::string_view formato,
   for (unsigned i = 0; i < entrada->nb_streams; ++i) {
     codecs.push_back(abrir_decodificador(entrada->streams[i], true));
     if (!codecs.back()) entrada->streams[i]->discard = AVDISCARD_ALL;
-    lidas.push_back(LeituraTrilha{entrada->streams[i]->id, codecs.back() != nullptr, 0, 0});
+    lidas.push_back(LeituraTrilha{entrada->streams[i]->id, codecs.back() != nullptr, 0, 0, 0});
   }
   std::vector<bool> quebradas(entrada->nb_streams, false);  // a picture track past a damaged one
   // A packet's length in seconds, from its track's time base.
@@ -292,6 +292,7 @@ Validacao validar_trilhas(const Saida& saida, std::string_view formato,
       if (de_video && (pacote->flags & AV_PKT_FLAG_KEY)) quebradas[k] = false;
       if (decodificar(codec, pacote.get(), quadro.get(), captura) && lido) {
         ++ok;
+        ++lidas[k].pacotes_ok;
         if (!quebradas[k]) lidas[k].segundos_ok += segundos(pacote.get());
       } else if (de_video) {
         quebradas[k] = true;

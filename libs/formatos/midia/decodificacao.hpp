@@ -40,6 +40,7 @@ struct LeituraTrilha {
   bool decodificada = false;
   double segundos_ok = 0;
   double segundos_sem_decodificar = 0;
+  std::uint64_t pacotes_ok = 0;  // packets decoded without an error
 };
 Validacao validar_trilhas(const Saida& saida, std::string_view formato,
                           std::uint64_t orcamento_video,

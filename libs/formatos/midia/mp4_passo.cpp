@@ -76,17 +76,24 @@ namespace {
 
 constexpr double MILISSEGUNDOS = 1000.0;
 
+// What the check read of one track, or nothing when it did not open the copy or has no decoder
+// for the track.
+const LeituraTrilha* leitura(const mp4::TrilhaDeclarada& t, const Validacao& v,
+                             const std::vector<LeituraTrilha>& lidas) {
+  if (!v.abriu) return nullptr;
+  for (const auto& l : lidas)
+    if (l.id == t.id && l.decodificada) return &l;
+  return nullptr;
+}
+
 // What the check verified of one track, in seconds: what it decoded whole (and the picture it read
 // past its budget); a track it has no decoder for, the samples the copy holds; a copy it could
 // not open, nothing.
 double verificado(const mp4::TrilhaDeclarada& t, const Validacao& v,
                   const std::vector<LeituraTrilha>& lidas) {
   if (!v.abriu) return 0;
-  for (const auto& l : lidas) {
-    if (l.id != t.id) continue;
-    if (!l.decodificada) return t.mantidos;
-    return l.segundos_ok + l.segundos_sem_decodificar;
-  }
+  if (const LeituraTrilha* l = leitura(t, v, lidas))
+    return l->segundos_ok + l->segundos_sem_decodificar;
   return t.mantidos;
 }
 
@@ -104,9 +111,15 @@ void medir_pelo_conferido(Diagnostico& d, const std::vector<mp4::TrilhaDeclarada
     };
     const std::uint64_t declarado = ms(t.declarados);
     if (declarado == 0) {
-      // A track that declares no time (a single still, say) weighs nothing in the measure.
+      // A track that declares no time (a single still, or tables and header both lost) weighs
+      // one unit: whole when the check decoded something of it, lost otherwise.
+      const LeituraTrilha* l = leitura(t, v, lidas);
+      const bool lida = l != nullptr ? l->pacotes_ok > 0 : v.abriu && t.mantidos > 0;
       p.tamanho_esperado = 1;
-      p.recuperado = 1;
+      p.recuperado = lida ? 1 : 0;
+      if (!lida) p.estado = EstadoParte::Perdido;
+      esperado += 1;
+      lido += p.recuperado;
       continue;
     }
     const std::uint64_t conferido = std::min(declarado, ms(verificado(t, v, lidas)));
