@@ -107,24 +107,43 @@ std::expected<fs::path, ErroPasso> gravar_saida(const fs::path& destino, const S
   return arquivo->destino();
 }
 
-std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_t> bytes,
-                                                     const MotorBytes& motor,
-                                                     const Conferencia& conferir,
-                                                     const fs::path& saida, Diario& diario) {
-  ResultadoMotor resultado = motor(bytes, diario);
-  if (resultado.saida.vazia() || resultado.diagnostico.veredito == Veredito::Irrecuperavel) {
+Exame examinar(std::span<const std::uint8_t> bytes, const MotorBytes& motor,
+               const Conferencia& conferir, Diario& diario) {
+  Exame exame{motor(bytes, diario), std::nullopt};
+  ResultadoMotor& r = exame.resultado;
+  if (r.saida.vazia() || r.diagnostico.veredito == Veredito::Irrecuperavel) return exame;
+  exame.validacao = conferir(r.saida);
+  acatar_validacao(r.diagnostico, *exame.validacao, diario);
+  return exame;
+}
+
+std::expected<ResultadoPasso, ErroPasso> gravar_exame(Exame exame, const fs::path& saida,
+                                                      Diario& diario,
+                                                      const AnotarConferencia& anotar) {
+  ResultadoMotor& resultado = exame.resultado;
+  if (resultado.saida.vazia() || resultado.diagnostico.veredito == Veredito::Irrecuperavel ||
+      !exame.validacao) {
     return std::unexpected(erro_nada_aproveitavel(resultado.diagnostico));
   }
-  // The copy is saved, then checked by the independent reader, and the journal tells it in that
-  // order: the check is of the copy as it was saved.
+  // The copy is saved, then its check is told: the journal tells them in that order, as the
+  // check is of the bytes saved.
   auto gravado = gravar_saida(saida, resultado.saida);
   if (!gravado) return std::unexpected(gravado.error());
   registrar(diario, Nivel::info, ETAPA_REPARO,
             nucleo::traduzir("reparo-gravado", {{"caminho", nucleo::texto_caminho(*gravado)}}));
-  Validacao validacao = conferir(resultado.saida);
-  anotar_validacao(validacao, diario);
+  if (anotar)
+    anotar(diario);
+  else
+    anotar_validacao(*exame.validacao, diario);
   return ResultadoPasso{std::move(*gravado), std::move(resultado.diagnostico),
-                        std::move(validacao)};
+                        std::move(*exame.validacao)};
+}
+
+std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_t> bytes,
+                                                     const MotorBytes& motor,
+                                                     const Conferencia& conferir,
+                                                     const fs::path& saida, Diario& diario) {
+  return gravar_exame(examinar(bytes, motor, conferir, diario), saida, diario);
 }
 
 }  // namespace tessel::formatos

@@ -69,14 +69,38 @@ using MotorBytes =
 // A step's independent reader: re-reads the saved bytes in memory.
 using Conferencia = std::function<Validacao(const Saida& saida)>;
 
+// One examination of a file: the engine's result, its verdict held to what the independent check
+// of the saved bytes confirmed, and that check (none when nothing was saved to check).
+struct Exame {
+  ResultadoMotor resultado;
+  std::optional<Validacao> validacao;
+};
+
+// The examination both a diagnosis and a repair take their verdict from, so that the two never
+// disagree: the engine over the bytes with the journal; when it saved something it does not call
+// lost, the independent check of the saved bytes, and the verdict held to it
+// (`acatar_validacao`). The check's own journal line is the step's to write.
+Exame examinar(std::span<const std::uint8_t> bytes, const MotorBytes& motor,
+               const Conferencia& conferir, Diario& diario);
+
+// The check's journal line, where a step tells it otherwise than `anotar_validacao` does.
+using AnotarConferencia = std::function<void(Diario& diario)>;
+
+// The rest of the rule below, over an examination already made (steps 2 to 5).
+std::expected<ResultadoPasso, ErroPasso> gravar_exame(Exame exame,
+                                                      const std::filesystem::path& saida,
+                                                      Diario& diario,
+                                                      const AnotarConferencia& anotar = {});
+
 // The rule every repair step but the zip one follows:
-//  1. run the engine over the bytes with the journal;
+//  1. examine the bytes (`examinar`: the engine, the check of what it saved, the verdict held to
+//     the check);
 //  2. nothing saved, or verdict Irrecuperavel: fail with `nada-aproveitavel` and the engine's
 //     reason (`erro_nada_aproveitavel` of its diagnosis), creating nothing;
-//  3. check the saved bytes with the independent reader, and `anotar_validacao`;
-//  4. create the output's folder with its parents;
-//  5. write the file new (`gravar_saida`): it never replaces anything, and a failed write leaves
-//     nothing behind; the result names the file as written.
+//  3. create the output's folder with its parents;
+//  4. write the file new (`gravar_saida`): it never replaces anything, and a failed write leaves
+//     nothing behind; the result names the file as written;
+//  5. journal that the copy was saved, then its check (`anotar_validacao`).
 // A check that fails does not stop the step: the outcome is in the journal and in `validacao`.
 std::expected<ResultadoPasso, ErroPasso> passo_comum(std::span<const std::uint8_t> bytes,
                                                      const MotorBytes& motor,

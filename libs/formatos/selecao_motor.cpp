@@ -1,4 +1,7 @@
 // The plain selection of an engine's functions by Motor: each of the eleven engines has its case.
+// An engine's diagnosis entry makes the same examination its repair step makes (`examinar`: the
+// engine and the check of what it saved), so that the diagnosis never promises more than the
+// repair's verdict.
 #include "formatos/motores.hpp"
 
 #include "formatos/imagem/passos.hpp"
@@ -26,7 +29,8 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
     case Motor::Pdf: {
       FuncoesMotor f;
       f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
-        return pdf::motor_pdf(bytes, diario).diagnostico;
+        const auto conferir = [](const Saida& s) { return pdf::conferir_pdf(s); };
+        return examinar(bytes, pdf::motor_pdf, conferir, diario).resultado.diagnostico;
       };
       f.reparar = [](std::span<const std::uint8_t> bytes, std::string_view,
                      const std::filesystem::path& saida,
@@ -36,7 +40,7 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
     case Motor::Ole2: {
       FuncoesMotor f;
       f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
-        return ole2::motor_ole2(bytes, diario).diagnostico;
+        return ole2::examinar_ole2(bytes, diario, false).resultado.diagnostico;
       };
       // A rescue is written under a name of its own beside `saida`; the result names it.
       f.reparar = [](std::span<const std::uint8_t> bytes, std::string_view,
@@ -55,7 +59,13 @@ std::optional<FuncoesMotor> funcoes_motor(Motor motor) {
       FuncoesMotor f;
       f.diagnosticar = [](std::span<const std::uint8_t> bytes, std::string_view extensao,
                           Diario& diario) {
-        return texto::motor_texto(bytes, extensao, diario).diagnostico;
+        const auto motor = [&](std::span<const std::uint8_t> b, Diario& d) {
+          return texto::motor_texto(b, extensao, d);
+        };
+        const auto conferir = [tipo = texto::tipo_texto(extensao)](const Saida& s) {
+          return texto::conferir_texto(s, tipo);
+        };
+        return examinar(bytes, motor, conferir, diario).resultado.diagnostico;
       };
       f.reparar = texto::passo_texto;
       return f;

@@ -20,8 +20,8 @@ Motor motor_do_formato(FormatoImagem formato) {
   return motor_png;
 }
 
-ResultadoPassoImagem passo(FormatoImagem formato, Bytes bytes, const std::filesystem::path& saida,
-                           Diario& diario) {
+// The diagnosis and the step share one examination: the engine, then its copy decoded.
+Exame examinar_imagem(FormatoImagem formato, Bytes bytes, Diario& diario) {
   if (formato == FormatoImagem::Jpeg) {
     // A photo the engine found cut is checked knowing it: the decoder's warnings of data ending
     // early are what closing it draws.
@@ -38,10 +38,15 @@ ResultadoPassoImagem passo(FormatoImagem formato, Bytes bytes, const std::filesy
       if (decodificada) return validacao_decodificada(std::move(*decodificada), cortada);
       return conferir_imagem(s, FormatoImagem::Jpeg, cortada);
     };
-    return passo_comum(bytes, motor, conferir, saida, diario);
+    return examinar(bytes, motor, conferir, diario);
   }
   const auto conferir = [formato](const Saida& s) { return conferir_imagem(s, formato); };
-  return passo_comum(bytes, motor_do_formato(formato), conferir, saida, diario);
+  return examinar(bytes, motor_do_formato(formato), conferir, diario);
+}
+
+ResultadoPassoImagem passo(FormatoImagem formato, Bytes bytes, const std::filesystem::path& saida,
+                           Diario& diario) {
+  return gravar_exame(examinar_imagem(formato, bytes, diario), saida, diario);
 }
 
 }  // namespace
@@ -65,7 +70,7 @@ ResultadoPassoImagem passo_bmp(Bytes bytes, const std::filesystem::path& saida, 
 FuncoesMotor funcoes_motor_imagem(FormatoImagem formato) {
   FuncoesMotor f;
   f.diagnosticar = [formato](Bytes bytes, std::string_view, Diario& diario) {
-    return motor_do_formato(formato)(bytes, diario).diagnostico;
+    return examinar_imagem(formato, bytes, diario).resultado.diagnostico;
   };
   f.reparar = [formato](Bytes bytes, std::string_view, const std::filesystem::path& saida,
                         Diario& diario) { return passo(formato, bytes, saida, diario); };

@@ -264,7 +264,7 @@ ConferenciaAudio conferir_audio(const Saida& saida, std::string_view formato) {
 }
 
 Validacao validar_trilhas(const Saida& saida, std::string_view formato,
-                          std::uint64_t orcamento_video) {
+                          std::uint64_t orcamento_video, std::vector<LeituraTrilha>* por_trilha) {
   CapturaFfmpeg captura;
   Fonte fonte(saida);
   auto aberta = abrir(fonte, formato, captura);
@@ -275,10 +275,18 @@ Validacao validar_trilhas(const Saida& saida, std::string_view formato,
 
   // One decoder per track that has one; the other tracks are not even read.
   std::vector<Codec> codecs;
+  std::vector<LeituraTrilha> lidas;
   for (unsigned i = 0; i < entrada->nb_streams; ++i) {
     codecs.push_back(abrir_decodificador(entrada->streams[i], true));
     if (!codecs.back()) entrada->streams[i]->discard = AVDISCARD_ALL;
+    lidas.push_back(LeituraTrilha{entrada->streams[i]->id, codecs.back() != nullptr, 0, 0, 0});
   }
+  std::vector<bool> quebradas(entrada->nb_streams, false);  // a picture track past a damaged one
+  // A packet's length in seconds, from its track's time base.
+  const auto segundos = [&](const AVPacket* p) {
+    const AVRational base = entrada->streams[p->stream_index]->time_base;
+    return p->duration > 0 ? static_cast<double>(p->duration) * av_q2d(base) : 0.0;
+  };
 
   std::uint64_t total = 0, ok = 0, video = 0;
   for (;;) {
@@ -297,12 +305,24 @@ Validacao validar_trilhas(const Saida& saida, std::string_view formato,
       if (de_video) video += static_cast<std::uint64_t>(std::max(pacote->size, 0));
       ++total;
       const bool lido = captura.erros() == erros_antes;
-      if (decodificar(codec, pacote.get(), quadro.get(), captura) && lido) ++ok;
+      // A picture that follows a damaged one up to the next key frame is built on it: it is not
+      // whole even when it decodes without a word.
+      if (de_video && (pacote->flags & AV_PKT_FLAG_KEY)) quebradas[k] = false;
+      if (decodificar(codec, pacote.get(), quadro.get(), captura) && lido) {
+        ++ok;
+        ++lidas[k].pacotes_ok;
+        if (!quebradas[k]) lidas[k].segundos_ok += segundos(pacote.get());
+      } else if (de_video) {
+        quebradas[k] = true;
+      }
+    } else if (codec != nullptr) {
+      lidas[k].segundos_sem_decodificar += segundos(pacote.get());
     }
     av_packet_unref(pacote.get());
   }
   std::optional<std::string> erro;
   if (ok < total) erro = captura.ultima_mensagem();
+  if (por_trilha != nullptr) *por_trilha = std::move(lidas);
   return Validacao{true, total, ok, std::move(erro)};
 }
 

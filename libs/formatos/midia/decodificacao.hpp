@@ -2,7 +2,9 @@
 // named, and decodes its packets once.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "formatos/motores.hpp"
 #include "formatos/validacao.hpp"
@@ -38,7 +40,19 @@ ConferenciaAudio conferir_audio(const Saida& saida, std::string_view formato);
 //  - otherwise `arquivos_total` = the packets decoded (0 when no track has a decoder),
 //    `arquivos_ok` = those read and decoded without an error; when some were not, `erro` = the
 //    last error FFmpeg logged.
+// What that reading found of one track, when asked: its ID as the container gives it (an MP4
+// track's track_ID), whether it had a decoder, the seconds of its packets decoded whole (without an
+// error, and for a picture not after a damaged one before the next key frame), and the seconds of
+// picture packets past the budget, read but not decoded.
+struct LeituraTrilha {
+  std::int64_t id = 0;
+  bool decodificada = false;
+  double segundos_ok = 0;
+  double segundos_sem_decodificar = 0;
+  std::uint64_t pacotes_ok = 0;  // packets decoded without an error
+};
 Validacao validar_trilhas(const Saida& saida, std::string_view formato,
-                          std::uint64_t orcamento_video);
+                          std::uint64_t orcamento_video,
+                          std::vector<LeituraTrilha>* por_trilha = nullptr);
 
 }  // namespace tessel::formatos::midia

@@ -62,15 +62,28 @@ Bytes caixa_inteira(Bytes dados, const CaixaTopo& c) {
   return dados.subspan(static_cast<std::size_t>(c.pos), static_cast<std::size_t>(c.fim - c.pos));
 }
 
+// The track_ID in a track's header, or 0.
+std::uint32_t id_trilha(const Caixa& trak) {
+  const Caixa* tkhd = primeira(trak, fourcc("tkhd"));
+  if (tkhd == nullptr || tkhd->conteiner || tkhd->dados.empty()) return 0;
+  return ler_be32(tkhd->dados, tkhd->dados[0] == 1 ? 20 : 12).value_or(0);
+}
+
+// The duration a media header declares, in its own timescale units (0 when it cannot be read).
+std::uint64_t duracao_mdhd(const Caixa* mdhd) {
+  if (mdhd == nullptr || mdhd->conteiner || mdhd->dados.empty()) return 0;
+  const Bytes p = mdhd->dados;
+  if (p[0] == 1) return ler_be64(p, 24).value_or(0);
+  return ler_be32(p, 16).value_or(0);
+}
+
 // The damage the samples of the fragments show, said track by track; true when there was any.
 bool anotar_danos_fragmentos(const std::map<std::uint32_t, std::uint64_t>& ruins,
                              const std::vector<Caixa>& indice, Diagnostico& d, Diario& diario) {
   for (const auto& [trilha, n] : ruins) {
     std::string nome = traduzir("mp4-trilha-dados");
     for (const Caixa& trak : indice) {
-      const Caixa* tkhd = trak.tipo == fourcc("trak") ? primeira(trak, fourcc("tkhd")) : nullptr;
-      if (tkhd == nullptr || tkhd->conteiner || tkhd->dados.empty()) continue;
-      if (ler_be32(tkhd->dados, tkhd->dados[0] == 1 ? 20 : 12) == trilha)
+      if (trak.tipo == fourcc("trak") && id_trilha(trak) == trilha)
         nome = traduzir(tipo_trilha(trak));
     }
     anotar_problema(d, diario, traduzir("mp4-amostras-danificadas", {{"nome", nome}, {"n", n}}));
@@ -203,7 +216,8 @@ std::uint64_t origem_dos_offsets(const Caixa& moov, const std::vector<CaixaTopo>
 
 // An ordinary file: every track trimmed to the samples present, then laid out anew.
 void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::size_t problemas,
-                   ResultadoMotor& r, Diario& diario) {
+                   ResultadoMotor& r, Diario& diario,
+                   std::vector<mp4::TrilhaDeclarada>* declaradas) {
   const std::uint64_t l = dados.size();
   Diagnostico& d = r.diagnostico;
   std::uint64_t limite_dados = 0;
@@ -244,7 +258,16 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
       anotar_problema(d, diario, traduzir("mp4-tabelas-desencontradas", {{"nome", nome}}));
       tabela.reset();
     }
+    // What the track declares: its listed samples' time, or its media header's when its tables
+    // list none (they were lost).
+    const auto declarar = [&](double listados, double mantidos) {
+      const double do_cabecalho = static_cast<double>(duracao_mdhd(mdhd)) / ts;
+      if (declaradas != nullptr)
+        declaradas->push_back(mp4::TrilhaDeclarada{
+            id_trilha(trak), d.partes.size(), listados > 0 ? listados : do_cabecalho, mantidos});
+    };
     if (!tabela) {
+      declarar(0, 0);
       d.partes.push_back(
           parte(nome, EstadoParte::NaoConferido, 0, traduzir("mp4-obs-tabela-ilegivel")));
       ilegiveis = true;
@@ -275,6 +298,7 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
                       traduzir("mp4-amostras-danificadas", {{"nome", nome}, {"n", ruins}}));
       danificadas = true;
     }
+    declarar(total_s, mantido_s);
     if (mantidas < n) {
       d.partes.push_back(parte(
           traduzir("mp4-parte-trilha", {{"nome", nome}, {"fim", texto_duracao(mantido_s)}}),
@@ -385,7 +409,9 @@ std::vector<std::uint8_t> moof_deslocado(Bytes moof, std::int64_t desvio) {
 
 }  // namespace mp4
 
-ResultadoMotor motor_mp4(Bytes dados, Diario& diario) {
+ResultadoMotor motor_mp4(Bytes dados, Diario& diario) { return motor_mp4(dados, diario, nullptr); }
+
+ResultadoMotor motor_mp4(Bytes dados, Diario& diario, std::vector<mp4::TrilhaDeclarada>* trilhas) {
   const std::uint64_t l = dados.size();
   ResultadoMotor r{novo_diagnostico("mp4", l), {}};
   Diagnostico& d = r.diagnostico;
@@ -416,7 +442,7 @@ ResultadoMotor motor_mp4(Bytes dados, Diario& diario) {
   if (m.moof) {
     caminho_fragmentado(dados, m, *indice, problemas, r, diario);
   } else {
-    caminho_comum(dados, m, std::move(*indice), problemas, r, diario);
+    caminho_comum(dados, m, std::move(*indice), problemas, r, diario, trilhas);
   }
   return r;
 }

@@ -4,6 +4,7 @@
 // data is never copied: the output refers to ranges of the original.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -14,8 +15,22 @@
 
 namespace tessel::formatos::midia {
 
-// Never fails; the output refers to `dados`, which must outlive it.
+namespace mp4 {
+// What one track of an ordinary file declares, for the measure the check of the copy takes: its
+// track_ID, which part of the diagnosis is its, the seconds its own tables list (its media
+// header's when the tables list no sample) and the seconds of its samples the copy holds.
+struct TrilhaDeclarada {
+  std::uint32_t id = 0;
+  std::size_t parte = 0;
+  double declarados = 0;
+  double mantidos = 0;
+};
+}  // namespace mp4
+
+// Never fails; the output refers to `dados`, which must outlive it. `trilhas`, when given,
+// receives what each track of an ordinary file declares (nothing for the other paths).
 ResultadoMotor motor_mp4(Bytes dados, Diario& diario);
+ResultadoMotor motor_mp4(Bytes dados, Diario& diario, std::vector<mp4::TrilhaDeclarada>* trilhas);
 
 namespace mp4 {
 // A copy of a `moof` box (header included) whose absolute `base_data_offset`s in its track

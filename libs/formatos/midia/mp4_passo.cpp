@@ -1,6 +1,7 @@
 #include "formatos/midia/mp4_passo.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,9 @@ Validacao falha(std::string_view id) { return Validacao{false, 0, 0, nucleo::tra
 
 }  // namespace
 
-Validacao validar_mp4(const Saida& saida) {
+Validacao validar_mp4(const Saida& saida) { return validar_mp4(saida, nullptr); }
+
+Validacao validar_mp4(const Saida& saida, std::vector<LeituraTrilha>* por_trilha) {
   const mp4::FonteMp4 f(saida);
   const std::uint64_t n = f.tamanho();
   Diagnostico rascunho;
@@ -59,7 +62,7 @@ Validacao validar_mp4(const Saida& saida) {
   if (listadas == 0 && !moof) return falha("val-mp4-sem-quadros");
   // Samples that lie in the file are read only when they decode: zeroed or flipped media data
   // sits where the tables say and is still not sound or picture.
-  Validacao lidas = validar_trilhas(saida, "mp4", ORCAMENTO_VIDEO);
+  Validacao lidas = validar_trilhas(saida, "mp4", ORCAMENTO_VIDEO, por_trilha);
   if (!lidas.abriu) return lidas;
   const std::uint64_t falhas = lidas.arquivos_total - lidas.arquivos_ok;
   if (listadas == 0) {
@@ -69,15 +72,97 @@ Validacao validar_mp4(const Saida& saida) {
   return Validacao{true, listadas, dentro - std::min(dentro, falhas), std::move(lidas.erro)};
 }
 
+namespace {
+
+constexpr double MILISSEGUNDOS = 1000.0;
+
+// What the check read of one track, or nothing when it did not open the copy or has no decoder
+// for the track.
+const LeituraTrilha* leitura(const mp4::TrilhaDeclarada& t, const Validacao& v,
+                             const std::vector<LeituraTrilha>& lidas) {
+  if (!v.abriu) return nullptr;
+  for (const auto& l : lidas)
+    if (l.id == t.id && l.decodificada) return &l;
+  return nullptr;
+}
+
+// What the check verified of one track, in seconds: what it decoded whole (and the picture it read
+// past its budget); a track it has no decoder for, the samples the copy holds; a copy it could
+// not open, nothing.
+double verificado(const mp4::TrilhaDeclarada& t, const Validacao& v,
+                  const std::vector<LeituraTrilha>& lidas) {
+  if (!v.abriu) return 0;
+  if (const LeituraTrilha* l = leitura(t, v, lidas))
+    return l->segundos_ok + l->segundos_sem_decodificar;
+  return t.mantidos;
+}
+
+// Each track's part measured by the check of the copy: the milliseconds it decoded whole over
+// those the track's own tables declare. A copy of which nothing could be read saves nothing.
+void medir_pelo_conferido(Diagnostico& d, const std::vector<mp4::TrilhaDeclarada>& trilhas,
+                          const Validacao& v, const std::vector<LeituraTrilha>& lidas,
+                          Diario& diario) {
+  std::uint64_t esperado = 0, lido = 0;
+  for (const auto& t : trilhas) {
+    if (t.parte >= d.partes.size()) continue;
+    Parte& p = d.partes[t.parte];
+    const auto ms = [](double s) {
+      return s > 0 ? static_cast<std::uint64_t>(std::llround(s * MILISSEGUNDOS)) : 0;
+    };
+    const std::uint64_t declarado = ms(t.declarados);
+    if (declarado == 0) {
+      // A track that declares no time (a single still, or tables and header both lost) weighs
+      // one unit: whole when the check decoded something of it, lost otherwise.
+      const LeituraTrilha* l = leitura(t, v, lidas);
+      const bool lida = l != nullptr ? l->pacotes_ok > 0 : v.abriu && t.mantidos > 0;
+      p.tamanho_esperado = 1;
+      p.recuperado = lida ? 1 : 0;
+      if (!lida) p.estado = EstadoParte::Perdido;
+      esperado += 1;
+      lido += p.recuperado;
+      continue;
+    }
+    const std::uint64_t conferido = std::min(declarado, ms(verificado(t, v, lidas)));
+    p.tamanho_esperado = declarado;
+    p.recuperado = conferido;
+    if (conferido == 0) {
+      p.estado = EstadoParte::Perdido;
+    } else if (conferido < declarado && p.estado == EstadoParte::Integro) {
+      p.estado = EstadoParte::ComErros;
+    }
+    esperado += declarado;
+    lido += conferido;
+  }
+  if (esperado > 0 && lido == 0 && d.veredito != Veredito::Irrecuperavel) {
+    concluir(d, diario, Veredito::Irrecuperavel, nucleo::traduzir("mp4-concl-nada-lido"));
+  } else {
+    d.contagem = contar_partes(d.partes);  // the states the measure changed
+  }
+}
+
+}  // namespace
+
+Exame examinar_mp4(Bytes dados, Diario& diario) {
+  std::vector<mp4::TrilhaDeclarada> trilhas;
+  Exame exame{motor_mp4(dados, diario, &trilhas), std::nullopt};
+  ResultadoMotor& r = exame.resultado;
+  if (r.saida.vazia() || r.diagnostico.veredito == Veredito::Irrecuperavel) return exame;
+  std::vector<LeituraTrilha> lidas;
+  exame.validacao = validar_mp4(r.saida, &lidas);
+  acatar_validacao(r.diagnostico, *exame.validacao, diario);
+  medir_pelo_conferido(r.diagnostico, trilhas, *exame.validacao, lidas, diario);
+  return exame;
+}
+
 std::expected<ResultadoPasso, ErroPasso> passo_mp4(Bytes dados, const std::filesystem::path& saida,
                                                    Diario& diario) {
-  return passo_comum(dados, motor_mp4, validar_mp4, saida, diario);
+  return gravar_exame(examinar_mp4(dados, diario), saida, diario);
 }
 
 FuncoesMotor funcoes_mp4() {
   FuncoesMotor f;
   f.diagnosticar = [](Bytes bytes, std::string_view, Diario& diario) {
-    return motor_mp4(bytes, diario).diagnostico;
+    return examinar_mp4(bytes, diario).resultado.diagnostico;
   };
   f.reparar = [](Bytes bytes, std::string_view, const std::filesystem::path& saida,
                  Diario& diario) { return passo_mp4(bytes, saida, diario); };

@@ -105,6 +105,13 @@ bool candidato(const FonteMp4& f, std::uint64_t c) {
   return tamanho >= 8 && c + tamanho <= f.tamanho() + (std::uint64_t{1} << 40);
 }
 
+// Whether the boxes walked so far hold a film's media data or index.
+bool ja_tem_filme(const std::vector<CaixaTopo>& caixas) {
+  return std::any_of(caixas.begin(), caixas.end(), [](const CaixaTopo& c) {
+    return c.tipo == fourcc("mdat") || c.tipo == fourcc("moov") || c.tipo == fourcc("moof");
+  });
+}
+
 }  // namespace
 
 std::uint64_t orcamento_busca_indice(std::uint64_t tamanho_arquivo) {
@@ -122,6 +129,14 @@ std::vector<CaixaTopo> varrer_fonte(const FonteMp4& f, Diagnostico& diagnostico,
     const bool aceita =
         tipo_permitido(c.tipo) && (tipo_topo(c.tipo) || (c.tamanho >= 8 && cabe(i, c.tamanho, l)));
     if (aceita) {
+      // A file type box after the film's own data or index starts another file, appended to this
+      // one (a second film, or the same one again): it is no part of the film and is left out.
+      if (c.tipo == fourcc("ftyp") && ja_tem_filme(caixas)) {
+        anotar_problema(
+            diagnostico, diario,
+            nucleo::traduzir("mp4-outro-arquivo", {{"tamanho", formatar_tamanho(l - i)}}));
+        break;
+      }
       if (c.tipo == fourcc("mdat")) {
         // An index candidate must start inside the payload, so that the media data keeps its
         // header: its type lies at least 4 bytes past the payload's start.

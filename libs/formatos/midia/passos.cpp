@@ -12,20 +12,6 @@ namespace tessel::formatos::midia {
 namespace {
 
 using Entrada = ResultadoMotor (*)(std::span<const std::uint8_t>, Diario&);
-using Passo = std::expected<ResultadoPasso, ErroPasso> (*)(std::span<const std::uint8_t>,
-                                                           const std::filesystem::path&, Diario&);
-
-// Neither engine looks at the extension.
-FuncoesMotor funcoes(Entrada motor, Passo passo) {
-  FuncoesMotor f;
-  f.diagnosticar = [motor](std::span<const std::uint8_t> bytes, std::string_view, Diario& diario) {
-    return motor(bytes, diario).diagnostico;
-  };
-  f.reparar = [passo](std::span<const std::uint8_t> bytes, std::string_view,
-                      const std::filesystem::path& saida,
-                      Diario& diario) { return passo(bytes, saida, diario); };
-  return f;
-}
 
 // The check's journal line, in seconds of sound rather than in the reader's packets.
 void anotar_conferencia(const ConferenciaAudio& c, Diario& diario) {
@@ -55,20 +41,47 @@ void descontar(Diagnostico& d, const ConferenciaAudio& c) {
   }
 }
 
-// The frame of every repair step, with the sound check counted in seconds.
+// The examination the diagnosis and the step share: the engine, then its copy decoded, the sound
+// the check could not decode taken off the share, and the verdict held to the check.
+struct ExameAudio {
+  Exame exame;
+  ConferenciaAudio conferencia;
+};
+
+ExameAudio examinar_audio(Entrada motor, std::string_view formato,
+                          std::span<const std::uint8_t> bytes, Diario& diario) {
+  ExameAudio x{{motor(bytes, diario), std::nullopt}, {}};
+  ResultadoMotor& r = x.exame.resultado;
+  if (r.saida.vazia() || r.diagnostico.veredito == Veredito::Irrecuperavel) return x;
+  x.conferencia = conferir_audio(r.saida, formato);
+  descontar(r.diagnostico, x.conferencia);
+  x.exame.validacao = x.conferencia.validacao;
+  acatar_validacao(r.diagnostico, *x.exame.validacao, diario);
+  return x;
+}
+
 std::expected<ResultadoPasso, ErroPasso> passo_audio(std::span<const std::uint8_t> bytes,
                                                      Entrada motor, std::string_view formato,
                                                      const std::filesystem::path& saida,
                                                      Diario& diario) {
-  ResultadoMotor r = motor(bytes, diario);
-  if (r.saida.vazia() || r.diagnostico.veredito == Veredito::Irrecuperavel)
-    return std::unexpected(erro_nada_aproveitavel(r.diagnostico));
-  const ConferenciaAudio c = conferir_audio(r.saida, formato);
-  anotar_conferencia(c, diario);
-  descontar(r.diagnostico, c);
-  auto gravado = gravar_saida(saida, r.saida);
-  if (!gravado) return std::unexpected(gravado.error());
-  return ResultadoPasso{std::move(*gravado), std::move(r.diagnostico), c.validacao};
+  ExameAudio x = examinar_audio(motor, formato, bytes, diario);
+  const ConferenciaAudio c = x.conferencia;
+  return gravar_exame(std::move(x.exame), saida, diario,
+                      [&c](Diario& d) { anotar_conferencia(c, d); });
+}
+
+// Neither engine looks at the extension.
+FuncoesMotor funcoes(Entrada motor, const char* formato) {
+  FuncoesMotor f;
+  f.diagnosticar = [motor, formato](std::span<const std::uint8_t> bytes, std::string_view,
+                                    Diario& diario) {
+    return examinar_audio(motor, formato, bytes, diario).exame.resultado.diagnostico;
+  };
+  f.reparar = [motor, formato](std::span<const std::uint8_t> bytes, std::string_view,
+                               const std::filesystem::path& saida, Diario& diario) {
+    return passo_audio(bytes, motor, formato, saida, diario);
+  };
+  return f;
 }
 
 }  // namespace
@@ -85,7 +98,7 @@ std::expected<ResultadoPasso, ErroPasso> passo_mp3(std::span<const std::uint8_t>
   return passo_audio(bytes, motor_mp3, "mp3", saida, diario);
 }
 
-FuncoesMotor funcoes_wav() { return funcoes(motor_wav, passo_wav); }
-FuncoesMotor funcoes_mp3() { return funcoes(motor_mp3, passo_mp3); }
+FuncoesMotor funcoes_wav() { return funcoes(motor_wav, "wav"); }
+FuncoesMotor funcoes_mp3() { return funcoes(motor_mp3, "mp3"); }
 
 }  // namespace tessel::formatos::midia

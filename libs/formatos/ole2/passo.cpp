@@ -45,32 +45,42 @@ void rebaixar_se_nao_conferido(Diagnostico& diagnostico, const Validacao& valida
                     {{"ok", validacao.arquivos_ok}, {"total", validacao.arquivos_total}}));
 }
 
+ExameOle2 examinar_ole2(Bytes dados, Diario& diario, bool no_passo) {
+  ExameOle2 e{motor_ole2(dados, diario), std::nullopt};
+  ResultadoOle2& r = e.resultado;
+  if (r.diagnostico.veredito == Veredito::Irrecuperavel) return e;
+  if (auto* c = std::get_if<SaidaConteiner>(&r.saida)) {
+    if (c->dados.empty()) return e;
+    e.validacao = validar_conteiner(c->dados);
+    if (no_passo) anotar_validacao(*e.validacao, diario);
+    rebaixar_se_nao_conferido(r.diagnostico, *e.validacao, diario);
+  } else if (auto* resgate = std::get_if<SaidaResgate>(&r.saida)) {
+    if (resgate->dados.empty()) return e;
+    e.validacao = resgate->extensao == "txt"
+                      ? Validacao{true, 1, 1, std::nullopt}
+                      : validar_pacote(resgate->dados, resgate->partes_esperadas);
+    if (no_passo) anotar_validacao(*e.validacao, diario);
+  }
+  // The repair job holds the step's verdict to its check once the copy is written.
+  if (e.validacao && !no_passo) acatar_validacao(r.diagnostico, *e.validacao, diario);
+  return e;
+}
+
 std::expected<ResultadoPasso, ErroPasso> passo_ole2(Bytes dados, const fs::path& caminho,
                                                     Diario& diario) {
-  ResultadoOle2 r = motor_ole2(dados, diario);
-  const bool irrecuperavel = r.diagnostico.veredito == Veredito::Irrecuperavel;
+  ExameOle2 e = examinar_ole2(dados, diario, true);
+  ResultadoOle2& r = e.resultado;
+  if (!e.validacao) return std::unexpected(erro_nada_aproveitavel(r.diagnostico));
   if (auto* c = std::get_if<SaidaConteiner>(&r.saida)) {
-    if (c->dados.empty() || irrecuperavel)
-      return std::unexpected(erro_nada_aproveitavel(r.diagnostico));
-    Validacao validacao = validar_conteiner(c->dados);
-    anotar_validacao(validacao, diario);
-    rebaixar_se_nao_conferido(r.diagnostico, validacao, diario);
     auto gravado = gravar_saida(caminho, Saida(std::move(c->dados)));
     if (!gravado) return std::unexpected(gravado.error());
-    return ResultadoPasso{std::move(*gravado), std::move(r.diagnostico), std::move(validacao)};
+    return ResultadoPasso{std::move(*gravado), std::move(r.diagnostico), std::move(*e.validacao)};
   }
-  auto* resgate = std::get_if<SaidaResgate>(&r.saida);
-  if (!resgate) return std::unexpected(erro_nada_aproveitavel(r.diagnostico));
-  const fs::path destino = caminho_resgate(caminho, resgate->sufixo, resgate->extensao);
-  if (resgate->dados.empty() || irrecuperavel)
-    return std::unexpected(erro_nada_aproveitavel(r.diagnostico));
-  Validacao validacao = resgate->extensao == "txt"
-                            ? Validacao{true, 1, 1, std::nullopt}
-                            : validar_pacote(resgate->dados, resgate->partes_esperadas);
-  anotar_validacao(validacao, diario);
-  auto gravado = gravar_saida(destino, Saida(std::move(resgate->dados)));
+  auto& resgate = std::get<SaidaResgate>(r.saida);
+  const fs::path destino = caminho_resgate(caminho, resgate.sufixo, resgate.extensao);
+  auto gravado = gravar_saida(destino, Saida(std::move(resgate.dados)));
   if (!gravado) return std::unexpected(gravado.error());
-  return ResultadoPasso{std::move(*gravado), std::move(r.diagnostico), std::move(validacao)};
+  return ResultadoPasso{std::move(*gravado), std::move(r.diagnostico), std::move(*e.validacao)};
 }
 
 }  // namespace tessel::formatos::ole2

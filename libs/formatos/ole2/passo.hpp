@@ -5,12 +5,25 @@
 
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "formatos/leitor_bytes.hpp"
 #include "formatos/motores.hpp"
+#include "formatos/ole2/registros.hpp"
+#include "formatos/validacao.hpp"
 
 namespace tessel::formatos::ole2 {
+
+// One examination of a legacy Office file, which the diagnosis and the step share: the engine,
+// and when it saved something it does not call lost, the independent check of that copy and the
+// verdict held to it. The step (`no_passo`) also journals the check; the diagnosis holds the
+// verdict to it as the repair job does once the copy is written (`acatar_validacao`).
+struct ExameOle2 {
+  ResultadoOle2 resultado;
+  std::optional<Validacao> validacao;
+};
+ExameOle2 examinar_ole2(Bytes dados, Diario& diario, bool no_passo);
 
 std::expected<ResultadoPasso, ErroPasso> passo_ole2(Bytes dados,
                                                     const std::filesystem::path& caminho,

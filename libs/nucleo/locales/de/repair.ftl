@@ -21,7 +21,7 @@ val-achado-nao-abre = Die reparierte Kopie lässt sich mit dem unabhängigen Les
 val-achado-erro = Das unabhängige Leseprogramm öffnet die reparierte Kopie, meldet aber einen Fehler: { $motivo }
 val-achado-partes = Das unabhängige Leseprogramm liest nur { $ok } von { $total } Teilen der reparierten Kopie fehlerfrei.
 val-achado-nada-lido = Das unabhängige Leseprogramm öffnet die reparierte Kopie, liest aber keinen ihrer Teile.
-val-concl-nao-confirmado = Teilweise wiederherstellbar: Die Kopie wurde gespeichert, aber das unabhängige Leseprogramm bestätigt nicht, dass sie vollständig ist.
+val-concl-nao-confirmado = Teilweise wiederherstellbar: Das unabhängige Leseprogramm bestätigt nicht, dass die reparierte Kopie vollständig ist.
 
 ## Reparaturmodule
 
@@ -420,6 +420,7 @@ mp4-amostras-danificadas = Die Spur { $nome } hat { $n } Einzelbilder mit besch�
 mp4-obs-danificadas = beschädigte Einzelbilder: { $ruins } von { $total }
 mp4-concl-danificado = { $tempo } Video lassen sich retten, aber einige Einzelbilder sind innen beschädigt und werden fehlerhaft aussehen oder klingen.
 mp4-lixo-fim = Das Ende der Datei enthält { $tamanho } fremde Daten; sie wurden entfernt.
+mp4-outro-arquivo = Auf das Video folgt eine andere Datei ({ $tamanho }), an sein Ende angehängt; sie gehört nicht zum Video und wurde weggelassen.
 mp4-mdat-corrigido = Die Größe der Datenbox des Videos war falsch (Aufnahme unterbrochen); korrigiert.
 mp4-trilha-video = Video
 mp4-trilha-som = Ton
@@ -453,6 +454,7 @@ mp4-parte-ultimo = Letztes Fragment
 mp4-obs-cortado = abgeschnitten
 mp4-concl-frag-saudavel = Das Video ist in Ordnung: { $n } Fragmente.
 mp4-concl-frag-nada = Kein Fragment des Videos ist vollständig.
+mp4-concl-nada-lido = Kein Abschnitt des Videos konnte gelesen werden: Es gibt nichts davon zu retten.
 mp4-concl-frag-parcial = { $n ->
     [one] { $n } Videofragment lässt sich retten.
    *[other] { $n } Videofragmente lassen sich retten.

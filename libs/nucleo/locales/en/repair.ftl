@@ -21,7 +21,7 @@ val-achado-nao-abre = The repaired copy does not open in the independent reader:
 val-achado-erro = The independent reader opens the repaired copy but reports an error: { $motivo }
 val-achado-partes = The independent reader reads only { $ok } of { $total } parts of the repaired copy without errors.
 val-achado-nada-lido = The independent reader opens the repaired copy but reads none of its parts.
-val-concl-nao-confirmado = Partial recovery: the copy was written, but the independent reader does not confirm that it is whole.
+val-concl-nao-confirmado = Partial recovery: the independent reader does not confirm that the repaired copy is whole.
 
 ## Engines
 
@@ -423,6 +423,7 @@ mp4-amostras-danificadas = The { $nome } track has { $n } frames whose data are 
 mp4-obs-danificadas = damaged frames: { $ruins } of { $total }
 mp4-concl-danificado = { $tempo } of video can be saved, but some frames are damaged inside and will look or sound wrong.
 mp4-lixo-fim = The end of the file holds { $tamanho } of stray data; removed.
+mp4-outro-arquivo = Another file ({ $tamanho }) follows the video, appended to its end; it is not part of the video and was left out.
 mp4-mdat-corrigido = The size of the video's data box was wrong (recording interrupted); corrected.
 mp4-trilha-video = Video
 mp4-trilha-som = Sound
@@ -456,6 +457,7 @@ mp4-parte-ultimo = Last fragment
 mp4-obs-cortado = cut off
 mp4-concl-frag-saudavel = The video is healthy: { $n } fragments.
 mp4-concl-frag-nada = No fragment of the video is whole.
+mp4-concl-nada-lido = No stretch of the video could be read: there is nothing of it to save.
 mp4-concl-frag-parcial = { $n ->
     [one] { $n } video fragment can be saved.
    *[other] { $n } video fragments can be saved.

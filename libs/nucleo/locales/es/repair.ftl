@@ -21,7 +21,7 @@ val-achado-nao-abre = La copia reparada no se abre en el lector independiente: {
 val-achado-erro = El lector independiente abre la copia reparada, pero señala un error: { $motivo }
 val-achado-partes = El lector independiente solo lee sin errores { $ok } de { $total } partes de la copia reparada.
 val-achado-nada-lido = El lector independiente abre la copia reparada, pero no lee ninguna de sus partes.
-val-concl-nao-confirmado = Recuperación parcial: la copia se guardó, pero el lector independiente no confirma que esté completa.
+val-concl-nao-confirmado = Recuperación parcial: el lector independiente no confirma que la copia reparada esté completa.
 
 ## Motores
 
@@ -423,6 +423,7 @@ mp4-amostras-danificadas = La pista { $nome } tiene { $n } fotogramas con los da
 mp4-obs-danificadas = fotogramas dañados: { $ruins } de { $total }
 mp4-concl-danificado = Se pueden salvar { $tempo } de vídeo, pero algunos fotogramas están dañados por dentro y se verán u oirán con defectos.
 mp4-lixo-fim = El final del archivo tiene { $tamanho } de datos extraños; se han quitado.
+mp4-outro-arquivo = Después del vídeo viene otro archivo ({ $tamanho }), pegado a su final; no forma parte del vídeo y se ha dejado fuera.
 mp4-mdat-corrigido = El tamaño de la caja de datos del vídeo era incorrecto (grabación interrumpida); se ha corregido.
 mp4-trilha-video = Vídeo
 mp4-trilha-som = Sonido
@@ -456,6 +457,7 @@ mp4-parte-ultimo = Último fragmento
 mp4-obs-cortado = cortado
 mp4-concl-frag-saudavel = El vídeo está sano: { $n } fragmentos.
 mp4-concl-frag-nada = Ningún fragmento del vídeo está entero.
+mp4-concl-nada-lido = No se pudo leer ningún tramo del vídeo: no hay nada de él que salvar.
 mp4-concl-frag-parcial = { $n ->
     [one] Se puede salvar { $n } fragmento de vídeo.
    *[other] Se pueden salvar { $n } fragmentos de vídeo.

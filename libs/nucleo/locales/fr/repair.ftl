@@ -21,7 +21,7 @@ val-achado-nao-abre = La copie réparée ne s’ouvre pas dans le lecteur indép
 val-achado-erro = Le lecteur indépendant ouvre la copie réparée, mais signale une erreur : { $motivo }
 val-achado-partes = Le lecteur indépendant ne lit sans erreur que { $ok } parties sur { $total } de la copie réparée.
 val-achado-nada-lido = Le lecteur indépendant ouvre la copie réparée, mais n’en lit aucune partie.
-val-concl-nao-confirmado = Récupération partielle : la copie a été enregistrée, mais le lecteur indépendant ne confirme pas qu’elle est complète.
+val-concl-nao-confirmado = Récupération partielle : le lecteur indépendant ne confirme pas que la copie réparée est complète.
 
 ## Moteurs
 
@@ -417,6 +417,7 @@ mp4-amostras-danificadas = La piste { $nome } a { $n } images dont les données 
 mp4-obs-danificadas = images abîmées : { $ruins } sur { $total }
 mp4-concl-danificado = On peut sauver { $tempo } de vidéo, mais certaines images sont abîmées et s’afficheront ou sonneront mal.
 mp4-lixo-fim = La fin du fichier contient { $tamanho } de données parasites ; elles ont été retirées.
+mp4-outro-arquivo = Un autre fichier ({ $tamanho }) suit la vidéo, collé à sa fin ; il ne fait pas partie de la vidéo et a été laissé de côté.
 mp4-mdat-corrigido = La taille de la boîte de données de la vidéo était fausse (enregistrement interrompu) ; corrigée.
 mp4-trilha-video = Vidéo
 mp4-trilha-som = Son
@@ -450,6 +451,7 @@ mp4-parte-ultimo = Dernier fragment
 mp4-obs-cortado = coupé
 mp4-concl-frag-saudavel = La vidéo est saine : { $n } fragments.
 mp4-concl-frag-nada = Aucun fragment de la vidéo n'est entier.
+mp4-concl-nada-lido = Aucun passage de la vidéo n'a pu être lu : il n'y a rien à en sauver.
 mp4-concl-frag-parcial = { $n ->
     [one] On peut sauver { $n } fragment de vidéo.
    *[other] On peut sauver { $n } fragments de vidéo.

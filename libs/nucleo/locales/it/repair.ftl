@@ -21,7 +21,7 @@ val-achado-nao-abre = La copia riparata non si apre nel lettore indipendente: { 
 val-achado-erro = Il lettore indipendente apre la copia riparata, ma segnala un errore: { $motivo }
 val-achado-partes = Il lettore indipendente legge senza errori solo { $ok } parti su { $total } della copia riparata.
 val-achado-nada-lido = Il lettore indipendente apre la copia riparata, ma non ne legge nessuna parte.
-val-concl-nao-confirmado = Recupero parziale: la copia è stata salvata, ma il lettore indipendente non conferma che sia completa.
+val-concl-nao-confirmado = Recupero parziale: il lettore indipendente non conferma che la copia riparata sia completa.
 
 ## Motori
 
@@ -411,6 +411,7 @@ mp4-amostras-danificadas = La traccia { $nome } ha { $n } fotogrammi con i dati 
 mp4-obs-danificadas = fotogrammi danneggiati: { $ruins } su { $total }
 mp4-concl-danificado = Si possono salvare { $tempo } di video, ma alcuni fotogrammi sono danneggiati e si vedranno o sentiranno con difetti.
 mp4-lixo-fim = La fine del file contiene { $tamanho } di dati estranei; sono stati rimossi.
+mp4-outro-arquivo = Dopo il video c'è un altro file ({ $tamanho }), attaccato alla sua fine; non fa parte del video ed è stato escluso.
 mp4-mdat-corrigido = La dimensione della scatola dei dati del video era sbagliata (registrazione interrotta); corretta.
 mp4-trilha-video = Video
 mp4-trilha-som = Audio
@@ -444,6 +445,7 @@ mp4-parte-ultimo = Ultimo frammento
 mp4-obs-cortado = tagliato
 mp4-concl-frag-saudavel = Il video è integro: { $n } frammenti.
 mp4-concl-frag-nada = Nessun frammento del video è intero.
+mp4-concl-nada-lido = Nessun tratto del video è leggibile: non c'è nulla da salvare.
 mp4-concl-frag-parcial = { $n ->
     [one] Si può salvare { $n } frammento di video.
    *[other] Si possono salvare { $n } frammenti di video.

@@ -19,7 +19,7 @@ val-achado-nao-abre = 修復したコピーは独立したリーダーで開け�
 val-achado-erro = 独立したリーダーは修復したコピーを開きますが、エラーを報告しています：{ $motivo }
 val-achado-partes = 独立したリーダーがエラーなく読み込めたのは、修復したコピーの { $total } 個中 { $ok } 個のパーツだけです。
 val-achado-nada-lido = 独立したリーダーは修復したコピーを開きますが、パーツを 1 つも読み込めません。
-val-concl-nao-confirmado = 部分的な復元：コピーは保存しましたが、独立したリーダーではコピーが完全であることを確認できません。
+val-concl-nao-confirmado = 部分的な復元：独立したリーダーでは、修復したコピーが完全であることを確認できません。
 
 ## 修復エンジン
 
@@ -352,6 +352,7 @@ mp4-amostras-danificadas = { $nome } トラックには中身が壊れたフレ�
 mp4-obs-danificadas = 壊れたフレーム: { $total } 個中 { $ruins } 個
 mp4-concl-danificado = { $tempo } の動画を救えますが、一部のフレームは中身が壊れていて、映像や音に乱れが出ます。
 mp4-lixo-fim = ファイルの末尾に { $tamanho } の余計なデータがあります。取り除きました。
+mp4-outro-arquivo = 動画の後ろに別のファイル（{ $tamanho }）が付け足されています。動画の一部ではないため、除外しました。
 mp4-mdat-corrigido = 動画のデータボックスのサイズが間違っていました (録画の中断)。修正しました。
 mp4-trilha-video = 映像
 mp4-trilha-som = 音声
@@ -382,6 +383,7 @@ mp4-parte-ultimo = 最後の断片
 mp4-obs-cortado = 途中で切れています
 mp4-concl-frag-saudavel = 動画は正常です。断片は { $n } 個です。
 mp4-concl-frag-nada = 完全な動画の断片が一つもありません。
+mp4-concl-nada-lido = 動画のどの部分も読み取れませんでした。保存できるものはありません。
 mp4-concl-frag-parcial = 動画の断片を { $n } 個救えます。
 val-mp4-sem-moov = 結果の中に動画の目次が見つかりません
 val-mp4-moov-ilegivel = 動画の目次が読み取れなくなりました

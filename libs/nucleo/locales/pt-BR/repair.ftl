@@ -21,7 +21,7 @@ val-achado-nao-abre = A cópia reparada não abre no leitor independente: { $mot
 val-achado-erro = O leitor independente abre a cópia reparada, mas acusa um erro: { $motivo }
 val-achado-partes = O leitor independente lê sem erro só { $ok } de { $total } partes da cópia reparada.
 val-achado-nada-lido = O leitor independente abre a cópia reparada, mas não lê nenhuma parte dela.
-val-concl-nao-confirmado = Recuperação parcial: a cópia foi gravada, mas o leitor independente não confirma que ela está inteira.
+val-concl-nao-confirmado = Recuperação parcial: o leitor independente não confirma que a cópia reparada está inteira.
 
 ## Motores
 
@@ -423,6 +423,7 @@ mp4-amostras-danificadas = A trilha { $nome } tem { $n } quadros com dados estra
 mp4-obs-danificadas = quadros estragados: { $ruins } de { $total }
 mp4-concl-danificado = Dá para salvar { $tempo } de vídeo, mas alguns quadros estão estragados por dentro e vão aparecer ou soar com defeito.
 mp4-lixo-fim = O fim do arquivo tem { $tamanho } de dados estranhos; foram retirados.
+mp4-outro-arquivo = Depois do vídeo vem outro arquivo ({ $tamanho }), colado no fim dele; não faz parte do vídeo e foi deixado de fora.
 mp4-mdat-corrigido = O tamanho da caixa de dados do vídeo estava errado (gravação interrompida); corrigido.
 mp4-trilha-video = Vídeo
 mp4-trilha-som = Som
@@ -456,6 +457,7 @@ mp4-parte-ultimo = Último fragmento
 mp4-obs-cortado = cortado
 mp4-concl-frag-saudavel = O vídeo está saudável: { $n } fragmentos.
 mp4-concl-frag-nada = Nenhum fragmento do vídeo está inteiro.
+mp4-concl-nada-lido = Nenhum trecho do vídeo pôde ser lido: não há nada dele para salvar.
 mp4-concl-frag-parcial = { $n ->
     [one] Dá para salvar { $n } fragmento de vídeo.
    *[other] Dá para salvar { $n } fragmentos de vídeo.
