@@ -3,12 +3,14 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "formatos/compressao.hpp"
+#include "formatos/identificacao/deteccao.hpp"
 #include "formatos/imagem/comum.hpp"
 #include "formatos/imagem/pixels_png.hpp"
 #include "formatos/nomes.hpp"
@@ -139,6 +141,7 @@ struct Caminhada : Exame {
   // until the stream proves whole.
   std::optional<std::size_t> idat_suspeito;
   bool achou_iend = false;
+  std::uint64_t fim_iend = 0;  // just past the end chunk (its CRC included), at most the end
   bool tem_paleta = false, paleta_a_mais = false;
 
   // Stray bytes at t: the position of the next known chunk, or nothing.
@@ -175,6 +178,7 @@ struct Caminhada : Exame {
         // An end chunk that holds data or fails its check stops decoders reading it (one
         // declaring a gigabyte makes them read on past the file): the copy gets a sound one.
         achou_iend = true;
+        fim_iend = std::min(seguinte, n());
         if (L != 0 || !crc_certo) limpo = false;
         return;
       }
@@ -297,6 +301,28 @@ std::optional<std::uint32_t> largura_dos_dados(std::span<const Bytes> pixels, bo
   inflar_em_fluxo(pixels, zlib, [&](Bytes pedaco) { return filtros.receber(pedaco); });
   if (filtros.quebrou() || filtros.validos() != total.produzido) return std::nullopt;
   return static_cast<std::uint32_t>(nova);
+}
+
+// Bytes after the end chunk belong to no image: zeros a disk's cluster or a transfer padded the
+// file with, another file's data (an image appended, the same image twice), or something else.
+// Told here; the copy ends at the end chunk.
+void anotar_sobra(Diagnostico& diag, Diario& diario, Bytes sobra) {
+  const std::string tamanho = formatar_tamanho(sobra.size());
+  if (std::all_of(sobra.begin(), sobra.end(), [](std::uint8_t b) { return b == 0; })) {
+    anotar_problema(diag, diario, traduzir("png-zeros-fim", {{"tamanho", tamanho}}));
+    return;
+  }
+  const auto tipo = detectar_tipo(sobra, std::nullopt);
+  const InfoExtensao* linha = tipo ? buscar_extensao(*tipo) : nullptr;
+  if (linha != nullptr && linha->familia != Familia::Texto) {
+    std::string nome(linha->extensao);
+    std::transform(nome.begin(), nome.end(), nome.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    anotar_problema(diag, diario,
+                    traduzir("png-outro-arquivo", {{"tamanho", tamanho}, {"tipo", nome}}));
+    return;
+  }
+  anotar_problema(diag, diario, traduzir("png-dados-depois", {{"tamanho", tamanho}}));
 }
 
 void escrever_be32(std::array<std::uint8_t, 13>& v, std::size_t pos, std::uint32_t x) {
@@ -476,6 +502,8 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
     c.limpo = false;
   }
   diag.partes.push_back(std::move(imagem));
+  const Bytes sobra = c.achou_iend ? d.subspan(c.fim_iend) : Bytes{};
+  if (!sobra.empty()) anotar_sobra(diag, diario, sobra);
 
   // The rebuilt file: signature, header, the chunks before the pixels, the pixels, the chunks
   // after them, the end.
@@ -498,7 +526,7 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
 
   Veredito veredito = Veredito::Reparavel;
   std::string conclusao;
-  if (c.limpo) {
+  if (c.limpo && sobra.empty()) {
     veredito = Veredito::Saudavel;
     conclusao = traduzir("imagem-concl-saudavel", {{"dims", dims}});
   } else if (curta || suspeita) {
@@ -511,9 +539,9 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   diag.bytes_recuperados = refeito.tamanho();
   concluir(diag, diario, veredito, std::move(conclusao));
   if (!c.limpo) return {std::move(diag), std::move(refeito)};
-  // Nothing had to change: the original as it is, whatever follows its end.
+  // Nothing had to change up to the end chunk: the original as it is, to that chunk's end.
   Saida original;
-  original.anexar_trecho(d);
+  original.anexar_trecho(d.first(static_cast<std::size_t>(c.fim_iend)));
   return {std::move(diag), std::move(original)};
 }
 

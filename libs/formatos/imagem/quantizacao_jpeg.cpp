@@ -50,8 +50,8 @@ std::vector<TabelaQuantizacao> ler_tabelas_quantizacao(Bytes corpo) {
     if (k + 1 + COEFICIENTES_JPEG * largura > corpo.size()) break;
     for (std::size_t i = 0; i < COEFICIENTES_JPEG; ++i) {
       const std::uint64_t p = k + 1 + i * largura;
-      t.valores[i] = t.dezesseis_bits ? static_cast<std::uint16_t>(corpo[p] << 8 | corpo[p + 1])
-                                      : corpo[p];
+      t.valores[i] =
+          t.dezesseis_bits ? static_cast<std::uint16_t>(corpo[p] << 8 | corpo[p + 1]) : corpo[p];
     }
     tabelas.push_back(t);
     k += 1 + COEFICIENTES_JPEG * largura;
@@ -87,7 +87,8 @@ std::vector<std::uint8_t> segmento_quantizacao(const std::vector<TabelaQuantizac
     for (std::size_t k = 0; k < COEFICIENTES_JPEG; ++k) {
       std::uint16_t v = t.valores[k];
       if (v == 0)
-        v = static_cast<std::uint16_t>(std::clamp(std::round(padrao(t.id, k) * escala), 1.0, maximo));
+        v = static_cast<std::uint16_t>(
+            std::clamp(std::round(padrao(t.id, k) * escala), 1.0, maximo));
       if (t.dezesseis_bits) s.push_back(static_cast<std::uint8_t>(v >> 8));
       s.push_back(static_cast<std::uint8_t>(v));
     }

@@ -12,6 +12,8 @@
 #include "formatos/imagem/comum.hpp"
 #include "formatos/imagem/pixels_png.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
+#include "formatos/nomes.hpp"
+#include "formatos/validacao.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::imagem {
@@ -179,6 +181,47 @@ TEST(MotorPng, CasosDasRegras) {
     const Amostra s = bytes_da_saida(r);
     EXPECT_TRUE(pngcheck_aceita(s));
     EXPECT_TRUE(pixels(s) == pixels(rgb));
+  }
+}
+
+// Data after the end chunk belong to no image (pngcheck refuses the file for them): told as
+// padding, as another file or as stray data, and left out; the copy is the image to its end
+// chunk, whole, and nothing of the picture is lost.
+TEST(MotorPng, DadosDepoisDoFimFicamDeFora) {
+  struct Caso {
+    const char* nome;
+    const char* amostra;
+    Amostra sobra;
+    std::string problema;
+  };
+  const Amostra rgb = amostra_imagem("rgb.png");
+  const Amostra pil = amostra_imagem("pil.png");
+  const std::size_t ate_o_cluster = 4096 - rgb.size() % 4096;
+  const std::vector<Caso> casos = {
+      {"zeros ate o fim do cluster", "rgb.png", Amostra(ate_o_cluster, 0),
+       traduzir("png-zeros-fim", {{"tamanho", formatar_tamanho(ate_o_cluster)}})},
+      {"outro png anexado", "rgb.png", pil,
+       traduzir("png-outro-arquivo", {{"tamanho", formatar_tamanho(pil.size())}, {"tipo", "PNG"}})},
+      {"a mesma imagem duas vezes", "pil.png", pil,
+       traduzir("png-outro-arquivo", {{"tamanho", formatar_tamanho(pil.size())}, {"tipo", "PNG"}})},
+      {"dados estranhos",
+       "rgb.png",
+       {1, 2, 3},
+       traduzir("png-dados-depois", {{"tamanho", formatar_tamanho(3)}})},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const Amostra sadia = amostra_imagem(c.amostra);
+    Amostra entrada = sadia;
+    entrada.insert(entrada.end(), c.sobra.begin(), c.sobra.end());
+    Diario diario;
+    const auto r = motor_png(entrada, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
+    EXPECT_TRUE(tem_problema(r.diagnostico, c.problema));
+    EXPECT_EQ(percentual_recuperado(r.diagnostico), 100.0);
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_EQ(s, sadia);
+    EXPECT_TRUE(pngcheck_aceita(s));
   }
 }
 

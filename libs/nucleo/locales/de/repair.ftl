@@ -533,6 +533,9 @@ png-fim-comprimido = Die komprimierten Daten enden nicht sauber, aber alle Pixel
 png-dados-estragados = Die Bilddaten sind beschädigt (die Prüfsumme eines Blocks stimmt nicht): Nur die ersten { $linhas } von { $total } Zeilen sind verlässlich; die darunter können verwürfelt oder schwarz erscheinen.
 png-dimensoes-corrigidas = Die Abmessungen im Kopf passten nicht zu den Bilddaten; sie wurden auf { $dims } korrigiert.
 png-concl-parcial = Der obere Teil des Bildes lässt sich retten ({ $dims }).
+png-zeros-fim = { $tamanho } Nullen nach dem Ende des Bildes (Auffüllung durch den Datenträger oder die Kopie) wurden entfernt.
+png-outro-arquivo = Nach dem Ende des Bildes folgen { $tamanho } einer anderen Datei ({ $tipo }), die nicht dazugehören; sie wurden weggelassen.
+png-dados-depois = Nach dem Ende des Bildes standen { $tamanho } fremde Daten; sie wurden weggelassen.
 
 ## JPEG-Modul
 

@@ -536,6 +536,9 @@ png-fim-comprimido = The compressed data does not end properly, but all the pixe
 png-dados-estragados = The image data is damaged (a block's check does not match): only the first { $linhas } of { $total } rows can be trusted; the ones below may look scrambled or black.
 png-dimensoes-corrigidas = The dimensions in the header did not match the image data; they were corrected to { $dims }.
 png-concl-parcial = The top part of the image can be saved ({ $dims }).
+png-zeros-fim = { $tamanho } of zeros after the end of the image (padding left by the disk or the copy) were removed.
+png-outro-arquivo = After the end of the image there are { $tamanho } of another file ({ $tipo }), which is not part of it; they were left out.
+png-dados-depois = There were { $tamanho } of stray data after the end of the image; they were left out.
 
 ## JPEG engine
 

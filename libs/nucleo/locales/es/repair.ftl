@@ -536,6 +536,9 @@ png-fim-comprimido = Los datos comprimidos no terminan bien, pero todos los píx
 png-dados-estragados = Los datos de la imagen están dañados (la verificación de un bloque no coincide): solo las primeras { $linhas } de { $total } líneas son fiables; las de abajo pueden verse revueltas o negras.
 png-dimensoes-corrigidas = Las dimensiones de la cabecera no coincidían con los datos de la imagen; se corrigieron a { $dims }.
 png-concl-parcial = Se puede salvar la parte de arriba de la imagen ({ $dims }).
+png-zeros-fim = Se quitaron { $tamanho } de ceros después del final de la imagen (relleno dejado por el disco o la copia).
+png-outro-arquivo = Después del final de la imagen hay { $tamanho } de otro archivo ({ $tipo }), que no forma parte de ella; se dejaron fuera.
+png-dados-depois = Había { $tamanho } de datos extraños después del final de la imagen; se dejaron fuera.
 
 ## Motor de JPEG
 

@@ -530,6 +530,9 @@ png-fim-comprimido = Les données compressées ne se terminent pas correctement,
 png-dados-estragados = Les données de l’image sont abîmées (le contrôle d’un bloc ne correspond pas) : seules les { $linhas } premières lignes sur { $total } sont fiables ; celles du bas peuvent paraître brouillées ou noires.
 png-dimensoes-corrigidas = Les dimensions de l’en-tête ne correspondaient pas aux données de l’image ; elles ont été corrigées en { $dims }.
 png-concl-parcial = On peut sauver le haut de l’image ({ $dims }).
+png-zeros-fim = { $tamanho } de zéros après la fin de l’image (remplissage laissé par le disque ou la copie) ont été retirés.
+png-outro-arquivo = Après la fin de l’image se trouvent { $tamanho } d’un autre fichier ({ $tipo }), qui n’en fait pas partie ; ils ont été laissés de côté.
+png-dados-depois = Il y avait { $tamanho } de données étrangères après la fin de l’image ; elles ont été laissées de côté.
 
 ## Moteur JPEG
 

@@ -524,6 +524,9 @@ png-fim-comprimido = I dati compressi non terminano correttamente, ma tutti i pi
 png-dados-estragados = I dati dell’immagine sono danneggiati (il controllo di un blocco non corrisponde): solo le prime { $linhas } di { $total } righe sono affidabili; quelle sotto possono apparire rimescolate o nere.
 png-dimensoes-corrigidas = Le dimensioni nell’intestazione non corrispondevano ai dati dell’immagine; sono state corrette in { $dims }.
 png-concl-parcial = Si può salvare la parte superiore dell’immagine ({ $dims }).
+png-zeros-fim = Sono stati tolti { $tamanho } di zeri dopo la fine dell’immagine (riempimento lasciato dal disco o dalla copia).
+png-outro-arquivo = Dopo la fine dell’immagine ci sono { $tamanho } di un altro file ({ $tipo }), che non ne fa parte; sono stati lasciati fuori.
+png-dados-depois = C’erano { $tamanho } di dati estranei dopo la fine dell’immagine; sono stati lasciati fuori.
 
 ## Motore JPEG
 

@@ -444,6 +444,9 @@ png-fim-comprimido = 圧縮データの終わり方が正しくありません�
 png-dados-estragados = 画像のデータが壊れています (ブロックのチェック値が一致しません)。信頼できるのは { $total } 行中最初の { $linhas } 行だけで、その下は乱れたり黒く表示されたりすることがあります。
 png-dimensoes-corrigidas = ヘッダーの寸法が画像のデータと合っていなかったため、{ $dims } に修正しました。
 png-concl-parcial = 画像の上の部分を救出できます ({ $dims })。
+png-zeros-fim = 画像の終わりの後ろにあった { $tamanho } のゼロ (ディスクやコピーが残した埋め草) を取り除きました。
+png-outro-arquivo = 画像の終わりの後ろに別のファイル ({ $tipo }) のデータが { $tamanho } あります。画像の一部ではないため除外しました。
+png-dados-depois = 画像の終わりの後ろに { $tamanho } の不明なデータがありました。除外しました。
 
 ## JPEG エンジン
 

@@ -536,6 +536,9 @@ png-fim-comprimido = Os dados comprimidos não terminam direito, mas todos os pi
 png-dados-estragados = Os dados da imagem estão estragados (a conferência de um bloco não bate): só as primeiras { $linhas } de { $total } linhas são confiáveis; as de baixo podem aparecer embaralhadas ou pretas.
 png-dimensoes-corrigidas = As dimensões no cabeçalho não batiam com os dados da imagem; foram corrigidas para { $dims }.
 png-concl-parcial = Dá para salvar a parte de cima da imagem ({ $dims }).
+png-zeros-fim = { $tamanho } de zeros depois do fim da imagem (preenchimento deixado pelo disco ou pela cópia) foram retirados.
+png-outro-arquivo = Depois do fim da imagem há { $tamanho } de outro arquivo ({ $tipo }), que não faz parte dela; foram deixados de fora.
+png-dados-depois = Havia { $tamanho } de dados estranhos depois do fim da imagem; foram deixados de fora.
 
 ## Motor de JPEG
 

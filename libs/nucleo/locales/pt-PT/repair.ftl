@@ -536,6 +536,9 @@ png-fim-comprimido = Os dados comprimidos não terminam corretamente, mas todos 
 png-dados-estragados = Os dados da imagem estão danificados (a verificação de um bloco não bate certo): só as primeiras { $linhas } de { $total } linhas são fiáveis; as de baixo podem aparecer baralhadas ou pretas.
 png-dimensoes-corrigidas = As dimensões no cabeçalho não correspondiam aos dados da imagem; foram corrigidas para { $dims }.
 png-concl-parcial = É possível salvar a parte de cima da imagem ({ $dims }).
+png-zeros-fim = { $tamanho } de zeros depois do fim da imagem (enchimento deixado pelo disco ou pela cópia) foram retirados.
+png-outro-arquivo = Depois do fim da imagem há { $tamanho } de outro ficheiro ({ $tipo }), que não faz parte dela; foram deixados de fora.
+png-dados-depois = Havia { $tamanho } de dados estranhos depois do fim da imagem; foram deixados de fora.
 
 ## Motor de JPEG
 
