@@ -11,6 +11,7 @@
 
 #include "formatos/compressao.hpp"
 #include "formatos/identificacao/deteccao.hpp"
+#include "formatos/imagem/animacao_png.hpp"
 #include "formatos/imagem/comum.hpp"
 #include "formatos/imagem/pixels_png.hpp"
 #include "formatos/nomes.hpp"
@@ -126,6 +127,7 @@ void anexar_idat_novo(Saida& saida, Bytes novo) {
 }
 
 constexpr TipoPng PLTE = {'P', 'L', 'T', 'E'};
+constexpr TipoPng ACTL = {'a', 'c', 'T', 'L'};
 
 struct Caminhada : Exame {
   using Exame::Exame;
@@ -501,6 +503,21 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
     registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("png-fim-comprimido"));
     c.limpo = false;
   }
+  // An animation is checked frame by frame: frames lost (cut off, damaged) leave the copy
+  // with those before them, and its control chunk counts what it holds.
+  const AnimacaoPng animacao = examinar_animacao(c.antes, c.depois, !curta && !suspeita,
+                                                 LeiautePng{largura, altura, h[8], h[9], h[12]});
+  const bool quadros_perdidos = animacao.perdeu_quadros();
+  if (quadros_perdidos) {
+    const nucleo::Argumentos args{{"n", animacao.inteiros}, {"total", animacao.total()}};
+    anotar_problema(diag, diario, traduzir("png-quadros-perdidos", args));
+    c.limpo = false;
+    if (!curta && !suspeita) {
+      // Measured in frames: those the copy holds whole over those the file announces.
+      imagem = Parte{traduzir("png-parte-animacao", {{"dims", dims}}), EstadoParte::Parcial,
+                     animacao.total(), animacao.inteiros, traduzir("png-obs-quadros", args)};
+    }
+  }
   diag.partes.push_back(std::move(imagem));
   const Bytes sobra = c.achou_iend ? d.subspan(c.fim_iend) : Bytes{};
   if (!sobra.empty()) anotar_sobra(diag, diario, sobra);
@@ -511,15 +528,28 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   std::vector<std::uint8_t> cabeca(ASSINATURA.begin(), ASSINATURA.end());
   escrever_bloco_png(cabeca, IHDR, ihdr_saida);
   refeito.anexar(std::move(cabeca));
-  for (const BlocoPng& b : c.antes)
-    anexar_bloco(refeito, b.tipo, std::span<const Bytes>(&b.dados, 1), b.dados.size());
+  const auto anexar_lista = [&](const std::vector<BlocoPng>& lista, const std::vector<bool>& fora) {
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+      const BlocoPng& b = lista[i];
+      if (quadros_perdidos && fora[i]) continue;
+      if (quadros_perdidos && b.tipo == ACTL) {
+        // No frame kept: a still picture, without the animation's chunks.
+        if (animacao.inteiros == 0) continue;
+        std::vector<std::uint8_t> bloco;
+        escrever_bloco_png(bloco, ACTL, controle_com_quadros(b.dados, animacao.inteiros));
+        refeito.anexar(std::move(bloco));
+        continue;
+      }
+      anexar_bloco(refeito, b.tipo, std::span<const Bytes>(&b.dados, 1), b.dados.size());
+    }
+  };
+  anexar_lista(c.antes, animacao.fora_antes);
   if (c.crcs_errados == 0 && !curta && fluxo.chegou_ao_fim && zlib) {
     anexar_idat(refeito, c.pixels);
   } else {
     anexar_idat_novo(refeito, refazer_fluxo(c.pixels, zlib, fluxo, W, N));
   }
-  for (const BlocoPng& b : c.depois)
-    anexar_bloco(refeito, b.tipo, std::span<const Bytes>(&b.dados, 1), b.dados.size());
+  anexar_lista(c.depois, animacao.fora_depois);
   std::vector<std::uint8_t> fim;
   escrever_bloco_png(fim, IEND, {});
   refeito.anexar(std::move(fim));
@@ -532,6 +562,10 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   } else if (curta || suspeita) {
     veredito = Veredito::ParcialmenteRecuperavel;
     conclusao = traduzir("png-concl-parcial", {{"dims", dims}});
+  } else if (quadros_perdidos) {
+    veredito = Veredito::ParcialmenteRecuperavel;
+    conclusao = traduzir("png-concl-quadros",
+                         {{"n", animacao.inteiros}, {"total", animacao.total()}, {"dims", dims}});
   } else {
     conclusao = traduzir("imagem-concl-reparavel", {{"dims", dims}});
   }

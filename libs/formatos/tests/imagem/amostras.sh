@@ -45,5 +45,8 @@ foto.resize((360, 250)).save('pil.jpg', quality=85)
 foto.resize((200, 150)).save('pil.png')
 foto.resize((360, 250)).save('armazenada.png', compress_level=0)
 PY
+# ffmpeg's animated PNG of 5 frames of noise (large enough to be cut at several 4 KiB bounds).
+ffmpeg -nostdin -loglevel error -y -f lavfi -i "testsrc=size=96x72:rate=5,noise=alls=30:allf=t" \
+  -t 1 -plays 0 -f apng animada.png
 # ImageMagick's run-length bitmap of a noisier picture (runs and copied stretches mixed).
 convert rgb.png -resize 160x120 -colors 200 -type Palette -compress RLE bmp3:rle8.bmp

@@ -536,6 +536,10 @@ png-concl-parcial = Der obere Teil des Bildes lässt sich retten ({ $dims }).
 png-zeros-fim = { $tamanho } Nullen nach dem Ende des Bildes (Auffüllung durch den Datenträger oder die Kopie) wurden entfernt.
 png-outro-arquivo = Nach dem Ende des Bildes folgen { $tamanho } einer anderen Datei ({ $tipo }), die nicht dazugehören; sie wurden weggelassen.
 png-dados-depois = Nach dem Ende des Bildes standen { $tamanho } fremde Daten; sie wurden weggelassen.
+png-quadros-perdidos = Vollständige Einzelbilder der Animation in der Datei: { $n } von { $total }; die übrigen gingen verloren (Datei abgeschnitten oder beschädigt) und wurden weggelassen.
+png-parte-animacao = Animation ({ $dims })
+png-obs-quadros = { $n } von { $total } Einzelbildern
+png-concl-quadros = { $n } von { $total } Einzelbildern der Animation lassen sich speichern ({ $dims }).
 
 ## JPEG-Modul
 

@@ -539,6 +539,10 @@ png-concl-parcial = The top part of the image can be saved ({ $dims }).
 png-zeros-fim = { $tamanho } of zeros after the end of the image (padding left by the disk or the copy) were removed.
 png-outro-arquivo = After the end of the image there are { $tamanho } of another file ({ $tipo }), which is not part of it; they were left out.
 png-dados-depois = There were { $tamanho } of stray data after the end of the image; they were left out.
+png-quadros-perdidos = Animation frames whole in the file: { $n } of { $total }; the others were lost (file cut or damaged) and were left out.
+png-parte-animacao = Animation ({ $dims })
+png-obs-quadros = { $n } of { $total } frames
+png-concl-quadros = { $n } of { $total } frames of the animation can be saved ({ $dims }).
 
 ## JPEG engine
 

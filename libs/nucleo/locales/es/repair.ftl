@@ -539,6 +539,10 @@ png-concl-parcial = Se puede salvar la parte de arriba de la imagen ({ $dims }).
 png-zeros-fim = Se quitaron { $tamanho } de ceros después del final de la imagen (relleno dejado por el disco o la copia).
 png-outro-arquivo = Después del final de la imagen hay { $tamanho } de otro archivo ({ $tipo }), que no forma parte de ella; se dejaron fuera.
 png-dados-depois = Había { $tamanho } de datos extraños después del final de la imagen; se dejaron fuera.
+png-quadros-perdidos = Fotogramas de la animación enteros en el archivo: { $n } de { $total }; los demás se perdieron (archivo cortado o dañado) y se dejaron fuera.
+png-parte-animacao = Animación ({ $dims })
+png-obs-quadros = { $n } de { $total } fotogramas
+png-concl-quadros = Se pueden guardar { $n } de { $total } fotogramas de la animación ({ $dims }).
 
 ## Motor de JPEG
 

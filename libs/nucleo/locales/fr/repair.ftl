@@ -533,6 +533,10 @@ png-concl-parcial = On peut sauver le haut de l’image ({ $dims }).
 png-zeros-fim = { $tamanho } de zéros après la fin de l’image (remplissage laissé par le disque ou la copie) ont été retirés.
 png-outro-arquivo = Après la fin de l’image se trouvent { $tamanho } d’un autre fichier ({ $tipo }), qui n’en fait pas partie ; ils ont été laissés de côté.
 png-dados-depois = Il y avait { $tamanho } de données étrangères après la fin de l’image ; elles ont été laissées de côté.
+png-quadros-perdidos = Images de l’animation entières dans le fichier : { $n } sur { $total } ; les autres ont été perdues (fichier coupé ou abîmé) et laissées de côté.
+png-parte-animacao = Animation ({ $dims })
+png-obs-quadros = { $n } images sur { $total }
+png-concl-quadros = On peut enregistrer { $n } images sur { $total } de l’animation ({ $dims }).
 
 ## Moteur JPEG
 

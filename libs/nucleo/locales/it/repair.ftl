@@ -527,6 +527,10 @@ png-concl-parcial = Si può salvare la parte superiore dell’immagine ({ $dims 
 png-zeros-fim = Sono stati tolti { $tamanho } di zeri dopo la fine dell’immagine (riempimento lasciato dal disco o dalla copia).
 png-outro-arquivo = Dopo la fine dell’immagine ci sono { $tamanho } di un altro file ({ $tipo }), che non ne fa parte; sono stati lasciati fuori.
 png-dados-depois = C’erano { $tamanho } di dati estranei dopo la fine dell’immagine; sono stati lasciati fuori.
+png-quadros-perdidos = Fotogrammi dell’animazione interi nel file: { $n } su { $total }; gli altri sono andati persi (file troncato o danneggiato) e sono stati lasciati fuori.
+png-parte-animacao = Animazione ({ $dims })
+png-obs-quadros = { $n } fotogrammi su { $total }
+png-concl-quadros = Si possono salvare { $n } fotogrammi su { $total } dell’animazione ({ $dims }).
 
 ## Motore JPEG
 

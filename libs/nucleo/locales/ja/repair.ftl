@@ -447,6 +447,10 @@ png-concl-parcial = 画像の上の部分を救出できます ({ $dims })。
 png-zeros-fim = 画像の終わりの後ろにあった { $tamanho } のゼロ (ディスクやコピーが残した埋め草) を取り除きました。
 png-outro-arquivo = 画像の終わりの後ろに別のファイル ({ $tipo }) のデータが { $tamanho } あります。画像の一部ではないため除外しました。
 png-dados-depois = 画像の終わりの後ろに { $tamanho } の不明なデータがありました。除外しました。
+png-quadros-perdidos = ファイル内で完全なアニメーションのフレーム: { $total } 中 { $n }。残りは失われており (ファイルの切断または破損)、除外しました。
+png-parte-animacao = アニメーション ({ $dims })
+png-obs-quadros = { $total } フレーム中 { $n }
+png-concl-quadros = アニメーションの { $total } フレーム中 { $n } フレームを保存できます ({ $dims })。
 
 ## JPEG エンジン
 

@@ -539,6 +539,10 @@ png-concl-parcial = Dá para salvar a parte de cima da imagem ({ $dims }).
 png-zeros-fim = { $tamanho } de zeros depois do fim da imagem (preenchimento deixado pelo disco ou pela cópia) foram retirados.
 png-outro-arquivo = Depois do fim da imagem há { $tamanho } de outro arquivo ({ $tipo }), que não faz parte dela; foram deixados de fora.
 png-dados-depois = Havia { $tamanho } de dados estranhos depois do fim da imagem; foram deixados de fora.
+png-quadros-perdidos = Quadros da animação inteiros no arquivo: { $n } de { $total }; os outros se perderam (arquivo cortado ou estragado) e ficaram de fora.
+png-parte-animacao = Animação ({ $dims })
+png-obs-quadros = { $n } de { $total } quadros
+png-concl-quadros = Dá para salvar { $n } de { $total } quadros da animação ({ $dims }).
 
 ## Motor de JPEG
 

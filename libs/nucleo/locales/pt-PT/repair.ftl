@@ -539,6 +539,10 @@ png-concl-parcial = É possível salvar a parte de cima da imagem ({ $dims }).
 png-zeros-fim = { $tamanho } de zeros depois do fim da imagem (enchimento deixado pelo disco ou pela cópia) foram retirados.
 png-outro-arquivo = Depois do fim da imagem há { $tamanho } de outro ficheiro ({ $tipo }), que não faz parte dela; foram deixados de fora.
 png-dados-depois = Havia { $tamanho } de dados estranhos depois do fim da imagem; foram deixados de fora.
+png-quadros-perdidos = Fotogramas da animação inteiros no ficheiro: { $n } de { $total }; os outros perderam-se (ficheiro cortado ou danificado) e ficaram de fora.
+png-parte-animacao = Animação ({ $dims })
+png-obs-quadros = { $n } de { $total } fotogramas
+png-concl-quadros = É possível guardar { $n } de { $total } fotogramas da animação ({ $dims }).
 
 ## Motor de JPEG
 
