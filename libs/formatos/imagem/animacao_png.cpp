@@ -72,8 +72,7 @@ AnimacaoPng examinar_animacao(std::span<const BlocoPng> antes, std::span<const B
     bool inteiro = q.controle_valido && q.em_sequencia;
     if (inteiro && q.antes) {
       // The default image is this frame: its size is the picture's.
-      inteiro = imagem_inteira && q.dados.empty() && q.largura == l.largura &&
-                q.altura == l.altura;
+      inteiro = imagem_inteira && q.dados.empty() && q.largura == l.largura && q.altura == l.altura;
     } else if (inteiro) {
       const std::uint64_t W =
           tamanho_esperado_png(q.largura, q.altura, l.profundidade, l.tipo_cor, l.entrelacamento);

@@ -17,7 +17,7 @@ struct LeiautePng {
 };
 
 struct AnimacaoPng {
-  bool presente = false;        // an animation control chunk before the pixels
+  bool presente = false;         // an animation control chunk before the pixels
   std::uint64_t declarados = 0;  // the frames it announces
   std::uint64_t no_arquivo = 0;  // frame control chunks the file holds
   // Frames whole, in order, before the first that is not (its data lost, cut or damaged, or

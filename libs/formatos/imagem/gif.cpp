@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "formatos/imagem/comum.hpp"
 #include "formatos/imagem/quadro_gif.hpp"
@@ -65,9 +66,14 @@ struct Caminhada : Exame {
                                        std::uint64_t fim_dados,
                                        std::optional<std::uint64_t> linhas_sas = {}) const {
     return refazer_quadro(cabecalho(), d.subspan(l, fim_dados - l), d[codigo],
-                          transparente.value_or(d[11]), linhas_sas);
+                          transparente.value_or(cabecalho()[11]), linhas_sas);
   }
-  Bytes cabecalho() const { return d.first(static_cast<std::size_t>(std::min(h, n()))); }
+  Bytes cabecalho() const {
+    if (!tela_refeita.empty()) return tela_refeita;
+    return d.first(static_cast<std::size_t>(std::min(h, n())));
+  }
+  // The header and global colour table made again, when the file's were zeroed.
+  std::vector<std::uint8_t> tela_refeita;
 
   // A complete frame: copied when every row decodes; otherwise made whole like a cut frame,
   // from the rows that decode, so decoders take it. One that not even its first row decodes
@@ -141,6 +147,67 @@ struct Caminhada : Exame {
   }
 };
 
+// A logical screen descriptor and global colour table zeroed (a lost disk block at the start of
+// the file) leave the frames whole: each names its own place and size, and many carry their own
+// colour table. The screen is made again from them: as wide and tall as the frames reach, and,
+// where a frame has no table of its own, a global table of greys (its true colours are lost).
+// Taken only where every byte of the descriptor is zero and nothing but zeros, no more than the
+// largest table, stands between it and the first block.
+struct TelaRefeita {
+  std::vector<std::uint8_t> cabecalho;  // signature, descriptor and global table
+  std::uint64_t primeiro_bloco = 0;
+  bool cinza = false;  // some frame takes its colours from the grey table
+};
+
+std::optional<TelaRefeita> refazer_tela(Bytes d) {
+  constexpr std::uint64_t MAIOR_TABELA = 3 * 256;
+  const auto zero = [](std::uint8_t b) { return b == 0; };
+  if (!std::all_of(d.begin() + 6, d.begin() + TAMANHO_CABECALHO, zero)) return std::nullopt;
+  std::uint64_t l = TAMANHO_CABECALHO;
+  while (l < d.size() && d[l] == 0) ++l;
+  if (l >= d.size() || l - TAMANHO_CABECALHO > MAIOR_TABELA || (d[l] != EXTENSAO && d[l] != QUADRO))
+    return std::nullopt;
+  TelaRefeita t;
+  t.primeiro_bloco = l;
+  // The frames' reach, walking the blocks by their sizes only.
+  std::uint64_t largura = 0, altura = 0, quadros = 0;
+  const auto pular_sub_blocos = [&](std::uint64_t q) -> std::optional<std::uint64_t> {
+    for (; q < d.size(); q += 1 + std::uint64_t{d[q]})
+      if (d[q] == 0) return q + 1;
+    return std::nullopt;
+  };
+  while (l < d.size() && (d[l] == EXTENSAO || d[l] == QUADRO)) {
+    if (d[l] == EXTENSAO) {
+      const auto fim = pular_sub_blocos(l + 2);
+      if (!fim) break;
+      l = *fim;
+      continue;
+    }
+    if (!cabe(l, TAMANHO_DESCRITOR, d.size())) break;
+    largura = std::max<std::uint64_t>(largura, *ler_le16(d, l + 1) + *ler_le16(d, l + 5));
+    altura = std::max<std::uint64_t>(altura, *ler_le16(d, l + 3) + *ler_le16(d, l + 7));
+    ++quadros;
+    if ((d[l + 9] & TEM_TABELA) == 0) t.cinza = true;
+    const auto fim = pular_sub_blocos(l + TAMANHO_DESCRITOR + tabela_de_cores(d[l + 9]) + 1);
+    if (!fim) break;
+    l = *fim;
+  }
+  if (quadros == 0) return std::nullopt;
+  largura = std::min<std::uint64_t>(largura, 0xFFFF);
+  altura = std::min<std::uint64_t>(altura, 0xFFFF);
+  t.cabecalho.assign(d.begin(), d.begin() + 6);
+  for (const std::uint64_t v : {largura, altura}) {
+    t.cabecalho.push_back(static_cast<std::uint8_t>(v));
+    t.cabecalho.push_back(static_cast<std::uint8_t>(v >> 8));
+  }
+  // 256 greys, 8 bits of colour resolution; background 0, no aspect ratio.
+  t.cabecalho.insert(t.cabecalho.end(), {static_cast<std::uint8_t>(t.cinza ? 0xF7 : 0), 0, 0});
+  if (t.cinza)
+    for (int i = 0; i < 256; ++i)
+      t.cabecalho.insert(t.cabecalho.end(), 3, static_cast<std::uint8_t>(i));
+  return t;
+}
+
 // The signature is searched this far in: what a saved HTTP reply or a recovery tool leaves
 // before an image is smaller than this.
 constexpr std::uint64_t LIMITE_BUSCA_INICIO = 1u << 20;
@@ -186,11 +253,19 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
   Caminhada c(d, diag, diario);
   c.h = TAMANHO_CABECALHO + tabela_de_cores(d[10]);
   c.orcamento = PIXELS_POR_BYTE * N + PIXELS_SEMPRE;
-  c.saida.anexar_trecho(d.first(static_cast<std::size_t>(std::min(N, c.h))));
+  const auto tela = refazer_tela(d);
+  if (tela) {
+    c.h = tela->primeiro_bloco;
+    c.tela_refeita = tela->cabecalho;
+    c.saida.anexar(tela->cabecalho);
+  } else {
+    c.saida.anexar_trecho(d.first(static_cast<std::size_t>(std::min(N, c.h))));
+  }
   const Fim fim = c.andar(c.h);
   c.saida.anexar({TRAILER});
 
-  const std::string dims = texto_dimensoes(*ler_le16(d, 6), *ler_le16(d, 8));
+  const Bytes cabecalho = c.cabecalho();
+  const std::string dims = texto_dimensoes(*ler_le16(cabecalho, 6), *ler_le16(cabecalho, 8));
   const nucleo::Argumentos quadros{{"n", c.quadros}, {"dims", dims}};
   if (c.quadros > 0) {
     diag.partes.push_back(
@@ -220,7 +295,12 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
     anotar_problema(diag, diario, traduzir(fim == Fim::Lixo ? "gif-lixo" : "gif-sem-fim"));
   // A screen without width or height shows nothing, however sound its frames: readers take the
   // screen's size for the picture's.
-  const bool tela_vazia = *ler_le16(d, 6) == 0 || *ler_le16(d, 8) == 0;
+  const bool tela_vazia = *ler_le16(cabecalho, 6) == 0 || *ler_le16(cabecalho, 8) == 0;
+  if (tela) {
+    anotar_problema(
+        diag, diario,
+        traduzir(tela->cinza ? "gif-tela-refeita-cinza" : "gif-tela-refeita", {{"dims", dims}}));
+  }
   if (tela_vazia) anotar_problema(diag, diario, traduzir("gif-tela-vazia"));
 
   // Healthy only when every frame decodes whole and nothing else was wrong.
@@ -233,6 +313,9 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
   } else if (danificados > 0) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("gif-concl-estragados", {{"n", c.quadros}, {"estragados", danificados}}));
+  } else if (tela) {
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("gif-concl-tela-refeita", quadros));
   } else if (tela_vazia) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("gif-concl-tela-vazia", quadros));

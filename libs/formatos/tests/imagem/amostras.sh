@@ -36,6 +36,13 @@ convert foto.jpg -resize 160x120 -rotate 180 -colors 64 q1.gif
 convert foto.jpg -resize 160x120 -flop -colors 64 q2.gif
 gifsicle -O2 --loopcount -d 20 q0.gif q1.gif q2.gif -o gifsicle.gif
 rm q0.gif q1.gif q2.gif
+# Three frames of 200 colours each, merged by gifsicle: too many colours for one table, so the
+# second frame carries a local colour table.
+convert foto.jpg -resize 160x120 -colors 200 q0.gif
+convert foto.jpg -resize 160x120 -rotate 180 -negate -colors 200 q1.gif
+convert foto.jpg -resize 160x120 -flop -colors 200 q2.gif
+gifsicle --no-warnings --merge q0.gif q1.gif q2.gif -o locais.gif
+rm q0.gif q1.gif q2.gif
 # PIL's photo of 360 x 250 and PNGs: one whose pixel data is stored without compression (in many
 # chunks), one compressed.
 /usr/bin/python3 - <<'PY'

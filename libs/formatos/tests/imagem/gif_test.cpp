@@ -52,6 +52,67 @@ int imagens_gifsicle(const Amostra& gif) {
   return p == std::string::npos ? -1 : std::stoi(saida.substr(q + 1, p - q - 1));
 }
 
+// The same animation with the global colour table copied into every frame that used it, and no
+// global table: every frame carries its own.
+Amostra com_tabelas_locais(const Amostra& a) {
+  const std::size_t global = a[10] & 0x80 ? 3u << ((a[10] & 7) + 1) : 0;
+  const Amostra tabela(a.begin() + 13, a.begin() + 13 + global);
+  Amostra r(a.begin(), a.begin() + 13);
+  r[10] &= 0x7F;
+  std::size_t p = 13 + global;
+  for (const Quadro& q : quadros(a)) {
+    r.insert(r.end(), a.begin() + p, a.begin() + q.inicio);  // the extensions before it
+    const std::size_t descritor = r.size();
+    r.insert(r.end(), a.begin() + q.inicio, a.begin() + q.inicio + 10);
+    if ((a[q.inicio + 9] & 0x80) == 0) {
+      r[descritor + 9] = static_cast<std::uint8_t>(a[q.inicio + 9] | 0x80 | (a[10] & 7));
+      r.insert(r.end(), tabela.begin(), tabela.end());
+    }
+    r.insert(r.end(), a.begin() + q.inicio + 10, a.begin() + q.fim);
+    p = q.fim;
+  }
+  r.insert(r.end(), a.begin() + p, a.end());
+  return r;
+}
+
+// The logical screen descriptor and the global colour table zeroed: the frames are whole and
+// say where they lie, so the screen is made again from them (a global table of greys for the
+// frames that used the lost one); every frame is kept, and the answer is partial.
+TEST(MotorGif, TelaZeradaRefeitaDosQuadros) {
+  struct Caso {
+    const char* nome;
+    Amostra sadia;
+    const char* problema;
+  };
+  const std::vector<Caso> casos = {
+      {"gifsicle com uma tabela local", amostra_imagem("locais.gif"), "gif-tela-refeita-cinza"},
+      {"todas as tabelas locais", com_tabelas_locais(amostra_imagem("animada.gif")),
+       "gif-tela-refeita"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_EQ(imagens_gifsicle(c.sadia), 3);
+    Amostra zerada = c.sadia;
+    const std::size_t global = zerada[10] & 0x80 ? 3u << ((zerada[10] & 7) + 1) : 0;
+    std::fill(zerada.begin() + 6, zerada.begin() + 13 + global, 0);
+    Diario diario;
+    const auto r = motor_gif(zerada, diario);
+    const Diagnostico& d = r.diagnostico;
+    EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(d, traduzir(c.problema, {{"dims", "160 x 120 pixels"}})));
+    EXPECT_EQ(d.resumo,
+              traduzir("gif-concl-tela-refeita", {{"n", 3}, {"dims", "160 x 120 pixels"}}));
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_EQ(imagens_gifsicle(s), 3);
+    EXPECT_EQ(validar_imagem(s, FormatoImagem::Gif).arquivos_ok, 1u);
+    PastaTemporaria pasta;
+    const DecodificacaoPil na_copia = decodificar_pil(pasta.gravar("c.gif", s));
+    EXPECT_EQ(na_copia.erro, "");
+    EXPECT_EQ(na_copia.pixels, 3u * 160 * 120);
+    EXPECT_GE(na_copia.pixels, decodificar_pil(pasta.gravar("d.gif", zerada)).pixels);
+  }
+}
+
 TEST(MotorGif, LixoDepoisDoTrailerSaiSemProblema) {
   const Amostra a = amostra_imagem("animada.gif");
   ASSERT_EQ(quadros(a).size(), 3u);

@@ -505,6 +505,9 @@ gif-concl-estragados = Das Bild lässt sich retten, aber nicht vollständig (gan
 gif-quadros-nao-conferidos = Große, stark komprimierte Einzelbilder wurden bei dieser Prüfung nicht dekodiert (Einzelbilder: { $n }); die Kontrolle der Reparatur liest sie vollständig.
 gif-tela-vazia = Das Bild gibt eine Fläche ohne Breite oder ohne Höhe an: kein Programm zeigt seine Einzelbilder.
 gif-concl-tela-vazia = Die Einzelbilder wurden gespeichert (Einzelbilder: { $n }), aber die Bildfläche hat keine Größe, und Programme zeigen sie nicht an.
+gif-tela-refeita = Der Anfang des Bildes (Bildschirmgröße und globale Palette) war genullt; der Bildschirm wurde aus den Einzelbildern, die eigene Paletten haben, mit { $dims } neu aufgebaut.
+gif-tela-refeita-cinza = Der Anfang des Bildes (Bildschirmgröße und globale Palette) war genullt; der Bildschirm wurde aus den Einzelbildern mit { $dims } neu aufgebaut, und Einzelbilder ohne eigene Palette erscheinen in Grautönen.
+gif-concl-tela-refeita = Die Einzelbilder wurden gespeichert (Einzelbilder: { $n }) auf einem neu aufgebauten Bildschirm ({ $dims }), aber der Anfang des Bildes ging verloren.
 
 ## PNG-Modul
 

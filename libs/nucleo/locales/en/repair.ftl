@@ -508,6 +508,9 @@ gif-concl-estragados = The image can be saved, but not whole (whole frames: { $n
 gif-quadros-nao-conferidos = Large, highly compressed frames were not decoded in this examination (frames: { $n }); the repair's check reads them whole.
 gif-tela-vazia = The image declares a screen with no width or no height: no program shows its frames.
 gif-concl-tela-vazia = The frames were saved (frames: { $n }), but the image's screen has no size and programs do not show it.
+gif-tela-refeita = The start of the image (the screen size and the global palette) was zeroed; the screen was rebuilt as { $dims } from the frames, which carry palettes of their own.
+gif-tela-refeita-cinza = The start of the image (the screen size and the global palette) was zeroed; the screen was rebuilt as { $dims } from the frames, and frames without a palette of their own are shown in shades of grey.
+gif-concl-tela-refeita = The frames were saved (frames: { $n }) on a rebuilt screen ({ $dims }), but the start of the image was lost.
 
 ## PNG engine
 

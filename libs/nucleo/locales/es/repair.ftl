@@ -508,6 +508,9 @@ gif-concl-estragados = Se puede guardar la imagen, pero no entera (fotogramas en
 gif-quadros-nao-conferidos = Fotogramas grandes y muy comprimidos no se decodificaron en este examen (fotogramas: { $n }); la comprobación de la reparación los lee enteros.
 gif-tela-vazia = La imagen declara una pantalla sin anchura o sin altura: ningún programa muestra sus fotogramas.
 gif-concl-tela-vazia = Los fotogramas se guardaron (fotogramas: { $n }), pero la pantalla de la imagen no tiene tamaño y los programas no la muestran.
+gif-tela-refeita = El comienzo de la imagen (el tamaño de la pantalla y la paleta general) estaba en ceros; la pantalla se rehízo con { $dims } a partir de los fotogramas, que traen paletas propias.
+gif-tela-refeita-cinza = El comienzo de la imagen (el tamaño de la pantalla y la paleta general) estaba en ceros; la pantalla se rehízo con { $dims } a partir de los fotogramas, y los fotogramas sin paleta propia quedan en tonos de gris.
+gif-concl-tela-refeita = Los fotogramas se guardaron (fotogramas: { $n }) en una pantalla rehecha ({ $dims }), pero el comienzo de la imagen se perdió.
 
 ## Motor de PNG
 

@@ -502,6 +502,9 @@ gif-concl-estragados = L’image peut être sauvée, mais pas en entier (images 
 gif-quadros-nao-conferidos = Des images de l’animation grandes et très compressées n’ont pas été décodées lors de cet examen (images : { $n }) ; la vérification de la réparation les lit en entier.
 gif-tela-vazia = L'image déclare un écran sans largeur ou sans hauteur : aucun programme n'affiche ses images.
 gif-concl-tela-vazia = Les images ont été enregistrées (images : { $n }), mais l'écran de l'image n'a pas de taille et les programmes ne l'affichent pas.
+gif-tela-refeita = Le début de l’image (la taille de l’écran et la palette générale) était rempli de zéros ; l’écran a été refait en { $dims } à partir des images, qui ont leur propre palette.
+gif-tela-refeita-cinza = Le début de l’image (la taille de l’écran et la palette générale) était rempli de zéros ; l’écran a été refait en { $dims } à partir des images, et celles sans palette propre s’affichent en niveaux de gris.
+gif-concl-tela-refeita = Les images ont été enregistrées (images : { $n }) sur un écran refait ({ $dims }), mais le début de l’image a été perdu.
 
 ## Moteur PNG
 

@@ -496,6 +496,9 @@ gif-concl-estragados = L'immagine si può salvare, ma non per intero (fotogrammi
 gif-quadros-nao-conferidos = Fotogrammi grandi e molto compressi non sono stati decodificati in questo esame (fotogrammi: { $n }); la verifica della riparazione li legge per intero.
 gif-tela-vazia = L'immagine dichiara uno schermo senza larghezza o senza altezza: nessun programma ne mostra i fotogrammi.
 gif-concl-tela-vazia = I fotogrammi sono stati salvati (fotogrammi: { $n }), ma lo schermo dell'immagine non ha dimensioni e i programmi non la mostrano.
+gif-tela-refeita = L’inizio dell’immagine (la dimensione dello schermo e la tavolozza generale) era azzerato; lo schermo è stato rifatto con { $dims } a partire dai fotogrammi, che hanno tavolozze proprie.
+gif-tela-refeita-cinza = L’inizio dell’immagine (la dimensione dello schermo e la tavolozza generale) era azzerato; lo schermo è stato rifatto con { $dims } a partire dai fotogrammi, e quelli senza tavolozza propria restano in toni di grigio.
+gif-concl-tela-refeita = I fotogrammi sono stati salvati (fotogrammi: { $n }) su uno schermo rifatto ({ $dims }), ma l’inizio dell’immagine è andato perso.
 
 ## Motore PNG
 

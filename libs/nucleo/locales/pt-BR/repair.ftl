@@ -508,6 +508,9 @@ gif-concl-estragados = Dá para salvar a imagem, mas não inteira (quadros intei
 gif-quadros-nao-conferidos = Quadros grandes e muito comprimidos não foram decodificados neste exame (quadros: { $n }); a conferência do reparo os lê inteiros.
 gif-tela-vazia = A imagem declara uma tela sem largura ou sem altura: nenhum programa mostra seus quadros.
 gif-concl-tela-vazia = Os quadros foram salvos (quadros: { $n }), mas a tela da imagem não tem tamanho e os programas não a mostram.
+gif-tela-refeita = O começo da imagem (o tamanho da tela e a paleta geral) estava zerado; a tela foi refeita com { $dims } a partir dos quadros, que trazem paletas próprias.
+gif-tela-refeita-cinza = O começo da imagem (o tamanho da tela e a paleta geral) estava zerado; a tela foi refeita com { $dims } a partir dos quadros, e os quadros sem paleta própria ficam em tons de cinza.
+gif-concl-tela-refeita = Os quadros foram salvos (quadros: { $n }) numa tela refeita ({ $dims }), mas o começo da imagem se perdeu.
 
 ## Motor de PNG
 

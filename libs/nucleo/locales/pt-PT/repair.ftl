@@ -508,6 +508,9 @@ gif-concl-estragados = É possível guardar a imagem, mas não inteira (fotogram
 gif-quadros-nao-conferidos = Fotogramas grandes e muito comprimidos não foram descodificados neste exame (fotogramas: { $n }); a verificação da reparação lê-os inteiros.
 gif-tela-vazia = A imagem declara um ecrã sem largura ou sem altura: nenhum programa mostra os seus quadros.
 gif-concl-tela-vazia = Os quadros foram guardados (quadros: { $n }), mas o ecrã da imagem não tem tamanho e os programas não a mostram.
+gif-tela-refeita = O início da imagem (o tamanho do ecrã e a paleta geral) estava a zeros; o ecrã foi refeito com { $dims } a partir dos fotogramas, que trazem paletas próprias.
+gif-tela-refeita-cinza = O início da imagem (o tamanho do ecrã e a paleta geral) estava a zeros; o ecrã foi refeito com { $dims } a partir dos fotogramas, e os fotogramas sem paleta própria ficam em tons de cinzento.
+gif-concl-tela-refeita = Os fotogramas foram guardados (fotogramas: { $n }) num ecrã refeito ({ $dims }), mas o início da imagem perdeu-se.
 
 ## Motor de PNG
 
