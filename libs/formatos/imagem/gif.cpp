@@ -42,6 +42,9 @@ struct Caminhada : Exame {
   std::uint64_t estragados = 0;      // complete frames whose data breaks off inside, made whole
   std::uint64_t perdidos = 0;        // complete frames of which not one row decodes, left out
   std::uint64_t nao_conferidos = 0;  // copied as they are once the budget below ran out
+  // A frame the end of the file cut before one of its rows: begun (its descriptor, or the
+  // graphic control that comes before a frame), then lost.
+  bool quadro_perdido_no_corte = false;
   // Pixels the frame checks may decode: a few hundred per byte of file, so a file of flat
   // frames packed at LZW's best costs its check in the repair, not minutes of examination.
   std::uint64_t orcamento = 0;
@@ -102,6 +105,7 @@ struct Caminhada : Exame {
     const auto refeito = refazer(l, codigo, fim_dados);
     if (!refeito) {
       registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, nucleo::traduzir("gif-quadro-descartado"));
+      quadro_perdido_no_corte = true;
       return Fim::SemMarca;
     }
     saida.anexar_trecho(d.subspan(l, codigo - l));
@@ -115,8 +119,14 @@ struct Caminhada : Exame {
       if (byte == TRAILER) return Fim::Trailer;
       if (byte == EXTENSAO) {
         const auto fim = fim_extensao(l);
-        if (!fim) return Fim::SemMarca;
+        if (!fim) {
+          quadro_perdido_no_corte =
+              quadro_perdido_no_corte || (l + 1 < n() && d[l + 1] == CONTROLE_GRAFICO);
+          return Fim::SemMarca;
+        }
         saida.anexar_trecho(d.subspan(l, *fim - l));
+        // A frame follows a graphic control.
+        quadro_perdido_no_corte = quadro_perdido_no_corte || d[l + 1] == CONTROLE_GRAFICO;
         if (d[l + 1] == CONTROLE_GRAFICO && d[l + 2] >= 4 && *fim >= l + 8)
           transparente =
               (d[l + 3] & 0x01) != 0 ? std::optional<std::uint8_t>(d[l + 6]) : std::nullopt;
@@ -124,10 +134,12 @@ struct Caminhada : Exame {
         continue;
       }
       if (byte != QUADRO) return Fim::Lixo;
+      quadro_perdido_no_corte = true;  // until the frame is read
       if (!cabe(l, TAMANHO_DESCRITOR, n())) return Fim::SemMarca;
       const std::uint64_t codigo = l + TAMANHO_DESCRITOR + tabela_de_cores(d[l + 9]);
       std::uint64_t i = codigo + 1;
       if (i > n()) return Fim::SemMarca;
+      quadro_perdido_no_corte = false;
       bool completo = false;
       while (i < n()) {
         const std::uint64_t c = d[i];
@@ -267,9 +279,11 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
   const Bytes cabecalho = c.cabecalho();
   const std::string dims = texto_dimensoes(*ler_le16(cabecalho, 6), *ler_le16(cabecalho, 8));
   const nucleo::Argumentos quadros{{"n", c.quadros}, {"dims", dims}};
+  // Measured in frames: a frame cut off, whole or in part, comes off the share.
+  const bool perdeu_no_corte = fim == Fim::SemMarca && c.quadro_perdido_no_corte;
   if (c.quadros > 0) {
-    diag.partes.push_back(
-        Parte{traduzir("gif-parte-quadros", quadros), EstadoParte::Integro, std::nullopt, 0, ""});
+    diag.partes.push_back(Parte{traduzir("gif-parte-quadros", quadros), EstadoParte::Integro,
+                                c.quadros, c.quadros, ""});
   }
   if (c.estragados > 0) {
     diag.partes.push_back(Parte{traduzir("gif-parte-estragados", {{"n", c.estragados}}),
@@ -277,8 +291,12 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
                                 traduzir("gif-obs-estragados")});
   }
   if (fim == Fim::QuadroCortado) {
-    diag.partes.push_back(Parte{traduzir("gif-parte-ultimo"), EstadoParte::Parcial, std::nullopt, 0,
+    diag.partes.push_back(Parte{traduzir("gif-parte-ultimo"), EstadoParte::Parcial, 1, 0,
                                 traduzir("gif-obs-cortado")});
+  }
+  if (perdeu_no_corte) {
+    diag.partes.push_back(Parte{traduzir("gif-parte-ultimo"), EstadoParte::Perdido, 1, 0,
+                                traduzir("gif-obs-descartado")});
   }
   diag.bytes_esperados = total;
   diag.bytes_recuperados = c.saida.tamanho();
@@ -310,6 +328,9 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
              traduzir("gif-concl-parcial", {{"n", c.quadros}}));
   } else if (c.quadros + c.estragados == 0) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("gif-concl-nada"));
+  } else if (perdeu_no_corte) {
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("gif-concl-perdido-no-corte", quadros));
   } else if (danificados > 0) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("gif-concl-estragados", {{"n", c.quadros}, {"estragados", danificados}}));

@@ -8,6 +8,7 @@
 #include "formatos/imagem/lzw_gif.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
 #include "formatos/nomes.hpp"
+#include "formatos/validacao.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::imagem {
@@ -111,6 +112,43 @@ TEST(MotorGif, TelaZeradaRefeitaDosQuadros) {
     EXPECT_EQ(na_copia.pixels, 3u * 160 * 120);
     EXPECT_GE(na_copia.pixels, decodificar_pil(pasta.gravar("d.gif", zerada)).pixels);
   }
+}
+
+// Animations cut at every 4 KiB bound, and just inside each frame's first sub-block (no row of
+// it left): a frame begun and lost to the cut (whole or in part)
+// comes off the share, measured in frames, and the answer is partial; nothing more is said than
+// gifsicle and PIL read in the copy.
+TEST(MotorGif, CorteTiraOQuadroPerdidoDaParcela) {
+  int perdidos = 0;
+  for (const char* nome : {"animada.gif", "gifsicle.gif", "locais.gif"}) {
+    const Amostra a = amostra_imagem(nome);
+    const auto q = quadros(a);
+    std::vector<std::size_t> cortes;
+    for (std::size_t corte = 4096; corte < a.size(); corte += 4096) cortes.push_back(corte);
+    for (std::size_t k = 1; k < q.size(); ++k) cortes.push_back(q[k].dados + 2);
+    for (const std::size_t corte : cortes) {
+      SCOPED_TRACE(std::string(nome) + " " + std::to_string(corte));
+      const std::uint64_t inteiros =
+          std::count_if(q.begin(), q.end(), [&](const Quadro& x) { return x.fim <= corte; });
+      const Amostra cortada(a.begin(), a.begin() + corte);
+      Diario diario;
+      const auto r = motor_gif(cortada, diario);
+      const Diagnostico& d = r.diagnostico;
+      const auto parcela = percentual_recuperado(d);
+      if (inteiros == 0) continue;
+      EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
+      ASSERT_TRUE(parcela.has_value());
+      EXPECT_NEAR(*parcela, 100.0 * double(inteiros) / double(inteiros + 1), 1e-9);
+      bool perdido = false;
+      for (const Parte& p : d.partes) perdido = perdido || p.estado == EstadoParte::Perdido;
+      perdidos += perdido;
+      const Amostra s = bytes_da_saida(r);
+      EXPECT_EQ(validar_imagem(s, FormatoImagem::Gif).arquivos_ok, 1u);
+      PastaTemporaria pasta;
+      EXPECT_EQ(decodificar_pil(pasta.gravar("c.gif", s)).erro, "");
+    }
+  }
+  EXPECT_GT(perdidos, 0);
 }
 
 TEST(MotorGif, LixoDepoisDoTrailerSaiSemProblema) {
@@ -249,9 +287,10 @@ TEST(MotorGif, CasosDasRegras) {
       {"byte estranho depois de 2 quadros", lixo_no_meio, Veredito::Reparavel, traduzir("gif-lixo"),
        q[1].fim + 1},
       {"so o cabecalho", so_cabecalho, Veredito::Irrecuperavel, traduzir("gif-sem-fim"), 14},
-      {"quadro que acaba no tamanho do codigo", ate_o_codigo, Veredito::Reparavel,
+      // A frame begun and cut before one of its rows is a frame lost: the answer is partial.
+      {"quadro que acaba no tamanho do codigo", ate_o_codigo, Veredito::ParcialmenteRecuperavel,
        traduzir("gif-sem-fim"), q[1].inicio + 1, true},
-      {"quadro enorme cortado", enorme, Veredito::Reparavel, traduzir("gif-sem-fim"),
+      {"quadro enorme cortado", enorme, Veredito::ParcialmenteRecuperavel, traduzir("gif-sem-fim"),
        q[1].inicio + 1, true},
       {"unico quadro sem um sub-bloco inteiro", ate(e, qe[0].dados + 40), Veredito::Irrecuperavel,
        traduzir("gif-sem-fim"), qe[0].inicio + 1, true},

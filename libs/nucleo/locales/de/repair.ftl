@@ -508,6 +508,8 @@ gif-concl-tela-vazia = Die Einzelbilder wurden gespeichert (Einzelbilder: { $n }
 gif-tela-refeita = Der Anfang des Bildes (Bildschirmgröße und globale Palette) war genullt; der Bildschirm wurde aus den Einzelbildern, die eigene Paletten haben, mit { $dims } neu aufgebaut.
 gif-tela-refeita-cinza = Der Anfang des Bildes (Bildschirmgröße und globale Palette) war genullt; der Bildschirm wurde aus den Einzelbildern mit { $dims } neu aufgebaut, und Einzelbilder ohne eigene Palette erscheinen in Grautönen.
 gif-concl-tela-refeita = Die Einzelbilder wurden gespeichert (Einzelbilder: { $n }) auf einem neu aufgebauten Bildschirm ({ $dims }), aber der Anfang des Bildes ging verloren.
+gif-obs-descartado = zu früh abgeschnitten: weggelassen
+gif-concl-perdido-no-corte = Die vollständigen Einzelbilder lassen sich speichern (Einzelbilder: { $n }; { $dims }), aber die Datei wurde abgeschnitten, und das nächste Einzelbild ging verloren.
 
 ## PNG-Modul
 

@@ -511,6 +511,8 @@ gif-concl-tela-vazia = The frames were saved (frames: { $n }), but the image's s
 gif-tela-refeita = The start of the image (the screen size and the global palette) was zeroed; the screen was rebuilt as { $dims } from the frames, which carry palettes of their own.
 gif-tela-refeita-cinza = The start of the image (the screen size and the global palette) was zeroed; the screen was rebuilt as { $dims } from the frames, and frames without a palette of their own are shown in shades of grey.
 gif-concl-tela-refeita = The frames were saved (frames: { $n }) on a rebuilt screen ({ $dims }), but the start of the image was lost.
+gif-obs-descartado = cut too early: left out
+gif-concl-perdido-no-corte = The whole frames can be saved (frames: { $n }; { $dims }), but the image was cut and the next frame was lost.
 
 ## PNG engine
 

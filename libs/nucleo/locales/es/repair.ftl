@@ -511,6 +511,8 @@ gif-concl-tela-vazia = Los fotogramas se guardaron (fotogramas: { $n }), pero la
 gif-tela-refeita = El comienzo de la imagen (el tamaño de la pantalla y la paleta general) estaba en ceros; la pantalla se rehízo con { $dims } a partir de los fotogramas, que traen paletas propias.
 gif-tela-refeita-cinza = El comienzo de la imagen (el tamaño de la pantalla y la paleta general) estaba en ceros; la pantalla se rehízo con { $dims } a partir de los fotogramas, y los fotogramas sin paleta propia quedan en tonos de gris.
 gif-concl-tela-refeita = Los fotogramas se guardaron (fotogramas: { $n }) en una pantalla rehecha ({ $dims }), pero el comienzo de la imagen se perdió.
+gif-obs-descartado = cortado demasiado pronto: se dejó fuera
+gif-concl-perdido-no-corte = Se pueden guardar los fotogramas enteros (fotogramas: { $n }; { $dims }), pero la imagen se cortó y el fotograma siguiente se perdió.
 
 ## Motor de PNG
 

@@ -505,6 +505,8 @@ gif-concl-tela-vazia = Les images ont été enregistrées (images : { $n }), mai
 gif-tela-refeita = Le début de l’image (la taille de l’écran et la palette générale) était rempli de zéros ; l’écran a été refait en { $dims } à partir des images, qui ont leur propre palette.
 gif-tela-refeita-cinza = Le début de l’image (la taille de l’écran et la palette générale) était rempli de zéros ; l’écran a été refait en { $dims } à partir des images, et celles sans palette propre s’affichent en niveaux de gris.
 gif-concl-tela-refeita = Les images ont été enregistrées (images : { $n }) sur un écran refait ({ $dims }), mais le début de l’image a été perdu.
+gif-obs-descartado = coupée trop tôt : laissée de côté
+gif-concl-perdido-no-corte = On peut enregistrer les images entières (images : { $n } ; { $dims }), mais l’image a été coupée et l’image suivante a été perdue.
 
 ## Moteur PNG
 

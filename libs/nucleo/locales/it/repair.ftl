@@ -499,6 +499,8 @@ gif-concl-tela-vazia = I fotogrammi sono stati salvati (fotogrammi: { $n }), ma 
 gif-tela-refeita = L’inizio dell’immagine (la dimensione dello schermo e la tavolozza generale) era azzerato; lo schermo è stato rifatto con { $dims } a partire dai fotogrammi, che hanno tavolozze proprie.
 gif-tela-refeita-cinza = L’inizio dell’immagine (la dimensione dello schermo e la tavolozza generale) era azzerato; lo schermo è stato rifatto con { $dims } a partire dai fotogrammi, e quelli senza tavolozza propria restano in toni di grigio.
 gif-concl-tela-refeita = I fotogrammi sono stati salvati (fotogrammi: { $n }) su uno schermo rifatto ({ $dims }), ma l’inizio dell’immagine è andato perso.
+gif-obs-descartado = troncato troppo presto: lasciato fuori
+gif-concl-perdido-no-corte = Si possono salvare i fotogrammi interi (fotogrammi: { $n }; { $dims }), ma l’immagine è stata troncata e il fotogramma successivo è andato perso.
 
 ## Motore PNG
 

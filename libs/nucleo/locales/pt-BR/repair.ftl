@@ -511,6 +511,8 @@ gif-concl-tela-vazia = Os quadros foram salvos (quadros: { $n }), mas a tela da 
 gif-tela-refeita = O começo da imagem (o tamanho da tela e a paleta geral) estava zerado; a tela foi refeita com { $dims } a partir dos quadros, que trazem paletas próprias.
 gif-tela-refeita-cinza = O começo da imagem (o tamanho da tela e a paleta geral) estava zerado; a tela foi refeita com { $dims } a partir dos quadros, e os quadros sem paleta própria ficam em tons de cinza.
 gif-concl-tela-refeita = Os quadros foram salvos (quadros: { $n }) numa tela refeita ({ $dims }), mas o começo da imagem se perdeu.
+gif-obs-descartado = cortado cedo demais: ficou de fora
+gif-concl-perdido-no-corte = Dá para salvar os quadros inteiros (quadros: { $n }; { $dims }), mas a imagem foi cortada e o quadro seguinte se perdeu.
 
 ## Motor de PNG
 

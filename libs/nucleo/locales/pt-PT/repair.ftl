@@ -511,6 +511,8 @@ gif-concl-tela-vazia = Os quadros foram guardados (quadros: { $n }), mas o ecrã
 gif-tela-refeita = O início da imagem (o tamanho do ecrã e a paleta geral) estava a zeros; o ecrã foi refeito com { $dims } a partir dos fotogramas, que trazem paletas próprias.
 gif-tela-refeita-cinza = O início da imagem (o tamanho do ecrã e a paleta geral) estava a zeros; o ecrã foi refeito com { $dims } a partir dos fotogramas, e os fotogramas sem paleta própria ficam em tons de cinzento.
 gif-concl-tela-refeita = Os fotogramas foram guardados (fotogramas: { $n }) num ecrã refeito ({ $dims }), mas o início da imagem perdeu-se.
+gif-obs-descartado = cortado cedo demais: ficou de fora
+gif-concl-perdido-no-corte = É possível guardar os fotogramas inteiros (fotogramas: { $n }; { $dims }), mas a imagem foi cortada e o fotograma seguinte perdeu-se.
 
 ## Motor de PNG
 
