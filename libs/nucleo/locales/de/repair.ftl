@@ -469,6 +469,11 @@ bmp-rle-bits = Der Kopf des BMP-Bildes gibt Lauflängenkompression mit { $bits }
 bmp-bits-sem-leitor = Der Kopf des BMP-Bildes gibt { $bits } Bit pro Pixel an, ein seltenes Format, das Bildprogramme nicht lesen; die Pixel lassen sich nicht prüfen.
 bmp-altura-impossivel = Laut Kopf hat das Bild { $total } Zeilen, doch die Datei enthält nicht einmal Daten für eine ganze Zeile: Beschädigt ist der Kopf, und es bleibt nichts zu zeigen.
 bmp-altura-corrigida = Laut Kopf hatte das Bild { $total } Zeilen, doch die Datei enthält nur { $linhas }: Beschädigt war der Kopf, und die Höhe wurde korrigiert.
+bmp-crlf = Das Bild ging durch eine Übertragung im Textmodus, die vor jedem Zeilenumbruch ein Byte einfügte und die Pixel verschob; die { $tamanho } eingefügten Bytes wurden entfernt.
+bmp-zeros-fim = { $tamanho } Nullen nach dem Ende des Bildes (Auffüllung durch den Datenträger oder die Kopie) wurden entfernt.
+bmp-outro-arquivo = Nach dem Ende des Bildes folgen { $tamanho } einer anderen Datei, die nicht dazugehören; sie wurden weggelassen.
+bmp-bytes-inseridos = Die Datei ist { $tamanho } länger, als ihr Header angibt: Irgendwo wurden Bytes eingefügt, und die Pixel danach sind verschoben.
+bmp-obs-deslocados = Pixel nach einer unbekannten Stelle verschoben
 
 ## GIF-Modul
 

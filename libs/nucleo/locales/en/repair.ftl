@@ -472,6 +472,11 @@ bmp-rle-bits = The BMP image's header names run-length compression with { $bits 
 bmp-bits-sem-leitor = The BMP image's header names { $bits } bits per pixel, a rare layout image programs do not read; the pixels cannot be checked.
 bmp-altura-impossivel = The header says the image has { $total } rows, but the file holds data for not even one whole row: the header is what is damaged, and nothing is left to show.
 bmp-altura-corrigida = The header said the image has { $total } rows, but the file holds only { $linhas }: the header was what was damaged, and its height was corrected.
+bmp-crlf = The image went through a text-mode transfer, which put an extra byte before every line break and shifted the pixels; the { $tamanho } inserted were removed.
+bmp-zeros-fim = { $tamanho } of zeros after the end of the image (padding left by the disk or the copy) were removed.
+bmp-outro-arquivo = After the end of the image there are { $tamanho } of another file, which is not part of it; they were left out.
+bmp-bytes-inseridos = The file is { $tamanho } longer than its header declares: bytes were inserted somewhere, and the pixels after that point are shifted.
+bmp-obs-deslocados = pixels shifted after an unknown point
 
 ## GIF engine
 

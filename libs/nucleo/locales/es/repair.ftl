@@ -472,6 +472,11 @@ bmp-rle-bits = La cabecera de la imagen BMP indica compresión por secuencias co
 bmp-bits-sem-leitor = La cabecera de la imagen BMP indica { $bits } bits por píxel, un formato raro que los programas de imagen no leen; no se pueden comprobar los píxeles.
 bmp-altura-impossivel = La cabecera dice que la imagen tiene { $total } líneas, pero el archivo no trae datos ni para una línea entera: lo que está dañado es la cabecera, y no queda nada que mostrar.
 bmp-altura-corrigida = La cabecera decía que la imagen tiene { $total } líneas, pero el archivo solo trae { $linhas }: lo dañado era la cabecera, y se corrigió la altura.
+bmp-crlf = La imagen pasó por una transferencia en modo texto, que puso un byte de más antes de cada salto de línea y desplazó los píxeles; se quitaron los { $tamanho } insertados.
+bmp-zeros-fim = Se quitaron { $tamanho } de ceros después del final de la imagen (relleno dejado por el disco o la copia).
+bmp-outro-arquivo = Después del final de la imagen hay { $tamanho } de otro archivo, que no forma parte de ella; se dejaron fuera.
+bmp-bytes-inseridos = El archivo tiene { $tamanho } más de lo que declara su cabecera: se insertaron bytes en algún punto, y los píxeles posteriores quedan desplazados.
+bmp-obs-deslocados = píxeles desplazados después de un punto desconocido
 
 ## Motor de GIF
 

@@ -466,6 +466,11 @@ bmp-rle-bits = L'en-tête de l'image BMP indique une compression par plages avec
 bmp-bits-sem-leitor = L'en-tête de l'image BMP indique { $bits } bits par pixel, un format rare que les programmes d'image ne lisent pas ; les pixels ne peuvent pas être vérifiés.
 bmp-altura-impossivel = L’en-tête indique { $total } lignes, mais le fichier ne contient pas de quoi remplir une seule ligne entière : c’est l’en-tête qui est abîmé, et il ne reste rien à afficher.
 bmp-altura-corrigida = L’en-tête indiquait { $total } lignes, mais le fichier n’en contient que { $linhas } : c’était l’en-tête qui était abîmé, et la hauteur a été corrigée.
+bmp-crlf = L’image est passée par un transfert en mode texte, qui a ajouté un octet avant chaque saut de ligne et décalé les pixels ; les { $tamanho } insérés ont été retirés.
+bmp-zeros-fim = { $tamanho } de zéros après la fin de l’image (remplissage laissé par le disque ou la copie) ont été retirés.
+bmp-outro-arquivo = Après la fin de l’image se trouvent { $tamanho } d’un autre fichier, qui n’en fait pas partie ; ils ont été laissés de côté.
+bmp-bytes-inseridos = Le fichier a { $tamanho } de plus que ce que déclare son en-tête : des octets ont été insérés quelque part, et les pixels qui suivent sont décalés.
+bmp-obs-deslocados = pixels décalés après un point inconnu
 
 ## Moteur GIF
 

@@ -460,6 +460,11 @@ bmp-rle-bits = L'intestazione dell'immagine BMP indica una compressione a sequen
 bmp-bits-sem-leitor = L'intestazione dell'immagine BMP indica { $bits } bit per pixel, un formato raro che i programmi di immagini non leggono; non è possibile verificare i pixel.
 bmp-altura-impossivel = L'intestazione dice che l'immagine ha { $total } righe, ma il file non contiene dati nemmeno per una riga intera: è l'intestazione a essere danneggiata, e non resta nulla da mostrare.
 bmp-altura-corrigida = L'intestazione diceva che l'immagine ha { $total } righe, ma il file ne contiene solo { $linhas }: era l'intestazione a essere danneggiata, e l'altezza è stata corretta.
+bmp-crlf = L’immagine è passata per un trasferimento in modalità testo, che ha messo un byte in più prima di ogni a capo e ha spostato i pixel; i { $tamanho } inseriti sono stati tolti.
+bmp-zeros-fim = Sono stati tolti { $tamanho } di zeri dopo la fine dell’immagine (riempimento lasciato dal disco o dalla copia).
+bmp-outro-arquivo = Dopo la fine dell’immagine ci sono { $tamanho } di un altro file, che non ne fa parte; sono stati lasciati fuori.
+bmp-bytes-inseridos = Il file ha { $tamanho } in più di quanto dichiara l’intestazione: sono stati inseriti byte in un punto, e i pixel dopo di esso risultano spostati.
+bmp-obs-deslocados = pixel spostati dopo un punto sconosciuto
 
 ## Motore GIF
 

@@ -472,6 +472,11 @@ bmp-rle-bits = O cabeçalho da imagem BMP indica compressão por sequências com
 bmp-bits-sem-leitor = O cabeçalho da imagem BMP indica { $bits } bits por píxel, um formato raro que os programas de imagem não leem; não é possível conferir os píxeis.
 bmp-altura-impossivel = O cabeçalho diz que a imagem tem { $total } linhas, mas o ficheiro não traz dados nem para uma linha inteira: é o cabeçalho que está danificado, e não sobra nada para mostrar.
 bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, mas o ficheiro só traz { $linhas }: era o cabeçalho que estava danificado, e a altura foi corrigida.
+bmp-crlf = A imagem passou por uma transferência em modo de texto, que pôs um byte a mais antes de cada quebra de linha e deslocou os píxeis; os { $tamanho } inseridos foram retirados.
+bmp-zeros-fim = { $tamanho } de zeros depois do fim da imagem (enchimento deixado pelo disco ou pela cópia) foram retirados.
+bmp-outro-arquivo = Depois do fim da imagem há { $tamanho } de outro ficheiro, que não faz parte dela; foram deixados de fora.
+bmp-bytes-inseridos = O ficheiro tem { $tamanho } a mais do que o cabeçalho declara: foram inseridos bytes em algum ponto, e os píxeis depois dele ficam deslocados.
+bmp-obs-deslocados = píxeis deslocados depois de um ponto desconhecido
 
 ## Motor de GIF
 
