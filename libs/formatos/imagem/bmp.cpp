@@ -243,7 +243,7 @@ ResultadoMotor examinar_bmp(Bytes d, Diario& diario, std::uint64_t tamanho, std:
 
   // The head that may be rewritten is copied; the rest stays a range of the original.
   std::vector<std::uint8_t> cabeca(d.begin(), d.begin() + std::min(N, CABECA_REESCRITA));
-  bool limpo = comeca_com(d, 0, bytes_de_texto("BM")) && crlf == 0;
+  bool limpo = comeca_com(d, 0, bytes_de_texto("BM"));
   bool limpo_planos = true;
 
   std::int64_t largura = 0;
@@ -300,7 +300,7 @@ ResultadoMotor examinar_bmp(Bytes d, Diario& diario, std::uint64_t tamanho, std:
     cabeca[0] = 'B';
     cabeca[1] = 'M';
   }
-  limpo = limpo && limpo_planos;
+  limpo = limpo && limpo_planos && crlf == 0;
 
   // The palette: never more entries than the bits per pixel can index.
   std::uint64_t paleta = 0;

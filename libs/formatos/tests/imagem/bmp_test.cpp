@@ -85,7 +85,7 @@ TEST(MotorBmp, ArquivoMaiorQueOCabecalhoDeclara) {
     const auto r = motor_bmp(c.entrada, diario);
     const Diagnostico& d = r.diagnostico;
     EXPECT_EQ(d.veredito, c.veredito);
-    EXPECT_TRUE(tem_problema(d, c.problema));
+    EXPECT_EQ(d.achados, std::vector<std::string>{c.problema});
     EXPECT_EQ(d.tamanho, c.entrada.size());
     const Amostra s = bytes_da_saida(r);
     EXPECT_EQ(validar_imagem(s, FormatoImagem::Bmp).arquivos_ok, 1u);
