@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "formatos/identificacao/deteccao.hpp"
 #include "formatos/imagem/comum.hpp"
+#include "formatos/imagem/crlf_bmp.hpp"
+#include "formatos/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::imagem {
@@ -205,12 +208,30 @@ std::vector<std::uint8_t> rle_preencher(std::uint64_t largura, std::uint64_t lin
   return v;
 }
 
-}  // namespace
+// Bytes after the length the header declares: zeros a disk's cluster or a transfer padded the
+// file with, or another file's data, are told and left out (the picture is whole); anything else
+// is taken for bytes inserted somewhere in the pixels, which shift every pixel after them.
+enum class Sobra { Nenhuma, Zeros, OutroArquivo, Inseridos };
 
-ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
+Sobra tipo_da_sobra(Bytes sobra) {
+  if (sobra.empty()) return Sobra::Nenhuma;
+  if (std::all_of(sobra.begin(), sobra.end(), [](std::uint8_t b) { return b == 0; }))
+    return Sobra::Zeros;
+  const auto tipo = detectar_tipo(sobra, std::nullopt);
+  const InfoExtensao* linha = tipo ? buscar_extensao(*tipo) : nullptr;
+  if (linha != nullptr && linha->familia != Familia::Texto) return Sobra::OutroArquivo;
+  return Sobra::Inseridos;
+}
+
+// `tamanho`: the original's length, which `d` differs from when a text-mode transfer was undone
+// (`crlf`: the carriage returns taken out).
+ResultadoMotor examinar_bmp(Bytes d, Diario& diario, std::uint64_t tamanho, std::uint64_t crlf) {
   const std::uint64_t N = d.size();
-  Diagnostico diag = novo_diagnostico("bmp", N);
-  registrar_examinando(diario, "bmp-examinando", N);
+  Diagnostico diag = novo_diagnostico("bmp", tamanho);
+  registrar_examinando(diario, "bmp-examinando", tamanho);
+  if (crlf > 0) {
+    anotar_problema(diag, diario, traduzir("bmp-crlf", {{"tamanho", formatar_tamanho(crlf)}}));
+  }
   const auto sem_saida = [&](std::string conclusao) {
     concluir(diag, diario, Veredito::Irrecuperavel, std::move(conclusao));
     return ResultadoMotor{std::move(diag), {}};
@@ -279,7 +300,7 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
     cabeca[0] = 'B';
     cabeca[1] = 'M';
   }
-  limpo = limpo && limpo_planos;
+  limpo = limpo && limpo_planos && crlf == 0;
 
   // The palette: never more entries than the bits per pixel can index.
   std::uint64_t paleta = 0;
@@ -318,6 +339,7 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   bool altura_corrigida = false;
   std::uint64_t linhas = 0;
   std::uint64_t extensao = 0;
+  std::uint64_t bytes_pixels = 0;  // what the header's sizes give the uncompressed pixels
   if (compressao == 0 || compressao == 3) {
     const std::uint64_t linha = (static_cast<std::uint64_t>(largura) * bits + 31) / 32 * 4;
     // Sizes the format's 32-bit fields cannot hold belong to no real bitmap: the header lies.
@@ -357,6 +379,7 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
       const std::uint32_t declarado = *ler_le32(d, POS_TAMANHO_IMAGEM);
       if (declarado != 0 && declarado != S) escrever_le32(cabeca, POS_TAMANHO_IMAGEM, S);
     }
+    bytes_pixels = S;
   }
 
   // Runs that leave their row: the pixels after them are lost to every decoder. FFmpeg reads
@@ -394,10 +417,27 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
     if (D >= 40 && N >= POS_TAMANHO_IMAGEM + 4 && *ler_le32(d, POS_TAMANHO_IMAGEM) != 0)
       escrever_le32(cabeca, POS_TAMANHO_IMAGEM, fim_copia - offset + preenchimento.size());
   }
+  // A file longer than its header's own sizes declare, every size agreeing: the bytes past
+  // the declared length were added to it.
+  const std::uint64_t declarado = *ler_le32(d, POS_TAMANHO_ARQUIVO);
+  Sobra sobra = Sobra::Nenhuma;
+  if (!cortada && !rle_incompleto && (compressao == 0 || compressao == 3) && declarado < N &&
+      declarado > CABECA_REESCRITA && declarado >= offset + bytes_pixels) {
+    const Bytes resto = d.subspan(declarado);
+    sobra = tipo_da_sobra(resto);
+    const std::string t = formatar_tamanho(resto.size());
+    anotar_problema(diag, diario,
+                    traduzir(sobra == Sobra::Zeros          ? "bmp-zeros-fim"
+                             : sobra == Sobra::OutroArquivo ? "bmp-outro-arquivo"
+                                                            : "bmp-bytes-inseridos",
+                             {{"tamanho", t}}));
+    limpo = false;
+    fim_copia = declarado;
+  }
   const std::uint64_t total = fim_copia + extensao + preenchimento.size();
   // A bitmap whose file-size field gives its length was not cut since it was written.
-  const bool tamanho_certo = *ler_le32(d, POS_TAMANHO_ARQUIVO) == N;
-  if (!cortada && !rle_incompleto && !tamanho_certo) {
+  const bool tamanho_certo = declarado == N;
+  if (!cortada && !rle_incompleto && !tamanho_certo && sobra == Sobra::Nenhuma) {
     anotar_problema(diag, diario, traduzir("bmp-tamanho"));
     limpo = false;
   }
@@ -421,7 +461,15 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   }
   // With a height that had to be guessed, the rows after the last one the file holds may be
   // lost: whole only when the file's own size field says nothing is missing.
-  const bool incompleta = cortada || (altura_corrigida && !tamanho_certo) || rle_estragado;
+  const bool inseridos = sobra == Sobra::Inseridos;
+  const bool incompleta =
+      cortada || (altura_corrigida && !tamanho_certo) || rle_estragado || inseridos;
+  // Bytes inserted at a place unknown: the pixels after it are shifted, and which are right
+  // cannot be told.
+  if (inseridos) {
+    imagem.estado = EstadoParte::Parcial;
+    imagem.observacao = traduzir("bmp-obs-deslocados");
+  }
   if ((altura_corrigida && !tamanho_certo) || rle_estragado) imagem.estado = EstadoParte::Parcial;
   // A JPEG or PNG picture held inside a bitmap: copied as it is, but no reader here decodes
   // it, so the copy cannot be called sound or repaired.
@@ -433,6 +481,7 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
   diag.partes.push_back(std::move(imagem));
   diag.bytes_esperados = total;
   diag.bytes_recuperados = std::min(total, N);
+  diag.tamanho = tamanho;
   if (embutida && !incompleta) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("bmp-concl-embutida", {{"dims", dims}}));
@@ -446,6 +495,18 @@ ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
              traduzir("imagem-concl-reparavel", {{"dims", dims}}));
   }
   return {std::move(diag), std::move(saida)};
+}
+
+}  // namespace
+
+ResultadoMotor motor_bmp(Bytes d, Diario& diario) {
+  if (const auto antes = desfazer_crlf_bmp(d)) {
+    // The examination refers to the bitmap undone, which lives only here: its copy owns bytes.
+    ResultadoMotor r = examinar_bmp(*antes, diario, d.size(), d.size() - antes->size());
+    if (r.saida.vazia()) return r;
+    return {std::move(r.diagnostico), Saida(r.saida.contigua())};
+  }
+  return examinar_bmp(d, diario, d.size(), 0);
 }
 
 }  // namespace tessel::formatos::imagem

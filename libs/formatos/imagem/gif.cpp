@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "formatos/imagem/comum.hpp"
 #include "formatos/imagem/quadro_gif.hpp"
@@ -41,6 +42,9 @@ struct Caminhada : Exame {
   std::uint64_t estragados = 0;      // complete frames whose data breaks off inside, made whole
   std::uint64_t perdidos = 0;        // complete frames of which not one row decodes, left out
   std::uint64_t nao_conferidos = 0;  // copied as they are once the budget below ran out
+  // A frame the end of the file cut before one of its rows: begun (its descriptor, or the
+  // graphic control that comes before a frame), then lost.
+  bool quadro_perdido_no_corte = false;
   // Pixels the frame checks may decode: a few hundred per byte of file, so a file of flat
   // frames packed at LZW's best costs its check in the repair, not minutes of examination.
   std::uint64_t orcamento = 0;
@@ -65,9 +69,14 @@ struct Caminhada : Exame {
                                        std::uint64_t fim_dados,
                                        std::optional<std::uint64_t> linhas_sas = {}) const {
     return refazer_quadro(cabecalho(), d.subspan(l, fim_dados - l), d[codigo],
-                          transparente.value_or(d[11]), linhas_sas);
+                          transparente.value_or(cabecalho()[11]), linhas_sas);
   }
-  Bytes cabecalho() const { return d.first(static_cast<std::size_t>(std::min(h, n()))); }
+  Bytes cabecalho() const {
+    if (!tela_refeita.empty()) return tela_refeita;
+    return d.first(static_cast<std::size_t>(std::min(h, n())));
+  }
+  // The header and global colour table made again, when the file's were zeroed.
+  std::vector<std::uint8_t> tela_refeita;
 
   // A complete frame: copied when every row decodes; otherwise made whole like a cut frame,
   // from the rows that decode, so decoders take it. One that not even its first row decodes
@@ -96,6 +105,7 @@ struct Caminhada : Exame {
     const auto refeito = refazer(l, codigo, fim_dados);
     if (!refeito) {
       registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, nucleo::traduzir("gif-quadro-descartado"));
+      quadro_perdido_no_corte = true;
       return Fim::SemMarca;
     }
     saida.anexar_trecho(d.subspan(l, codigo - l));
@@ -109,8 +119,14 @@ struct Caminhada : Exame {
       if (byte == TRAILER) return Fim::Trailer;
       if (byte == EXTENSAO) {
         const auto fim = fim_extensao(l);
-        if (!fim) return Fim::SemMarca;
+        if (!fim) {
+          quadro_perdido_no_corte =
+              quadro_perdido_no_corte || (l + 1 < n() && d[l + 1] == CONTROLE_GRAFICO);
+          return Fim::SemMarca;
+        }
         saida.anexar_trecho(d.subspan(l, *fim - l));
+        // A frame follows a graphic control.
+        quadro_perdido_no_corte = quadro_perdido_no_corte || d[l + 1] == CONTROLE_GRAFICO;
         if (d[l + 1] == CONTROLE_GRAFICO && d[l + 2] >= 4 && *fim >= l + 8)
           transparente =
               (d[l + 3] & 0x01) != 0 ? std::optional<std::uint8_t>(d[l + 6]) : std::nullopt;
@@ -118,10 +134,12 @@ struct Caminhada : Exame {
         continue;
       }
       if (byte != QUADRO) return Fim::Lixo;
+      quadro_perdido_no_corte = true;  // until the frame is read
       if (!cabe(l, TAMANHO_DESCRITOR, n())) return Fim::SemMarca;
       const std::uint64_t codigo = l + TAMANHO_DESCRITOR + tabela_de_cores(d[l + 9]);
       std::uint64_t i = codigo + 1;
       if (i > n()) return Fim::SemMarca;
+      quadro_perdido_no_corte = false;
       bool completo = false;
       while (i < n()) {
         const std::uint64_t c = d[i];
@@ -140,6 +158,67 @@ struct Caminhada : Exame {
     return Fim::SemMarca;
   }
 };
+
+// A logical screen descriptor and global colour table zeroed (a lost disk block at the start of
+// the file) leave the frames whole: each names its own place and size, and many carry their own
+// colour table. The screen is made again from them: as wide and tall as the frames reach, and,
+// where a frame has no table of its own, a global table of greys (its true colours are lost).
+// Taken only where every byte of the descriptor is zero and nothing but zeros, no more than the
+// largest table, stands between it and the first block.
+struct TelaRefeita {
+  std::vector<std::uint8_t> cabecalho;  // signature, descriptor and global table
+  std::uint64_t primeiro_bloco = 0;
+  bool cinza = false;  // some frame takes its colours from the grey table
+};
+
+std::optional<TelaRefeita> refazer_tela(Bytes d) {
+  constexpr std::uint64_t MAIOR_TABELA = 3 * 256;
+  const auto zero = [](std::uint8_t b) { return b == 0; };
+  if (!std::all_of(d.begin() + 6, d.begin() + TAMANHO_CABECALHO, zero)) return std::nullopt;
+  std::uint64_t l = TAMANHO_CABECALHO;
+  while (l < d.size() && d[l] == 0) ++l;
+  if (l >= d.size() || l - TAMANHO_CABECALHO > MAIOR_TABELA || (d[l] != EXTENSAO && d[l] != QUADRO))
+    return std::nullopt;
+  TelaRefeita t;
+  t.primeiro_bloco = l;
+  // The frames' reach, walking the blocks by their sizes only.
+  std::uint64_t largura = 0, altura = 0, quadros = 0;
+  const auto pular_sub_blocos = [&](std::uint64_t q) -> std::optional<std::uint64_t> {
+    for (; q < d.size(); q += 1 + std::uint64_t{d[q]})
+      if (d[q] == 0) return q + 1;
+    return std::nullopt;
+  };
+  while (l < d.size() && (d[l] == EXTENSAO || d[l] == QUADRO)) {
+    if (d[l] == EXTENSAO) {
+      const auto fim = pular_sub_blocos(l + 2);
+      if (!fim) break;
+      l = *fim;
+      continue;
+    }
+    if (!cabe(l, TAMANHO_DESCRITOR, d.size())) break;
+    largura = std::max<std::uint64_t>(largura, *ler_le16(d, l + 1) + *ler_le16(d, l + 5));
+    altura = std::max<std::uint64_t>(altura, *ler_le16(d, l + 3) + *ler_le16(d, l + 7));
+    ++quadros;
+    if ((d[l + 9] & TEM_TABELA) == 0) t.cinza = true;
+    const auto fim = pular_sub_blocos(l + TAMANHO_DESCRITOR + tabela_de_cores(d[l + 9]) + 1);
+    if (!fim) break;
+    l = *fim;
+  }
+  if (quadros == 0) return std::nullopt;
+  largura = std::min<std::uint64_t>(largura, 0xFFFF);
+  altura = std::min<std::uint64_t>(altura, 0xFFFF);
+  t.cabecalho.assign(d.begin(), d.begin() + 6);
+  for (const std::uint64_t v : {largura, altura}) {
+    t.cabecalho.push_back(static_cast<std::uint8_t>(v));
+    t.cabecalho.push_back(static_cast<std::uint8_t>(v >> 8));
+  }
+  // 256 greys, 8 bits of colour resolution; background 0, no aspect ratio.
+  t.cabecalho.insert(t.cabecalho.end(), {static_cast<std::uint8_t>(t.cinza ? 0xF7 : 0), 0, 0});
+  if (t.cinza)
+    for (int i = 0; i < 256; ++i)
+      t.cabecalho.insert(t.cabecalho.end(), 3, static_cast<std::uint8_t>(i));
+  return t;
+}
 
 // The signature is searched this far in: what a saved HTTP reply or a recovery tool leaves
 // before an image is smaller than this.
@@ -186,15 +265,25 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
   Caminhada c(d, diag, diario);
   c.h = TAMANHO_CABECALHO + tabela_de_cores(d[10]);
   c.orcamento = PIXELS_POR_BYTE * N + PIXELS_SEMPRE;
-  c.saida.anexar_trecho(d.first(static_cast<std::size_t>(std::min(N, c.h))));
+  const auto tela = refazer_tela(d);
+  if (tela) {
+    c.h = tela->primeiro_bloco;
+    c.tela_refeita = tela->cabecalho;
+    c.saida.anexar(tela->cabecalho);
+  } else {
+    c.saida.anexar_trecho(d.first(static_cast<std::size_t>(std::min(N, c.h))));
+  }
   const Fim fim = c.andar(c.h);
   c.saida.anexar({TRAILER});
 
-  const std::string dims = texto_dimensoes(*ler_le16(d, 6), *ler_le16(d, 8));
+  const Bytes cabecalho = c.cabecalho();
+  const std::string dims = texto_dimensoes(*ler_le16(cabecalho, 6), *ler_le16(cabecalho, 8));
   const nucleo::Argumentos quadros{{"n", c.quadros}, {"dims", dims}};
+  // Measured in frames: a frame cut off, whole or in part, comes off the share.
+  const bool perdeu_no_corte = fim == Fim::SemMarca && c.quadro_perdido_no_corte;
   if (c.quadros > 0) {
-    diag.partes.push_back(
-        Parte{traduzir("gif-parte-quadros", quadros), EstadoParte::Integro, std::nullopt, 0, ""});
+    diag.partes.push_back(Parte{traduzir("gif-parte-quadros", quadros), EstadoParte::Integro,
+                                c.quadros, c.quadros, ""});
   }
   if (c.estragados > 0) {
     diag.partes.push_back(Parte{traduzir("gif-parte-estragados", {{"n", c.estragados}}),
@@ -202,8 +291,12 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
                                 traduzir("gif-obs-estragados")});
   }
   if (fim == Fim::QuadroCortado) {
-    diag.partes.push_back(Parte{traduzir("gif-parte-ultimo"), EstadoParte::Parcial, std::nullopt, 0,
+    diag.partes.push_back(Parte{traduzir("gif-parte-ultimo"), EstadoParte::Parcial, 1, 0,
                                 traduzir("gif-obs-cortado")});
+  }
+  if (perdeu_no_corte) {
+    diag.partes.push_back(Parte{traduzir("gif-parte-ultimo"), EstadoParte::Perdido, 1, 0,
+                                traduzir("gif-obs-descartado")});
   }
   diag.bytes_esperados = total;
   diag.bytes_recuperados = c.saida.tamanho();
@@ -220,7 +313,12 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
     anotar_problema(diag, diario, traduzir(fim == Fim::Lixo ? "gif-lixo" : "gif-sem-fim"));
   // A screen without width or height shows nothing, however sound its frames: readers take the
   // screen's size for the picture's.
-  const bool tela_vazia = *ler_le16(d, 6) == 0 || *ler_le16(d, 8) == 0;
+  const bool tela_vazia = *ler_le16(cabecalho, 6) == 0 || *ler_le16(cabecalho, 8) == 0;
+  if (tela) {
+    anotar_problema(
+        diag, diario,
+        traduzir(tela->cinza ? "gif-tela-refeita-cinza" : "gif-tela-refeita", {{"dims", dims}}));
+  }
   if (tela_vazia) anotar_problema(diag, diario, traduzir("gif-tela-vazia"));
 
   // Healthy only when every frame decodes whole and nothing else was wrong.
@@ -230,9 +328,15 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
              traduzir("gif-concl-parcial", {{"n", c.quadros}}));
   } else if (c.quadros + c.estragados == 0) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("gif-concl-nada"));
+  } else if (perdeu_no_corte) {
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("gif-concl-perdido-no-corte", quadros));
   } else if (danificados > 0) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("gif-concl-estragados", {{"n", c.quadros}, {"estragados", danificados}}));
+  } else if (tela) {
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("gif-concl-tela-refeita", quadros));
   } else if (tela_vazia) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("gif-concl-tela-vazia", quadros));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formatos/imagem/comum.hpp"
+#include "formatos/imagem/quantizacao_jpeg.hpp"
 #include "formatos/nomes.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -58,6 +59,13 @@ bool quadro(std::uint8_t c) {
 // Bytes after FF that stay inside scan data: stuffing, fill and restart markers.
 bool dentro_da_varredura(std::uint8_t c) {
   return c == 0x00 || c == FF || (c >= 0xD0 && c <= 0xD7);
+}
+
+// A marker code as two upper-case hexadecimal digits ("DA").
+std::string hexa(std::uint8_t codigo) {
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02X", codigo);
+  return hex;
 }
 
 // A plausible start of a segment: FF, a code with a length, and a length of at least 2.
@@ -170,32 +178,53 @@ bool corpo_valido(std::uint8_t c, Bytes corpo) {
   return true;
 }
 
-// The ranges of the original copied into the output, adjacent ones merged.
+// What goes into the output: ranges of the original, adjacent ones merged, and the few segments
+// the engine writes itself (standard tables in place of lost ones).
 class Copia {
  public:
   void copiar(std::uint64_t inicio, std::uint64_t fim) {
     if (fim <= inicio) return;
-    if (!trechos_.empty() && trechos_.back().second == inicio) {
-      trechos_.back().second = fim;
+    if (!pecas_.empty() && !pecas_.back().proprios && pecas_.back().fim == inicio) {
+      pecas_.back().fim = fim;
     } else {
-      trechos_.emplace_back(inicio, fim);
+      pecas_.push_back(Peca{inicio, fim, false, {}});
     }
   }
-  // Drops every FF at the end (fill bytes, or a marker cut after its first byte).
+  // A piece of the engine's own bytes; its index, for `substituir`.
+  std::size_t escrever(std::vector<std::uint8_t> bytes) {
+    pecas_.push_back(Peca{0, 0, true, std::move(bytes)});
+    return pecas_.size() - 1;
+  }
+  void substituir(std::size_t peca, std::vector<std::uint8_t> bytes) {
+    pecas_[peca].bytes = std::move(bytes);
+  }
+  // Drops every FF at the end (fill bytes, or a marker cut after its first byte). The engine's
+  // own segments end in no FF, and the search stops at them.
   void sem_ff_no_fim(Bytes d) {
-    while (!trechos_.empty()) {
-      auto& [inicio, fim] = trechos_.back();
-      while (fim > inicio && d[fim - 1] == FF) --fim;
-      if (fim > inicio) return;
-      trechos_.pop_back();
+    while (!pecas_.empty() && !pecas_.back().proprios) {
+      auto& p = pecas_.back();
+      while (p.fim > p.inicio && d[p.fim - 1] == FF) --p.fim;
+      if (p.fim > p.inicio) return;
+      pecas_.pop_back();
     }
   }
   void anexar_a(Saida& saida, Bytes d) const {
-    for (const auto& [inicio, fim] : trechos_) saida.anexar_trecho(d.subspan(inicio, fim - inicio));
+    for (const Peca& p : pecas_) {
+      if (p.proprios) {
+        saida.anexar(p.bytes);
+      } else {
+        saida.anexar_trecho(d.subspan(p.inicio, p.fim - p.inicio));
+      }
+    }
   }
 
  private:
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> trechos_;
+  struct Peca {
+    std::uint64_t inicio, fim;  // a range of the original, unless `proprios`
+    bool proprios;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::vector<Peca> pecas_;
 };
 
 struct Caminhada : Exame {
@@ -205,10 +234,11 @@ struct Caminhada : Exame {
   std::uint64_t g = 0;
   bool limpo = false;
   bool dqt = false, dht = false, sof = false;
-  bool varredura = false;          // a scan header was taken: there is image data
-  bool huffman_trocada = false;    // a damaged Huffman table left out: decoders use the standard
-  bool zeros_sem_sentido = false;  // some AC table cannot code flat blocks as zero bits
-  bool sequencial = false;         // the frame is Huffman-coded sequential
+  bool varredura = false;            // a scan header was taken: there is image data
+  bool huffman_trocada = false;      // a damaged Huffman table left out: decoders use the standard
+  bool quantizacao_trocada = false;  // a quantisation table lost: the standard one stands in
+  bool zeros_sem_sentido = false;    // some AC table cannot code flat blocks as zero bits
+  bool sequencial = false;           // the frame is Huffman-coded sequential
   bool zeros_na_varredura = false, reinicio_fora_de_ordem = false;
   std::vector<std::uint8_t> ids;                   // the frame's component identifiers
   std::vector<std::uint8_t> escaneados;            // those its scans have taken so far
@@ -230,6 +260,68 @@ struct Caminhada : Exame {
               traduzir("jpeg-lixo-pulado", {{"tamanho", formatar_tamanho(*q - g)}}));
     g = *q;
     return true;
+  }
+
+  // Told once for the photo: a quantisation table zeroed or lost, the standard one in its place.
+  void quantizacao_perdida() {
+    limpo = false;
+    if (quantizacao_trocada) return;
+    quantizacao_trocada = true;
+    anotar_problema(diag, diario, traduzir("jpeg-quantizacao-padrao"));
+  }
+
+  // The photo's own tables against the standard ones, and the segments written in place of
+  // damaged ones (their lost entries filled once every table of the photo was seen).
+  EscalaQuantizacao escala;
+  std::vector<std::pair<std::size_t, std::vector<TabelaQuantizacao>>> tabelas_refeitas;
+
+  // A DQT segment with a table of lost (zero) entries is written anew. A table every entry of
+  // which is zero, for an identifier already defined, is what a zeroed stretch leaves of another
+  // table (its identifier byte zeroed too): it is left out, and the table it was, still missing
+  // at the scan, is supplied there.
+  void copiar_quantizacao(std::uint64_t proximo) {
+    const auto tabelas = ler_tabelas_quantizacao(d.subspan(g + 4, proximo - (g + 4)));
+    for (const TabelaQuantizacao& t : tabelas) escala.observar(t);
+    const bool estragado = std::any_of(tabelas.begin(), tabelas.end(),
+                                       [](const TabelaQuantizacao& t) { return t.estragada(); });
+    std::vector<TabelaQuantizacao> mantidas;
+    for (const TabelaQuantizacao& t : tabelas) {
+      if (t.zerada() && quantizacao[t.id]) continue;
+      quantizacao[t.id] = true;
+      mantidas.push_back(t);
+    }
+    if (!estragado) {
+      copia.copiar(g, proximo);
+      dqt = true;
+      return;
+    }
+    quantizacao_perdida();
+    if (mantidas.empty()) return;
+    dqt = true;
+    tabelas_refeitas.emplace_back(copia.escrever({}), std::move(mantidas));
+  }
+
+  // Before a scan: the quantisation tables its frame's components name and no segment defined.
+  // Where the photo shows damage before it (a table zeroed, stray bytes where a segment was, a
+  // block dropped) or other tables were defined, those tables were lost, and the standard ones
+  // at the photo's scale go in front of the scan so that its picture decodes. A photo with no
+  // table at all and no other sign of damage keeps the refusal of a photo without tables.
+  void suprir_quantizacao() {
+    if (!sof || (!dqt && limpo)) return;
+    std::vector<TabelaQuantizacao> faltam;
+    for (const std::uint8_t t : tabelas_do_quadro) {
+      if (t >= quantizacao.size() || quantizacao[t]) continue;
+      quantizacao[t] = true;
+      faltam.push_back(tabela_perdida(t));
+    }
+    if (faltam.empty()) return;
+    dqt = true;
+    quantizacao_perdida();
+    tabelas_refeitas.emplace_back(copia.escrever({}), std::move(faltam));
+  }
+  void escrever_tabelas_refeitas() {
+    for (const auto& [peca, tabelas] : tabelas_refeitas)
+      copia.substituir(peca, segmento_quantizacao(tabelas, escala.valor()));
   }
 
   // A damaged APPn or COM block with declared length L: dropped, then resynchronised.
@@ -359,13 +451,13 @@ struct Caminhada : Exame {
     // A scan before any frame header has no picture to belong to, nor one of components the
     // frame does not have.
     const Bytes corpo = d.subspan(g + 4, proximo - (g + 4));
+    if (c == SOS && corpo_valido(c, corpo)) suprir_quantizacao();
     // A second frame header is one no decoder takes either.
     if (!corpo_valido(c, corpo) || (quadro(c) && sof) ||
         (c == SOS && !(sof && componentes_do_quadro(corpo))) ||
         (c == SOS && sequencial && !ids.empty() && escaneados.size() >= ids.size())) {
       // Nothing after a broken header decodes: the photo is kept up to it.
-      anotar_problema(diag, diario,
-                      traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(c)}}));
+      anotar_problema(diag, diario, traduzir("jpeg-segmento-estragado", {{"codigo", hexa(c)}}));
       segmento_estragado = true;
       return false;
     }
@@ -390,9 +482,9 @@ struct Caminhada : Exame {
       }
     }
     if (c == DQT) {
-      dqt = true;
-      for (std::uint64_t k = g + 4; k < proximo; k += 1 + 64 * ((d[k] >> 4) + 1))
-        quantizacao[d[k] & 0x0F] = true;
+      copiar_quantizacao(proximo);
+      g = proximo;
+      return true;
     }
     if (quadro(c)) {
       sof = true;
@@ -469,9 +561,7 @@ std::string nome_bloco_jpeg(std::uint8_t codigo) {
     default: break;
   }
   if (codigo >= 0xE3 && codigo <= 0xEF) return traduzir("jpeg-bloco-app", {{"n", codigo - 0xE0}});
-  char hex[3];
-  std::snprintf(hex, sizeof hex, "%02X", codigo);
-  return traduzir("jpeg-bloco-outro", {{"codigo", std::string(hex)}});
+  return traduzir("jpeg-bloco-outro", {{"codigo", hexa(codigo)}});
 }
 
 ResultadoMotor motor_jpeg(Bytes d, Diario& diario) { return examinar_jpeg(d, diario).resultado; }
@@ -514,6 +604,7 @@ ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
   if (!c.dht) registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("jpeg-sem-huffman"));
 
   Saida saida(std::vector<std::uint8_t>{FF, SOI});
+  c.escrever_tabelas_refeitas();
   c.copia.sem_ff_no_fim(d);
   c.copia.anexar_a(saida, d);
   saida.anexar({FF, EOI});
@@ -536,7 +627,8 @@ ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
   const bool decodificador_viu_dano =
       !decodificada || decodificada->linhas_lidas ||
       (decodificada->aviso && !(c.cortada && decodificada->so_avisos_de_corte));
-  if (decodificador_viu_dano && !c.varredura_estragada() && !c.huffman_trocada)
+  if (decodificador_viu_dano && !c.varredura_estragada() && !c.huffman_trocada &&
+      !c.quantizacao_trocada)
     anotar_problema(diag, diario, traduzir("jpeg-varredura-estragada"));
 
   const std::string dims = texto_dimensoes(c.largura, c.altura);
@@ -550,6 +642,11 @@ ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
     foto.observacao = traduzir("jpeg-obs-baixo");
     veredito = Veredito::ParcialmenteRecuperavel;
     conclusao = traduzir("jpeg-concl-parcial", {{"dims", dims}});
+  } else if (c.quantizacao_trocada) {
+    foto.estado = EstadoParte::Parcial;
+    foto.observacao = traduzir("jpeg-obs-quantizacao");
+    veredito = Veredito::ParcialmenteRecuperavel;
+    conclusao = traduzir("jpeg-concl-quantizacao", {{"dims", dims}});
   } else if (c.huffman_trocada) {
     foto.estado = EstadoParte::Parcial;
     foto.observacao = traduzir("jpeg-obs-huffman");

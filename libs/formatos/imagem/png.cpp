@@ -3,12 +3,15 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "formatos/compressao.hpp"
+#include "formatos/identificacao/deteccao.hpp"
+#include "formatos/imagem/animacao_png.hpp"
 #include "formatos/imagem/comum.hpp"
 #include "formatos/imagem/pixels_png.hpp"
 #include "formatos/nomes.hpp"
@@ -124,6 +127,7 @@ void anexar_idat_novo(Saida& saida, Bytes novo) {
 }
 
 constexpr TipoPng PLTE = {'P', 'L', 'T', 'E'};
+constexpr TipoPng ACTL = {'a', 'c', 'T', 'L'};
 
 struct Caminhada : Exame {
   using Exame::Exame;
@@ -139,6 +143,7 @@ struct Caminhada : Exame {
   // until the stream proves whole.
   std::optional<std::size_t> idat_suspeito;
   bool achou_iend = false;
+  std::uint64_t fim_iend = 0;  // just past the end chunk (its CRC included), at most the end
   bool tem_paleta = false, paleta_a_mais = false;
 
   // Stray bytes at t: the position of the next known chunk, or nothing.
@@ -175,6 +180,7 @@ struct Caminhada : Exame {
         // An end chunk that holds data or fails its check stops decoders reading it (one
         // declaring a gigabyte makes them read on past the file): the copy gets a sound one.
         achou_iend = true;
+        fim_iend = std::min(seguinte, n());
         if (L != 0 || !crc_certo) limpo = false;
         return;
       }
@@ -297,6 +303,28 @@ std::optional<std::uint32_t> largura_dos_dados(std::span<const Bytes> pixels, bo
   inflar_em_fluxo(pixels, zlib, [&](Bytes pedaco) { return filtros.receber(pedaco); });
   if (filtros.quebrou() || filtros.validos() != total.produzido) return std::nullopt;
   return static_cast<std::uint32_t>(nova);
+}
+
+// Bytes after the end chunk belong to no image: zeros a disk's cluster or a transfer padded the
+// file with, another file's data (an image appended, the same image twice), or something else.
+// Told here; the copy ends at the end chunk.
+void anotar_sobra(Diagnostico& diag, Diario& diario, Bytes sobra) {
+  const std::string tamanho = formatar_tamanho(sobra.size());
+  if (std::all_of(sobra.begin(), sobra.end(), [](std::uint8_t b) { return b == 0; })) {
+    anotar_problema(diag, diario, traduzir("png-zeros-fim", {{"tamanho", tamanho}}));
+    return;
+  }
+  const auto tipo = detectar_tipo(sobra, std::nullopt);
+  const InfoExtensao* linha = tipo ? buscar_extensao(*tipo) : nullptr;
+  if (linha != nullptr && linha->familia != Familia::Texto) {
+    std::string nome(linha->extensao);
+    std::transform(nome.begin(), nome.end(), nome.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    anotar_problema(diag, diario,
+                    traduzir("png-outro-arquivo", {{"tamanho", tamanho}, {"tipo", nome}}));
+    return;
+  }
+  anotar_problema(diag, diario, traduzir("png-dados-depois", {{"tamanho", tamanho}}));
 }
 
 void escrever_be32(std::array<std::uint8_t, 13>& v, std::size_t pos, std::uint32_t x) {
@@ -475,7 +503,24 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
     registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO, traduzir("png-fim-comprimido"));
     c.limpo = false;
   }
+  // An animation is checked frame by frame: frames lost (cut off, damaged) leave the copy
+  // with those before them, and its control chunk counts what it holds.
+  const AnimacaoPng animacao = examinar_animacao(c.antes, c.depois, !curta && !suspeita,
+                                                 LeiautePng{largura, altura, h[8], h[9], h[12]});
+  const bool quadros_perdidos = animacao.perdeu_quadros();
+  if (quadros_perdidos) {
+    const nucleo::Argumentos args{{"n", animacao.inteiros}, {"total", animacao.total()}};
+    anotar_problema(diag, diario, traduzir("png-quadros-perdidos", args));
+    c.limpo = false;
+    if (!curta && !suspeita) {
+      // Measured in frames: those the copy holds whole over those the file announces.
+      imagem = Parte{traduzir("png-parte-animacao", {{"dims", dims}}), EstadoParte::Parcial,
+                     animacao.total(), animacao.inteiros, traduzir("png-obs-quadros", args)};
+    }
+  }
   diag.partes.push_back(std::move(imagem));
+  const Bytes sobra = c.achou_iend ? d.subspan(c.fim_iend) : Bytes{};
+  if (!sobra.empty()) anotar_sobra(diag, diario, sobra);
 
   // The rebuilt file: signature, header, the chunks before the pixels, the pixels, the chunks
   // after them, the end.
@@ -483,27 +528,44 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   std::vector<std::uint8_t> cabeca(ASSINATURA.begin(), ASSINATURA.end());
   escrever_bloco_png(cabeca, IHDR, ihdr_saida);
   refeito.anexar(std::move(cabeca));
-  for (const BlocoPng& b : c.antes)
-    anexar_bloco(refeito, b.tipo, std::span<const Bytes>(&b.dados, 1), b.dados.size());
+  const auto anexar_lista = [&](const std::vector<BlocoPng>& lista, const std::vector<bool>& fora) {
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+      const BlocoPng& b = lista[i];
+      if (quadros_perdidos && fora[i]) continue;
+      if (quadros_perdidos && b.tipo == ACTL) {
+        // No frame kept: a still picture, without the animation's chunks.
+        if (animacao.inteiros == 0) continue;
+        std::vector<std::uint8_t> bloco;
+        escrever_bloco_png(bloco, ACTL, controle_com_quadros(b.dados, animacao.inteiros));
+        refeito.anexar(std::move(bloco));
+        continue;
+      }
+      anexar_bloco(refeito, b.tipo, std::span<const Bytes>(&b.dados, 1), b.dados.size());
+    }
+  };
+  anexar_lista(c.antes, animacao.fora_antes);
   if (c.crcs_errados == 0 && !curta && fluxo.chegou_ao_fim && zlib) {
     anexar_idat(refeito, c.pixels);
   } else {
     anexar_idat_novo(refeito, refazer_fluxo(c.pixels, zlib, fluxo, W, N));
   }
-  for (const BlocoPng& b : c.depois)
-    anexar_bloco(refeito, b.tipo, std::span<const Bytes>(&b.dados, 1), b.dados.size());
+  anexar_lista(c.depois, animacao.fora_depois);
   std::vector<std::uint8_t> fim;
   escrever_bloco_png(fim, IEND, {});
   refeito.anexar(std::move(fim));
 
   Veredito veredito = Veredito::Reparavel;
   std::string conclusao;
-  if (c.limpo) {
+  if (c.limpo && sobra.empty()) {
     veredito = Veredito::Saudavel;
     conclusao = traduzir("imagem-concl-saudavel", {{"dims", dims}});
   } else if (curta || suspeita) {
     veredito = Veredito::ParcialmenteRecuperavel;
     conclusao = traduzir("png-concl-parcial", {{"dims", dims}});
+  } else if (quadros_perdidos) {
+    veredito = Veredito::ParcialmenteRecuperavel;
+    conclusao = traduzir("png-concl-quadros",
+                         {{"n", animacao.inteiros}, {"total", animacao.total()}, {"dims", dims}});
   } else {
     conclusao = traduzir("imagem-concl-reparavel", {{"dims", dims}});
   }
@@ -511,9 +573,9 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   diag.bytes_recuperados = refeito.tamanho();
   concluir(diag, diario, veredito, std::move(conclusao));
   if (!c.limpo) return {std::move(diag), std::move(refeito)};
-  // Nothing had to change: the original as it is, whatever follows its end.
+  // Nothing had to change up to the end chunk: the original as it is, to that chunk's end.
   Saida original;
-  original.anexar_trecho(d);
+  original.anexar_trecho(d.first(static_cast<std::size_t>(c.fim_iend)));
   return {std::move(diag), std::move(original)};
 }
 

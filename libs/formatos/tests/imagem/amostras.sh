@@ -36,6 +36,13 @@ convert foto.jpg -resize 160x120 -rotate 180 -colors 64 q1.gif
 convert foto.jpg -resize 160x120 -flop -colors 64 q2.gif
 gifsicle -O2 --loopcount -d 20 q0.gif q1.gif q2.gif -o gifsicle.gif
 rm q0.gif q1.gif q2.gif
+# Three frames of 200 colours each, merged by gifsicle: too many colours for one table, so the
+# second frame carries a local colour table.
+convert foto.jpg -resize 160x120 -colors 200 q0.gif
+convert foto.jpg -resize 160x120 -rotate 180 -negate -colors 200 q1.gif
+convert foto.jpg -resize 160x120 -flop -colors 200 q2.gif
+gifsicle --no-warnings --merge q0.gif q1.gif q2.gif -o locais.gif
+rm q0.gif q1.gif q2.gif
 # PIL's photo of 360 x 250 and PNGs: one whose pixel data is stored without compression (in many
 # chunks), one compressed.
 /usr/bin/python3 - <<'PY'
@@ -45,5 +52,8 @@ foto.resize((360, 250)).save('pil.jpg', quality=85)
 foto.resize((200, 150)).save('pil.png')
 foto.resize((360, 250)).save('armazenada.png', compress_level=0)
 PY
+# ffmpeg's animated PNG of 5 frames of noise (large enough to be cut at several 4 KiB bounds).
+ffmpeg -nostdin -loglevel error -y -f lavfi -i "testsrc=size=96x72:rate=5,noise=alls=30:allf=t" \
+  -t 1 -plays 0 -f apng animada.png
 # ImageMagick's run-length bitmap of a noisier picture (runs and copied stretches mixed).
 convert rgb.png -resize 160x120 -colors 200 -type Palette -compress RLE bmp3:rle8.bmp

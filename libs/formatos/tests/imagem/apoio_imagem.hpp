@@ -113,9 +113,20 @@ inline bool no_diario(const Diario& diario, const std::string& texto) {
   return false;
 }
 
-// Peak memory of a child process that runs `f`, in KiB.
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's runtime gives back to the system the memory it keeps after it was freed.
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
+// Peak memory of a child process that runs `f`, in KiB. A forked child starts with its parent's
+// resident pages, which count in its peak: the memory the test process freed but the sanitizer's
+// allocator still holds (it grows with every test run before) is given back first, so that the
+// peak is the work's own and not the test order's.
 template <typename F>
 long pico_de_memoria(F f) {
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_purge_allocator();
+#endif
   const pid_t filho = ::fork();
   if (filho == 0) {
     f();

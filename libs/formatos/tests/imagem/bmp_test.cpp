@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "apoio_imagem.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
 #include "formatos/nomes.hpp"
+#include "formatos/validacao.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::imagem {
@@ -28,6 +30,73 @@ Amostra com32(Amostra a, std::size_t p, std::uint32_t v) {
 std::string dimensoes_bmp(const Amostra& bmp) {
   PastaTemporaria pasta;
   return dimensoes_identify(pasta.gravar("x.bmp", bmp));
+}
+
+// A bitmap longer than its header declares, every size of the header agreeing. A text-mode
+// transfer (every 0A byte became 0D 0A) is undone, and so are zeros or another file after the
+// declared end: the copy is the sound bitmap. Bytes inserted at a place that cannot be found
+// shift the pixels after them: partial, and no share is claimed.
+TEST(MotorBmp, ArquivoMaiorQueOCabecalhoDeclara) {
+  struct Caso {
+    const char* nome;
+    const char* amostra;
+    Amostra entrada;
+    std::string problema;
+    Veredito veredito;
+  };
+  const auto crlf = [](const Amostra& a) {
+    Amostra r;
+    for (const std::uint8_t b : a) {
+      if (b == 0x0A) r.push_back(0x0D);
+      r.push_back(b);
+    }
+    return r;
+  };
+  const auto mais = [](Amostra a, const Amostra& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const Amostra rgb = amostra_imagem("rgb24.bmp"), paleta = amostra_imagem("paleta.bmp");
+  const auto inseridos = [](const Amostra& a) {
+    return formatar_tamanho(static_cast<std::uint64_t>(std::count(a.begin(), a.end(), 0x0A)));
+  };
+  ASSERT_GT(std::count(rgb.begin(), rgb.end(), 0x0A), 0);
+  ASSERT_GT(std::count(paleta.begin(), paleta.end(), 0x0A), 0);
+  Amostra no_meio = rgb;
+  no_meio.insert(no_meio.begin() + rgb.size() / 2, 100, 0x77);
+  const std::vector<Caso> casos = {
+      {"CR LF em 24 bits", "rgb24.bmp", crlf(rgb),
+       traduzir("bmp-crlf", {{"tamanho", inseridos(rgb)}}), Veredito::Reparavel},
+      {"CR LF com paleta", "paleta.bmp", crlf(paleta),
+       traduzir("bmp-crlf", {{"tamanho", inseridos(paleta)}}), Veredito::Reparavel},
+      {"zeros ate o cluster", "rgb24.bmp", mais(rgb, Amostra(4096 - rgb.size() % 4096, 0)),
+       traduzir("bmp-zeros-fim", {{"tamanho", formatar_tamanho(4096 - rgb.size() % 4096)}}),
+       Veredito::Reparavel},
+      {"outro arquivo depois", "rgb24.bmp", mais(rgb, amostra_imagem("pil.png")),
+       traduzir("bmp-outro-arquivo",
+                {{"tamanho", formatar_tamanho(amostra_imagem("pil.png").size())}}),
+       Veredito::Reparavel},
+      {"bytes inseridos no meio", "rgb24.bmp", no_meio,
+       traduzir("bmp-bytes-inseridos", {{"tamanho", "100 B"}}), Veredito::ParcialmenteRecuperavel},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Diario diario;
+    const auto r = motor_bmp(c.entrada, diario);
+    const Diagnostico& d = r.diagnostico;
+    EXPECT_EQ(d.veredito, c.veredito);
+    EXPECT_EQ(d.achados, std::vector<std::string>{c.problema});
+    EXPECT_EQ(d.tamanho, c.entrada.size());
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_EQ(validar_imagem(s, FormatoImagem::Bmp).arquivos_ok, 1u);
+    if (c.veredito == Veredito::Reparavel) {
+      EXPECT_EQ(s, amostra_imagem(c.amostra));
+      EXPECT_EQ(percentual_recuperado(d), 100.0);
+    } else {
+      EXPECT_FALSE(percentual_recuperado(d).has_value());
+      EXPECT_EQ(s.size(), rgb.size());
+    }
+  }
 }
 
 TEST(MotorBmp, BitmapsSaudaveisSaemIguais) {

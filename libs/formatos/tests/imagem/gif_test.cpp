@@ -8,6 +8,7 @@
 #include "formatos/imagem/lzw_gif.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
 #include "formatos/nomes.hpp"
+#include "formatos/validacao.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::imagem {
@@ -50,6 +51,104 @@ int imagens_gifsicle(const Amostra& gif) {
   const auto p = saida.find(" images");
   const auto q = saida.rfind(' ', p - 1);
   return p == std::string::npos ? -1 : std::stoi(saida.substr(q + 1, p - q - 1));
+}
+
+// The same animation with the global colour table copied into every frame that used it, and no
+// global table: every frame carries its own.
+Amostra com_tabelas_locais(const Amostra& a) {
+  const std::size_t global = a[10] & 0x80 ? 3u << ((a[10] & 7) + 1) : 0;
+  const Amostra tabela(a.begin() + 13, a.begin() + 13 + global);
+  Amostra r(a.begin(), a.begin() + 13);
+  r[10] &= 0x7F;
+  std::size_t p = 13 + global;
+  for (const Quadro& q : quadros(a)) {
+    r.insert(r.end(), a.begin() + p, a.begin() + q.inicio);  // the extensions before it
+    const std::size_t descritor = r.size();
+    r.insert(r.end(), a.begin() + q.inicio, a.begin() + q.inicio + 10);
+    if ((a[q.inicio + 9] & 0x80) == 0) {
+      r[descritor + 9] = static_cast<std::uint8_t>(a[q.inicio + 9] | 0x80 | (a[10] & 7));
+      r.insert(r.end(), tabela.begin(), tabela.end());
+    }
+    r.insert(r.end(), a.begin() + q.inicio + 10, a.begin() + q.fim);
+    p = q.fim;
+  }
+  r.insert(r.end(), a.begin() + p, a.end());
+  return r;
+}
+
+// The logical screen descriptor and the global colour table zeroed: the frames are whole and
+// say where they lie, so the screen is made again from them (a global table of greys for the
+// frames that used the lost one); every frame is kept, and the answer is partial.
+TEST(MotorGif, TelaZeradaRefeitaDosQuadros) {
+  struct Caso {
+    const char* nome;
+    Amostra sadia;
+    const char* problema;
+  };
+  const std::vector<Caso> casos = {
+      {"gifsicle com uma tabela local", amostra_imagem("locais.gif"), "gif-tela-refeita-cinza"},
+      {"todas as tabelas locais", com_tabelas_locais(amostra_imagem("animada.gif")),
+       "gif-tela-refeita"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_EQ(imagens_gifsicle(c.sadia), 3);
+    Amostra zerada = c.sadia;
+    const std::size_t global = zerada[10] & 0x80 ? 3u << ((zerada[10] & 7) + 1) : 0;
+    std::fill(zerada.begin() + 6, zerada.begin() + 13 + global, 0);
+    Diario diario;
+    const auto r = motor_gif(zerada, diario);
+    const Diagnostico& d = r.diagnostico;
+    EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(d, traduzir(c.problema, {{"dims", "160 x 120 pixels"}})));
+    EXPECT_EQ(d.resumo,
+              traduzir("gif-concl-tela-refeita", {{"n", 3}, {"dims", "160 x 120 pixels"}}));
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_EQ(imagens_gifsicle(s), 3);
+    EXPECT_EQ(validar_imagem(s, FormatoImagem::Gif).arquivos_ok, 1u);
+    PastaTemporaria pasta;
+    const DecodificacaoPil na_copia = decodificar_pil(pasta.gravar("c.gif", s));
+    EXPECT_EQ(na_copia.erro, "");
+    EXPECT_EQ(na_copia.pixels, 3u * 160 * 120);
+    EXPECT_GE(na_copia.pixels, decodificar_pil(pasta.gravar("d.gif", zerada)).pixels);
+  }
+}
+
+// Animations cut at every 4 KiB bound, and just inside each frame's first sub-block (no row of
+// it left): a frame begun and lost to the cut (whole or in part)
+// comes off the share, measured in frames, and the answer is partial; nothing more is said than
+// gifsicle and PIL read in the copy.
+TEST(MotorGif, CorteTiraOQuadroPerdidoDaParcela) {
+  int perdidos = 0;
+  for (const char* nome : {"animada.gif", "gifsicle.gif", "locais.gif"}) {
+    const Amostra a = amostra_imagem(nome);
+    const auto q = quadros(a);
+    std::vector<std::size_t> cortes;
+    for (std::size_t corte = 4096; corte < a.size(); corte += 4096) cortes.push_back(corte);
+    for (std::size_t k = 1; k < q.size(); ++k) cortes.push_back(q[k].dados + 2);
+    for (const std::size_t corte : cortes) {
+      SCOPED_TRACE(std::string(nome) + " " + std::to_string(corte));
+      const std::uint64_t inteiros =
+          std::count_if(q.begin(), q.end(), [&](const Quadro& x) { return x.fim <= corte; });
+      const Amostra cortada(a.begin(), a.begin() + corte);
+      Diario diario;
+      const auto r = motor_gif(cortada, diario);
+      const Diagnostico& d = r.diagnostico;
+      const auto parcela = percentual_recuperado(d);
+      if (inteiros == 0) continue;
+      EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
+      ASSERT_TRUE(parcela.has_value());
+      EXPECT_NEAR(*parcela, 100.0 * double(inteiros) / double(inteiros + 1), 1e-9);
+      bool perdido = false;
+      for (const Parte& p : d.partes) perdido = perdido || p.estado == EstadoParte::Perdido;
+      perdidos += perdido;
+      const Amostra s = bytes_da_saida(r);
+      EXPECT_EQ(validar_imagem(s, FormatoImagem::Gif).arquivos_ok, 1u);
+      PastaTemporaria pasta;
+      EXPECT_EQ(decodificar_pil(pasta.gravar("c.gif", s)).erro, "");
+    }
+  }
+  EXPECT_GT(perdidos, 0);
 }
 
 TEST(MotorGif, LixoDepoisDoTrailerSaiSemProblema) {
@@ -188,9 +287,10 @@ TEST(MotorGif, CasosDasRegras) {
       {"byte estranho depois de 2 quadros", lixo_no_meio, Veredito::Reparavel, traduzir("gif-lixo"),
        q[1].fim + 1},
       {"so o cabecalho", so_cabecalho, Veredito::Irrecuperavel, traduzir("gif-sem-fim"), 14},
-      {"quadro que acaba no tamanho do codigo", ate_o_codigo, Veredito::Reparavel,
+      // A frame begun and cut before one of its rows is a frame lost: the answer is partial.
+      {"quadro que acaba no tamanho do codigo", ate_o_codigo, Veredito::ParcialmenteRecuperavel,
        traduzir("gif-sem-fim"), q[1].inicio + 1, true},
-      {"quadro enorme cortado", enorme, Veredito::Reparavel, traduzir("gif-sem-fim"),
+      {"quadro enorme cortado", enorme, Veredito::ParcialmenteRecuperavel, traduzir("gif-sem-fim"),
        q[1].inicio + 1, true},
       {"unico quadro sem um sub-bloco inteiro", ate(e, qe[0].dados + 40), Veredito::Irrecuperavel,
        traduzir("gif-sem-fim"), qe[0].inicio + 1, true},

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "apoio_imagem.hpp"
+#include "formatos/imagem/quantizacao_jpeg.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -15,6 +16,7 @@ namespace {
 
 using namespace teste;
 using nucleo::traduzir;
+using nucleo::traduzir_em;
 
 // Offset of the first segment with this marker code, walking the segments before the scan.
 std::size_t segmento(const Amostra& a, std::uint8_t codigo) {
@@ -119,9 +121,11 @@ TEST(MotorJpeg, CasosDasRegras) {
   duas_varreduras.insert(duas_varreduras.end(), foto.begin() + sos, foto.end());
   // A component whose quantisation table is never defined.
   Amostra sem_tabela = foto;
+  EscalaQuantizacao escala;  // of the photo's own table
+  for (const auto& t : ler_tabelas_quantizacao(
+           Bytes(foto).subspan(dqt + 4, (foto[dqt + 2] << 8 | foto[dqt + 3]) - 2)))
+    escala.observar(t);
   sem_tabela[sof + 10 + 2] = 3;
-  Amostra sem_tabela_ate(sem_tabela.begin(), sem_tabela.begin() + sos);
-  sem_tabela_ate.insert(sem_tabela_ate.end(), {0xFF, 0xD9});
   Amostra ate_a_varredura(foto.begin(), foto.begin() + sos);
   ate_a_varredura.insert(ate_a_varredura.end(), {0xFF, 0xD9});
   Amostra longe(1048574, 0);
@@ -143,12 +147,12 @@ TEST(MotorJpeg, CasosDasRegras) {
        precisao_zero,
        Veredito::Irrecuperavel,
        {},
-       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xC0)}})},
+       traduzir("jpeg-segmento-estragado", {{"codigo", "C0"}})},
       {"largura acima de 65500",
        largura_demais,
        Veredito::Irrecuperavel,
        {},
-       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xC0)}})},
+       traduzir("jpeg-segmento-estragado", {{"codigo", "C0"}})},
       {"sem quadro",
        sem_segmentos(foto, 0xC0),
        Veredito::Irrecuperavel,
@@ -168,29 +172,31 @@ TEST(MotorJpeg, CasosDasRegras) {
        traduzir("jpeg-zeros-fim", {{"tamanho", "4,0 KB"}})},
       {"dados depois do fim", lixo_depois, Veredito::Saudavel, lixo_depois, ""},
       {"cabecalho da varredura estragado", sos_estragado, Veredito::ParcialmenteRecuperavel,
-       ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+       ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"codigo", "DA"}})},
       {"segundo cabecalho de quadro",
        inserir(foto, sos,
                Amostra(foto.begin() + sof,
                        foto.begin() + sof + 2 + (foto[sof + 2] << 8 | foto[sof + 3]))),
        Veredito::ParcialmenteRecuperavel, ate_a_varredura,
-       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xC0)}})},
+       traduzir("jpeg-segmento-estragado", {{"codigo", "C0"}})},
       {"condicao aritmetica invertida", inserir(foto, sos, {0xFF, 0xCC, 0x00, 0x04, 0x00, 0x03}),
        Veredito::ParcialmenteRecuperavel, ate_a_varredura,
-       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xCC)}})},
+       traduzir("jpeg-segmento-estragado", {{"codigo", "CC"}})},
       {"componente repetido na varredura", repetido, Veredito::ParcialmenteRecuperavel,
-       ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+       ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"codigo", "DA"}})},
       {"componente fora do quadro", componente_estranho, Veredito::ParcialmenteRecuperavel,
-       ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+       ate_a_varredura, traduzir("jpeg-segmento-estragado", {{"codigo", "DA"}})},
       {"segunda varredura", duas_varreduras, Veredito::ParcialmenteRecuperavel, foto,
-       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+       traduzir("jpeg-segmento-estragado", {{"codigo", "DA"}})},
+      // The standard table stands in for the one never defined, in front of the scan.
       {"tabela de quantizacao que falta", sem_tabela, Veredito::ParcialmenteRecuperavel,
-       sem_tabela_ate, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+       inserir(sem_tabela, sos, segmento_quantizacao({tabela_perdida(3)}, escala.valor())),
+       traduzir("jpeg-quantizacao-padrao")},
       {"varredura antes do quadro",
        quadro_depois,
        Veredito::Irrecuperavel,
        {},
-       traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})},
+       traduzir("jpeg-segmento-estragado", {{"codigo", "DA"}})},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -303,8 +309,8 @@ TEST(MotorJpeg, VarreduraQueNenhumDecodificadorAceita) {
     Diario diario;
     const auto r = motor_jpeg(a, diario);
     EXPECT_EQ(r.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
-    EXPECT_TRUE(tem_problema(
-        r.diagnostico, traduzir("jpeg-segmento-estragado", {{"bloco", nome_bloco_jpeg(0xDA)}})));
+    EXPECT_TRUE(
+        tem_problema(r.diagnostico, traduzir("jpeg-segmento-estragado", {{"codigo", "DA"}})));
   }
 }
 
@@ -317,6 +323,103 @@ std::size_t dados_da_varredura(const Amostra& a) {
 Amostra zerado(Amostra a, std::size_t pos, std::size_t tamanho) {
   std::fill(a.begin() + pos, a.begin() + pos + tamanho, 0);
   return a;
+}
+
+// Mean difference per channel (0 to 255) between two decodes of the same picture, by PIL; -1
+// when either does not decode.
+double diferenca_media(const std::filesystem::path& a, const std::filesystem::path& b) {
+  static constexpr const char* PROGRAMA =
+      "import sys\n"
+      "from PIL import Image, ImageChops, ImageStat\n"
+      "try:\n"
+      "    x = Image.open(sys.argv[1]).convert(\"RGB\")\n"
+      "    y = Image.open(sys.argv[2]).convert(\"RGB\")\n"
+      "    print(sum(ImageStat.Stat(ImageChops.difference(x, y)).mean) / 3)\n"
+      "except Exception:\n"
+      "    print(-1)\n";
+  std::string saida;
+  rodar("/usr/bin/python3 -c '" + std::string(PROGRAMA) + "' " + aspas(a) + " " + aspas(b), &saida);
+  return std::strtod(saida.c_str(), nullptr);
+}
+
+// Offsets of every quantisation segment before the scan.
+std::vector<std::size_t> segmentos_dqt(const Amostra& a) {
+  std::vector<std::size_t> r;
+  for (std::size_t p = 2; p + 4 <= a.size() && a[p] == 0xFF && a[p + 1] != 0xDA;
+       p += 2 + (a[p + 2] << 8 | a[p + 3]))
+    if (a[p + 1] == 0xDB) r.push_back(p);
+  return r;
+}
+
+// Quantisation tables with zero entries (libjpeg decodes them grey without a word) or lost with
+// their marker: the standard tables take their place in front of the scan, the photo decodes
+// whole, its colours only approximate, and the answer says so.
+TEST(MotorJpeg, TabelasDeQuantizacaoPerdidasDaoLugarAsPadrao) {
+  const auto entradas_zeradas = [](Amostra a) {
+    for (const std::size_t p : segmentos_dqt(a))
+      std::fill(a.begin() + p + 5, a.begin() + p + 2 + (a[p + 2] << 8 | a[p + 3]), 0);
+    return a;
+  };
+  const Amostra pil = amostra_imagem("pil.jpg");
+  ASSERT_EQ(segmentos_dqt(pil).size(), 2u);  // libjpeg writes one table per segment
+  const std::size_t dqt0 = segmentos_dqt(pil)[0], dqt1 = segmentos_dqt(pil)[1];
+  Amostra uma_entrada = pil;
+  uma_entrada[dqt1 + 5 + 40] = 0;
+  struct Caso {
+    const char* nome;
+    const char* amostra;
+    Amostra entrada;
+  };
+  const std::vector<Caso> casos = {
+      {"tabela do ffmpeg zerada", "foto.jpg", entradas_zeradas(amostra_imagem("foto.jpg"))},
+      {"tabelas do PIL zeradas", "pil.jpg", entradas_zeradas(pil)},
+      {"progressiva zerada", "progressiva.jpg",
+       entradas_zeradas(amostra_imagem("progressiva.jpg"))},
+      {"com reinicios zerada", "reinicio.jpg", entradas_zeradas(amostra_imagem("reinicio.jpg"))},
+      {"uma entrada zerada", "pil.jpg", uma_entrada},
+      {"primeiro segmento zerado com o marcador", "pil.jpg", zerado(pil, dqt0, dqt1 - dqt0)},
+      {"segundo segmento zerado com o identificador", "pil.jpg", zerado(pil, dqt1 + 4, 65)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Diario diario;
+    const auto r = motor_jpeg(c.entrada, diario);
+    const Diagnostico& d = r.diagnostico;
+    EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(d, traduzir("jpeg-quantizacao-padrao")));
+    ASSERT_FALSE(d.partes.empty());
+    EXPECT_EQ(d.partes[0].estado, EstadoParte::Parcial);
+    EXPECT_EQ(d.partes[0].observacao, traduzir("jpeg-obs-quantizacao"));
+    const std::string dims =
+        c.amostra == std::string("pil.jpg") ? "360 x 250 pixels" : "320 x 240 pixels";
+    EXPECT_EQ(d.resumo, traduzir("jpeg-concl-quantizacao", {{"dims", dims}}));
+    // djpeg decodes the copy whole, without a warning, and the picture is near the sound one.
+    PastaTemporaria pasta;
+    const auto copia = pasta.gravar("c.jpg", bytes_da_saida(r));
+    const auto danificado = pasta.gravar("d.jpg", c.entrada);
+    std::string saida;
+    EXPECT_EQ(rodar("djpeg -outfile /dev/null " + aspas(copia), &saida), 0) << saida;
+    const auto sadio = pasta_amostras() / c.amostra;
+    const double na_copia = diferenca_media(copia, sadio);
+    EXPECT_GE(na_copia, 0);
+    EXPECT_LT(na_copia, 12) << "the copy is far from the sound photo";
+    const double no_danificado = diferenca_media(danificado, sadio);
+    if (no_danificado >= 0) {
+      EXPECT_LT(na_copia, no_danificado);
+    }
+    EXPECT_EQ(validar_imagem(bytes_da_saida(r), FormatoImagem::Jpeg).arquivos_ok, 1u);
+  }
+}
+
+// The name of a damaged segment is its marker code, once: "the DA block".
+TEST(MotorJpeg, SegmentoEstragadoNomeadoUmaVez) {
+  Amostra a = amostra_imagem("foto.jpg");
+  a[segmento(a, 0xDA) + 4] = 5;  // five components in a scan header that has room for three
+  Diario diario;
+  const auto r = motor_jpeg(a, diario);
+  const std::string linha = traduzir_em("pt-BR", "jpeg-segmento-estragado", {{"codigo", "DA"}});
+  EXPECT_EQ(linha.rfind("O bloco DA da foto está estragado", 0), 0u) << linha;
+  EXPECT_TRUE(tem_problema(r.diagnostico, traduzir("jpeg-segmento-estragado", {{"codigo", "DA"}})));
 }
 
 // A frame header declaring some 65300 x 65300 pixels over a few hundred bytes: the check decodes

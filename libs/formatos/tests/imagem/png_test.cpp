@@ -12,6 +12,8 @@
 #include "formatos/imagem/comum.hpp"
 #include "formatos/imagem/pixels_png.hpp"
 #include "formatos/imagem/validacao_imagem.hpp"
+#include "formatos/nomes.hpp"
+#include "formatos/validacao.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::imagem {
@@ -180,6 +182,99 @@ TEST(MotorPng, CasosDasRegras) {
     EXPECT_TRUE(pngcheck_aceita(s));
     EXPECT_TRUE(pixels(s) == pixels(rgb));
   }
+}
+
+// Data after the end chunk belong to no image (pngcheck refuses the file for them): told as
+// padding, as another file or as stray data, and left out; the copy is the image to its end
+// chunk, whole, and nothing of the picture is lost.
+TEST(MotorPng, DadosDepoisDoFimFicamDeFora) {
+  struct Caso {
+    const char* nome;
+    const char* amostra;
+    Amostra sobra;
+    std::string problema;
+  };
+  const Amostra rgb = amostra_imagem("rgb.png");
+  const Amostra pil = amostra_imagem("pil.png");
+  const std::size_t ate_o_cluster = 4096 - rgb.size() % 4096;
+  const std::vector<Caso> casos = {
+      {"zeros ate o fim do cluster", "rgb.png", Amostra(ate_o_cluster, 0),
+       traduzir("png-zeros-fim", {{"tamanho", formatar_tamanho(ate_o_cluster)}})},
+      {"outro png anexado", "rgb.png", pil,
+       traduzir("png-outro-arquivo", {{"tamanho", formatar_tamanho(pil.size())}, {"tipo", "PNG"}})},
+      {"a mesma imagem duas vezes", "pil.png", pil,
+       traduzir("png-outro-arquivo", {{"tamanho", formatar_tamanho(pil.size())}, {"tipo", "PNG"}})},
+      {"dados estranhos",
+       "rgb.png",
+       {1, 2, 3},
+       traduzir("png-dados-depois", {{"tamanho", formatar_tamanho(3)}})},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const Amostra sadia = amostra_imagem(c.amostra);
+    Amostra entrada = sadia;
+    entrada.insert(entrada.end(), c.sobra.begin(), c.sobra.end());
+    Diario diario;
+    const auto r = motor_png(entrada, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::Reparavel);
+    EXPECT_TRUE(tem_problema(r.diagnostico, c.problema));
+    EXPECT_EQ(percentual_recuperado(r.diagnostico), 100.0);
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_EQ(s, sadia);
+    EXPECT_TRUE(pngcheck_aceita(s));
+  }
+}
+
+// An animated PNG cut at each 4 KiB bound past its default image: the copy keeps the frames
+// whole before the cut, its control chunk counts them (PIL reads every frame it announces), and
+// the answer counts the frames lost.
+TEST(MotorPng, AnimacaoCortadaContaOsQuadrosQueGuarda) {
+  const Amostra a = amostra_imagem("animada.png");
+  {
+    Diario diario;
+    const auto r = motor_png(a, diario);
+    EXPECT_EQ(r.diagnostico.veredito, Veredito::Saudavel);
+    EXPECT_EQ(bytes_da_saida(r), a);
+  }
+  // Where each frame's chunks end, and where the last pixel chunk of the default image ends.
+  std::vector<std::size_t> fins;
+  std::size_t fim_imagem = 0;
+  for (std::size_t p = 8; p + 8 <= a.size();) {
+    const std::size_t L = std::size_t(a[p]) << 24 | a[p + 1] << 16 | a[p + 2] << 8 | a[p + 3];
+    const std::string tipo(a.begin() + p + 4, a.begin() + p + 8);
+    if (tipo == "fcTL") fins.push_back(0);
+    if (tipo == "IDAT" || tipo == "fdAT") fins.back() = p + 12 + L;
+    if (tipo == "IDAT") fim_imagem = p + 12 + L;
+    p += 12 + L;
+  }
+  ASSERT_EQ(fins.size(), 5u);
+  int cortes = 0;
+  for (std::size_t corte = 4096; corte < a.size(); corte += 4096) {
+    if (corte < fim_imagem) continue;
+    SCOPED_TRACE(corte);
+    ++cortes;
+    const std::uint64_t inteiros =
+        std::count_if(fins.begin(), fins.end(), [&](std::size_t f) { return f <= corte; });
+    Diario diario;
+    const Amostra cortada(a.begin(), a.begin() + corte);
+    const auto r = motor_png(cortada, diario);
+    const Diagnostico& d = r.diagnostico;
+    EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
+    EXPECT_TRUE(tem_problema(d, traduzir("png-quadros-perdidos", {{"n", inteiros}, {"total", 5}})));
+    EXPECT_EQ(d.resumo, traduzir("png-concl-quadros",
+                                 {{"n", inteiros}, {"total", 5}, {"dims", "96 x 72 pixels"}}));
+    ASSERT_EQ(d.partes.size(), 1u);
+    EXPECT_EQ(d.partes[0].tamanho_esperado, 5u);
+    EXPECT_EQ(d.partes[0].recuperado, inteiros);
+    EXPECT_EQ(percentual_recuperado(d), std::min(99.0, 100.0 * double(inteiros) / 5));
+    const Amostra s = bytes_da_saida(r);
+    EXPECT_TRUE(pngcheck_aceita(s));
+    PastaTemporaria pasta;
+    const DecodificacaoPil pil = decodificar_pil(pasta.gravar("c.png", s));
+    EXPECT_EQ(pil.erro, "");
+    EXPECT_EQ(pil.pixels, inteiros * 96 * 72);
+  }
+  EXPECT_GT(cortes, 10);
 }
 
 TEST(MotorPng, PixelsSemCabecalhoZlibSaoReescritos) {

@@ -496,6 +496,11 @@ bmp-rle-bits = Der Kopf des BMP-Bildes gibt Lauflängenkompression mit { $bits }
 bmp-bits-sem-leitor = Der Kopf des BMP-Bildes gibt { $bits } Bit pro Pixel an, ein seltenes Format, das Bildprogramme nicht lesen; die Pixel lassen sich nicht prüfen.
 bmp-altura-impossivel = Laut Kopf hat das Bild { $total } Zeilen, doch die Datei enthält nicht einmal Daten für eine ganze Zeile: Beschädigt ist der Kopf, und es bleibt nichts zu zeigen.
 bmp-altura-corrigida = Laut Kopf hatte das Bild { $total } Zeilen, doch die Datei enthält nur { $linhas }: Beschädigt war der Kopf, und die Höhe wurde korrigiert.
+bmp-crlf = Das Bild ging durch eine Übertragung im Textmodus, die vor jedem Zeilenumbruch ein Byte einfügte und die Pixel verschob; die { $tamanho } eingefügten Bytes wurden entfernt.
+bmp-zeros-fim = { $tamanho } Nullen nach dem Ende des Bildes (Auffüllung durch den Datenträger oder die Kopie) wurden entfernt.
+bmp-outro-arquivo = Nach dem Ende des Bildes folgen { $tamanho } einer anderen Datei, die nicht dazugehören; sie wurden weggelassen.
+bmp-bytes-inseridos = Die Datei ist { $tamanho } länger, als ihr Header angibt: Irgendwo wurden Bytes eingefügt, und die Pixel danach sind verschoben.
+bmp-obs-deslocados = Pixel nach einer unbekannten Stelle verschoben
 
 ## GIF-Modul
 
@@ -532,6 +537,11 @@ gif-concl-estragados = Das Bild lässt sich retten, aber nicht vollständig (gan
 gif-quadros-nao-conferidos = Große, stark komprimierte Einzelbilder wurden bei dieser Prüfung nicht dekodiert (Einzelbilder: { $n }); die Kontrolle der Reparatur liest sie vollständig.
 gif-tela-vazia = Das Bild gibt eine Fläche ohne Breite oder ohne Höhe an: kein Programm zeigt seine Einzelbilder.
 gif-concl-tela-vazia = Die Einzelbilder wurden gespeichert (Einzelbilder: { $n }), aber die Bildfläche hat keine Größe, und Programme zeigen sie nicht an.
+gif-tela-refeita = Der Anfang des Bildes (Bildschirmgröße und globale Palette) war genullt; der Bildschirm wurde aus den Einzelbildern, die eigene Paletten haben, mit { $dims } neu aufgebaut.
+gif-tela-refeita-cinza = Der Anfang des Bildes (Bildschirmgröße und globale Palette) war genullt; der Bildschirm wurde aus den Einzelbildern mit { $dims } neu aufgebaut, und Einzelbilder ohne eigene Palette erscheinen in Grautönen.
+gif-concl-tela-refeita = Die Einzelbilder wurden gespeichert (Einzelbilder: { $n }) auf einem neu aufgebauten Bildschirm ({ $dims }), aber der Anfang des Bildes ging verloren.
+gif-obs-descartado = zu früh abgeschnitten: weggelassen
+gif-concl-perdido-no-corte = Die vollständigen Einzelbilder lassen sich speichern (Einzelbilder: { $n }; { $dims }), aber die Datei wurde abgeschnitten, und das nächste Einzelbild ging verloren.
 
 ## PNG-Modul
 
@@ -560,6 +570,13 @@ png-fim-comprimido = Die komprimierten Daten enden nicht sauber, aber alle Pixel
 png-dados-estragados = Die Bilddaten sind beschädigt (die Prüfsumme eines Blocks stimmt nicht): Nur die ersten { $linhas } von { $total } Zeilen sind verlässlich; die darunter können verwürfelt oder schwarz erscheinen.
 png-dimensoes-corrigidas = Die Abmessungen im Kopf passten nicht zu den Bilddaten; sie wurden auf { $dims } korrigiert.
 png-concl-parcial = Der obere Teil des Bildes lässt sich retten ({ $dims }).
+png-zeros-fim = { $tamanho } Nullen nach dem Ende des Bildes (Auffüllung durch den Datenträger oder die Kopie) wurden entfernt.
+png-outro-arquivo = Nach dem Ende des Bildes folgen { $tamanho } einer anderen Datei ({ $tipo }), die nicht dazugehören; sie wurden weggelassen.
+png-dados-depois = Nach dem Ende des Bildes standen { $tamanho } fremde Daten; sie wurden weggelassen.
+png-quadros-perdidos = Vollständige Einzelbilder der Animation in der Datei: { $n } von { $total }; die übrigen gingen verloren (Datei abgeschnitten oder beschädigt) und wurden weggelassen.
+png-parte-animacao = Animation ({ $dims })
+png-obs-quadros = { $n } von { $total } Einzelbildern
+png-concl-quadros = { $n } von { $total } Einzelbildern der Animation lassen sich speichern ({ $dims }).
 
 ## JPEG-Modul
 
@@ -592,7 +609,10 @@ jpeg-concl-parcial = Der obere Teil des Fotos lässt sich retten ({ $dims }).
 jpeg-huffman-estragada = Eine Huffman-Tabelle (sie sagt, wie das Foto zu dekodieren ist) ist beschädigt; sie wurde durch die Standardtabelle ersetzt, und das Foto kann falsche Farben oder Formen zeigen.
 jpeg-obs-huffman = mit der Standardtabelle dekodiert
 jpeg-concl-huffman = Das Foto lässt sich mit der Standardtabelle anstelle der beschädigten öffnen, kann aber falsche Farben oder Formen zeigen ({ $dims }).
-jpeg-segmento-estragado = Der Block { $bloco } des Fotos ist beschädigt, und kein Programm liest, was danach kommt; das Foto wurde bis dorthin gespeichert.
+jpeg-quantizacao-padrao = Eine Quantisierungstabelle (sie legt die Stärke jedes Details und jeder Farbe des Fotos fest) war genullt oder fehlte; an ihre Stelle wurde die Standardtabelle gesetzt, daher sind Farben und Kontrast des Fotos nur ungefähr richtig.
+jpeg-obs-quantizacao = ungefähre Farben (Standardtabelle)
+jpeg-concl-quantizacao = Das Foto lässt sich mit der Standardtabelle anstelle der verlorenen öffnen, Farben und Kontrast sind aber nur ungefähr richtig ({ $dims }).
+jpeg-segmento-estragado = Der Block { $codigo } des Fotos ist beschädigt, und kein Programm liest, was danach kommt; das Foto wurde bis dorthin gespeichert.
 jpeg-varredura-zeros = Ein Abschnitt von { $tamanho } voller Nullen mitten in den Bilddaten des Fotos: Dieser Teil des Bildes ist verloren und kann verschwommen, verschoben oder grau erscheinen.
 jpeg-reinicio-fora-de-ordem = Die Restart-Marker in den Bilddaten des Fotos sind nicht in der richtigen Reihenfolge (ein Abschnitt ging verloren oder ist beschädigt): Ein Teil des Bildes kann verschoben oder grau erscheinen.
 jpeg-varredura-estragada = Die Daten des Fotos sind in einem Abschnitt beschädigt, den der Decoder nicht richtig lesen kann: Dieser Teil des Bildes kann verschwommen, verschoben oder mit falschen Farben erscheinen.

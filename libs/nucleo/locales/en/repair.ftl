@@ -499,6 +499,11 @@ bmp-rle-bits = The BMP image's header names run-length compression with { $bits 
 bmp-bits-sem-leitor = The BMP image's header names { $bits } bits per pixel, a rare layout image programs do not read; the pixels cannot be checked.
 bmp-altura-impossivel = The header says the image has { $total } rows, but the file holds data for not even one whole row: the header is what is damaged, and nothing is left to show.
 bmp-altura-corrigida = The header said the image has { $total } rows, but the file holds only { $linhas }: the header was what was damaged, and its height was corrected.
+bmp-crlf = The image went through a text-mode transfer, which put an extra byte before every line break and shifted the pixels; the { $tamanho } inserted were removed.
+bmp-zeros-fim = { $tamanho } of zeros after the end of the image (padding left by the disk or the copy) were removed.
+bmp-outro-arquivo = After the end of the image there are { $tamanho } of another file, which is not part of it; they were left out.
+bmp-bytes-inseridos = The file is { $tamanho } longer than its header declares: bytes were inserted somewhere, and the pixels after that point are shifted.
+bmp-obs-deslocados = pixels shifted after an unknown point
 
 ## GIF engine
 
@@ -535,6 +540,11 @@ gif-concl-estragados = The image can be saved, but not whole (whole frames: { $n
 gif-quadros-nao-conferidos = Large, highly compressed frames were not decoded in this examination (frames: { $n }); the repair's check reads them whole.
 gif-tela-vazia = The image declares a screen with no width or no height: no program shows its frames.
 gif-concl-tela-vazia = The frames were saved (frames: { $n }), but the image's screen has no size and programs do not show it.
+gif-tela-refeita = The start of the image (the screen size and the global palette) was zeroed; the screen was rebuilt as { $dims } from the frames, which carry palettes of their own.
+gif-tela-refeita-cinza = The start of the image (the screen size and the global palette) was zeroed; the screen was rebuilt as { $dims } from the frames, and frames without a palette of their own are shown in shades of grey.
+gif-concl-tela-refeita = The frames were saved (frames: { $n }) on a rebuilt screen ({ $dims }), but the start of the image was lost.
+gif-obs-descartado = cut too early: left out
+gif-concl-perdido-no-corte = The whole frames can be saved (frames: { $n }; { $dims }), but the image was cut and the next frame was lost.
 
 ## PNG engine
 
@@ -563,6 +573,13 @@ png-fim-comprimido = The compressed data does not end properly, but all the pixe
 png-dados-estragados = The image data is damaged (a block's check does not match): only the first { $linhas } of { $total } rows can be trusted; the ones below may look scrambled or black.
 png-dimensoes-corrigidas = The dimensions in the header did not match the image data; they were corrected to { $dims }.
 png-concl-parcial = The top part of the image can be saved ({ $dims }).
+png-zeros-fim = { $tamanho } of zeros after the end of the image (padding left by the disk or the copy) were removed.
+png-outro-arquivo = After the end of the image there are { $tamanho } of another file ({ $tipo }), which is not part of it; they were left out.
+png-dados-depois = There were { $tamanho } of stray data after the end of the image; they were left out.
+png-quadros-perdidos = Animation frames whole in the file: { $n } of { $total }; the others were lost (file cut or damaged) and were left out.
+png-parte-animacao = Animation ({ $dims })
+png-obs-quadros = { $n } of { $total } frames
+png-concl-quadros = { $n } of { $total } frames of the animation can be saved ({ $dims }).
 
 ## JPEG engine
 
@@ -595,7 +612,10 @@ jpeg-concl-parcial = The top part of the photo can be saved ({ $dims }).
 jpeg-huffman-estragada = A Huffman table (which tells how to decode the photo) is damaged; it was replaced by the standard table, and the photo may show wrong colours or shapes.
 jpeg-obs-huffman = decoded with the standard table
 jpeg-concl-huffman = The photo can be opened with the standard table in place of the damaged one, but it may show wrong colours or shapes ({ $dims }).
-jpeg-segmento-estragado = The photo's { $bloco } block is damaged and no program reads what follows it; the photo was saved up to there.
+jpeg-quantizacao-padrao = A quantisation table (which sets the strength of each detail and colour of the photo) was zeroed or lost; the standard table was put in its place, and the photo's colours and contrast are only approximate.
+jpeg-obs-quantizacao = approximate colours (standard table)
+jpeg-concl-quantizacao = The photo can be opened with the standard table in place of the lost one, but its colours and contrast are only approximate ({ $dims }).
+jpeg-segmento-estragado = The photo's { $codigo } block is damaged and no program reads what follows it; the photo was saved up to there.
 jpeg-varredura-zeros = A stretch of { $tamanho } of zeros in the middle of the photo's data: that part of the picture is lost and may look blurred, shifted or grey.
 jpeg-reinicio-fora-de-ordem = The restart markers of the photo's data are out of order (a stretch was lost or damaged): part of the picture may look shifted or grey.
 jpeg-varredura-estragada = The photo's data is damaged in a stretch the decoder cannot read properly: that part of the picture may look blurred, shifted or with wrong colours.

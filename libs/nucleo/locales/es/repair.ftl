@@ -499,6 +499,11 @@ bmp-rle-bits = La cabecera de la imagen BMP indica compresión por secuencias co
 bmp-bits-sem-leitor = La cabecera de la imagen BMP indica { $bits } bits por píxel, un formato raro que los programas de imagen no leen; no se pueden comprobar los píxeles.
 bmp-altura-impossivel = La cabecera dice que la imagen tiene { $total } líneas, pero el archivo no trae datos ni para una línea entera: lo que está dañado es la cabecera, y no queda nada que mostrar.
 bmp-altura-corrigida = La cabecera decía que la imagen tiene { $total } líneas, pero el archivo solo trae { $linhas }: lo dañado era la cabecera, y se corrigió la altura.
+bmp-crlf = La imagen pasó por una transferencia en modo texto, que puso un byte de más antes de cada salto de línea y desplazó los píxeles; se quitaron los { $tamanho } insertados.
+bmp-zeros-fim = Se quitaron { $tamanho } de ceros después del final de la imagen (relleno dejado por el disco o la copia).
+bmp-outro-arquivo = Después del final de la imagen hay { $tamanho } de otro archivo, que no forma parte de ella; se dejaron fuera.
+bmp-bytes-inseridos = El archivo tiene { $tamanho } más de lo que declara su cabecera: se insertaron bytes en algún punto, y los píxeles posteriores quedan desplazados.
+bmp-obs-deslocados = píxeles desplazados después de un punto desconocido
 
 ## Motor de GIF
 
@@ -535,6 +540,11 @@ gif-concl-estragados = Se puede guardar la imagen, pero no entera (fotogramas en
 gif-quadros-nao-conferidos = Fotogramas grandes y muy comprimidos no se decodificaron en este examen (fotogramas: { $n }); la comprobación de la reparación los lee enteros.
 gif-tela-vazia = La imagen declara una pantalla sin anchura o sin altura: ningún programa muestra sus fotogramas.
 gif-concl-tela-vazia = Los fotogramas se guardaron (fotogramas: { $n }), pero la pantalla de la imagen no tiene tamaño y los programas no la muestran.
+gif-tela-refeita = El comienzo de la imagen (el tamaño de la pantalla y la paleta general) estaba en ceros; la pantalla se rehízo con { $dims } a partir de los fotogramas, que traen paletas propias.
+gif-tela-refeita-cinza = El comienzo de la imagen (el tamaño de la pantalla y la paleta general) estaba en ceros; la pantalla se rehízo con { $dims } a partir de los fotogramas, y los fotogramas sin paleta propia quedan en tonos de gris.
+gif-concl-tela-refeita = Los fotogramas se guardaron (fotogramas: { $n }) en una pantalla rehecha ({ $dims }), pero el comienzo de la imagen se perdió.
+gif-obs-descartado = cortado demasiado pronto: se dejó fuera
+gif-concl-perdido-no-corte = Se pueden guardar los fotogramas enteros (fotogramas: { $n }; { $dims }), pero la imagen se cortó y el fotograma siguiente se perdió.
 
 ## Motor de PNG
 
@@ -563,6 +573,13 @@ png-fim-comprimido = Los datos comprimidos no terminan bien, pero todos los píx
 png-dados-estragados = Los datos de la imagen están dañados (la verificación de un bloque no coincide): solo las primeras { $linhas } de { $total } líneas son fiables; las de abajo pueden verse revueltas o negras.
 png-dimensoes-corrigidas = Las dimensiones de la cabecera no coincidían con los datos de la imagen; se corrigieron a { $dims }.
 png-concl-parcial = Se puede salvar la parte de arriba de la imagen ({ $dims }).
+png-zeros-fim = Se quitaron { $tamanho } de ceros después del final de la imagen (relleno dejado por el disco o la copia).
+png-outro-arquivo = Después del final de la imagen hay { $tamanho } de otro archivo ({ $tipo }), que no forma parte de ella; se dejaron fuera.
+png-dados-depois = Había { $tamanho } de datos extraños después del final de la imagen; se dejaron fuera.
+png-quadros-perdidos = Fotogramas de la animación enteros en el archivo: { $n } de { $total }; los demás se perdieron (archivo cortado o dañado) y se dejaron fuera.
+png-parte-animacao = Animación ({ $dims })
+png-obs-quadros = { $n } de { $total } fotogramas
+png-concl-quadros = Se pueden guardar { $n } de { $total } fotogramas de la animación ({ $dims }).
 
 ## Motor de JPEG
 
@@ -595,7 +612,10 @@ jpeg-concl-parcial = Se puede salvar la parte de arriba de la foto ({ $dims }).
 jpeg-huffman-estragada = Una tabla de Huffman (la que dice cómo decodificar la foto) está dañada; se cambió por la tabla estándar, y la foto puede verse con colores o formas erróneos.
 jpeg-obs-huffman = decodificada con la tabla estándar
 jpeg-concl-huffman = La foto se puede abrir con la tabla estándar en lugar de la dañada, pero puede verse con colores o formas erróneos ({ $dims }).
-jpeg-segmento-estragado = El bloque { $bloco } de la foto está dañado y ningún programa lee lo que viene después; la foto se guardó hasta ahí.
+jpeg-quantizacao-padrao = Una tabla de cuantización (la que fija la intensidad de cada detalle y color de la foto) estaba en ceros o se perdió; se puso la tabla estándar en su lugar, y los colores y el contraste de la foto quedan aproximados.
+jpeg-obs-quantizacao = colores aproximados (tabla estándar)
+jpeg-concl-quantizacao = La foto se puede abrir con la tabla estándar en lugar de la perdida, pero los colores y el contraste quedan aproximados ({ $dims }).
+jpeg-segmento-estragado = El bloque { $codigo } de la foto está dañado y ningún programa lee lo que viene después; la foto se guardó hasta ahí.
 jpeg-varredura-zeros = Un tramo de { $tamanho } en ceros en medio de los datos de la foto: esa parte de la imagen se perdió y puede verse borrosa, desplazada o gris.
 jpeg-reinicio-fora-de-ordem = Los marcadores de reinicio de los datos de la foto están fuera de orden (un tramo se perdió o se dañó): parte de la imagen puede verse desplazada o gris.
 jpeg-varredura-estragada = Los datos de la foto están dañados en un tramo que el decodificador no puede leer bien: esa parte de la imagen puede verse borrosa, desplazada o con colores equivocados.

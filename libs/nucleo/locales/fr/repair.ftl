@@ -493,6 +493,11 @@ bmp-rle-bits = L'en-tête de l'image BMP indique une compression par plages avec
 bmp-bits-sem-leitor = L'en-tête de l'image BMP indique { $bits } bits par pixel, un format rare que les programmes d'image ne lisent pas ; les pixels ne peuvent pas être vérifiés.
 bmp-altura-impossivel = L’en-tête indique { $total } lignes, mais le fichier ne contient pas de quoi remplir une seule ligne entière : c’est l’en-tête qui est abîmé, et il ne reste rien à afficher.
 bmp-altura-corrigida = L’en-tête indiquait { $total } lignes, mais le fichier n’en contient que { $linhas } : c’était l’en-tête qui était abîmé, et la hauteur a été corrigée.
+bmp-crlf = L’image est passée par un transfert en mode texte, qui a ajouté un octet avant chaque saut de ligne et décalé les pixels ; les { $tamanho } insérés ont été retirés.
+bmp-zeros-fim = { $tamanho } de zéros après la fin de l’image (remplissage laissé par le disque ou la copie) ont été retirés.
+bmp-outro-arquivo = Après la fin de l’image se trouvent { $tamanho } d’un autre fichier, qui n’en fait pas partie ; ils ont été laissés de côté.
+bmp-bytes-inseridos = Le fichier a { $tamanho } de plus que ce que déclare son en-tête : des octets ont été insérés quelque part, et les pixels qui suivent sont décalés.
+bmp-obs-deslocados = pixels décalés après un point inconnu
 
 ## Moteur GIF
 
@@ -529,6 +534,11 @@ gif-concl-estragados = L’image peut être sauvée, mais pas en entier (images 
 gif-quadros-nao-conferidos = Des images de l’animation grandes et très compressées n’ont pas été décodées lors de cet examen (images : { $n }) ; la vérification de la réparation les lit en entier.
 gif-tela-vazia = L'image déclare un écran sans largeur ou sans hauteur : aucun programme n'affiche ses images.
 gif-concl-tela-vazia = Les images ont été enregistrées (images : { $n }), mais l'écran de l'image n'a pas de taille et les programmes ne l'affichent pas.
+gif-tela-refeita = Le début de l’image (la taille de l’écran et la palette générale) était rempli de zéros ; l’écran a été refait en { $dims } à partir des images, qui ont leur propre palette.
+gif-tela-refeita-cinza = Le début de l’image (la taille de l’écran et la palette générale) était rempli de zéros ; l’écran a été refait en { $dims } à partir des images, et celles sans palette propre s’affichent en niveaux de gris.
+gif-concl-tela-refeita = Les images ont été enregistrées (images : { $n }) sur un écran refait ({ $dims }), mais le début de l’image a été perdu.
+gif-obs-descartado = coupée trop tôt : laissée de côté
+gif-concl-perdido-no-corte = On peut enregistrer les images entières (images : { $n } ; { $dims }), mais l’image a été coupée et l’image suivante a été perdue.
 
 ## Moteur PNG
 
@@ -557,6 +567,13 @@ png-fim-comprimido = Les données compressées ne se terminent pas correctement,
 png-dados-estragados = Les données de l’image sont abîmées (le contrôle d’un bloc ne correspond pas) : seules les { $linhas } premières lignes sur { $total } sont fiables ; celles du bas peuvent paraître brouillées ou noires.
 png-dimensoes-corrigidas = Les dimensions de l’en-tête ne correspondaient pas aux données de l’image ; elles ont été corrigées en { $dims }.
 png-concl-parcial = On peut sauver le haut de l’image ({ $dims }).
+png-zeros-fim = { $tamanho } de zéros après la fin de l’image (remplissage laissé par le disque ou la copie) ont été retirés.
+png-outro-arquivo = Après la fin de l’image se trouvent { $tamanho } d’un autre fichier ({ $tipo }), qui n’en fait pas partie ; ils ont été laissés de côté.
+png-dados-depois = Il y avait { $tamanho } de données étrangères après la fin de l’image ; elles ont été laissées de côté.
+png-quadros-perdidos = Images de l’animation entières dans le fichier : { $n } sur { $total } ; les autres ont été perdues (fichier coupé ou abîmé) et laissées de côté.
+png-parte-animacao = Animation ({ $dims })
+png-obs-quadros = { $n } images sur { $total }
+png-concl-quadros = On peut enregistrer { $n } images sur { $total } de l’animation ({ $dims }).
 
 ## Moteur JPEG
 
@@ -589,7 +606,10 @@ jpeg-concl-parcial = On peut sauver le haut de la photo ({ $dims }).
 jpeg-huffman-estragada = Une table de Huffman (qui indique comment décoder la photo) est abîmée ; elle a été remplacée par la table standard, et la photo peut montrer des couleurs ou des formes fausses.
 jpeg-obs-huffman = décodée avec la table standard
 jpeg-concl-huffman = La photo peut s’ouvrir avec la table standard à la place de celle qui est abîmée, mais elle peut montrer des couleurs ou des formes fausses ({ $dims }).
-jpeg-segmento-estragado = Le bloc { $bloco } de la photo est abîmé et aucun programme ne lit ce qui le suit ; la photo a été enregistrée jusque-là.
+jpeg-quantizacao-padrao = Une table de quantification (qui fixe l’intensité de chaque détail et de chaque couleur de la photo) était remplie de zéros ou perdue ; la table standard a été mise à sa place, et les couleurs et le contraste de la photo sont approximatifs.
+jpeg-obs-quantizacao = couleurs approximatives (table standard)
+jpeg-concl-quantizacao = La photo peut s’ouvrir avec la table standard à la place de celle qui est perdue, mais ses couleurs et son contraste sont approximatifs ({ $dims }).
+jpeg-segmento-estragado = Le bloc { $codigo } de la photo est abîmé et aucun programme ne lit ce qui le suit ; la photo a été enregistrée jusque-là.
 jpeg-varredura-zeros = Une plage de { $tamanho } de zéros au milieu des données de la photo : cette partie de l’image est perdue et peut paraître floue, décalée ou grise.
 jpeg-reinicio-fora-de-ordem = Les marqueurs de reprise des données de la photo ne sont pas dans l’ordre (une plage a été perdue ou abîmée) : une partie de l’image peut paraître décalée ou grise.
 jpeg-varredura-estragada = Les données de la photo sont abîmées sur une plage que le décodeur ne lit pas correctement : cette partie de l’image peut paraître floue, décalée ou avec de mauvaises couleurs.

@@ -487,6 +487,11 @@ bmp-rle-bits = L'intestazione dell'immagine BMP indica una compressione a sequen
 bmp-bits-sem-leitor = L'intestazione dell'immagine BMP indica { $bits } bit per pixel, un formato raro che i programmi di immagini non leggono; non è possibile verificare i pixel.
 bmp-altura-impossivel = L'intestazione dice che l'immagine ha { $total } righe, ma il file non contiene dati nemmeno per una riga intera: è l'intestazione a essere danneggiata, e non resta nulla da mostrare.
 bmp-altura-corrigida = L'intestazione diceva che l'immagine ha { $total } righe, ma il file ne contiene solo { $linhas }: era l'intestazione a essere danneggiata, e l'altezza è stata corretta.
+bmp-crlf = L’immagine è passata per un trasferimento in modalità testo, che ha messo un byte in più prima di ogni a capo e ha spostato i pixel; i { $tamanho } inseriti sono stati tolti.
+bmp-zeros-fim = Sono stati tolti { $tamanho } di zeri dopo la fine dell’immagine (riempimento lasciato dal disco o dalla copia).
+bmp-outro-arquivo = Dopo la fine dell’immagine ci sono { $tamanho } di un altro file, che non ne fa parte; sono stati lasciati fuori.
+bmp-bytes-inseridos = Il file ha { $tamanho } in più di quanto dichiara l’intestazione: sono stati inseriti byte in un punto, e i pixel dopo di esso risultano spostati.
+bmp-obs-deslocados = pixel spostati dopo un punto sconosciuto
 
 ## Motore GIF
 
@@ -523,6 +528,11 @@ gif-concl-estragados = L'immagine si può salvare, ma non per intero (fotogrammi
 gif-quadros-nao-conferidos = Fotogrammi grandi e molto compressi non sono stati decodificati in questo esame (fotogrammi: { $n }); la verifica della riparazione li legge per intero.
 gif-tela-vazia = L'immagine dichiara uno schermo senza larghezza o senza altezza: nessun programma ne mostra i fotogrammi.
 gif-concl-tela-vazia = I fotogrammi sono stati salvati (fotogrammi: { $n }), ma lo schermo dell'immagine non ha dimensioni e i programmi non la mostrano.
+gif-tela-refeita = L’inizio dell’immagine (la dimensione dello schermo e la tavolozza generale) era azzerato; lo schermo è stato rifatto con { $dims } a partire dai fotogrammi, che hanno tavolozze proprie.
+gif-tela-refeita-cinza = L’inizio dell’immagine (la dimensione dello schermo e la tavolozza generale) era azzerato; lo schermo è stato rifatto con { $dims } a partire dai fotogrammi, e quelli senza tavolozza propria restano in toni di grigio.
+gif-concl-tela-refeita = I fotogrammi sono stati salvati (fotogrammi: { $n }) su uno schermo rifatto ({ $dims }), ma l’inizio dell’immagine è andato perso.
+gif-obs-descartado = troncato troppo presto: lasciato fuori
+gif-concl-perdido-no-corte = Si possono salvare i fotogrammi interi (fotogrammi: { $n }; { $dims }), ma l’immagine è stata troncata e il fotogramma successivo è andato perso.
 
 ## Motore PNG
 
@@ -551,6 +561,13 @@ png-fim-comprimido = I dati compressi non terminano correttamente, ma tutti i pi
 png-dados-estragados = I dati dell’immagine sono danneggiati (il controllo di un blocco non corrisponde): solo le prime { $linhas } di { $total } righe sono affidabili; quelle sotto possono apparire rimescolate o nere.
 png-dimensoes-corrigidas = Le dimensioni nell’intestazione non corrispondevano ai dati dell’immagine; sono state corrette in { $dims }.
 png-concl-parcial = Si può salvare la parte superiore dell’immagine ({ $dims }).
+png-zeros-fim = Sono stati tolti { $tamanho } di zeri dopo la fine dell’immagine (riempimento lasciato dal disco o dalla copia).
+png-outro-arquivo = Dopo la fine dell’immagine ci sono { $tamanho } di un altro file ({ $tipo }), che non ne fa parte; sono stati lasciati fuori.
+png-dados-depois = C’erano { $tamanho } di dati estranei dopo la fine dell’immagine; sono stati lasciati fuori.
+png-quadros-perdidos = Fotogrammi dell’animazione interi nel file: { $n } su { $total }; gli altri sono andati persi (file troncato o danneggiato) e sono stati lasciati fuori.
+png-parte-animacao = Animazione ({ $dims })
+png-obs-quadros = { $n } fotogrammi su { $total }
+png-concl-quadros = Si possono salvare { $n } fotogrammi su { $total } dell’animazione ({ $dims }).
 
 ## Motore JPEG
 
@@ -583,7 +600,10 @@ jpeg-concl-parcial = Si può salvare la parte superiore della foto ({ $dims }).
 jpeg-huffman-estragada = Una tabella di Huffman (che dice come decodificare la foto) è danneggiata; è stata sostituita dalla tabella standard, e la foto può mostrare colori o forme sbagliati.
 jpeg-obs-huffman = decodificata con la tabella standard
 jpeg-concl-huffman = La foto si può aprire con la tabella standard al posto di quella danneggiata, ma può mostrare colori o forme sbagliati ({ $dims }).
-jpeg-segmento-estragado = Il blocco { $bloco } della foto è danneggiato e nessun programma legge ciò che viene dopo; la foto è stata salvata fino a lì.
+jpeg-quantizacao-padrao = Una tabella di quantizzazione (che stabilisce l’intensità di ogni dettaglio e colore della foto) era azzerata o persa; al suo posto è stata messa la tabella standard, e i colori e il contrasto della foto sono approssimativi.
+jpeg-obs-quantizacao = colori approssimativi (tabella standard)
+jpeg-concl-quantizacao = La foto si può aprire con la tabella standard al posto di quella persa, ma i colori e il contrasto sono approssimativi ({ $dims }).
+jpeg-segmento-estragado = Il blocco { $codigo } della foto è danneggiato e nessun programma legge ciò che viene dopo; la foto è stata salvata fino a lì.
 jpeg-varredura-zeros = Un tratto di { $tamanho } azzerato nel mezzo dei dati della foto: quella parte dell’immagine è persa e può apparire sfocata, spostata o grigia.
 jpeg-reinicio-fora-de-ordem = I marcatori di riavvio dei dati della foto sono fuori ordine (un tratto è andato perso o è danneggiato): parte dell’immagine può apparire spostata o grigia.
 jpeg-varredura-estragada = I dati della foto sono danneggiati in un tratto che il decodificatore non riesce a leggere correttamente: quella parte dell’immagine può apparire sfocata, spostata o con colori sbagliati.

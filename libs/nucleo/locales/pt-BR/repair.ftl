@@ -499,6 +499,11 @@ bmp-rle-bits = O cabeçalho da imagem BMP indica compressão por sequências com
 bmp-bits-sem-leitor = O cabeçalho da imagem BMP indica { $bits } bits por pixel, um formato raro que os programas de imagem não leem; não dá para conferir os pixels.
 bmp-altura-impossivel = O cabeçalho diz que a imagem tem { $total } linhas, mas o arquivo não traz dados nem para uma linha inteira: é o cabeçalho que está estragado, e não sobra nada para mostrar.
 bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, mas o arquivo só traz { $linhas }: era o cabeçalho que estava estragado, e a altura foi corrigida.
+bmp-crlf = A imagem passou por uma transferência em modo texto, que pôs um byte a mais antes de cada quebra de linha e deslocou os pixels; os { $tamanho } inseridos foram retirados.
+bmp-zeros-fim = { $tamanho } de zeros depois do fim da imagem (preenchimento deixado pelo disco ou pela cópia) foram retirados.
+bmp-outro-arquivo = Depois do fim da imagem há { $tamanho } de outro arquivo, que não faz parte dela; foram deixados de fora.
+bmp-bytes-inseridos = O arquivo tem { $tamanho } a mais do que o cabeçalho declara: foram inseridos bytes em algum ponto, e os pixels depois dele ficam deslocados.
+bmp-obs-deslocados = pixels deslocados depois de um ponto desconhecido
 
 ## Motor de GIF
 
@@ -535,6 +540,11 @@ gif-concl-estragados = Dá para salvar a imagem, mas não inteira (quadros intei
 gif-quadros-nao-conferidos = Quadros grandes e muito comprimidos não foram decodificados neste exame (quadros: { $n }); a conferência do reparo os lê inteiros.
 gif-tela-vazia = A imagem declara uma tela sem largura ou sem altura: nenhum programa mostra seus quadros.
 gif-concl-tela-vazia = Os quadros foram salvos (quadros: { $n }), mas a tela da imagem não tem tamanho e os programas não a mostram.
+gif-tela-refeita = O começo da imagem (o tamanho da tela e a paleta geral) estava zerado; a tela foi refeita com { $dims } a partir dos quadros, que trazem paletas próprias.
+gif-tela-refeita-cinza = O começo da imagem (o tamanho da tela e a paleta geral) estava zerado; a tela foi refeita com { $dims } a partir dos quadros, e os quadros sem paleta própria ficam em tons de cinza.
+gif-concl-tela-refeita = Os quadros foram salvos (quadros: { $n }) numa tela refeita ({ $dims }), mas o começo da imagem se perdeu.
+gif-obs-descartado = cortado cedo demais: ficou de fora
+gif-concl-perdido-no-corte = Dá para salvar os quadros inteiros (quadros: { $n }; { $dims }), mas a imagem foi cortada e o quadro seguinte se perdeu.
 
 ## Motor de PNG
 
@@ -563,6 +573,13 @@ png-fim-comprimido = Os dados comprimidos não terminam direito, mas todos os pi
 png-dados-estragados = Os dados da imagem estão estragados (a conferência de um bloco não bate): só as primeiras { $linhas } de { $total } linhas são confiáveis; as de baixo podem aparecer embaralhadas ou pretas.
 png-dimensoes-corrigidas = As dimensões no cabeçalho não batiam com os dados da imagem; foram corrigidas para { $dims }.
 png-concl-parcial = Dá para salvar a parte de cima da imagem ({ $dims }).
+png-zeros-fim = { $tamanho } de zeros depois do fim da imagem (preenchimento deixado pelo disco ou pela cópia) foram retirados.
+png-outro-arquivo = Depois do fim da imagem há { $tamanho } de outro arquivo ({ $tipo }), que não faz parte dela; foram deixados de fora.
+png-dados-depois = Havia { $tamanho } de dados estranhos depois do fim da imagem; foram deixados de fora.
+png-quadros-perdidos = Quadros da animação inteiros no arquivo: { $n } de { $total }; os outros se perderam (arquivo cortado ou estragado) e ficaram de fora.
+png-parte-animacao = Animação ({ $dims })
+png-obs-quadros = { $n } de { $total } quadros
+png-concl-quadros = Dá para salvar { $n } de { $total } quadros da animação ({ $dims }).
 
 ## Motor de JPEG
 
@@ -595,7 +612,10 @@ jpeg-concl-parcial = Dá para salvar a parte de cima da foto ({ $dims }).
 jpeg-huffman-estragada = Uma tabela de Huffman (que diz como decodificar a foto) está estragada; foi trocada pela tabela padrão, e a foto pode aparecer com cores ou formas erradas.
 jpeg-obs-huffman = decodificada com a tabela padrão
 jpeg-concl-huffman = Dá para abrir a foto com a tabela padrão no lugar da estragada, mas ela pode sair com cores ou formas erradas ({ $dims }).
-jpeg-segmento-estragado = O bloco { $bloco } da foto está estragado e nenhum programa lê o que vem depois dele; a foto foi salva até ali.
+jpeg-quantizacao-padrao = Uma tabela de quantização (que diz a intensidade de cada detalhe e cor da foto) estava zerada ou se perdeu; a tabela padrão foi posta no lugar, e as cores e o contraste da foto ficam aproximados.
+jpeg-obs-quantizacao = cores aproximadas (tabela padrão)
+jpeg-concl-quantizacao = Dá para abrir a foto com a tabela padrão no lugar da perdida, mas as cores e o contraste ficam aproximados ({ $dims }).
+jpeg-segmento-estragado = O bloco { $codigo } da foto está estragado e nenhum programa lê o que vem depois dele; a foto foi salva até ali.
 jpeg-varredura-zeros = Um trecho de { $tamanho } zerado no meio dos dados da foto: essa parte da imagem se perdeu e pode aparecer borrada, deslocada ou cinza.
 jpeg-reinicio-fora-de-ordem = Os marcadores de reinício dos dados da foto estão fora de ordem (um trecho se perdeu ou foi estragado): parte da imagem pode aparecer deslocada ou cinza.
 jpeg-varredura-estragada = Os dados da foto estão estragados num trecho que o decodificador não consegue ler direito: essa parte da imagem pode aparecer borrada, deslocada ou com cores erradas.

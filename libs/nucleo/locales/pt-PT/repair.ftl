@@ -499,6 +499,11 @@ bmp-rle-bits = O cabeçalho da imagem BMP indica compressão por sequências com
 bmp-bits-sem-leitor = O cabeçalho da imagem BMP indica { $bits } bits por píxel, um formato raro que os programas de imagem não leem; não é possível conferir os píxeis.
 bmp-altura-impossivel = O cabeçalho diz que a imagem tem { $total } linhas, mas o ficheiro não traz dados nem para uma linha inteira: é o cabeçalho que está danificado, e não sobra nada para mostrar.
 bmp-altura-corrigida = O cabeçalho dizia que a imagem tem { $total } linhas, mas o ficheiro só traz { $linhas }: era o cabeçalho que estava danificado, e a altura foi corrigida.
+bmp-crlf = A imagem passou por uma transferência em modo de texto, que pôs um byte a mais antes de cada quebra de linha e deslocou os píxeis; os { $tamanho } inseridos foram retirados.
+bmp-zeros-fim = { $tamanho } de zeros depois do fim da imagem (enchimento deixado pelo disco ou pela cópia) foram retirados.
+bmp-outro-arquivo = Depois do fim da imagem há { $tamanho } de outro ficheiro, que não faz parte dela; foram deixados de fora.
+bmp-bytes-inseridos = O ficheiro tem { $tamanho } a mais do que o cabeçalho declara: foram inseridos bytes em algum ponto, e os píxeis depois dele ficam deslocados.
+bmp-obs-deslocados = píxeis deslocados depois de um ponto desconhecido
 
 ## Motor de GIF
 
@@ -535,6 +540,11 @@ gif-concl-estragados = É possível guardar a imagem, mas não inteira (fotogram
 gif-quadros-nao-conferidos = Fotogramas grandes e muito comprimidos não foram descodificados neste exame (fotogramas: { $n }); a verificação da reparação lê-os inteiros.
 gif-tela-vazia = A imagem declara um ecrã sem largura ou sem altura: nenhum programa mostra os seus quadros.
 gif-concl-tela-vazia = Os quadros foram guardados (quadros: { $n }), mas o ecrã da imagem não tem tamanho e os programas não a mostram.
+gif-tela-refeita = O início da imagem (o tamanho do ecrã e a paleta geral) estava a zeros; o ecrã foi refeito com { $dims } a partir dos fotogramas, que trazem paletas próprias.
+gif-tela-refeita-cinza = O início da imagem (o tamanho do ecrã e a paleta geral) estava a zeros; o ecrã foi refeito com { $dims } a partir dos fotogramas, e os fotogramas sem paleta própria ficam em tons de cinzento.
+gif-concl-tela-refeita = Os fotogramas foram guardados (fotogramas: { $n }) num ecrã refeito ({ $dims }), mas o início da imagem perdeu-se.
+gif-obs-descartado = cortado cedo demais: ficou de fora
+gif-concl-perdido-no-corte = É possível guardar os fotogramas inteiros (fotogramas: { $n }; { $dims }), mas a imagem foi cortada e o fotograma seguinte perdeu-se.
 
 ## Motor de PNG
 
@@ -563,6 +573,13 @@ png-fim-comprimido = Os dados comprimidos não terminam corretamente, mas todos 
 png-dados-estragados = Os dados da imagem estão danificados (a verificação de um bloco não bate certo): só as primeiras { $linhas } de { $total } linhas são fiáveis; as de baixo podem aparecer baralhadas ou pretas.
 png-dimensoes-corrigidas = As dimensões no cabeçalho não correspondiam aos dados da imagem; foram corrigidas para { $dims }.
 png-concl-parcial = É possível salvar a parte de cima da imagem ({ $dims }).
+png-zeros-fim = { $tamanho } de zeros depois do fim da imagem (enchimento deixado pelo disco ou pela cópia) foram retirados.
+png-outro-arquivo = Depois do fim da imagem há { $tamanho } de outro ficheiro ({ $tipo }), que não faz parte dela; foram deixados de fora.
+png-dados-depois = Havia { $tamanho } de dados estranhos depois do fim da imagem; foram deixados de fora.
+png-quadros-perdidos = Fotogramas da animação inteiros no ficheiro: { $n } de { $total }; os outros perderam-se (ficheiro cortado ou danificado) e ficaram de fora.
+png-parte-animacao = Animação ({ $dims })
+png-obs-quadros = { $n } de { $total } fotogramas
+png-concl-quadros = É possível guardar { $n } de { $total } fotogramas da animação ({ $dims }).
 
 ## Motor de JPEG
 
@@ -595,7 +612,10 @@ jpeg-concl-parcial = É possível salvar a parte de cima da fotografia ({ $dims 
 jpeg-huffman-estragada = Uma tabela de Huffman (que diz como descodificar a fotografia) está danificada; foi trocada pela tabela padrão, e a fotografia pode aparecer com cores ou formas erradas.
 jpeg-obs-huffman = descodificada com a tabela padrão
 jpeg-concl-huffman = É possível abrir a fotografia com a tabela padrão no lugar da danificada, mas pode sair com cores ou formas erradas ({ $dims }).
-jpeg-segmento-estragado = O bloco { $bloco } da fotografia está danificado e nenhum programa lê o que vem depois dele; a fotografia foi guardada até ali.
+jpeg-quantizacao-padrao = Uma tabela de quantização (que indica a intensidade de cada detalhe e cor da fotografia) estava a zeros ou perdeu-se; foi posta a tabela padrão no lugar, e as cores e o contraste da fotografia ficam aproximados.
+jpeg-obs-quantizacao = cores aproximadas (tabela padrão)
+jpeg-concl-quantizacao = É possível abrir a fotografia com a tabela padrão no lugar da perdida, mas as cores e o contraste ficam aproximados ({ $dims }).
+jpeg-segmento-estragado = O bloco { $codigo } da fotografia está danificado e nenhum programa lê o que vem depois dele; a fotografia foi guardada até ali.
 jpeg-varredura-zeros = Um troço de { $tamanho } a zeros no meio dos dados da fotografia: essa parte da imagem perdeu-se e pode aparecer desfocada, deslocada ou cinzenta.
 jpeg-reinicio-fora-de-ordem = Os marcadores de reinício dos dados da fotografia estão fora de ordem (um troço perdeu-se ou foi danificado): parte da imagem pode aparecer deslocada ou cinzenta.
 jpeg-varredura-estragada = Os dados da fotografia estão danificados num troço que o descodificador não consegue ler corretamente: essa parte da imagem pode aparecer desfocada, deslocada ou com cores erradas.
