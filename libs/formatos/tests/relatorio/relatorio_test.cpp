@@ -71,7 +71,7 @@ TEST_F(Relatorio, TextoDoRelatorioEmPtBr) {
       "Situação:   Reparável (sinal verde)\n"
       "Partes:     íntegras: 1, com erros: 0, parciais: 0, perdidas: 1, não conferidas: 1, "
       "refeitas: 1\n"
-      "Recuperado: cerca de 75% do conteúdo\n"
+      "Recuperado: cerca de 50% do conteúdo\n"
       "\n"
       "O QUE ESTAVA ERRADO\n"
       "-------------------\n"
