@@ -326,18 +326,20 @@ ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
     // What the cut took: the sound's length as the Xing or Info header declares it, less what is
     // here. Without such a header nothing in the file says how long the sound was, and the share
     // saved is unknown rather than guessed.
-    const auto declarado = e.trechos.empty()
-                               ? std::nullopt
-                               : bytes_declarados_xing(bytes.subspan(e.trechos.front().inicio));
+    // (A count of 0 declares nothing either.)
+    const std::uint64_t declarado =
+        e.trechos.empty()
+            ? 0
+            : bytes_declarados_xing(bytes.subspan(e.trechos.front().inicio)).value_or(0);
     Parte fim;
     fim.nome = traduzir("mp3-parte-fim");
-    if (!declarado) {
+    if (declarado == 0) {
       fim.estado = EstadoParte::Parcial;
       fim.observacao = traduzir("mp3-obs-fim-desconhecido");
       d.partes.push_back(std::move(fim));
-    } else if (*declarado > total + MAIOR_QUADRO) {
+    } else if (declarado > total + MAIOR_QUADRO) {
       fim.estado = EstadoParte::Perdido;
-      fim.tamanho_esperado = *declarado - total;
+      fim.tamanho_esperado = declarado - total;
       fim.observacao = traduzir("mp3-obs-sem-som");
       d.partes.push_back(std::move(fim));
     }
