@@ -9,7 +9,9 @@
 namespace tessel::app {
 namespace {
 
-const std::string INICIO_RUN = "try{const s=window.__tesselSoltas||(window.__tesselSoltas={});const a=s[9]||(s[9]=[]);for(const c of ";
+const std::string INICIO_RUN =
+    "try{const s=window.__tesselSoltas||(window.__tesselSoltas={});const "
+    "a=s[9]||(s[9]=[]);for(const c of ";
 const std::string FIM_RUN = ")a.push(c)}catch(e){}\n";
 const std::string FINAL =
     "try{const s=window.__tesselSoltas||{};const c=s[9]||[];delete s[9];window.__tesselEvento("
@@ -28,7 +30,8 @@ TEST(Soltura, CurtaEhUmEvento) {
     std::string esperado;
   } casos[] = {
       {{}, "", "[]"},
-      {{}, "file:///home/ana/a%20b.pdf\r\nfile:///home/ana/c.txt\r\n",
+      {{},
+       "file:///home/ana/a%20b.pdf\r\nfile:///home/ana/c.txt\r\n",
        R"(["/home/ana/a b.pdf","/home/ana/c.txt"])"},
       {{}, "# comentário\nhttp://x/y\nfile://servidor/z\n\n  file:///t/u  \n", R"(["/t/u"])"},
       {{}, std::string("file:///a\r\n\0file:///b\r\n", 23), R"(["/a"])"},
