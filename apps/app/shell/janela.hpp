@@ -25,6 +25,9 @@ struct EventoArraste {
   std::vector<std::filesystem::path> caminhos;  // on Soltar
   int x = 0;
   int y = 0;
+  // On Soltar: the dropped text/uri-list as the toolkit gave it, read (after `caminhos`) by the
+  // receiver, off the main loop.
+  std::string lista_uri{};
 };
 
 // The paths picked in the open dialog, or nothing when it was cancelled.
@@ -67,7 +70,7 @@ class ReceptorJanela {
   // A message the page posted; `responder` takes the answer's JSON text and is called exactly
   // once, on the main thread.
   virtual void mensagem(const std::string& json, std::function<void(std::string)> responder) = 0;
-  virtual void arraste(const EventoArraste& evento) = 0;
+  virtual void arraste(EventoArraste evento) = 0;
 };
 
 struct ConfiguracaoJanela {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "nucleo/json_bytes.hpp"
+#include "soltura.hpp"
 #include "trabalhos/argumentos.hpp"
 
 namespace tessel::app {
@@ -23,6 +24,8 @@ constexpr std::string_view CMD_FECHAR = "janela_fechar";
 constexpr std::string_view CMD_ARRASTAR = "janela_arrastar";
 constexpr std::string_view CMD_DIALOGO = "dialogo_abrir";
 constexpr std::string_view EVENTO_ARRASTE = "arraste";
+// The most bytes of events joined into one script for the page (a single longer event goes alone).
+constexpr std::size_t LIMITE_SCRIPT = LIMITE_SCRIPT_SOLTURA + (4u << 10);
 
 // Paths are bytes on this platform; a name that is not UTF-8 is sent with replacement characters
 // rather than failing the whole answer.
@@ -66,16 +69,6 @@ std::string lista_caminhos(const std::vector<std::filesystem::path>& caminhos) {
   return lista + "]";
 }
 
-// One guarded call per event, so one failing listener does not stop the events after it.
-std::string script_evento(std::string_view nome, std::string_view json_dados) {
-  std::string script = "try{window.__tesselEvento(";
-  script += texto_json(Json(std::string(nome)));
-  script += ',';
-  script += json_dados;
-  script += ")}catch(e){}\n";
-  return script;
-}
-
 // The test variable's paths, one per line.
 std::vector<std::filesystem::path> caminhos_de_teste(std::string_view valor) {
   std::vector<std::filesystem::path> caminhos;
@@ -115,7 +108,8 @@ std::string script_inicial() {
 }
 
 // Event scripts and answers, in the order they were handed over, drained on the main thread.
-// Consecutive events are joined into one script; an answer first flushes the events before it.
+// Consecutive events are joined into one script up to a bound, so no single script the main loop
+// hands to the page is huge; an answer first flushes the events before it.
 struct Ponte::Fila : std::enable_shared_from_this<Ponte::Fila> {
   struct Item {
     std::string script;               // an event, or
@@ -160,6 +154,7 @@ struct Ponte::Fila : std::enable_shared_from_this<Ponte::Fila> {
         descarregar();
         item.responder();
       } else {
+        if (!scripts.empty() && scripts.size() + item.script.size() > LIMITE_SCRIPT) descarregar();
         scripts += item.script;
       }
     }
@@ -167,12 +162,16 @@ struct Ponte::Fila : std::enable_shared_from_this<Ponte::Fila> {
   }
 };
 
-// The messages not read yet, and the thread that reads them, one at a time in arrival order.
+// The work handed to the bridge's own thread, done one at a time in arrival order: the messages
+// not read yet, and drops to read. While a drop is waiting there, the drag events after it wait
+// behind it, so the page hears them in their order.
 struct Ponte::Entrada {
   std::mutex mutex;
   std::condition_variable chegou;
-  std::deque<std::pair<std::string, std::function<void(std::string)>>> mensagens;
+  std::deque<std::function<void()>> tarefas;
+  int soltas_pendentes = 0;
   bool fim = false;
+  std::uint64_t soltas = 0;  // the drops read so far (on the thread only)
   std::thread leitor;
 };
 
@@ -181,7 +180,7 @@ Ponte::Ponte(Despachante despachar, LeitorAmbiente ler_ambiente)
       ler_ambiente_(std::move(ler_ambiente)),
       fila_(std::make_shared<Fila>()),
       entrada_(std::make_unique<Entrada>()) {
-  entrada_->leitor = std::thread([this] { ler_mensagens(); });
+  entrada_->leitor = std::thread([this] { ler_tarefas(); });
 }
 
 Ponte::~Ponte() {
@@ -209,13 +208,37 @@ void Ponte::emitir(std::string_view nome, std::string_view json_dados) {
   fila_->postar({script_evento(nome, json_dados), {}});
 }
 
-void Ponte::arraste(const EventoArraste& evento) {
-  Json dados = {
-      {"tipo", nome_tipo(evento.tipo)}, {"caminhos", nullptr}, {"x", evento.x}, {"y", evento.y}};
-  std::string texto = texto_json(dados);
-  const std::string vazio = "\"caminhos\":null";
-  texto.replace(texto.find(vazio), vazio.size(), "\"caminhos\":" + lista_caminhos(evento.caminhos));
-  emitir(EVENTO_ARRASTE, texto);
+void Ponte::arraste(EventoArraste evento) {
+  const bool soltar = evento.tipo == EventoArraste::Tipo::Soltar;
+  {
+    std::unique_lock trava(entrada_->mutex);
+    if (soltar || entrada_->soltas_pendentes > 0) {
+      // A drop is read on the bridge's thread: the main loop only copied its bytes.
+      if (soltar) ++entrada_->soltas_pendentes;
+      entrada_->tarefas.emplace_back(
+          [this, evento = std::move(evento)]() mutable { entregar_arraste(std::move(evento)); });
+      trava.unlock();
+      entrada_->chegou.notify_one();
+      return;
+    }
+  }
+  emitir(EVENTO_ARRASTE, dados_arraste(nome_tipo(evento.tipo), lista_caminhos(evento.caminhos),
+                                       evento.x, evento.y));
+}
+
+void Ponte::entregar_arraste(EventoArraste evento) {
+  if (evento.tipo != EventoArraste::Tipo::Soltar) {
+    emitir(EVENTO_ARRASTE, dados_arraste(nome_tipo(evento.tipo), lista_caminhos(evento.caminhos),
+                                         evento.x, evento.y));
+    return;
+  }
+  const Soltura soltura{std::move(evento.caminhos), std::move(evento.lista_uri), evento.x,
+                        evento.y};
+  for (auto& script : scripts_da_soltura(soltura, ++entrada_->soltas)) {
+    fila_->postar({std::move(script), {}});
+  }
+  std::lock_guard trava(entrada_->mutex);
+  --entrada_->soltas_pendentes;
 }
 
 void Ponte::mensagem(const std::string& json, std::function<void(std::string)> responder) {
@@ -223,22 +246,24 @@ void Ponte::mensagem(const std::string& json, std::function<void(std::string)> r
   // on a thread of its own, and what it asks for is done back on the main loop, in order.
   {
     std::lock_guard trava(entrada_->mutex);
-    entrada_->mensagens.emplace_back(json, std::move(responder));
+    entrada_->tarefas.emplace_back([this, json, responder = std::move(responder)]() mutable {
+      ler(json, std::move(responder));
+    });
   }
   entrada_->chegou.notify_one();
 }
 
-void Ponte::ler_mensagens() {
+void Ponte::ler_tarefas() {
   for (;;) {
-    std::pair<std::string, std::function<void(std::string)>> proxima;
+    std::function<void()> proxima;
     {
       std::unique_lock trava(entrada_->mutex);
-      entrada_->chegou.wait(trava, [&] { return entrada_->fim || !entrada_->mensagens.empty(); });
+      entrada_->chegou.wait(trava, [&] { return entrada_->fim || !entrada_->tarefas.empty(); });
       if (entrada_->fim) return;
-      proxima = std::move(entrada_->mensagens.front());
-      entrada_->mensagens.pop_front();
+      proxima = std::move(entrada_->tarefas.front());
+      entrada_->tarefas.pop_front();
     }
-    ler(proxima.first, std::move(proxima.second));
+    proxima();
   }
 }
 

@@ -47,7 +47,9 @@ class Ponte : public ReceptorJanela {
   // Any thread hands the message over; it is read off the main loop and carried out on it, in
   // order, the answer too. Messages of a window not attached any more are dropped.
   void mensagem(const std::string& json, std::function<void(std::string)> responder) override;
-  void arraste(const EventoArraste& evento) override;
+  // Drag events go to the page as they come; a drop is read on the bridge's thread (see
+  // soltura.hpp), and the drag events after it wait until it has been handed over.
+  void arraste(EventoArraste evento) override;
 
   // From any thread: the event `nome` with its JSON payload, after everything queued before it.
   void emitir(std::string_view nome, std::string_view json_dados);
@@ -55,9 +57,11 @@ class Ponte : public ReceptorJanela {
  private:
   struct Fila;
   struct Entrada;
-  // On the reading thread: every message, in arrival order; one message checked and parsed.
-  void ler_mensagens();
+  // On the bridge's thread: its work, in arrival order; one message checked and parsed; a drag
+  // event that waited there, or a drop read and handed to the page.
+  void ler_tarefas();
   void ler(const std::string& json, std::function<void(std::string)> responder);
+  void entregar_arraste(EventoArraste evento);
   // On the main loop: what a message asks for.
   void executar(const std::string& nome, nlohmann::json args,
                 std::function<void(std::string)> responder);

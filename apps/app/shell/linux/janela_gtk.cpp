@@ -20,7 +20,6 @@
 
 #include "glib_ptr.hpp"
 #include "janela.hpp"
-#include "lista_uri.hpp"
 #include "respostas_em_partes.hpp"
 
 namespace tessel::app {
@@ -557,13 +556,20 @@ void JanelaGtk::ao_receber_soltura(GtkWidget* vista, GdkDragContext* ctx, gint x
   if (!self.soltando_) return;
   self.soltando_ = false;
   g_signal_stop_emission_by_name(vista, "drag-data-received");
+  // Only the list's bytes are copied here: a drop of 100,000 files is some megabytes of URIs, and
+  // reading them, and writing the page's event, is left to the bridge's own thread.
   EventoArraste evento{EventoArraste::Tipo::Soltar, {}, x, y};
-  nativo::GVetorTexto uris(gtk_selection_data_get_uris(dados));
-  for (char** u = uris.get(); u != nullptr && *u != nullptr; ++u) {
-    if (auto caminho = caminho_de_uri(*u)) evento.caminhos.push_back(std::move(*caminho));
+  if (gtk_selection_data_get_data_type(dados) == gdk_atom_intern_static_string(ALVO_URIS) &&
+      gtk_selection_data_get_format(dados) == 8) {
+    gint tamanho = 0;
+    const guchar* bytes = gtk_selection_data_get_data_with_length(dados, &tamanho);
+    if (bytes != nullptr && tamanho > 0) {
+      evento.lista_uri.assign(reinterpret_cast<const char*>(bytes),
+                              static_cast<std::size_t>(tamanho));
+    }
   }
   gtk_drag_finish(ctx, TRUE, FALSE, hora);
-  self.receptor_.arraste(evento);
+  self.receptor_.arraste(std::move(evento));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""A small window at the screen's corner that drags the files named on its command line."""
+"""A small window at the screen's corner that drags the files named on its command line (or, after
+--lista, the paths of that file, one a line)."""
 import sys
 
 import gi
@@ -9,6 +10,9 @@ gi.require_version("Gtk", "3.0")
 from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 
 caminhos = sys.argv[1:]
+if caminhos[:1] == ["--lista"]:
+    with open(caminhos[1], encoding="utf-8") as lista:
+        caminhos = lista.read().splitlines()
 janela = Gtk.Window(title="origem do arraste")
 janela.set_default_size(200, 200)
 janela.move(0, 0)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -337,7 +338,15 @@ class PonteWebKit : public ::testing::Test {
   // Another program drags `soltos_` onto the middle of the window (centred on a 1920x1080 screen).
   void arrastar() {
     std::vector<std::string> args = {std::string(PASTA_TESTES) + "/arrastar.sh", "960", "540"};
-    for (const auto& c : soltos_) args.push_back(c.string());
+    if (soltos_.size() > 100) {
+      // Too many for a command line: the drag source reads them from a file.
+      const auto lista = casa_ / "soltos.txt";
+      std::ofstream saida(lista);
+      for (const auto& c : soltos_) saida << c.string() << '\n';
+      args.insert(args.end(), {"--lista", lista.string()});
+    } else {
+      for (const auto& c : soltos_) args.push_back(c.string());
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -452,6 +461,28 @@ TEST_F(PonteWebKit, ArquivosSoltosChegamComoCaminhos) {
   for (std::size_t i = 1; i + 1 < vistos.size(); ++i) {
     EXPECT_TRUE(vistos[i]["tipo"] == "sobre" || vistos[i]["tipo"] == "sair") << vistos[i];
   }
+}
+
+// A drop too long for one script reaches the page as one drop event, every path in its order (the
+// list is read off the main loop and handed over in several scripts of bounded size). Names full
+// of control characters make the page's JSON twice as long as the dropped list, which stays short
+// enough to cross between the programs in one piece (a list sent in increments leaves a byte of
+// the toolkit's behind).
+TEST_F(PonteWebKit, SolturaLongaChegaNumEventoEmOrdem) {
+  constexpr int N = 800;
+  for (int i = 0; i < N; ++i) {
+    soltos_.push_back(casa_ / (std::string(80, '\x01') + " " + std::to_string(i)));
+  }
+  modo_ = "arraste";
+  rodar_pagina();
+  ASSERT_TRUE(ainda_aqui_.is_object()) << "nada foi solto";
+  const Json& soltura = ainda_aqui_["vistos"].back();
+  EXPECT_EQ(soltura["tipo"], "soltar");
+  ASSERT_EQ(soltura["caminhos"].size(), static_cast<std::size_t>(N));
+  for (int i = 0; i < N; ++i) {
+    ASSERT_EQ(soltura["caminhos"][i], soltos_[i].string()) << i;
+  }
+  std::cout << "maior pausa do laço principal: " << maior_pausa_ms_ << " ms\n";
 }
 
 }  // namespace

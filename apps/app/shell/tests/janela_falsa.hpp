@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "janela.hpp"
@@ -46,6 +47,13 @@ class JanelaFalsa : public Janela {
   void no_principal(std::function<void()> tarefa) override {
     std::lock_guard trava(mutex_);
     tarefas_.push_back(std::move(tarefa));
+    quem_pediu_.push_back(std::this_thread::get_id());
+  }
+
+  // The threads that handed work to the main loop, in order.
+  std::vector<std::thread::id> quem_pediu() {
+    std::lock_guard trava(mutex_);
+    return quem_pediu_;
   }
 
   // Runs what was handed to the main loop until nothing is left.
@@ -65,6 +73,7 @@ class JanelaFalsa : public Janela {
  private:
   std::mutex mutex_;
   std::deque<std::function<void()>> tarefas_;
+  std::vector<std::thread::id> quem_pediu_;
 };
 
 }  // namespace tessel::app::teste

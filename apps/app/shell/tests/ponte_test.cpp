@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "janela_falsa.hpp"
+#include "soltura.hpp"
 
 namespace tessel::app {
 namespace {
@@ -218,10 +219,16 @@ TEST_F(PonteTest, ArrasteViraEvento) {
   // A name that is not UTF-8 keeps its byte, as a lone surrogate the page hands back unchanged.
   ponte_.arraste(
       {EventoArraste::Tipo::Soltar, {"/home/ana/a \"b\".pdf", "/home/ana/\xff.txt"}, 5, 6});
-  janela_.rodar_laco();
-  ASSERT_EQ(janela_.registro.size(), 1u);  // one batch
-  EXPECT_EQ(janela_.registro[0],
-            "script:try{window.__tesselEvento(\"arraste\",{\"tipo\":\"entrar\",\"caminhos\":[],"
+  // The drop is read on the bridge's thread: the loop runs until it has reached the page.
+  std::string scripts;
+  while (scripts.find("soltar") == std::string::npos) {
+    janela_.rodar_laco();
+    scripts.clear();
+    for (const auto& r : janela_.registro) scripts += r.substr(std::string_view("script:").size());
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(scripts,
+            "try{window.__tesselEvento(\"arraste\",{\"tipo\":\"entrar\",\"caminhos\":[],"
             "\"x\":10,\"y\":20})}"
             "catch(e){}\n"
             "try{window.__tesselEvento(\"arraste\",{\"tipo\":\"sair\",\"caminhos\":[],\"x\":0,"
@@ -229,6 +236,76 @@ TEST_F(PonteTest, ArrasteViraEvento) {
             "try{window.__tesselEvento(\"arraste\",{\"tipo\":\"soltar\",\"caminhos\":[\"/home/ana/"
             "a \\\"b\\\".pdf\","
             "\"/home/ana/\\udcff.txt\"],\"x\":5,\"y\":6})}catch(e){}\n");
+}
+
+TEST_F(PonteTest, EventosSeguidosVaoNumSoScript) {
+  ponte_.emitir("diario", "{\"n\":1}");
+  ponte_.emitir("diario", "{\"n\":2}");
+  janela_.rodar_laco();
+  ASSERT_EQ(janela_.registro.size(), 1u);
+  EXPECT_EQ(janela_.registro[0],
+            "script:try{window.__tesselEvento(\"diario\",{\"n\":1})}catch(e){}\n"
+            "try{window.__tesselEvento(\"diario\",{\"n\":2})}catch(e){}\n");
+}
+
+// A drop of 100,000 files: the main loop only hands over its bytes; the list is read on another
+// thread and reaches the page in scripts of bounded size, in order, and the drag that follows
+// comes after it.
+TEST_F(PonteTest, SolturaLongaEhLidaForaDoLacoEChegaEmScriptsLimitados) {
+  constexpr int N = 100000;
+  std::string lista;
+  for (int i = 0; i < N; ++i)
+    lista += "file:///home/ana/muitos/arquivo%20" + std::to_string(i) + ".txt\r\n";
+  const auto aqui = std::this_thread::get_id();
+  EventoArraste soltar{EventoArraste::Tipo::Soltar, {}, 3, 4};
+  soltar.lista_uri = std::move(lista);
+  ponte_.arraste(std::move(soltar));
+  ponte_.arraste({EventoArraste::Tipo::Entrar, {}, 7, 8});
+  while (janela_.registro.empty() ||
+         janela_.registro.back().find("\"entrar\"") == std::string::npos) {
+    janela_.rodar_laco();
+    std::this_thread::yield();
+  }
+  const auto quem = janela_.quem_pediu();
+  ASSERT_FALSE(quem.empty());
+  EXPECT_NE(quem.front(), aqui);
+
+  // Each script is bounded; the runs hold every path in order; the drop's event comes last but
+  // for the drag after it.
+  std::vector<std::string> scripts;
+  for (const auto& r : janela_.registro) {
+    ASSERT_TRUE(r.starts_with("script:"));
+    EXPECT_LE(r.size(), LIMITE_SCRIPT_SOLTURA + (8u << 10));
+    std::string_view s = std::string_view(r).substr(7);
+    while (!s.empty()) {
+      const auto fim = s.find('\n');
+      scripts.emplace_back(s.substr(0, fim));
+      s = fim == std::string_view::npos ? "" : s.substr(fim + 1);
+    }
+  }
+  ASSERT_GE(scripts.size(), 4u);
+  int proximo = 0;
+  const std::string inicio =
+      "try{const s=window.__tesselSoltas||(window.__tesselSoltas={});const "
+      "a=s[1]||(s[1]=[]);for(const c of ";
+  const std::string fim = ")a.push(c)}catch(e){}";
+  for (std::size_t i = 0; i + 2 < scripts.size(); ++i) {
+    const std::string& s = scripts[i];
+    ASSERT_TRUE(s.starts_with(inicio) && s.ends_with(fim)) << s.substr(0, 200);
+    const auto run =
+        nlohmann::json::parse(s.substr(inicio.size(), s.size() - inicio.size() - fim.size()));
+    for (const auto& c : run) {
+      ASSERT_EQ(c, "/home/ana/muitos/arquivo " + std::to_string(proximo++) + ".txt");
+    }
+  }
+  EXPECT_EQ(proximo, N);
+  EXPECT_EQ(scripts[scripts.size() - 2],
+            "try{const s=window.__tesselSoltas||{};const c=s[1]||[];delete s[1];"
+            "window.__tesselEvento(\"arraste\",{\"tipo\":\"soltar\",\"caminhos\":c,\"x\":3,"
+            "\"y\":4})}catch(e){}");
+  EXPECT_EQ(scripts.back(),
+            "try{window.__tesselEvento(\"arraste\",{\"tipo\":\"entrar\",\"caminhos\":[],"
+            "\"x\":7,\"y\":8})}catch(e){}");
 }
 
 TEST_F(PonteTest, DepoisDeDesligarNadaChegaAJanela) {
