@@ -314,8 +314,9 @@ REAIS = [
     ('duas vezes', duas_vezes),
 ]
 
-# Kinds after which the file holds another file's data, whose copy must be the file's own.
-ALHEIOS = ('bloco de outro', 'outro anexado', 'duas vezes')
+# Kinds that append another file's data after the whole document: the file's own document is
+# the sound sample, whatever a reader takes of what follows it.
+ANEXADOS = ('outro anexado', 'duas vezes')
 
 
 def danos(motor):

@@ -27,22 +27,21 @@ def _ler(caminho):
 
 # Texts.
 
-def _decodificar(dados, codificacao=None):
-    """The text of a file: by its mark, then as UTF-8, then in the sample's own encoding, then as
-    Windows-1252."""
+def decodificar_texto(dados, codificacao=None, erros='strict'):
+    """The text of a file of a sample in `codificacao` (None: UTF-8), or of its copy: by its
+    mark; UTF-16 without a mark where its NULs show it; a copy the engine made UTF-8 as UTF-8;
+    else in the sample's own encoding."""
     if dados.startswith((b'\xff\xfe', b'\xfe\xff')):
-        return dados.decode('utf-16', 'replace')
-    if dados.startswith(b'\xef\xbb\xbf'):
-        return dados[3:].decode('utf-8', 'replace')
-    if codificacao:
+        return dados.decode('utf-16', erros)
+    if codificacao and codificacao.startswith('utf-16'):
+        if dados.count(0) * 8 > len(dados):
+            return dados.decode(codificacao, erros)
+    elif codificacao:
         try:
-            return dados.decode(codificacao)
+            return dados.decode('utf-8-sig')
         except UnicodeDecodeError:
-            pass
-    try:
-        return dados.decode('utf-8')
-    except UnicodeDecodeError:
-        return dados.decode(codificacao or 'cp1252', 'replace')
+            return dados.decode(codificacao, erros)
+    return dados.decode('utf-8-sig', erros)
 
 
 def parte_das_linhas(texto_sao, texto_copia):
@@ -62,8 +61,8 @@ def parte_das_linhas(texto_sao, texto_copia):
 
 
 def medir_texto(sao, copia, codificacao=None):
-    return parte_das_linhas(_decodificar(_ler(sao), codificacao),
-                            _decodificar(_ler(copia), codificacao))
+    return parte_das_linhas(decodificar_texto(_ler(sao), codificacao, 'replace'),
+                            decodificar_texto(_ler(copia), codificacao, 'replace'))
 
 
 def _pdftotext(caminho):

@@ -254,14 +254,7 @@ def codificacao_de(caminho):
 
 
 def decodificar(dados, codificacao=None):
-    if dados.startswith((b'\xff\xfe', b'\xfe\xff')):
-        return dados.decode('utf-16')
-    if codificacao:
-        try:
-            return dados.decode(codificacao)
-        except UnicodeDecodeError:
-            pass
-    return dados.decode('utf-8-sig')
+    return medida.decodificar_texto(dados, codificacao)
 
 
 def sem_controles(texto):
@@ -314,10 +307,7 @@ def ler_rtf(caminho):
 def linhas_limpas(dados, codificacao=None):
     """Lines of a damaged text that hold nothing the damage left: no control character, no byte
     outside its encoding."""
-    if dados.startswith((b'\xff\xfe', b'\xfe\xff')):
-        texto = dados.decode('utf-16', 'replace')
-    else:
-        texto = dados.decode(codificacao or 'utf-8', 'replace')
+    texto = medida.decodificar_texto(dados, codificacao, 'replace')
     return [linha for linha in texto.split('\n')
             if len(linha.strip()) >= 8 and '\ufffd' not in linha and not sem_controles(linha)]
 
@@ -1100,16 +1090,22 @@ def ler_copia(copia):
         return f'{type(e).__name__}: {e}'
 
 
+# Beside a file that holds another one after its document, the document alone: what a reader gets
+# of it is what the copy must keep (the reader of the damaged file takes the other one's data).
+PROPRIO = 'próprio - '
+
+
 def perda(caso, resultado):
     """What the copy lost of what a reference reader gets from the damaged file, where its engine
     says how to measure it, or None."""
-    motor, _, pasta, nome, _ = caso
+    motor, dano, pasta, nome, _ = caso
     resposta = resultado[0]
     medir = NUNCA_MENOS.get(motor)
     if not (medir and resposta and resposta.get('saida')):
         return None
+    referencia = os.path.join(pasta, PROPRIO + nome if dano in danos_reais.ANEXADOS else nome)
     try:
-        return medir(os.path.join(pasta, nome), resposta['saida'])
+        return medir(referencia, resposta['saida'])
     except Exception as e:  # noqa: BLE001  (a reader that throws counts as a loss)
         return f'{type(e).__name__}: {e}'
 
@@ -1174,6 +1170,9 @@ def main():
                 os.makedirs(pasta)
                 CODIFICACOES[pasta] = CODIFICACAO_DA_AMOSTRA.get(nome)
                 SAOS[pasta] = caminho_sao
+                if dano in danos_reais.ANEXADOS:
+                    with open(os.path.join(pasta, PROPRIO + nome), 'wb') as f:
+                        f.write(sao)
                 casos.append((motor, dano, pasta, nome, dados))
         trabalhadores = min(8, os.cpu_count() or 1)
         with concurrent.futures.ThreadPoolExecutor(trabalhadores) as pool:
