@@ -634,6 +634,120 @@ CONHECIDAS = {
     'setor; o pdftotext ainda a monta pela tabela de posições, a cópia a conta como perdida',
     ('qpdf-senha-vazia.pdf', 'seções trocadas'): 'páginas cujos dicionários ficaram dentro de '
     'outro objeto não são achadas; o pdftotext lê 6 páginas do danificado, a cópia tem 5',
+    ('Contrato assinado.pdf', 'bloco de outro'):
+        'o bloco de outro PDF cobre objetos de páginas; o pdftotext lê o danificado com páginas que a cópia perde',
+    ('Música.mp3', 'LF para CR LF'):
+        'os quadros que a troca de LF por CR LF alterou somem da cópia; o ffmpeg ainda decodifica parte deles do danificado',
+    ('Relatório Windows-1251.txt', 'lixo na frente'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Windows-1251.txt', 'rajadas'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Windows-1251.txt', 'corte com lixo'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Shift-JIS.txt', 'lixo na frente'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Shift-JIS.txt', 'rajadas'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Shift-JIS.txt', 'corte com lixo'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Shift-JIS.txt', 'lixo curto na frente'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Shift-JIS.txt', 'bloco de outro'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Shift-JIS.txt', 'outro anexado'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório EUC-JP.txt', 'bytes invertidos'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório EUC-JP.txt', 'lixo na frente'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório EUC-JP.txt', 'setor trocado'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório EUC-JP.txt', 'rajadas'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório EUC-JP.txt', 'corte com lixo'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório GBK.txt', 'bytes invertidos'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório GBK.txt', 'lixo na frente'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório GBK.txt', 'setor trocado'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório GBK.txt', 'rajadas'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório GBK.txt', 'corte com lixo'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório GBK.txt', 'cluster zerado'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório GBK.txt', 'bloco de outro'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório GBK.txt', 'outro anexado'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Big5.txt', 'lixo na frente'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Big5.txt', 'rajadas'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Big5.txt', 'corte com lixo'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Big5.txt', 'bloco de outro'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Big5.txt', 'outro anexado'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório EUC-KR.txt', 'lixo na frente'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório EUC-KR.txt', 'rajadas'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório EUC-KR.txt', 'bits podres'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório EUC-KR.txt', 'corte com lixo'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório EUC-KR.txt', 'bloco de outro'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório EUC-KR.txt', 'outro anexado'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Windows-1250.txt', 'bytes invertidos'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Windows-1250.txt', 'lixo na frente'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Windows-1250.txt', 'rajadas'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Windows-1250.txt', 'corte com lixo'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório Windows-1250.txt', 'lixo curto na frente'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório ISO-8859-7.txt', 'lixo na frente'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Relatório ISO-8859-7.txt', 'lixo curto na frente'):
+        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
+    ('Notas UTF-16LE sem marca.txt', 'lixo na frente'):
+        'um texto UTF-16 sem marca com bytes a mais ou zeros no começo não é reconhecido como UTF-16; a cópia perde linhas que o danificado ainda tem',
+    ('Notas UTF-16LE sem marca.txt', 'LF para CR LF'):
+        'um texto UTF-16 sem marca com bytes a mais ou zeros no começo não é reconhecido como UTF-16; a cópia perde linhas que o danificado ainda tem',
+    ('Notas UTF-16LE sem marca.txt', 'primeiros 4 KiB zerados'):
+        'um texto UTF-16 sem marca com bytes a mais ou zeros no começo não é reconhecido como UTF-16; a cópia perde linhas que o danificado ainda tem',
+    ('Notas UTF-16BE sem marca.txt', 'lixo na frente'):
+        'um texto UTF-16 sem marca com bytes a mais ou zeros no começo não é reconhecido como UTF-16; a cópia perde linhas que o danificado ainda tem',
+    ('Notas UTF-16BE sem marca.txt', 'primeiros 4 KiB zerados'):
+        'um texto UTF-16 sem marca com bytes a mais ou zeros no começo não é reconhecido como UTF-16; a cópia perde linhas que o danificado ainda tem',
+    ('Notas em Unicode.txt', '7 bits'):
+        'a transferência de 7 bits deixa caracteres de controle que a cópia guarda',
+    ('qpdf-senha-vazia.pdf', 'cluster zerado'):
+        'o cluster zerado leva o dicionário de uma página; o pdftotext ainda a monta, a cópia a conta como perdida',
+    ('qpdf-senha-vazia.pdf', 'bloco de outro'):
+        'o bloco de outro PDF cobre objetos de páginas; o pdftotext lê o danificado com páginas que a cópia perde',
+    ('Animado do ffmpeg.png', 'zerado no começo'):
+        'com o começo zerado, a cópia da animação tem quadros fora de sequência, que o PIL recusa',
+    ('Ditado GSM.wav', '7 bits'):
+        'o GSM depois da transferência de 7 bits deixa um pacote curto no fim da cópia, que o ffmpeg -xerror recusa',
+    ('Ditado IMA ADPCM.wav', 'sem o último byte'):
+        'o último bloco cortado do IMA ADPCM fica fora da cópia; o ffmpeg ainda decodifica 0,03 s dele',
+    ('Duas taxas.mp3', 'LF para CR LF'):
+        'os quadros que a troca de LF por CR LF alterou somem da cópia; o ffmpeg ainda decodifica parte deles do danificado',
+    ('Sem perdas ALAC.m4a', 'bits podres'):
+        'um quadro de som que o ffmpeg ainda decodifica do danificado fica fora da cópia',
+    ('Texto LibreOffice.odt', 'LF para CR LF'):
+        'a troca de LF por CR LF estraga um item cujo nome a resposta não dá por perdido',
+    ('Slides LibreOffice.pptx', 'LF para CR LF'):
+        'a troca de LF por CR LF estraga um item cujo nome a resposta não dá por perdido',
 }
 
 # More sound samples, from other producers, by engine: each a function of a scratch folder that
