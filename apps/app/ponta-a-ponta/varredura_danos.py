@@ -17,9 +17,8 @@ format's index zeroed); and left sound. Each damaged file is repaired by the hea
   finds in its copy (medida.py), and over all answers the claims pass it by 0.05 at most on
   average;
 - no copy holds less than the damaged file, where its engine says how to measure it (NUNCA_MENOS);
-- for the engines of DIAGNOSTICO_CONCORDA, `diagnosticar` says what the repair's engine said
-  before the check of the copy (for those of DIAGNOSTICO_IGUAL, with the same problem lines and
-  parts too);
+- for every engine of DIAGNOSTICO_IGUAL, `diagnosticar` says what `reparar` says: the same
+  problem lines, parts, verdict, conclusion and share;
 - no run crashes or trips a sanitizer, and the original is left as it was;
 - every answer that calls its copy Saudavel or Reparavel has a check that opened the copy and
   read every part it counted (and some part, when the diagnosis lists parts), and the reference
@@ -357,7 +356,6 @@ def textos_de_outros_produtores(trabalho):
         ('Atas.html', '\n'.join(html).encode('utf-8')),
         ('Ata.rtf', um_de_cada.bytes_de(os.path.join(trabalho, 'ata.rtf'))),
     ]
-
 
 
 # Texts in the legacy encodings of their scripts, as programs outside Western Europe save them, in
@@ -950,9 +948,6 @@ NUNCA_MENOS = {
     'zip': nunca_menos_zip,
 }
 
-# Engines whose diagnosis must say what the repair's engine says, before the repair's check.
-DIAGNOSTICO_CONCORDA = {'gif', 'bmp', 'png', 'jpeg'}
-
 
 # PDF: the sound samples of other producers, and pdftotext's characters page by page.
 PDF_SAOS = {}  # sample name -> sound bytes, for the pages a green copy must keep
@@ -1047,10 +1042,10 @@ def pdf_nunca_menos(danificado, copia):
     return None
 
 
-# The engines whose diagnosis is held to what the repair's engine saw before the check of the
-# copy: the same problem lines, parts and verdict; only the check may lower a green verdict
-# afterwards, with a line of its own.
-DIAGNOSTICO_IGUAL = ('wav', 'mp3', 'mp4')
+# The diagnosis and the repair take their verdict from one examination (the engine and the check
+# of its copy): for every engine but zip's (whose check reads the written file), `diagnosticar`
+# says what `reparar` says: the same problem lines, parts, verdict, conclusion and share.
+DIAGNOSTICO_IGUAL = ('texto', 'pdf', 'ole2', 'wav', 'mp3', 'mp4', 'gif', 'bmp', 'png', 'jpeg')
 
 
 def diagnosticar(comando, original):
@@ -1063,18 +1058,21 @@ def diagnosticar(comando, original):
 
 
 def discordancia(diagnose, resposta):
-    """What the diagnosis says otherwise than the repair did before its check, or None."""
+    """What the diagnosis says otherwise than the repair did, or None."""
     if diagnose is None:
         return 'diagnosticar recusou o arquivo que reparar aceitou'
     d, r = diagnose['diagnostico'], resposta['diagnostico']
-    n = len(d['achados'])
-    partes = [(p['nome'], p['estado']) for p in d['partes']]
-    if r['achados'][:n] != d['achados'] or [(p['nome'], p['estado']) for p in r['partes']] != partes:
+    if d['achados'] != r['achados']:
         return f'diagnosticar achou {d["achados"]} e reparar {r["achados"]}'
-    baixado_pela_conferencia = (d['veredito'] in VERDES and len(r['achados']) == n + 1
-                                and r['veredito'] == 'ParcialmenteRecuperavel')
-    if d['veredito'] != r['veredito'] and not baixado_pela_conferencia:
-        return f'diagnosticar diz {d["veredito"]} e reparar {r["veredito"]}'
+    partes = [(p['nome'], p['estado']) for p in d['partes']]
+    if [(p['nome'], p['estado']) for p in r['partes']] != partes:
+        return f'diagnosticar dá as partes {partes} e reparar outras'
+    if (d['veredito'], d['resumo']) != (r['veredito'], r['resumo']):
+        return (f'diagnosticar diz {d["veredito"]} ("{d["resumo"]}") e reparar {r["veredito"]} '
+                f'("{r["resumo"]}")')
+    if diagnose['percentual'] != resposta['percentual']:
+        return (f'diagnosticar diz {diagnose["percentual"]}% e reparar '
+                f'{resposta["percentual"]}%')
     return None
 
 
@@ -1177,24 +1175,6 @@ def reparar(comando, pasta, nome, dados):
     return resposta, '', quebras
 
 
-def concordancia(comando, original, resposta):
-    """The diagnosis of the same damaged file: its verdict is the repair's, or (when the repair's
-    check lowered that) a green one whose conclusion the repair's engine also reached."""
-    diagnose = diagnosticar(comando, original)
-    if diagnose is None:
-        return ['o diagnóstico recusou o arquivo que o reparo aceitou']
-    d = diagnose['diagnostico']
-    rep = resposta['diagnostico']
-    if d['veredito'] == rep['veredito'] and d['resumo'] == rep['resumo']:
-        return []
-    mensagens = {e['mensagem'] for e in resposta['eventos']}
-    if (rep['veredito'] == 'ParcialmenteRecuperavel' and d['veredito'] in VERDES
-            and d['resumo'] in mensagens):
-        return []
-    return [f'o diagnóstico diz {d["veredito"]} ("{d["resumo"]}") e o reparo {rep["veredito"]} '
-            f'("{rep["resumo"]}")']
-
-
 def ler_copia(copia):
     """What the reference reader of its kind finds wrong with a green copy, or None."""
     leitor = LEITORES.get(os.path.splitext(copia)[1].lower())
@@ -1222,13 +1202,6 @@ def perda(caso, resultado):
         return medir(referencia, resposta['saida'])
     except Exception as e:  # noqa: BLE001  (a reader that throws counts as a loss)
         return f'{type(e).__name__}: {e}'
-
-
-def reparar_e_diagnosticar(comando, motor, pasta, nome, dados):
-    resposta, recusa, quebras = reparar(comando, pasta, nome, dados)
-    if motor in DIAGNOSTICO_CONCORDA and resposta:
-        quebras = quebras + concordancia(comando, os.path.join(pasta, nome), resposta)
-    return resposta, recusa, quebras
 
 
 def main():
@@ -1291,7 +1264,7 @@ def main():
         trabalhadores = min(8, os.cpu_count() or 1)
         with concurrent.futures.ThreadPoolExecutor(trabalhadores) as pool:
             resultados = list(pool.map(
-                lambda c: reparar_e_diagnosticar(comando, c[0], *c[2:]), casos))
+                lambda c: reparar(comando, *c[2:]), casos))
         discorda = discordancias(comando, casos, resultados, trabalhadores)
         with concurrent.futures.ThreadPoolExecutor(trabalhadores) as pool:
             medidas = list(pool.map(lambda cr: calibrar(*cr), zip(casos, resultados)))
