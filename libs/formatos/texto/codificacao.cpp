@@ -37,24 +37,6 @@ constexpr std::size_t tamanho_utf8_de(char32_t c) {
   return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
-void anexar_utf8(std::vector<std::uint8_t>& s, char32_t c) {
-  if (c < 0x80) {
-    s.push_back(static_cast<std::uint8_t>(c));
-  } else if (c < 0x800) {
-    s.push_back(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    s.push_back(static_cast<std::uint8_t>(0xE0 | (c >> 12)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-  } else {
-    s.push_back(static_cast<std::uint8_t>(0xF0 | (c >> 18)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-  }
-}
-
 // Whether the eight bytes at `p` are all ASCII.
 bool oito_ascii(const std::uint8_t* p) {
   std::uint64_t v;
@@ -167,6 +149,24 @@ void percorrer_misto(Bytes t, Ascii&& ascii, Valido&& valido, Invalido&& invalid
 }
 
 }  // namespace
+
+void anexar_utf8(std::vector<std::uint8_t>& s, char32_t c) {
+  if (c < 0x80) {
+    s.push_back(static_cast<std::uint8_t>(c));
+  } else if (c < 0x800) {
+    s.push_back(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    s.push_back(static_cast<std::uint8_t>(0xE0 | (c >> 12)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+  } else {
+    s.push_back(static_cast<std::uint8_t>(0xF0 | (c >> 18)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+  }
+}
 
 std::size_t sequencia_utf8(Bytes t, std::size_t i) {
   if (i >= t.size()) return 0;

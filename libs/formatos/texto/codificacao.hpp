@@ -36,6 +36,9 @@ class ValidadorUtf8 {
 bool utf8_valido(Bytes t);
 bool utf8_valido(const Pedacos& t);
 
+// Appends the UTF-8 bytes of one code point.
+void anexar_utf8(std::vector<std::uint8_t>& s, char32_t c);
+
 // How a text is stored in UTF-16: its byte order and where its first unit starts (after the
 // byte-order mark, when there is one).
 struct Utf16 {

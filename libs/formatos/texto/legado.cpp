@@ -100,24 +100,6 @@ void ao_erro(const void* contexto, UConverterToUnicodeArgs* args, const char*, i
   *erro = U_ZERO_ERROR;  // nothing is written for them
 }
 
-void anexar_utf8(std::vector<std::uint8_t>& s, char32_t c) {
-  if (c < 0x80) {
-    s.push_back(static_cast<std::uint8_t>(c));
-  } else if (c < 0x800) {
-    s.push_back(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    s.push_back(static_cast<std::uint8_t>(0xE0 | (c >> 12)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-  } else {
-    s.push_back(static_cast<std::uint8_t>(0xF0 | (c >> 18)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
-    s.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-  }
-}
-
 std::uint64_t tamanho_utf8(char32_t c) {
   return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }

@@ -6,6 +6,7 @@
 #include "formatos/zip/fases.hpp"
 #include "formatos/zip/ooxml.hpp"
 #include "formatos/zip/partes.hpp"
+#include "formatos/zip/tipo_pacote.hpp"
 #include "nucleo/idioma.hpp"
 
 namespace tessel::formatos::zip {
@@ -20,19 +21,8 @@ constexpr std::string_view ENTRADA = "<manifest:file-entry";
 constexpr std::string_view FIM_ENTRADA = "</manifest:file-entry>";
 constexpr std::uint64_t LIMITE_MIMETYPE = 256;
 
-// The kind of document each OpenDocument extension names.
-constexpr std::pair<std::string_view, std::string_view> TIPOS_POR_EXTENSAO[] = {
-    {"odt", "text"},         {"ott", "text-template"},
-    {"odm", "text-master"},  {"oth", "text-web"},
-    {"ods", "spreadsheet"},  {"ots", "spreadsheet-template"},
-    {"odp", "presentation"}, {"otp", "presentation-template"},
-    {"odg", "graphics"},     {"otg", "graphics-template"},
-    {"odf", "formula"},      {"odc", "chart"},
-    {"odb", "database"},     {"odi", "image"},
-};
-
 std::optional<std::string> tipo_da_extensao(std::string_view extensao) {
-  for (const auto& [e, tipo] : TIPOS_POR_EXTENSAO) {
+  for (const auto& [e, tipo] : TIPOS_ODF_POR_EXTENSAO) {
     if (e == extensao) return std::string(TIPO_ODF) + std::string(tipo);
   }
   return std::nullopt;

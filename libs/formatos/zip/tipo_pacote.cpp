@@ -11,16 +11,6 @@ namespace {
 constexpr std::string_view TIPO_ODF = "application/vnd.oasis.opendocument.";
 constexpr std::string_view TIPO_EPUB = "application/epub+zip";
 
-constexpr std::pair<std::string_view, std::string_view> ODF_POR_TIPO[] = {
-    {"text", "odt"},         {"text-template", "ott"},
-    {"text-master", "odm"},  {"text-web", "oth"},
-    {"spreadsheet", "ods"},  {"spreadsheet-template", "ots"},
-    {"presentation", "odp"}, {"presentation-template", "otp"},
-    {"graphics", "odg"},     {"graphics-template", "otg"},
-    {"formula", "odf"},      {"chart", "odc"},
-    {"database", "odb"},     {"image", "odi"},
-};
-
 struct Office {
   std::string_view pasta;
   std::string_view extensao;
@@ -49,7 +39,7 @@ std::string_view tipo_por_nomes(const std::vector<std::string>& nomes, std::stri
     mimetype.remove_suffix(1);
   if (mimetype.starts_with(TIPO_ODF)) {
     const std::string_view resto = mimetype.substr(TIPO_ODF.size());
-    for (const auto& [tipo, extensao] : ODF_POR_TIPO) {
+    for (const auto& [extensao, tipo] : TIPOS_ODF_POR_EXTENSAO) {
       if (tipo == resto) return extensao;
     }
   }

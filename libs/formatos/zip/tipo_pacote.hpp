@@ -5,11 +5,23 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formatos/leitor_bytes.hpp"
 
 namespace tessel::formatos::zip {
+
+// The kind of document each OpenDocument extension names (the end of its media type).
+inline constexpr std::pair<std::string_view, std::string_view> TIPOS_ODF_POR_EXTENSAO[] = {
+    {"odt", "text"},         {"ott", "text-template"},
+    {"odm", "text-master"},  {"oth", "text-web"},
+    {"ods", "spreadsheet"},  {"ots", "spreadsheet-template"},
+    {"odp", "presentation"}, {"otp", "presentation-template"},
+    {"odg", "graphics"},     {"otg", "graphics-template"},
+    {"odf", "formula"},      {"odc", "chart"},
+    {"odb", "database"},     {"odi", "image"},
+};
 
 // "docx", "xlsx", "pptx", an OpenDocument extension ("odt", "ods", ...), "epub", or "zip" when
 // nothing tells. `mimetype`: the text of the package's "mimetype" part (empty when it has none).
