@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const auto [r, nao_conferidos] = f::imagem::examinar_gif(bytes, diario);
   if (r.diagnostico.tamanho != tamanho) __builtin_trap();
   if (r.diagnostico.bytes_recuperados != r.saida.tamanho()) __builtin_trap();
-  // Only a cut frame, encoded again with its lost rows filled, may grow.
+  // Only a cut frame, encoded again with its lost rows filled, may grow, and a lost screen
+  // rebuilt with a grey global table of 256 colours.
   const bool refeito = r.diagnostico.veredito == f::Veredito::ParcialmenteRecuperavel;
-  if (!refeito && r.saida.tamanho() > tamanho + 1) __builtin_trap();
+  if (!refeito && r.saida.tamanho() > tamanho + 1 + 3 * 256) __builtin_trap();
   // Frames the engine copied without decoding them are judged by the step's check alone.
   if (nao_conferidos == 0) {
     conferir_verde(r, f::imagem::FormatoImagem::Gif);

@@ -17,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   if (r.diagnostico.tamanho != tamanho) __builtin_trap();
   if (r.diagnostico.bytes_recuperados != r.saida.tamanho()) __builtin_trap();
   if (r.saida.vazia() != (r.diagnostico.veredito == f::Veredito::Irrecuperavel)) __builtin_trap();
-  if (r.saida.tamanho() > tamanho + 2) __builtin_trap();
+  // The copy grows by its end marker and the standard tables it puts back where the photo's were
+  // lost: at most four quantisation tables of 16-bit entries and the four Huffman tables, under
+  // 1 KiB.
+  if (r.saida.tamanho() > tamanho + 2 + 1024) __builtin_trap();
   // The engine decodes its copy with the check's decoder: a copy it calls sound or repaired is
   // one the check, decoding the same bytes afresh, takes whole.
   if (r.saida.vazia()) return 0;

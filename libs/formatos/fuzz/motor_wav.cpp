@@ -13,9 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   Diario diario;
   const ResultadoMotor r = midia::motor_wav(std::span<const std::uint8_t>(dados, tamanho), diario);
   conferir_resultado(r, tamanho, "wav");
-  // One part at most; a written file holds at least a header and the sound counted.
+  // One part at most; a written file holds at least a header and the sound counted. The smallest
+  // header is 42 bytes: a codec's format written back as it was may be the 14-byte WAVEFORMAT.
   if (r.diagnostico.partes.size() > 1) __builtin_trap();
-  if (!r.saida.vazia() && r.saida.tamanho() < 44 + r.diagnostico.bytes_recuperados)
+  if (!r.saida.vazia() && r.saida.tamanho() < 42 + r.diagnostico.bytes_recuperados)
     __builtin_trap();
   return 0;
 }

@@ -28,13 +28,6 @@ std::optional<std::size_t> palavra(Bytes t, std::string_view p, std::size_t desd
   return std::nullopt;
 }
 
-std::size_t palavras_de_controle(Bytes t) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i + 1 < t.size(); ++i)
-    if (t[i] == '\\' && letra(t[i + 1])) ++n;
-  return n;
-}
-
 int hexa(std::uint8_t c) {
   if (digito(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -106,7 +99,6 @@ bool comeca_como_rtf(Bytes t) { return comeca_com(t, 0, bytes_de_texto("{\\rtf")
 std::optional<CabecaRtf> refazer_cabeca_rtf(Bytes t) {
   if (comeca_como_rtf(t)) return std::nullopt;
   const Bytes cabeca = t.first(std::min(t.size(), CABECA));
-  if (palavras_de_controle(cabeca) < 3) return std::nullopt;
 
   CabecaRtf r;
   // The body starts with its first section or paragraph; what stands before it is the rest of

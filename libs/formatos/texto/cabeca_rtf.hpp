@@ -18,8 +18,8 @@ struct CabecaRtf {
   int pagina = 1252;
 };
 
-// None when the text starts as an RTF does, or does not look like RTF at all (a few control words
-// at least).
+// None when the text starts as an RTF does. Any other text given as RTF gets a head, even one
+// with no control word left: no reader opens an RTF that does not start as one.
 std::optional<CabecaRtf> refazer_cabeca_rtf(Bytes t);
 
 // Whether the text starts as every RTF does.

@@ -2,6 +2,7 @@
 // its body's characters are in and every font its body selects, and closes where it ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -82,23 +83,23 @@ TEST(CabecaRtf, ConferenciaComoUmLeitor) {
   }
 }
 
-// What no reader of RTF opens, and the engine cannot mend, is never called sound: the verdict
-// says where readers stop.
-TEST(CabecaRtf, OQueNaoAbreNaoESaudavel) {
-  struct {
-    const char* rtf;
-    std::uint64_t linha, coluna;
-  } casos[] = {
-      {"texto comum com extens\xC3\xA3o rtf\n", 1, 1},
-      {"{\\*\\generator}\n", 1, 1},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.rtf);
-    const auto r = teste::rodar(c.rtf, "rtf");
+// A text given as RTF that does not start as one is never called sound: its copy gets an RTF head
+// (and whatever closing it needs), so that a reader opens it with the text in it.
+TEST(CabecaRtf, OQueNaoComecaComoRtfGanhaCabecalho) {
+  for (const char* rtf : {"texto comum com extens\xC3\xA3o rtf\n", "{\\*\\generator}\n",
+                          "\x10"
+                          "D@"}) {
+    SCOPED_TRACE(rtf);
+    const auto r = teste::rodar(rtf, "rtf");
     EXPECT_EQ(r.d.veredito, Veredito::ParcialmenteRecuperavel);
-    EXPECT_EQ(r.d.achados,
-              std::vector{traduzir("texto-rtf-erros", {{"linha", c.linha}, {"coluna", c.coluna}})});
-    EXPECT_EQ(r.saida, c.rtf);
+    const std::string cabecalho =
+        traduzir("texto-rtf-cabecalho", {{"pagina", "1252"}}).substr(0, 20);
+    EXPECT_TRUE(std::any_of(r.d.achados.begin(), r.d.achados.end(),
+                            [&](const std::string& a) { return a.starts_with(cabecalho); }));
+    Saida s;
+    s.anexar_trecho(teste::bytes(r.saida));
+    EXPECT_TRUE(conferir_texto(s, TipoTexto::Rtf).abriu) << r.saida;
+    EXPECT_TRUE(r.saida.starts_with("{\\rtf1\\ansi"));
   }
 }
 
