@@ -1,7 +1,7 @@
 // Figures of the frame and of the diagnosis screen, worked out from the state alone.
 import type { Argumentos } from "../catalogo/telas";
 import { consertavel } from "../formatar";
-import type { ArquivoExaminado, Parte } from "../ponte/registros";
+import type { ArquivoExaminado, Parte, ResultadoDiagnostico } from "../ponte/registros";
 import { TELAS, carregando, examinavel, type Estado, type EstadoExame } from "./estado";
 import { conjuntosRelatorio, tituloRelatorio } from "./relatorio";
 
@@ -69,30 +69,27 @@ export function diagnosticosProntos(e: Estado): boolean {
   return [...e.exames.values()].every(estaPronto);
 }
 
-/** The files of the list that the diagnosis found repairable. */
-export function quantosParaReparar(e: Estado): number {
+/** The files of the list (each path once) that the diagnosis found repairable and `tambem` holds. */
+function contarConsertaveis(e: Estado, tambem: (x: ResultadoDiagnostico) => boolean): number {
   const vistos = new Set<string>();
   let n = 0;
   for (const a of e.itens) {
     if (vistos.has(a.caminho)) continue;
     vistos.add(a.caminho);
     const x = e.exames.get(a.caminho);
-    if (x?.estado === "ok" && consertavel(x.exame.diagnostico?.veredito)) n++;
+    if (x?.estado === "ok" && consertavel(x.exame.diagnostico?.veredito) && tambem(x.exame)) n++;
   }
   return n;
 }
 
+/** The files of the list that the diagnosis found repairable. */
+export function quantosParaReparar(e: Estado): number {
+  return contarConsertaveis(e, () => true);
+}
+
 /** The repairable files whose copy would have nowhere to go: the folder beside them cannot be written. */
 export function quantosSemLugar(e: Estado): number {
-  const vistos = new Set<string>();
-  let n = 0;
-  for (const a of e.itens) {
-    if (vistos.has(a.caminho)) continue;
-    vistos.add(a.caminho);
-    const x = e.exames.get(a.caminho);
-    if (x?.estado === "ok" && consertavel(x.exame.diagnostico?.veredito) && x.exame.aviso_pasta) n++;
-  }
-  return n;
+  return contarConsertaveis(e, (x) => Boolean(x.aviso_pasta));
 }
 
 export function cabecalhoDiagnostico(e: Estado): Texto {
