@@ -35,6 +35,16 @@ struct Parte {
   std::string observacao;  // already translated; empty when there is none
 };
 
+// What the file's own structure declares of its content and what was read whole of it, in the
+// engine's own unit (pages, members by size, cells, frames, seconds, pixels or rows,
+// characters). An engine that cannot know what was declared (a text cut short) leaves
+// `declarado` empty: the share is then unknown rather than a guess.
+struct Medida {
+  std::optional<std::uint64_t> declarado;
+  std::uint64_t lido = 0;
+  bool operator==(const Medida&) const = default;
+};
+
 struct Diagnostico {
   std::string motor;  // the engine's short word: "zip", "pdf", "png"...
   std::uint64_t tamanho = 0;
@@ -45,6 +55,9 @@ struct Diagnostico {
   std::uint64_t bytes_esperados = 0;
   std::uint64_t bytes_recuperados = 0;
   std::vector<Parte> partes;
+  // When set, the share is `lido` over `declarado` and nothing else; the check of the copy can
+  // only lower `lido`.
+  std::optional<Medida> medida;
 };
 
 // The starting record of an engine: its word and the size of the bytes it was given.

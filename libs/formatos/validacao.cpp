@@ -31,6 +31,14 @@ bool sem_prova(const Parte& parte) {
 
 std::optional<double> percentual_recuperado(const Diagnostico& d) {
   if (d.veredito == Veredito::Irrecuperavel) return 0.0;
+  if (d.medida) {
+    if (!d.medida->declarado) return std::nullopt;
+    const std::uint64_t declarado = *d.medida->declarado;
+    if (declarado == 0) return com_teto(CHEIO, d.veredito);
+    return com_teto(static_cast<double>(std::min(d.medida->lido, declarado)) * CHEIO /
+                        static_cast<double>(declarado),
+                    d.veredito);
+  }
   for (const Parte& parte : d.partes)
     if (parte.estado == EstadoParte::Parcial && parte.tamanho_esperado.value_or(0) == 0)
       return std::nullopt;
@@ -121,9 +129,17 @@ std::optional<FalhaValidacao> falha_da_validacao(const Validacao& v, const Diagn
 }
 
 void acatar_validacao(Diagnostico& d, const Validacao& v, Diario& diario) {
+  if (d.medida && v.lido) d.medida->lido = std::min(d.medida->lido, *v.lido);
   if (d.veredito != Veredito::Saudavel && d.veredito != Veredito::Reparavel) return;
   const auto falha = falha_da_validacao(v, d);
-  if (!falha) return;
+  if (!falha) {
+    if (d.medida && d.medida->declarado && d.medida->lido < *d.medida->declarado) {
+      anotar_problema(d, diario, nucleo::traduzir("val-achado-medida"));
+      concluir(d, diario, Veredito::ParcialmenteRecuperavel,
+               nucleo::traduzir("val-concl-nao-confirmado"));
+    }
+    return;
+  }
   const std::string motivo = v.erro ? *v.erro : nucleo::traduzir("motivo-desconhecido");
   std::string achado;
   switch (*falha) {

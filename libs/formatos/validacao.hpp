@@ -17,10 +17,14 @@ struct Validacao {
   std::uint64_t arquivos_total = 0;  // inner parts the reader went through
   std::uint64_t arquivos_ok = 0;     // of these, the ones read without error
   std::optional<std::string> erro;   // the reader's message, when it gave one
+  // What the reader read whole of the copy, in the unit of the engine's `Medida`; none when the
+  // reader does not count in that unit.
+  std::optional<std::uint64_t> lido = std::nullopt;
 };
 
-// Share of the content recovered, 0 to 100, or unknown. ParcialmenteRecuperavel never shows
-// more than 99; Irrecuperavel is 0.
+// Share of the content recovered, 0 to 100, or unknown. With a `Medida`, it is what was read
+// whole over what the file declares (unknown when the declared amount is). ParcialmenteRecuperavel
+// never shows more than 99; Irrecuperavel is 0.
 std::optional<double> percentual_recuperado(const Diagnostico& diagnostico);
 
 // One journal entry at stage "validação": validacao-ok / -ok-partes (ok), -parcial (aviso)
@@ -44,8 +48,9 @@ std::optional<FalhaValidacao> falha_da_validacao(const Validacao& validacao,
 // A copy whose check fell short is never called Saudavel or Reparavel (nor, through the verdict,
 // 100 %): such a verdict becomes ParcialmenteRecuperavel, a problem line says what the reader
 // found (its own message when it gave one), and the conclusion is made again to agree; both go to
-// the journal. Other verdicts, and a copy the check confirmed, are left as they are. Every repair
-// passes through this once its copy is written and checked.
+// the journal. The same where the check read whole less than the file declares (`Medida`, lowered
+// by the reader's own count). Other verdicts, and a copy the check confirmed whole, are left as
+// they are. Every repair passes through this once its copy is written and checked.
 void acatar_validacao(Diagnostico& diagnostico, const Validacao& validacao, Diario& diario);
 
 }  // namespace tessel::formatos

@@ -220,3 +220,45 @@ TEST(AcatarValidacao, VereditoNuncaDizMaisQueAConferencia) {
     }
   }
 }
+
+// With a measure, the share is what was read whole over what the file declares; the reader's own
+// count can only lower it, and a green verdict over a copy that holds less becomes partial.
+TEST(Medida, PartilhaEVereditoSeguemOQueFoiLido) {
+  const struct {
+    const char* caso;
+    Veredito veredito;
+    Medida medida;
+    std::optional<std::uint64_t> lido_pelo_leitor;
+    Veredito depois;
+    std::optional<double> percentual;
+  } casos[] = {
+      {"tudo lido", R, {100, 100}, std::nullopt, R, 100.0},
+      {"o leitor leu tudo", S, {100, 100}, 100, S, 100.0},
+      {"o leitor leu menos", R, {100, 100}, 40, P, 40.0},
+      {"o leitor nao aumenta", P, {100, 30}, 90, P, 30.0},
+      {"o motor leu menos", R, {8, 7}, std::nullopt, P, 87.5},
+      {"nada declarado", S, {0, 0}, std::nullopt, S, 100.0},
+      {"declarado desconhecido", P, {std::nullopt, 5}, std::nullopt, P, std::nullopt},
+      {"parcial com tudo", P, {10, 10}, std::nullopt, P, 99.0},
+      {"irrecuperavel", I, {10, 10}, std::nullopt, I, 0.0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Diagnostico d = com("mp4", c.veredito, {parte(E::Integro, 10, 10)});
+    d.medida = c.medida;
+    Validacao v{true, 1, 1, std::nullopt};
+    v.lido = c.lido_pelo_leitor;
+    Diario diario;
+    acatar_validacao(d, v, diario);
+    EXPECT_EQ(d.veredito, c.depois);
+    if (c.depois != c.veredito) {
+      ASSERT_FALSE(d.achados.empty());
+      EXPECT_EQ(d.achados.back(), traduzir("val-achado-medida"));
+    }
+    const auto obtido = percentual_recuperado(d);
+    ASSERT_EQ(obtido.has_value(), c.percentual.has_value());
+    if (obtido) {
+      EXPECT_DOUBLE_EQ(*obtido, *c.percentual);
+    }
+  }
+}

@@ -21,6 +21,7 @@ val-achado-nao-abre = Die reparierte Kopie lässt sich mit dem unabhängigen Les
 val-achado-erro = Das unabhängige Leseprogramm öffnet die reparierte Kopie, meldet aber einen Fehler: { $motivo }
 val-achado-partes = Das unabhängige Leseprogramm liest nur { $ok } von { $total } Teilen der reparierten Kopie fehlerfrei.
 val-achado-nada-lido = Das unabhängige Leseprogramm öffnet die reparierte Kopie, liest aber keinen ihrer Teile.
+val-achado-medida = Das unabhängige Leseprogramm liest in der reparierten Kopie nur einen Teil dessen vollständig, was die Datei an Inhalt angibt.
 val-concl-nao-confirmado = Teilweise wiederherstellbar: Das unabhängige Leseprogramm bestätigt nicht, dass die reparierte Kopie vollständig ist.
 
 ## Reparaturmodule

@@ -21,6 +21,7 @@ val-achado-nao-abre = The repaired copy does not open in the independent reader:
 val-achado-erro = The independent reader opens the repaired copy but reports an error: { $motivo }
 val-achado-partes = The independent reader reads only { $ok } of { $total } parts of the repaired copy without errors.
 val-achado-nada-lido = The independent reader opens the repaired copy but reads none of its parts.
+val-achado-medida = The independent reader reads whole only part of the content the file declares in the repaired copy.
 val-concl-nao-confirmado = Partial recovery: the independent reader does not confirm that the repaired copy is whole.
 
 ## Engines

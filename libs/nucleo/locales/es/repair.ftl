@@ -21,6 +21,7 @@ val-achado-nao-abre = La copia reparada no se abre en el lector independiente: {
 val-achado-erro = El lector independiente abre la copia reparada, pero señala un error: { $motivo }
 val-achado-partes = El lector independiente solo lee sin errores { $ok } de { $total } partes de la copia reparada.
 val-achado-nada-lido = El lector independiente abre la copia reparada, pero no lee ninguna de sus partes.
+val-achado-medida = El lector independiente lee entero solo una parte del contenido que el archivo declara en la copia reparada.
 val-concl-nao-confirmado = Recuperación parcial: el lector independiente no confirma que la copia reparada esté completa.
 
 ## Motores

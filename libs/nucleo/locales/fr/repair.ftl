@@ -21,6 +21,7 @@ val-achado-nao-abre = La copie réparée ne s’ouvre pas dans le lecteur indép
 val-achado-erro = Le lecteur indépendant ouvre la copie réparée, mais signale une erreur : { $motivo }
 val-achado-partes = Le lecteur indépendant ne lit sans erreur que { $ok } parties sur { $total } de la copie réparée.
 val-achado-nada-lido = Le lecteur indépendant ouvre la copie réparée, mais n’en lit aucune partie.
+val-achado-medida = Le lecteur indépendant ne lit en entier qu’une partie du contenu que le fichier déclare dans la copie réparée.
 val-concl-nao-confirmado = Récupération partielle : le lecteur indépendant ne confirme pas que la copie réparée est complète.
 
 ## Moteurs

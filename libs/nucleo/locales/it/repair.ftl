@@ -21,6 +21,7 @@ val-achado-nao-abre = La copia riparata non si apre nel lettore indipendente: { 
 val-achado-erro = Il lettore indipendente apre la copia riparata, ma segnala un errore: { $motivo }
 val-achado-partes = Il lettore indipendente legge senza errori solo { $ok } parti su { $total } della copia riparata.
 val-achado-nada-lido = Il lettore indipendente apre la copia riparata, ma non ne legge nessuna parte.
+val-achado-medida = Il lettore indipendente legge per intero solo una parte del contenuto che il file dichiara nella copia riparata.
 val-concl-nao-confirmado = Recupero parziale: il lettore indipendente non conferma che la copia riparata sia completa.
 
 ## Motori

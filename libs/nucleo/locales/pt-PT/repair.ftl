@@ -21,6 +21,7 @@ val-achado-nao-abre = A cópia reparada não abre no leitor independente: { $mot
 val-achado-erro = O leitor independente abre a cópia reparada, mas assinala um erro: { $motivo }
 val-achado-partes = O leitor independente só lê sem erros { $ok } de { $total } partes da cópia reparada.
 val-achado-nada-lido = O leitor independente abre a cópia reparada, mas não lê nenhuma parte dela.
+val-achado-medida = O leitor independente lê por inteiro na cópia reparada só parte do conteúdo que o ficheiro declara.
 val-concl-nao-confirmado = Recuperação parcial: o leitor independente não confirma que a cópia reparada está completa.
 
 ## Motores
