@@ -77,23 +77,24 @@ def medir_pdf(sao, copia):
 
 # Images.
 
-def _quadros(caminho):
-    """The RGBA frames PIL decodes whole, in order, up to the first it cannot."""
+def quadros_pil(caminho):
+    """(the RGBA frames PIL decodes whole, in file order up to the first it cannot, its error)."""
     from PIL import Image  # Debian's python3-pil, under /usr/bin/python3
     quadros = []
     try:
         with Image.open(caminho) as imagem:
-            n = 0
             while True:
                 try:
-                    imagem.seek(n)
+                    imagem.seek(len(quadros))
                 except EOFError:
-                    break
+                    return quadros, None
                 quadros.append(imagem.convert('RGBA'))
-                n += 1
-    except Exception:  # noqa: BLE001  (what PIL refuses ends the frames)
-        pass
-    return quadros
+    except Exception as e:  # noqa: BLE001  (what PIL refuses ends the frames)
+        return quadros, f'PIL: {type(e).__name__}: {e}'
+
+
+def _quadros(caminho):
+    return quadros_pil(caminho)[0]
 
 
 # A decoder's rounding moves a channel by a step or two: more than this is another picture.

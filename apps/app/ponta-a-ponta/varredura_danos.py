@@ -195,21 +195,8 @@ DANOS = [
 # run-length data short of the picture), the number of pixels it gets out of a file.
 def pixels_pil(caminho):
     """(pixels of the frames PIL decodes whole, in file order up to the first it cannot, error)."""
-    from PIL import Image  # Debian's python3-pil, under /usr/bin/python3
-    total = 0
-    try:
-        with Image.open(caminho) as imagem:
-            quadro = 0
-            while True:
-                try:
-                    imagem.seek(quadro)
-                except EOFError:
-                    return total, None
-                imagem.load()
-                total += imagem.size[0] * imagem.size[1]
-                quadro += 1
-    except Exception as e:  # noqa: BLE001  (what PIL refuses ends the count)
-        return total, f'PIL: {type(e).__name__}: {e}'
+    quadros, erro = medida.quadros_pil(caminho)
+    return sum(q.size[0] * q.size[1] for q in quadros), erro
 
 
 def pil_decodifica(caminho):
