@@ -1,8 +1,8 @@
 #include "trabalhos/resumo.hpp"
 
 #include <cmath>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "nucleo/json_bytes.hpp"
@@ -53,9 +53,10 @@ std::expected<std::vector<formatos::ItemResumo>, std::string> itens_do_resumo(
     if (caminho->empty()) return std::unexpected(no_item(comando, i, "caminho", "not empty"));
     item.caminho = std::move(*caminho);
     const auto situacao = j.find("situacao");
-    const auto palavra = situacao != j.end() && situacao->is_string()
-                             ? formatos::situacao_da_palavra(situacao->get_ref<const std::string&>())
-                             : std::nullopt;
+    const auto palavra =
+        situacao != j.end() && situacao->is_string()
+            ? formatos::situacao_da_palavra(situacao->get_ref<const std::string&>())
+            : std::nullopt;
     if (!palavra) {
       return std::unexpected(no_item(comando, i, "situacao", "as one of the words of a summary"));
     }

@@ -126,8 +126,8 @@ std::string texto_resumo(const std::vector<ItemResumo>& itens) {
     largura = std::max(largura, colunas(rotulos.back()));
   }
   for (std::size_t i = 0; i < itens.size(); ++i) {
-    std::string s = "[" + alinhar_esquerda(rotulos[i], largura) + "] " +
-                    texto_visivel(itens[i].caminho);
+    std::string s =
+        "[" + alinhar_esquerda(rotulos[i], largura) + "] " + texto_visivel(itens[i].caminho);
     if (const std::string d = detalhe(itens[i]); !d.empty()) s += "  (" + d + ")";
     linha(t, s);
   }

@@ -37,9 +37,9 @@ std::optional<SituacaoResumo> situacao_da_palavra(std::string_view palavra);
 struct ItemResumo {
   std::string caminho;  // the original, as given
   SituacaoResumo situacao = SituacaoResumo::Saudavel;
-  std::string motivo;                 // why it failed, or its type; may be empty
-  std::string saida;                  // the repaired copy, when one was written
-  std::optional<double> percentual;   // the share saved of a copy, when known
+  std::string motivo;                // why it failed, or its type; may be empty
+  std::string saida;                 // the repaired copy, when one was written
+  std::optional<double> percentual;  // the share saved of a copy, when known
 };
 
 struct CaminhosResumo {

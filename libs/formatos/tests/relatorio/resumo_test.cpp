@@ -66,9 +66,9 @@ TEST_F(Resumo, NoutraLinguaENomesQueNaoEscrevemLinhas) {
 TEST_F(Resumo, JsonComCadaArquivoESuaSituacao) {
   const auto j = nlohmann::json::parse(json_resumo(um_de_cada()));
   ASSERT_EQ(j["arquivos"].size(), 8u);
-  const std::vector<std::string> palavras = {"completo", "parcial",   "nao-conferido", "falhou",
-                                             "sem-conserto", "saudavel", "sem-motor",
-                                             "desconhecido"};
+  const std::vector<std::string> palavras = {"completo",  "parcial",      "nao-conferido",
+                                             "falhou",    "sem-conserto", "saudavel",
+                                             "sem-motor", "desconhecido"};
   for (std::size_t i = 0; i < palavras.size(); ++i) {
     EXPECT_EQ(j["arquivos"][i]["situacao"], palavras[i]);
     EXPECT_EQ(situacao_da_palavra(palavras[i]), um_de_cada()[i].situacao);

@@ -97,6 +97,18 @@ rel-recuperado-desconhecido = كل ما بقي في الملف (الحجم ال�
 rel-errado = المشكلات التي وُجدت
 rel-partes-titulo = أجزاء الملف
 rel-passos = خطوة بخطوة
+resumo-nome = ملخص الإصلاح
+resumo-titulo = TESSEL REPAIR - ملخص الإصلاح
+resumo-arquivos = الملفات المعطاة: { $n }
+resumo-completo = أُصلح
+resumo-parcial = استُعيد جزئيًا
+resumo-nao-conferido = النسخة غير مؤكَّدة
+resumo-falhou = فشل الإصلاح
+resumo-sem-conserto = لا يمكن إصلاحه
+resumo-saudavel = سليم، تُرك كما هو
+resumo-sem-motor = نوع لا يُصلَح بعد
+resumo-desconhecido = نوع غير معروف
+resumo-copia = النسخة: { $saida }
 
 ## محرك zip (مستندات Word وExcel وPowerPoint الحديثة، ODF، EPUB، zip)
 

@@ -102,6 +102,18 @@ rel-recuperado-desconhecido = alles, was noch in der Datei stand (die ursprüngl
 rel-errado = WAS NICHT STIMMTE
 rel-partes-titulo = TEILE DER DATEI
 rel-passos = SCHRITT FÜR SCHRITT
+resumo-nome = Reparaturübersicht
+resumo-titulo = TESSEL REPAIR - REPARATURÜBERSICHT
+resumo-arquivos = Angegebene Dateien: { $n }
+resumo-completo = repariert
+resumo-parcial = teilweise gerettet
+resumo-nao-conferido = Kopie nicht bestätigt
+resumo-falhou = Reparatur fehlgeschlagen
+resumo-sem-conserto = nicht zu retten
+resumo-saudavel = intakt, unverändert gelassen
+resumo-sem-motor = Typ noch nicht reparierbar
+resumo-desconhecido = unbekannter Typ
+resumo-copia = Kopie: { $saida }
 
 ## Zip-Modul (modernes Word, Excel und PowerPoint, ODF, EPUB, zip)
 

@@ -102,6 +102,18 @@ rel-recuperado-desconhecido = everything that was still in the file (the origina
 rel-errado = WHAT WAS WRONG
 rel-partes-titulo = PARTS OF THE FILE
 rel-passos = STEP BY STEP
+resumo-nome = repair summary
+resumo-titulo = TESSEL REPAIR - REPAIR SUMMARY
+resumo-arquivos = Files given: { $n }
+resumo-completo = repaired
+resumo-parcial = partly recovered
+resumo-nao-conferido = copy not confirmed
+resumo-falhou = the repair failed
+resumo-sem-conserto = beyond repair
+resumo-saudavel = healthy, left as it is
+resumo-sem-motor = type not repairable yet
+resumo-desconhecido = unknown type
+resumo-copia = copy: { $saida }
 
 ## Zip engine (modern Word, Excel and PowerPoint, ODF, EPUB, zip)
 

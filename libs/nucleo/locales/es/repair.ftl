@@ -102,6 +102,18 @@ rel-recuperado-desconhecido = todo lo que aún quedaba en el archivo (se descono
 rel-errado = QUÉ ESTABA MAL
 rel-partes-titulo = PARTES DEL ARCHIVO
 rel-passos = PASO A PASO
+resumo-nome = resumen de la reparación
+resumo-titulo = TESSEL REPAIR - RESUMEN DE LA REPARACIÓN
+resumo-arquivos = Archivos indicados: { $n }
+resumo-completo = reparado
+resumo-parcial = recuperado en parte
+resumo-nao-conferido = copia no comprobada
+resumo-falhou = la reparación falló
+resumo-sem-conserto = sin arreglo
+resumo-saudavel = sano, se dejó como está
+resumo-sem-motor = tipo aún sin reparación
+resumo-desconhecido = tipo desconocido
+resumo-copia = copia: { $saida }
 
 ## Motor de zip (Word, Excel y PowerPoint modernos, ODF, EPUB, zip)
 

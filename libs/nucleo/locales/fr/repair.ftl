@@ -99,6 +99,18 @@ rel-recuperado-desconhecido = tout ce qui restait dans le fichier (la taille d�
 rel-errado = CE QUI N’ALLAIT PAS
 rel-partes-titulo = PARTIES DU FICHIER
 rel-passos = ÉTAPE PAR ÉTAPE
+resumo-nome = résumé de la réparation
+resumo-titulo = TESSEL REPAIR - RÉSUMÉ DE LA RÉPARATION
+resumo-arquivos = Fichiers donnés : { $n }
+resumo-completo = réparé
+resumo-parcial = récupéré en partie
+resumo-nao-conferido = copie non confirmée
+resumo-falhou = la réparation a échoué
+resumo-sem-conserto = irréparable
+resumo-saudavel = sain, laissé tel quel
+resumo-sem-motor = type pas encore réparable
+resumo-desconhecido = type inconnu
+resumo-copia = copie : { $saida }
 
 ## Moteur zip (Word, Excel et PowerPoint modernes, ODF, EPUB, zip)
 

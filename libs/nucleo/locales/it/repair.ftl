@@ -99,6 +99,18 @@ rel-recuperado-desconhecido = tutto ciò che era ancora nel file (la dimensione 
 rel-errado = COSA NON ANDAVA
 rel-partes-titulo = PARTI DEL FILE
 rel-passos = PASSO DOPO PASSO
+resumo-nome = riepilogo della riparazione
+resumo-titulo = TESSEL REPAIR - RIEPILOGO DELLA RIPARAZIONE
+resumo-arquivos = File indicati: { $n }
+resumo-completo = riparato
+resumo-parcial = recuperato in parte
+resumo-nao-conferido = copia non verificata
+resumo-falhou = la riparazione non è riuscita
+resumo-sem-conserto = irrecuperabile
+resumo-saudavel = integro, lasciato com'è
+resumo-sem-motor = tipo non ancora riparabile
+resumo-desconhecido = tipo sconosciuto
+resumo-copia = copia: { $saida }
 
 ## Motore zip (Word, Excel e PowerPoint moderni, ODF, EPUB, zip)
 

@@ -94,6 +94,18 @@ rel-recuperado-desconhecido = ファイルに残っていた内容すべて (切
 rel-errado = 見つかった問題
 rel-partes-titulo = ファイルのパーツ
 rel-passos = 作業の記録
+resumo-nome = 修復の概要
+resumo-titulo = TESSEL REPAIR - 修復の概要
+resumo-arquivos = 指定されたファイル：{ $n }
+resumo-completo = 修復済み
+resumo-parcial = 一部を復元
+resumo-nao-conferido = コピーは未確認
+resumo-falhou = 修復に失敗
+resumo-sem-conserto = 修復不可
+resumo-saudavel = 正常 (そのまま)
+resumo-sem-motor = まだ修復できない形式
+resumo-desconhecido = 不明な形式
+resumo-copia = コピー：{ $saida }
 
 ## zip エンジン (新形式の Word・Excel・PowerPoint、ODF、EPUB、zip)
 

@@ -102,6 +102,18 @@ rel-recuperado-desconhecido = tudo o que ainda estava no arquivo (o tamanho orig
 rel-errado = O QUE ESTAVA ERRADO
 rel-partes-titulo = PARTES DO ARQUIVO
 rel-passos = PASSO A PASSO
+resumo-nome = resumo do reparo
+resumo-titulo = TESSEL REPAIR - RESUMO DO REPARO
+resumo-arquivos = Arquivos dados: { $n }
+resumo-completo = reparado
+resumo-parcial = recuperado em parte
+resumo-nao-conferido = cópia não conferida
+resumo-falhou = o reparo falhou
+resumo-sem-conserto = sem conserto
+resumo-saudavel = saudável, deixado como está
+resumo-sem-motor = tipo ainda sem reparo
+resumo-desconhecido = tipo desconhecido
+resumo-copia = cópia: { $saida }
 
 ## Motor de zip (Word, Excel e PowerPoint modernos, ODF, EPUB, zip)
 

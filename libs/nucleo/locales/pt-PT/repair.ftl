@@ -102,6 +102,18 @@ rel-recuperado-desconhecido = tudo o que ainda estava no ficheiro (o tamanho ori
 rel-errado = O QUE ESTAVA ERRADO
 rel-partes-titulo = PARTES DO FICHEIRO
 rel-passos = PASSO A PASSO
+resumo-nome = resumo da reparação
+resumo-titulo = TESSEL REPAIR - RESUMO DA REPARAÇÃO
+resumo-arquivos = Ficheiros indicados: { $n }
+resumo-completo = reparado
+resumo-parcial = recuperado em parte
+resumo-nao-conferido = cópia não verificada
+resumo-falhou = a reparação falhou
+resumo-sem-conserto = irreparável
+resumo-saudavel = em bom estado, deixado como está
+resumo-sem-motor = tipo ainda sem reparação
+resumo-desconhecido = tipo desconhecido
+resumo-copia = cópia: { $saida }
 
 ## Motor de zip (Word, Excel e PowerPoint modernos, ODF, EPUB, zip)
 
