@@ -1,6 +1,7 @@
 #include "nucleo/fluent.hpp"
 
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
 #include <unicode/unistr.h>
 
@@ -154,6 +155,13 @@ class Analisador {
       }
       soltar_texto();
       resto.remove_prefix(1);
+      while (!resto.empty() && e_branco(resto.front())) resto.remove_prefix(1);
+      if (resto.starts_with(NUMERO_SEM_GRUPOS)) {
+        auto v = numero_sem_grupos(resto, numero);
+        if (!v) return false;
+        saida.push_back(std::move(*v));
+        continue;
+      }
       auto nome = variavel(resto, numero);
       if (!nome) return false;
       while (!resto.empty() && e_branco(resto.front())) resto.remove_prefix(1);
@@ -173,6 +181,30 @@ class Analisador {
       resto = *depois;
       numero = atual_;
     }
+  }
+
+  static constexpr std::string_view NUMERO_SEM_GRUPOS = "NUMBER(";
+
+  // `NUMBER($nome, useGrouping: 0) }`, the one function call of the subset, up to its closing
+  // brace.
+  std::optional<Variavel> numero_sem_grupos(std::string_view& resto, std::size_t numero) {
+    resto.remove_prefix(NUMERO_SEM_GRUPOS.size());
+    auto nome = variavel(resto, numero);
+    if (!nome) return std::nullopt;
+    std::string_view r = resto;
+    const auto pular = [&] {
+      while (!r.empty() && e_branco(r.front())) r.remove_prefix(1);
+    };
+    for (std::string_view parte : {",", "useGrouping:", "0", ")", "}"}) {
+      pular();
+      if (!r.starts_with(parte)) {
+        erro(numero, "só NUMBER($nome, useGrouping: 0) é aceito");
+        return std::nullopt;
+      }
+      r.remove_prefix(parte.size());
+    }
+    resto = r;
+    return Variavel{std::move(*nome), false};
   }
 
   // `$nome` after an opening brace (blanks allowed before it).
@@ -279,14 +311,15 @@ const Valor* procurar(const Argumentos& args, std::string_view nome) {
 constexpr std::string_view FSI = "\xE2\x81\xA8";
 constexpr std::string_view PDI = "\xE2\x81\xA9";
 
-void escrever_variavel(std::string& saida, const Argumentos& args, const std::string& nome,
-                       bool isolar) {
+void escrever_variavel(std::string& saida, const Argumentos& args, const Variavel& variavel,
+                       const RegrasPlurais& regras, bool isolar) {
+  const std::string& nome = variavel.nome;
   if (isolar) saida += FSI;
   const Valor* v = procurar(args, nome);
   if (!v) {
     saida += "{$" + nome + "}";
   } else if (v->e_numero()) {
-    saida += numero_curto(v->numero());
+    saida += variavel.agrupar ? regras.agrupado(v->numero()) : numero_curto(v->numero());
   } else {
     saida += v->texto();
   }
@@ -338,6 +371,7 @@ std::vector<std::string> chaves_plurais(const Mensagem& mensagem) {
 
 struct RegrasPlurais::Icu {
   std::unique_ptr<icu::PluralRules> regras;
+  icu::number::LocalizedNumberFormatter numeros;
 };
 
 RegrasPlurais::RegrasPlurais(std::unique_ptr<Icu> icu) : icu_(std::move(icu)) {}
@@ -354,12 +388,32 @@ std::expected<RegrasPlurais, std::string> RegrasPlurais::para(std::string_view c
   std::unique_ptr<icu::PluralRules> regras(
       icu::PluralRules::forLocale(local, UPLURAL_TYPE_CARDINAL, status));
   if (U_FAILURE(status) || !regras) return std::unexpected(std::string(u_errorName(status)));
-  return RegrasPlurais(std::make_unique<Icu>(Icu{std::move(regras)}));
+  // Latin digits in every language, Arabic included: the page writes its numbers so, and a
+  // sentence never mixes two kinds of digits.
+  icu::Locale local_numeros(local);
+  local_numeros.setUnicodeKeywordValue("nu", "latn", status);
+  if (U_FAILURE(status)) return std::unexpected(std::string(u_errorName(status)));
+  auto numeros = icu::number::NumberFormatter::withLocale(local_numeros)
+                     .precision(icu::number::Precision::integer());
+  return RegrasPlurais(std::make_unique<Icu>(Icu{std::move(regras), std::move(numeros)}));
 }
 
 std::string RegrasPlurais::categoria(double numero) const {
   std::string saida;
   icu_->regras->select(numero).toUTF8String(saida);
+  return saida;
+}
+
+std::string RegrasPlurais::agrupado(double numero) const {
+  // Below four digits no language groups; a fraction keeps its shortest form.
+  if (!std::isfinite(numero) || numero != std::trunc(numero) || std::fabs(numero) < 1000 ||
+      std::fabs(numero) >= 1e21)
+    return numero_curto(numero);
+  UErrorCode status = U_ZERO_ERROR;
+  const auto texto = icu_->numeros.formatDouble(numero, status).toString(status);
+  if (U_FAILURE(status)) return numero_curto(numero);
+  std::string saida;
+  texto.toUTF8String(saida);
   return saida;
 }
 
@@ -384,14 +438,14 @@ std::string formatar(const Mensagem& mensagem, const Argumentos& args, const Reg
     if (auto* t = std::get_if<Texto>(&e)) {
       saida += t->valor;
     } else if (auto* v = std::get_if<Variavel>(&e)) {
-      escrever_variavel(saida, args, v->nome, isolar);
+      escrever_variavel(saida, args, *v, regras, isolar);
     } else {
       const auto& escolhida = escolher(std::get<Selecao>(e), args, regras);
       for (const auto& trecho : escolhida.trechos) {
         if (auto* tt = std::get_if<Texto>(&trecho))
           saida += tt->valor;
         else
-          escrever_variavel(saida, args, std::get<Variavel>(trecho).nome, isolar);
+          escrever_variavel(saida, args, std::get<Variavel>(trecho), regras, isolar);
       }
     }
   }

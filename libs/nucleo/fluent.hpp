@@ -1,5 +1,6 @@
 // A small Fluent (FTL) reader and formatter for exactly the subset our catalog uses:
-// `#`/`##`/`###` comment lines, one-line messages `id = text { $arg } text`, and select
+// `#`/`##`/`###` comment lines, one-line messages `id = text { $arg } text` (an argument may be
+// written `{ NUMBER($arg, useGrouping: 0) }` to keep a number ungrouped), and select
 // expressions on a numeric argument, opened mid-line with `{ $n ->`, written over indented
 // variant lines (`[one] ...`, `*[other] ...`) and closed by `}` (text may follow the brace).
 // Anything else is a syntax error.
@@ -21,6 +22,10 @@ struct Texto {
 };
 struct Variavel {
   std::string nome;
+  // Whether a whole number of four or more digits is written with the language's grouping
+  // ("244.141", "244,141"). `{ NUMBER($id, useGrouping: 0) }` turns it off for numbers that name
+  // something (an object, an entry, a sector) rather than count it.
+  bool agrupar = true;
 };
 using Trecho = std::variant<Texto, Variavel>;
 
@@ -57,7 +62,8 @@ std::vector<std::string> variaveis(const Mensagem& mensagem);
 // The variant keys of every select expression of a message, in order.
 std::vector<std::string> chaves_plurais(const Mensagem& mensagem);
 
-// Chooses the CLDR cardinal plural category of a number for one locale.
+// One locale's ways with numbers: the CLDR cardinal plural category of a number, and a whole
+// number written with the locale's grouping (in Latin digits, as the page writes them).
 class RegrasPlurais {
  public:
   // Fails with ICU's error name when the locale's rules cannot be made.
@@ -66,6 +72,9 @@ class RegrasPlurais {
   RegrasPlurais& operator=(RegrasPlurais&&) noexcept;
   ~RegrasPlurais();
   std::string categoria(double numero) const;
+  // A whole number with the locale's grouping separator where the locale groups it (Spanish,
+  // for one, leaves four digits alone); any other number in its shortest form.
+  std::string agrupado(double numero) const;
 
  private:
   struct Icu;
@@ -80,8 +89,9 @@ class RegrasPlurais {
 enum class Isolamento { Nenhum, Argumentos };
 
 // Formats a message. Missing arguments are written as `{$nome}`, as Fluent does; numbers are
-// written in their shortest form. With `Isolamento::Argumentos` every argument is isolated (the
-// value of a select, being the catalog's own words, is not), unless the message is that one
+// written in their shortest form, whole numbers of four or more digits with the locale's grouping
+// (unless the placeable turns it off). With `Isolamento::Argumentos` every argument is isolated
+// (the value of a select, being the catalog's own words, is not), unless the message is that one
 // argument alone.
 std::string formatar(const Mensagem& mensagem, const Argumentos& args, const RegrasPlurais& regras,
                      Isolamento isolamento = Isolamento::Nenhum);

@@ -192,8 +192,12 @@ export function conferirUmDeCada({ pasta, arquivos, hashes, cartoes }) {
     igual(achadas.length, 1, `cópias de ${a.nome} em Reparados (${JSON.stringify(nomes)})`);
     copias.push(achadas[0]);
   }
-  const esperados = copias.flatMap((c) => [c, `${c} - relatório.txt`, `${c} - relatório.jsonl`]).sort();
+  // Beside the copies and their reports, the run's summary, with a line for every file given.
+  const resumo = ["resumo do reparo.txt", "resumo do reparo.json"];
+  const esperados = [...copias.flatMap((c) => [c, `${c} - relatório.txt`, `${c} - relatório.jsonl`]), ...resumo].sort();
   igual(nomes, esperados, "arquivos em Reparados");
+  const linhas = JSON.parse(readFileSync(join(reparados, resumo[1]), "utf8")).arquivos;
+  igual(linhas.map((l) => basename(l.caminho)).sort(), arquivos.map((a) => a.nome).sort(), "arquivos no resumo");
 
   const quantos = (veredito) => arquivos.filter((a) => a.veredito === veredito).length;
   igual(

@@ -17,6 +17,7 @@
 #include "trabalhos/executaveis.hpp"
 #include "trabalhos/pool.hpp"
 #include "trabalhos/reparar.hpp"
+#include "trabalhos/resumo.hpp"
 
 namespace tessel::app {
 namespace {
@@ -219,6 +220,22 @@ void Comandos::despachar(std::string_view nome, const Argumentos& args, OuvinteE
           return responder_com(std::move(r));
         },
         [](std::exception_ptr e) { return falha_do_trabalho("reparar", e); });
+  }
+
+  if (nome == "gravar_resumo") {
+    if (!args) return responder(std::unexpected(args.error()));
+    auto itens = itens_do_resumo(*args, nome);
+    if (!itens) return responder(std::unexpected(std::move(itens.error())));
+    return em_segundo_plano(
+        estado_->pool, std::move(responder),
+        [itens = std::move(*itens), &conhecidos = estado_->conhecidos]() -> Resposta {
+          auto escritos = tarefa_gravar_resumo(itens, conhecidos);
+          if (!escritos) return std::unexpected(std::move(escritos.error()));
+          auto lista = nlohmann::ordered_json::array();
+          for (const auto& c : *escritos) lista.push_back(formatos::caminho_json(c));
+          return serializar(lista);
+        },
+        [](std::exception_ptr e) { return falha_do_trabalho("gravar_resumo", e); });
   }
 
   responder(std::unexpected("There is no command \"" + std::string(nome) + "\"."));

@@ -2,7 +2,8 @@
 //
 // `sobre` and `definir_idioma` answer at once on the caller's thread; `abrir` and `mostrar` once
 // the desktop has taken the request, from the caller's main loop;
-// `examinar`, `diagnosticar` and `reparar` run their job on a worker thread and answer from there.
+// `examinar`, `diagnosticar`, `reparar` and `gravar_resumo` run their job on a worker thread and
+// answer from there.
 // The shell hands answers and events over to its own main loop.
 #pragma once
 

@@ -175,6 +175,8 @@ bool livre(const fs::path& caminho) {
 
 }  // namespace
 
+std::size_t colunas(std::string_view texto) { return caracteres(texto); }
+
 std::string alinhar_esquerda(std::string_view texto, std::size_t largura) {
   std::string s(texto);
   const std::size_t n = caracteres(texto);

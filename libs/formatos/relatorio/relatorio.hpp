@@ -61,6 +61,10 @@ std::string linhas_entrada(const EntradaDiario& entrada);
 // The JSON line of one journal entry, ending in LF.
 std::string linha_json(const EntradaDiario& entrada);
 
+// The columns a text takes in a monospaced font (an East Asian wide character takes two, a
+// combining mark none).
+std::size_t colunas(std::string_view texto);
+
 // Text padded with blanks to `largura` columns of a monospaced font (an East Asian wide
 // character takes two, a combining mark none); never cut.
 std::string alinhar_esquerda(std::string_view texto, std::size_t largura);

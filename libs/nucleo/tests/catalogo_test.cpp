@@ -88,6 +88,33 @@ TEST(Catalogo, ReportTitleAndCountedMessages) {
   EXPECT_EQ(texto, "Arquivo reparado gravado em /x/y");
 }
 
+// Counts and sizes in the user's messages take the language's grouping; numbers that name an
+// object, an entry, a sector, a code page or an error keep their digits as they are.
+TEST(Catalogo, CountsAreGroupedAndNumbersThatNameAreNot) {
+  const std::vector<std::pair<std::string_view, std::string>> agrupados = {
+      {"pt-BR", "244.141"},   {"pt-PT", "244\u00A0141"}, {"en", "244,141"},
+      {"de", "244.141"},      {"es", "244.141"},         {"it", "244.141"},
+      {"fr", "244\u202F141"}, {"ja", "244,141"},         {"ar", "244,141"},
+  };
+  for (const auto& [codigo, esperado] : agrupados) {
+    EXPECT_NE(traduzir_em(codigo, "validacao-ok-partes", {{"n", 244141}}).find(esperado),
+              std::string::npos)
+        << codigo;
+    for (const auto& [id, arg] : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"pdf-objeto-problema", "num"},
+             {"pdf-pacote-nao-suportado", "num"},
+             {"ole2-parte-entrada", "id"},
+             {"ole2-obs-setor-fora", "setor"},
+             {"bmp-compressao-invalida", "codigo"},
+             {"texto-rtf-cabecalho", "pagina"},
+             {"motivo-sistema", "numero"},
+         }) {
+      const auto texto = traduzir_em(codigo, id, {{std::string(arg), 244141}, {"obs", "x"}});
+      EXPECT_NE(texto.find("244141"), std::string::npos) << codigo << " " << id << ": " << texto;
+    }
+  }
+}
+
 constexpr std::string_view FSI = "\xE2\x81\xA8";
 constexpr std::string_view PDI = "\xE2\x81\xA9";
 constexpr std::string_view LRI = "\xE2\x81\xA6";

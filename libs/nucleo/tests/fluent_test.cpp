@@ -64,6 +64,50 @@ TEST(Fluent, NumbersInShortestFormWithoutMarks) {
   EXPECT_EQ(texto.find("\xE2\x81\xA8"), std::string::npos);
 }
 
+// Whole numbers of four or more digits take the language's grouping, as Fluent's NUMBER writes
+// them; a number that names something is written with `useGrouping: 0` and keeps its digits.
+TEST(Fluent, WholeNumbersTakeTheLanguagesGrouping) {
+  struct Caso {
+    std::string_view codigo;
+    double n;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {"pt-BR", 244141, "244.141"},
+      {"de", 244141, "244.141"},
+      {"es", 244141, "244.141"},
+      {"it", 244141, "244.141"},
+      {"en", 244141, "244,141"},
+      {"ja", 244141, "244,141"},
+      {"ar", 244141, "244,141"},  // Latin digits, as the page writes them
+      {"pt-PT", 244141, "244\u00A0141"},
+      {"fr", 244141, "244\u202F141"},
+      {"pt-BR", 1234, "1.234"},
+      {"en", 1000, "1,000"},
+      {"en", 1234567, "1,234,567"},
+      {"en", -1234, "-1,234"},
+      // Spanish leaves four digits alone; no language groups three.
+      {"es", 1234, "1234"},
+      {"en", 999, "999"},
+      // Only whole numbers: a fraction keeps its shortest form.
+      {"en", 1234.5, "1234.5"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(formatar_em(c.codigo, "a = { $n }\n", {{"n", c.n}}), c.esperado)
+        << c.codigo << " " << c.n;
+  }
+  EXPECT_EQ(formatar_em("pt-BR", "a = todas as { $n } partes lidas\n", {{"n", 244141}}),
+            "todas as 244.141 partes lidas");
+  EXPECT_EQ(formatar_em("pt-BR", "a = objeto { NUMBER($n, useGrouping: 0) }: { $m }\n",
+                        {{"n", 244141}, {"m", 5000}}),
+            "objeto 244141: 5.000");
+  // Text stays text, whatever digits it holds.
+  EXPECT_EQ(formatar_em("en", "a = { $n }\n", {{"n", "2024"}}), "2024");
+  auto r = analisar("a = { NUMBER($id, useGrouping: 0) }\n");
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(variaveis(r->mensagens[0]), std::vector<std::string>{"id"});
+}
+
 // Isolated, each argument sits between U+2068 and U+2069 (inside a select's variant too); the
 // select's own words and a message that is one argument alone are left as they are.
 TEST(Fluent, IsolatedArgumentsKeepTheirOwnDirection) {
@@ -112,6 +156,11 @@ TEST(Fluent, EverythingOutsideTheSubsetIsASyntaxError) {
       "x = a\n    .atributo = b\n",
       "#sem espaço\n",
       "####\n",
+      "x = { NUMBER($n) }\n",
+      "x = { NUMBER($n, useGrouping: 1) }\n",
+      "x = { NUMBER($n, minimumFractionDigits: 2) }\n",
+      "x = { NUMBER(n, useGrouping: 0) }\n",
+      "x = { NUMBER($n, useGrouping: 0) ->\n   *[other] a\n}\n",
   };
   for (auto texto : ruins) EXPECT_FALSE(analisar(texto).has_value()) << texto;
 }

@@ -1,10 +1,15 @@
 // The bridge through the real web view: a test page served from memory drives the native side
 // and reports what it saw. Needs a display (run under Xvfb).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -86,9 +91,40 @@ async function pendentes() {
   await chamar("ainda_aqui", { vez, primeiras, ecos_errados });
 }
 
+// A folder dropped from another program: the page examines it as the real page does, reading the
+// long answer one piece at a time and giving the loop a turn between two pieces.
+async function pasta() {
+  window.__tesselEvento = async (nome, dados) => {
+    if (nome !== "arraste" || dados.tipo !== "soltar") return;
+    const canalDaPasta = window.webkit.messageHandlers.tessel;
+    const aviso = await canalDaPasta.postMessage({ comando: "examinar", args: { caminhos: dados.caminhos } });
+    // After each piece, the main loop's tick count as the native side has it now.
+    const pedacos = [];
+    const tiques = [];
+    if (typeof aviso.parte === "function") {
+      for (let i = 0; i < aviso.partes; i++) {
+        pedacos.push(await aviso.parte(i));
+        tiques.push(await chamar("tiques"));
+        await new Promise((ok) => setTimeout(ok, 0));
+      }
+    }
+    const envelope = pedacos.length > 0 ? JSON.parse(pedacos.join("")) : aviso;
+    const lista = envelope.ok ? envelope.valor : [];
+    chamar("ainda_aqui", {
+      soltos: dados.caminhos,
+      partes: pedacos.length,
+      tiques,
+      arquivos: lista.length,
+      ultimo: lista.length > 0 ? lista[lista.length - 1].nome : null,
+    });
+  };
+  await chamar("pronta");
+}
+
 async function principal() {
   const modo = await chamar("modo");
   if (modo === "arraste") return arraste();
+  if (modo === "pasta") return pasta();
   if (modo === "pendentes") return pendentes();
   const r = { nativo: window.__tesselNativo };
   r.valor = await chamar("reparar", { id: "x", caminho: "/x" });
@@ -198,6 +234,33 @@ struct Arquivo {
   std::string_view texto;
 };
 
+// What the window hands to the bridge, passed on as it is, noting whether a folder was being
+// walked when the drop's handler returned.
+class ReceptorAnotado final : public ReceptorJanela {
+ public:
+  ReceptorAnotado(ReceptorJanela& ponte, const std::atomic<bool>& caminhando)
+      : ponte_(ponte), caminhando_(caminhando) {}
+
+  void mensagem(const std::string& json, std::function<void(std::string)> responder) override {
+    ponte_.mensagem(json, std::move(responder));
+  }
+  void arraste(EventoArraste evento) override {
+    const bool soltar = evento.tipo == EventoArraste::Tipo::Soltar;
+    ponte_.arraste(std::move(evento));
+    if (soltar) {
+      soltura_voltou = true;
+      caminhava_ao_voltar = caminhando_.load();
+    }
+  }
+
+  bool soltura_voltou = false;
+  bool caminhava_ao_voltar = false;
+
+ private:
+  ReceptorJanela& ponte_;
+  const std::atomic<bool>& caminhando_;
+};
+
 class PonteWebKit : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -226,18 +289,18 @@ class PonteWebKit : public ::testing::Test {
     for (auto& t : trabalhos_) t.join();
   }
 
-  // Shows the test page until it has reported twice (or a minute has gone by).
-  void rodar_pagina() {
+  // Shows the test page until it has reported twice (or `limite_s` seconds have gone by).
+  void rodar_pagina(guint limite_s = 60) {
     resultado_ = Json();
     ainda_aqui_ = Json();
-    auto janela = criar_janela(configuracao_padrao(), *ativos_, ponte_);
+    auto janela = criar_janela(configuracao_padrao(), *ativos_, receptor_);
     ASSERT_TRUE(janela.has_value());
     janela_ = janela->get();
     ponte_.ligar(*janela_);
     janela_->mostrar();
     bool esgotado = false;
     const guint limite = g_timeout_add_seconds(
-        60,
+        limite_s,
         [](gpointer esgotado) -> gboolean {
           *static_cast<bool*>(esgotado) = true;
           gtk_main_quit();
@@ -254,6 +317,7 @@ class PonteWebKit : public ::testing::Test {
           self.maior_pausa_ms_ =
               std::max(self.maior_pausa_ms_, (agora - self.ultimo_tique_) / 1000);
           self.ultimo_tique_ = agora;
+          ++self.tiques_;
           return G_SOURCE_CONTINUE;
         },
         this);
@@ -300,6 +364,32 @@ class PonteWebKit : public ::testing::Test {
         }
         responder(lista + "]");
       });
+    } else if (nome == "examinar") {
+      // The folder is walked on a job's thread, as the examination does, and its list written
+      // there in the examination's record shape; the main loop's ticks are noted at both ends.
+      tique_inicio_caminhada_ = tiques_.load();
+      caminhando_ = true;
+      trabalhos_.emplace_back(
+          [this, pasta = args["caminhos"][0].get<std::string>(), responder = std::move(responder)] {
+            std::vector<std::string> nomes;
+            for (const auto& e : std::filesystem::directory_iterator(pasta))
+              nomes.push_back(e.path().filename().string());
+            std::sort(nomes.begin(), nomes.end());
+            std::string lista = "[";
+            for (const auto& nome : nomes) {
+              if (lista.size() > 1) lista += ',';
+              // The test's own names and folder need no escapes.
+              lista += R"({"caminho":")" + pasta + "/" + nome + R"(","nome":")" + nome +
+                       R"(","tamanho":0,"tamanho_legivel":"0 B","extensao":"txt",)"
+                       R"("descricao":"Texto","suportado":true,"observacoes":[],"erro":null})";
+            }
+            lista += ']';
+            tique_fim_caminhada_ = tiques_.load();
+            caminhando_ = false;
+            responder(std::move(lista));
+          });
+    } else if (nome == "tiques") {
+      responder(std::to_string(tiques_.load()));
     } else if (nome == "medidas") {
       responder(Json{{"total", PENDENTES},
                      {"respondidas", RESPONDIDAS},
@@ -374,10 +464,15 @@ class PonteWebKit : public ::testing::Test {
   Json ainda_aqui_;
   gint64 ultimo_tique_ = 0;
   gint64 maior_pausa_ms_ = 0;
+  std::atomic<std::uint64_t> tiques_{0};
+  std::atomic<bool> caminhando_{false};
+  std::atomic<std::uint64_t> tique_inicio_caminhada_{0};
+  std::atomic<std::uint64_t> tique_fim_caminhada_{0};
   Ponte ponte_{[this](std::string_view n, nlohmann::json a, OuvinteEventos o, Responder r) {
                  despachar(n, a, std::move(o), std::move(r));
                },
                [](const char*) -> const char* { return nullptr; }};
+  ReceptorAnotado receptor_{ponte_, caminhando_};
 };
 
 TEST_F(PonteWebKit, PaginaConversaComOPrograma) {
@@ -483,6 +578,57 @@ TEST_F(PonteWebKit, SolturaLongaChegaNumEventoEmOrdem) {
     ASSERT_EQ(soltura["caminhos"][i], soltos_[i].string()) << i;
   }
   std::cout << "maior pausa do laço principal: " << maior_pausa_ms_ << " ms\n";
+}
+
+// A folder of 100,000 files dropped on the window: the drop is handed over before the folder's
+// walk has ended, the walk runs off the main loop, and its list reaches the page in several pieces
+// while the main loop keeps ticking between them. Only the order of things is checked, never how
+// long they took (the measure is apps/app/ponta-a-ponta/cem_mil.mjs).
+TEST_F(PonteWebKit, PastaDeCemMilArquivosSoltaSemPararOLaco) {
+  constexpr int N = 100000;
+  // Empty files, in memory where the system has a tmpfs.
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                         ? "/dev/shm"
+                                         : std::filesystem::temp_directory_path();
+  const auto pasta = base / ("tessel-cem-mil-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  struct Apagar {
+    std::filesystem::path p;
+    ~Apagar() {
+      std::error_code e;
+      std::filesystem::remove_all(p, e);
+    }
+  } apagar{pasta};
+  for (int i = 0; i < N; ++i) {
+    char nome[32];
+    std::snprintf(nome, sizeof nome, "nota %06d.txt", i);
+    const int fd = ::open((pasta / nome).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << nome;
+    ::close(fd);
+  }
+  soltos_ = {pasta};
+  modo_ = "pasta";
+  // Room for a loaded machine under the sanitizers; a normal run takes a small part of it.
+  rodar_pagina(240);
+  ASSERT_TRUE(ainda_aqui_.is_object()) << "a página não recebeu a pasta";
+  EXPECT_EQ(ainda_aqui_["soltos"], Json::array({pasta.string()}));
+  EXPECT_EQ(ainda_aqui_["arquivos"], N);
+  EXPECT_EQ(ainda_aqui_["ultimo"], "nota 099999.txt");
+
+  // The drop's handler returned before the walk had even started (the page asks for it once the
+  // drop has reached it) and so long before it ended.
+  EXPECT_TRUE(receptor_.soltura_voltou);
+  EXPECT_FALSE(receptor_.caminhava_ao_voltar);
+  // The loop ticked while the folder was walked.
+  EXPECT_GT(tique_fim_caminhada_.load(), tique_inicio_caminhada_.load());
+  // The list came in several pieces, each asked for by the page, and the loop kept ticking while
+  // they were handed over.
+  const Json& tiques = ainda_aqui_["tiques"];
+  ASSERT_GE(ainda_aqui_["partes"].get<int>(), 2);
+  ASSERT_EQ(tiques.size(), ainda_aqui_["partes"].get<std::size_t>());
+  EXPECT_GT(tiques.back().get<std::uint64_t>(), tiques.front().get<std::uint64_t>());
+  std::cout << "maior pausa do laço principal: " << maior_pausa_ms_ << " ms; " << tiques.size()
+            << " partes\n";
 }
 
 }  // namespace

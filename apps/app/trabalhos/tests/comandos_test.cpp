@@ -246,6 +246,49 @@ TEST_F(ComandosTeste, AbrirEMostrarSoLevamAoExploradorOQueEsteUsoViuOuGravou) {
             Resposta(std::unexpect, "No such file or directory (os error 2)"));
 }
 
+// The run's summary goes beside the copies this run wrote, and nowhere else; it names every file
+// the page lists, those left as they were included.
+TEST_F(ComandosTeste, ResumoDaRodadaSoAoLadoDasCopiasDestaRodada) {
+  PastaTemporaria pasta;
+  const auto doc = pasta.gravar("a.txt", std::string_view("texto\n"));
+  Comandos comandos(explorador, 1, teste::seletor_falso());
+  const auto reparo =
+      chamar(comandos, "reparar", nlohmann::json{{"id", "x"}, {"caminho", doc.string()}}.dump());
+  ASSERT_TRUE(reparo.has_value()) << reparo.error();
+  const fs::path saida = nlohmann::json::parse(*reparo)["saida"].get<std::string>();
+
+  const auto itens = nlohmann::json::array({
+      {{"caminho", doc.string()}, {"situacao", "completo"}, {"saida", saida.string()}},
+      {{"caminho", (pasta / "b.rar").string()}, {"situacao", "sem-motor"}, {"motivo", "RAR"}},
+      // A copy this run did not write takes no summary into its folder.
+      {{"caminho", "/x/c.txt"}, {"situacao", "completo"}, {"saida", "/tmp/c (reparado).txt"}},
+  });
+  const auto r = chamar(comandos, "gravar_resumo", nlohmann::json{{"arquivos", itens}}.dump());
+  ASSERT_TRUE(r.has_value()) << r.error();
+  const auto escritos = nlohmann::json::parse(*r);
+  ASSERT_EQ(escritos.size(), 1u) << *r;
+  const fs::path resumo = escritos[0].get<std::string>();
+  EXPECT_EQ(resumo, saida.parent_path() / "resumo do reparo.txt");
+  const std::string texto = teste::ler(resumo);
+  for (const auto* nome : {"a.txt", "b.rar", "/x/c.txt"})
+    EXPECT_NE(texto.find(nome), std::string::npos) << nome;
+  EXPECT_TRUE(fs::exists(fs::path(resumo).replace_extension("json")));
+  // What was written can be opened.
+  EXPECT_EQ(chamar(comandos, "abrir", nlohmann::json{{"caminho", resumo.string()}}.dump()), "null");
+
+  // Nothing of this run's own: nothing written, no error.
+  EXPECT_EQ(chamar(comandos, "gravar_resumo",
+                   nlohmann::json{{"arquivos", nlohmann::json::array({itens[2]})}}.dump()),
+            "[]");
+  for (const auto* args : {R"({})", R"({"arquivos":[{"caminho":"/a","situacao":"outra"}]})",
+                           R"({"arquivos":[{"situacao":"saudavel"}]})",
+                           R"({"arquivos":[{"caminho":"/a","situacao":"falhou","motivo":3}]})"}) {
+    const auto recusa = chamar(comandos, "gravar_resumo", args);
+    ASSERT_FALSE(recusa.has_value()) << args;
+    EXPECT_TRUE(recusa.error().starts_with("The command \"gravar_resumo\"")) << recusa.error();
+  }
+}
+
 // A repaired copy that would run code when opened (a Java archive, a script, a launcher, an
 // executable) is only ever shown in its folder.
 TEST_F(ComandosTeste, AbrirRecusaOQueRodaProgramasEMostrarNao) {

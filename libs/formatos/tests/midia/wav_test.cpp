@@ -307,7 +307,7 @@ TEST(Wav, FormatoNoDiario) {
   motor_wav(canonico(som(400)), diario);
   ASSERT_GE(diario.entradas.size(), 2u);
   EXPECT_EQ(diario.entradas[0].mensagem, t("wav-examinando", {{"tamanho", tam(444)}}));
-  EXPECT_EQ(diario.entradas[1].mensagem, "Formato: 44100 Hz, 16 bits, 2 canais, PCM.");
+  EXPECT_EQ(diario.entradas[1].mensagem, "Formato: 44.100 Hz, 16 bits, 2 canais, PCM.");
 }
 
 // A sound past 4 GiB is written as RF64: the 32-bit fields say "see ds64", which holds the true

@@ -97,6 +97,18 @@ rel-recuperado-desconhecido = كل ما بقي في الملف (الحجم ال�
 rel-errado = المشكلات التي وُجدت
 rel-partes-titulo = أجزاء الملف
 rel-passos = خطوة بخطوة
+resumo-nome = ملخص الإصلاح
+resumo-titulo = TESSEL REPAIR - ملخص الإصلاح
+resumo-arquivos = الملفات المعطاة: { $n }
+resumo-completo = أُصلح
+resumo-parcial = استُعيد جزئيًا
+resumo-nao-conferido = النسخة غير مؤكَّدة
+resumo-falhou = فشل الإصلاح
+resumo-sem-conserto = لا يمكن إصلاحه
+resumo-saudavel = سليم، تُرك كما هو
+resumo-sem-motor = نوع لا يُصلَح بعد
+resumo-desconhecido = نوع غير معروف
+resumo-copia = النسخة: { $saida }
 
 ## محرك zip (مستندات Word وExcel وPowerPoint الحديثة، ODF، EPUB، zip)
 
@@ -200,7 +212,7 @@ pdf-bytes-antes = توجد { $n } بايت غريبة قبل بداية ملف �
 pdf-sem-cabecalho = اختفت الترويسة ⁦"%PDF"⁩. سأبحث عن الكائنات على أي حال.
 pdf-varredura = الفحص: عُثر على { $n } كائنًا في الملف، منها { $problemas } بها مشكلة.
 pdf-criptografado = ملف ⁦PDF⁩ محمي (مشفّر). ستُحفظ البيانات كما هي دون فك ضغطها.
-pdf-objeto-problema = الكائن { $num }: { $obs }.
+pdf-objeto-problema = الكائن { NUMBER($num, useGrouping: 0) }: { $obs }.
 pdf-nada = لم أجد أي كائن ⁦PDF⁩ قابل للاستخدام في هذا الملف.
 pdf-sem-paginas = وجدت كائنات متفرقة، لكن دون أي صفحة. لا يمكن تجميع ملف ⁦PDF⁩.
 pdf-pagina = الصفحة { $n }
@@ -226,7 +238,7 @@ pdf-obs-fluxo-cortado = تدفق مقطوع: حُفظ { $salvos } من أصل { 
 pdf-obs-dicionario = قاموس غير مقروء
 pdf-obs-dicionario-resgatado = قاموس تالف: حُفظ ما زال مقروءًا منه
 pdf-obs-objeto-cortado = كائن مقطوع في منتصفه
-pdf-pacote-nao-suportado = حزمة الكائنات { $num } مضغوطة بطريقة غير مدعومة.
+pdf-pacote-nao-suportado = حزمة الكائنات { NUMBER($num, useGrouping: 0) } مضغوطة بطريقة غير مدعومة.
 pdf-obs-pacote-cortado = كان داخل حزمة مضغوطة قُطعت
 pdf-obs-pacote-danificado = كان داخل حزمة مضغوطة تالفة: قد تحتوي قيمته على أجزاء خاطئة
 pdf-obs-valor-cortado = قيمة مقطوعة داخل الحزمة
@@ -262,7 +274,7 @@ pdf-objetos-alheios = كائنات من ملف ⁦PDF⁩ آخر كُتبت في 
 ole2-planilha-padrao = ورقة{ $n }
 ole2-obs-setor-livre = تشير السلسلة إلى قطاع مُعلَّم بأنه فارغ
 ole2-obs-voltas = السلسلة تدور في حلقة (قطاع مكرر)
-ole2-obs-setor-fora = القطاع { $setor } خارج الجدول
+ole2-obs-setor-fora = القطاع { NUMBER($setor, useGrouping: 0) } خارج الجدول
 ole2-obs-sequencia = ‏{ $problema }؛ قُرئ بالتتابع بدءًا من القطاع الأول (قد تكون بعض المقاطع متبادلة المواضع)
 ole2-obs-corrente-curta = السلسلة أقصر مما ينبغي
 ole2-obs-acaba-antes = ينتهي الملف قبل الأوان: { $lido } من { $total }
@@ -326,7 +338,7 @@ ole2-entradas-perdidas = { $n ->
     [two] يذكر الدليل جزأين ({ $n }) لم يعد أي قطاع يحفظهما؛ لقد فُقدا.
    *[other] عدد الأجزاء التي يذكرها الدليل ولم يعد أي قطاع يحفظها، فضاعت: { $n }.
 }
-ole2-parte-entrada = مدخل الدليل { $id }
+ole2-parte-entrada = مدخل الدليل { NUMBER($id, useGrouping: 0) }
 ole2-obs-entrada-perdida = لم يعد أي قطاع يحفظ مدخل الدليل هذا
 ole2-nomes-consertados = { $n ->
     [one] كان اسم جزء واحد ({ $n }) تالفًا وقد أُصلح.
@@ -499,7 +511,7 @@ bmp-embutida = تحمل صورة ⁦BMP⁩ داخلها صورة ⁦JPEG⁩ أو
 bmp-concl-embutida = يمكن حفظ الملف كما هو، لكن تعذّر التحقق من الصورة ({ $dims }).
 bmp-concl-parcial = يمكن إنقاذ جزء الصورة الموجود في الملف ({ $dims }).
 bmp-dimensoes-invalidas = يذكر رأس صورة BMP أن مقاسها ⁦{ $largura } x { $altura }⁩ بكسل، وهي مقاسات مستحيلة؛ ومن دون المقاسات الصحيحة لا يمكن رسم الصورة.
-bmp-compressao-invalida = يذكر رأس صورة BMP نوع ضغط غير موجود ({ $codigo })؛ ومن دونه لا يمكن قراءة البكسلات.
+bmp-compressao-invalida = يذكر رأس صورة BMP نوع ضغط غير موجود ({ NUMBER($codigo, useGrouping: 0) })؛ ومن دونه لا يمكن قراءة البكسلات.
 bmp-bits-invalidos = يذكر رأس صورة BMP { $bits } بت لكل بكسل، وهي قيمة غير موجودة؛ ومن دونها لا يمكن قراءة البكسلات.
 bmp-rle-bits = يشير رأس صورة BMP إلى ضغط بالتتابعات مع { $bits } بت لكل بكسل، وهو مزيج لا يقرؤه أي برنامج؛ ومن دونه لا يمكن قراءة البكسلات.
 bmp-bits-sem-leitor = يشير رأس صورة BMP إلى { $bits } بت لكل بكسل، وهو تنسيق نادر لا تقرؤه برامج الصور؛ لا يمكن التحقق من البكسلات.
@@ -686,7 +698,7 @@ texto-codificacao = النص بترميز { $codificacao } السابق لـ⁦U
 texto-codificacao-convertida = كان ينبغي أن يكون النص بترميز ⁦UTF-8⁩ لكنه بترميز { $codificacao }؛ حُوِّل إلى ⁦UTF-8⁩.
 texto-utf16-sem-marca = النص بترميز ⁦UTF-16⁩ بلا علامة ترتيب البايتات، وتقرؤه البرامج؛ يبقى كما هو.
 texto-enchimento = أُزيل { $tamanho } من الأصفار بعد نهاية النص (حشو القرص)؛ النص كامل.
-texto-rtf-cabecalho = فُقدت بداية ملف ⁦RTF⁩؛ أُعطيت النسخة ترويسة جديدة (صفحة الرموز { $pagina }) لتفتحها البرامج.
+texto-rtf-cabecalho = فُقدت بداية ملف ⁦RTF⁩؛ أُعطيت النسخة ترويسة جديدة (صفحة الرموز { NUMBER($pagina, useGrouping: 0) }) لتفتحها البرامج.
 val-rtf-chaves = أقواس معقوصة مفتوحة في ⁦RTF⁩
 val-rtf-inicio = لا يبدأ ملف ⁦RTF⁩ بترويسة ⁦RTF⁩
 val-xml-erro = لا يُفتح ملف ⁦XML⁩: { $erro } (السطر { $linha }، العمود { $coluna })
@@ -868,7 +880,7 @@ motivo-somente-leitura = القرص للقراءة فقط
 motivo-sem-espaco = لم تعد هناك مساحة فارغة على القرص
 motivo-sem-permissao = لا توجد صلاحية للكتابة هناك
 motivo-nome-ocupado = يوجد بالفعل عنصر بهذا الاسم ليس مجلدًا
-motivo-sistema = رفض النظام العملية (الخطأ { $numero })
+motivo-sistema = رفض النظام العملية (الخطأ { NUMBER($numero, useGrouping: 0) })
 pasta-nao-gravavel = لا يمكن حفظ النسخة المصلحة في { $caminho }: { $motivo }.
 # يوضع التقرير بجانب النسخة المصلحة، مثلًا: صورة (مصلح).jpg - تقرير.txt
 nome-relatorio = تقرير

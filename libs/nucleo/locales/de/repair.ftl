@@ -102,6 +102,18 @@ rel-recuperado-desconhecido = alles, was noch in der Datei stand (die ursprüngl
 rel-errado = WAS NICHT STIMMTE
 rel-partes-titulo = TEILE DER DATEI
 rel-passos = SCHRITT FÜR SCHRITT
+resumo-nome = Reparaturübersicht
+resumo-titulo = TESSEL REPAIR - REPARATURÜBERSICHT
+resumo-arquivos = Angegebene Dateien: { $n }
+resumo-completo = repariert
+resumo-parcial = teilweise gerettet
+resumo-nao-conferido = Kopie nicht bestätigt
+resumo-falhou = Reparatur fehlgeschlagen
+resumo-sem-conserto = nicht zu retten
+resumo-saudavel = intakt, unverändert gelassen
+resumo-sem-motor = Typ noch nicht reparierbar
+resumo-desconhecido = unbekannter Typ
+resumo-copia = Kopie: { $saida }
 
 ## Zip-Modul (modernes Word, Excel und PowerPoint, ODF, EPUB, zip)
 
@@ -205,7 +217,7 @@ pdf-bytes-antes = Vor dem Anfang des PDF stehen { $n } fremde Bytes.
 pdf-sem-cabecalho = Der Kopf "%PDF" fehlt. Ich suche die Objekte trotzdem.
 pdf-varredura = Durchsuchung: { $n } Objekte in der Datei gefunden, { $problemas } davon mit Problemen.
 pdf-criptografado = Das PDF ist geschützt (verschlüsselt). Die Daten werden unverändert übernommen, ohne sie zu entpacken.
-pdf-objeto-problema = Objekt { $num }: { $obs }.
+pdf-objeto-problema = Objekt { NUMBER($num, useGrouping: 0) }: { $obs }.
 pdf-nada = In dieser Datei habe ich kein verwertbares PDF-Objekt gefunden.
 pdf-sem-paginas = Ich habe einzelne Objekte gefunden, aber keine Seite. Daraus lässt sich kein PDF zusammensetzen.
 pdf-pagina = Seite { $n }
@@ -229,7 +241,7 @@ pdf-obs-fluxo-cortado = Datenstrom abgeschnitten: { $salvos } von { $total } ger
 pdf-obs-dicionario = unlesbares Wörterbuch
 pdf-obs-dicionario-resgatado = beschädigtes Wörterbuch: was noch lesbar ist, wurde behalten
 pdf-obs-objeto-cortado = Objekt mittendrin abgeschnitten
-pdf-pacote-nao-suportado = Objektpaket { $num } mit nicht unterstützter Kompression.
+pdf-pacote-nao-suportado = Objektpaket { NUMBER($num, useGrouping: 0) } mit nicht unterstützter Kompression.
 pdf-obs-pacote-cortado = stand in einem komprimierten Paket, das abgeschnitten wurde
 pdf-obs-pacote-danificado = stand in einem beschädigten komprimierten Paket: sein Wert kann falsche Stellen enthalten
 pdf-obs-valor-cortado = Wert im Paket abgeschnitten
@@ -264,7 +276,7 @@ pdf-objetos-alheios = Objekte eines anderen PDFs mitten in dieses geschrieben: {
 ole2-planilha-padrao = Tabelle{ $n }
 ole2-obs-setor-livre = die Kette zeigt auf einen als frei markierten Sektor
 ole2-obs-voltas = die Kette läuft im Kreis (wiederholter Sektor)
-ole2-obs-setor-fora = Sektor { $setor } liegt außerhalb der Tabelle
+ole2-obs-setor-fora = Sektor { NUMBER($setor, useGrouping: 0) } liegt außerhalb der Tabelle
 ole2-obs-sequencia = { $problema }; der Reihe nach ab dem ersten Sektor gelesen (Abschnitte können vertauscht sein)
 ole2-obs-corrente-curta = Kette zu kurz
 ole2-obs-acaba-antes = die Datei endet vorher: { $lido } von { $total }
@@ -324,7 +336,7 @@ ole2-entradas-perdidas = { $n ->
     [one] Das Verzeichnis nennt { $n } Teil, den kein Sektor mehr enthält; er ist verloren.
    *[other] Das Verzeichnis nennt { $n } Teile, die kein Sektor mehr enthält; sie sind verloren.
 }
-ole2-parte-entrada = Verzeichniseintrag { $id }
+ole2-parte-entrada = Verzeichniseintrag { NUMBER($id, useGrouping: 0) }
 ole2-obs-entrada-perdida = kein Sektor enthält diesen Verzeichniseintrag mehr
 ole2-nomes-consertados = { $n ->
     [one] { $n } Teilname war beschädigt und wurde berichtigt.
@@ -491,7 +503,7 @@ bmp-embutida = Das BMP-Bild enthält ein JPEG- oder PNG-Bild, das kein Leser hie
 bmp-concl-embutida = Die Datei kann unverändert gespeichert werden, aber das Bild ließ sich nicht prüfen ({ $dims }).
 bmp-concl-parcial = Der Teil des Bildes, der in der Datei steht, lässt sich retten ({ $dims }).
 bmp-dimensoes-invalidas = Laut Kopf der BMP-Datei ist das Bild { $largura } x { $altura } Pixel groß, was unmöglich ist; ohne die richtige Größe lässt sich das Bild nicht zeichnen.
-bmp-compressao-invalida = Der Kopf der BMP-Datei nennt eine Kompressionsart, die es nicht gibt ({ $codigo }); ohne sie lassen sich die Pixel nicht lesen.
+bmp-compressao-invalida = Der Kopf der BMP-Datei nennt eine Kompressionsart, die es nicht gibt ({ NUMBER($codigo, useGrouping: 0) }); ohne sie lassen sich die Pixel nicht lesen.
 bmp-bits-invalidos = Der Kopf der BMP-Datei nennt { $bits } Bit pro Pixel, einen Wert, den es nicht gibt; ohne ihn lassen sich die Pixel nicht lesen.
 bmp-rle-bits = Der Kopf des BMP-Bildes gibt Lauflängenkompression mit { $bits } Bit pro Pixel an, eine Kombination, die kein Programm liest; ohne sie lassen sich die Pixel nicht lesen.
 bmp-bits-sem-leitor = Der Kopf des BMP-Bildes gibt { $bits } Bit pro Pixel an, ein seltenes Format, das Bildprogramme nicht lesen; die Pixel lassen sich nicht prüfen.
@@ -666,7 +678,7 @@ texto-codificacao = Text in der Kodierung { $codificacao }, älter als Unicode u
 texto-codificacao-convertida = Der Text sollte in UTF-8 sein, ist aber in { $codificacao }; er wurde in UTF-8 umgewandelt.
 texto-utf16-sem-marca = Text in UTF-16 ohne Byte-Reihenfolge-Markierung, den Programme lesen; er bleibt, wie er ist.
 texto-enchimento = { $tamanho } Nullen nach dem Ende des Textes (Auffüllung durch den Datenträger) wurden entfernt; der Text ist vollständig.
-texto-rtf-cabecalho = Der Anfang des RTF ging verloren; die Kopie hat einen neuen Kopf (Codepage { $pagina }) erhalten, damit Programme sie öffnen.
+texto-rtf-cabecalho = Der Anfang des RTF ging verloren; die Kopie hat einen neuen Kopf (Codepage { NUMBER($pagina, useGrouping: 0) }) erhalten, damit Programme sie öffnen.
 val-rtf-chaves = offene geschweifte Klammern im RTF
 val-rtf-inicio = das RTF beginnt nicht mit einem RTF-Kopf
 val-xml-erro = das XML lässt sich nicht öffnen: { $erro } (Zeile { $linha }, Spalte { $coluna })
@@ -848,7 +860,7 @@ motivo-somente-leitura = der Datenträger ist schreibgeschützt
 motivo-sem-espaco = auf dem Datenträger ist kein Platz mehr frei
 motivo-sem-permissao = dort fehlt die Schreibberechtigung
 motivo-nome-ocupado = dort gibt es unter diesem Namen schon etwas, das kein Ordner ist
-motivo-sistema = das System hat den Vorgang abgelehnt (Fehler { $numero })
+motivo-sistema = das System hat den Vorgang abgelehnt (Fehler { NUMBER($numero, useGrouping: 0) })
 pasta-nao-gravavel = Die reparierte Kopie kann nicht in { $caminho } gespeichert werden: { $motivo }.
 # Der Bericht liegt neben der reparierten Kopie, zum Beispiel: Foto (repariert).jpg - Bericht.txt
 nome-relatorio = Bericht

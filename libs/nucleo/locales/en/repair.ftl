@@ -102,6 +102,18 @@ rel-recuperado-desconhecido = everything that was still in the file (the origina
 rel-errado = WHAT WAS WRONG
 rel-partes-titulo = PARTS OF THE FILE
 rel-passos = STEP BY STEP
+resumo-nome = repair summary
+resumo-titulo = TESSEL REPAIR - REPAIR SUMMARY
+resumo-arquivos = Files given: { $n }
+resumo-completo = repaired
+resumo-parcial = partly recovered
+resumo-nao-conferido = copy not confirmed
+resumo-falhou = the repair failed
+resumo-sem-conserto = beyond repair
+resumo-saudavel = healthy, left as it is
+resumo-sem-motor = type not repairable yet
+resumo-desconhecido = unknown type
+resumo-copia = copy: { $saida }
 
 ## Zip engine (modern Word, Excel and PowerPoint, ODF, EPUB, zip)
 
@@ -208,7 +220,7 @@ pdf-bytes-antes = There are { $n } stray bytes before the start of the PDF.
 pdf-sem-cabecalho = The "%PDF" header is gone. I will look for the objects anyway.
 pdf-varredura = Scan: { $n } objects found in the file, { $problemas } with problems.
 pdf-criptografado = The PDF is protected (encrypted). Its data will be kept as it is, without decompressing.
-pdf-objeto-problema = Object { $num }: { $obs }.
+pdf-objeto-problema = Object { NUMBER($num, useGrouping: 0) }: { $obs }.
 pdf-nada = I found no usable PDF object in this file.
 pdf-sem-paginas = I found loose objects, but no page. A PDF cannot be put together.
 pdf-pagina = Page { $n }
@@ -232,7 +244,7 @@ pdf-obs-fluxo-cortado = stream cut: { $salvos } saved of { $total }
 pdf-obs-dicionario = unreadable dictionary
 pdf-obs-dicionario-resgatado = damaged dictionary: what still reads was kept
 pdf-obs-objeto-cortado = object cut in the middle
-pdf-pacote-nao-suportado = Object stream { $num } uses an unsupported compression.
+pdf-pacote-nao-suportado = Object stream { NUMBER($num, useGrouping: 0) } uses an unsupported compression.
 pdf-obs-pacote-cortado = it was in a compressed object stream that was cut
 pdf-obs-pacote-danificado = it was in a damaged compressed object stream: its value may hold wrong bytes
 pdf-obs-valor-cortado = value cut inside the object stream
@@ -267,7 +279,7 @@ pdf-objetos-alheios = Objects of another PDF written over the middle of this one
 ole2-planilha-padrao = Sheet{ $n }
 ole2-obs-setor-livre = the chain points to a sector marked as free
 ole2-obs-voltas = the chain runs in circles (repeated sector)
-ole2-obs-setor-fora = sector { $setor } is outside the table
+ole2-obs-setor-fora = sector { NUMBER($setor, useGrouping: 0) } is outside the table
 ole2-obs-sequencia = { $problema }; read in sequence from the first sector (stretches may be swapped)
 ole2-obs-corrente-curta = chain too short
 ole2-obs-acaba-antes = the file ends early: { $lido } of { $total }
@@ -327,7 +339,7 @@ ole2-entradas-perdidas = { $n ->
     [one] The directory names { $n } part that no sector holds any more; it was lost.
    *[other] The directory names { $n } parts that no sector holds any more; they were lost.
 }
-ole2-parte-entrada = Directory entry { $id }
+ole2-parte-entrada = Directory entry { NUMBER($id, useGrouping: 0) }
 ole2-obs-entrada-perdida = no sector holds this directory entry any more
 ole2-nomes-consertados = { $n ->
     [one] { $n } part name was damaged and has been mended.
@@ -494,7 +506,7 @@ bmp-embutida = The BMP image holds a JPEG or PNG picture inside it, which no rea
 bmp-concl-embutida = The file can be saved as it is, but the image could not be checked ({ $dims }).
 bmp-concl-parcial = The part of the image that is in the file can be saved ({ $dims }).
 bmp-dimensoes-invalidas = The BMP header says the image is { $largura } x { $altura } pixels, which cannot be; without the right size the image cannot be drawn.
-bmp-compressao-invalida = The BMP header names a compression type that does not exist ({ $codigo }); without it the pixels cannot be read.
+bmp-compressao-invalida = The BMP header names a compression type that does not exist ({ NUMBER($codigo, useGrouping: 0) }); without it the pixels cannot be read.
 bmp-bits-invalidos = The BMP header gives { $bits } bits per pixel, a value that does not exist; without it the pixels cannot be read.
 bmp-rle-bits = The BMP image's header names run-length compression with { $bits } bits per pixel, a combination no program reads; without it the pixels cannot be read.
 bmp-bits-sem-leitor = The BMP image's header names { $bits } bits per pixel, a rare layout image programs do not read; the pixels cannot be checked.
@@ -669,7 +681,7 @@ texto-codificacao = Text in the { $codificacao } encoding, older than Unicode an
 texto-codificacao-convertida = The text should be in UTF-8 but is in { $codificacao }; it was converted to UTF-8.
 texto-utf16-sem-marca = Text in UTF-16 without a byte-order mark, which programs read; it stays as it is.
 texto-enchimento = { $tamanho } of zeros after the end of the text (disk padding) were removed; the text is whole.
-texto-rtf-cabecalho = The start of the RTF was lost; the copy was given a new header (code page { $pagina }) so programs open it.
+texto-rtf-cabecalho = The start of the RTF was lost; the copy was given a new header (code page { NUMBER($pagina, useGrouping: 0) }) so programs open it.
 val-rtf-chaves = open braces in the RTF
 val-rtf-inicio = the RTF does not start with an RTF header
 val-xml-erro = the XML does not open: { $erro } (line { $linha }, column { $coluna })
@@ -851,7 +863,7 @@ motivo-somente-leitura = the disk is read-only
 motivo-sem-espaco = there is no free space left on the disk
 motivo-sem-permissao = there is no permission to write there
 motivo-nome-ocupado = something that is not a folder already has that name
-motivo-sistema = the system refused the operation (error { $numero })
+motivo-sistema = the system refused the operation (error { NUMBER($numero, useGrouping: 0) })
 pasta-nao-gravavel = The repaired copy cannot be saved in { $caminho }: { $motivo }.
 # The report sits next to the repaired copy, for example: photo (repaired).jpg - report.txt
 nome-relatorio = report

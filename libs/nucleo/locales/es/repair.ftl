@@ -102,6 +102,18 @@ rel-recuperado-desconhecido = todo lo que aún quedaba en el archivo (se descono
 rel-errado = QUÉ ESTABA MAL
 rel-partes-titulo = PARTES DEL ARCHIVO
 rel-passos = PASO A PASO
+resumo-nome = resumen de la reparación
+resumo-titulo = TESSEL REPAIR - RESUMEN DE LA REPARACIÓN
+resumo-arquivos = Archivos indicados: { $n }
+resumo-completo = reparado
+resumo-parcial = recuperado en parte
+resumo-nao-conferido = copia no comprobada
+resumo-falhou = la reparación falló
+resumo-sem-conserto = sin arreglo
+resumo-saudavel = sano, se dejó como está
+resumo-sem-motor = tipo aún sin reparación
+resumo-desconhecido = tipo desconocido
+resumo-copia = copia: { $saida }
 
 ## Motor de zip (Word, Excel y PowerPoint modernos, ODF, EPUB, zip)
 
@@ -208,7 +220,7 @@ pdf-bytes-antes = Hay { $n } bytes extraños antes del comienzo del PDF.
 pdf-sem-cabecalho = El encabezado "%PDF" desapareció. Buscaré los objetos de todos modos.
 pdf-varredura = Exploración: { $n } objetos encontrados en el archivo, { $problemas } con problemas.
 pdf-criptografado = El PDF está protegido (cifrado). Los datos se mantendrán tal cual, sin descomprimir.
-pdf-objeto-problema = Objeto { $num }: { $obs }.
+pdf-objeto-problema = Objeto { NUMBER($num, useGrouping: 0) }: { $obs }.
 pdf-nada = No encontré ningún objeto de PDF aprovechable en este archivo.
 pdf-sem-paginas = Encontré objetos sueltos, pero ninguna página. No se puede armar un PDF.
 pdf-pagina = Página { $n }
@@ -232,7 +244,7 @@ pdf-obs-fluxo-cortado = flujo cortado: { $salvos } guardados de { $total }
 pdf-obs-dicionario = diccionario ilegible
 pdf-obs-dicionario-resgatado = diccionario dañado: se conservó lo que aún se lee
 pdf-obs-objeto-cortado = objeto cortado por la mitad
-pdf-pacote-nao-suportado = Paquete de objetos { $num } con compresión no soportada.
+pdf-pacote-nao-suportado = Paquete de objetos { NUMBER($num, useGrouping: 0) } con compresión no soportada.
 pdf-obs-pacote-cortado = estaba en un paquete comprimido que se cortó
 pdf-obs-pacote-danificado = estaba en un paquete comprimido dañado: su valor puede tener partes erróneas
 pdf-obs-valor-cortado = valor cortado dentro del paquete
@@ -267,7 +279,7 @@ pdf-objetos-alheios = Objetos de otro PDF escritos en medio de este: { $n }. No 
 ole2-planilha-padrao = Hoja{ $n }
 ole2-obs-setor-livre = la cadena apunta a un sector marcado como libre
 ole2-obs-voltas = la cadena da vueltas (sector repetido)
-ole2-obs-setor-fora = el sector { $setor } está fuera de la tabla
+ole2-obs-setor-fora = el sector { NUMBER($setor, useGrouping: 0) } está fuera de la tabla
 ole2-obs-sequencia = { $problema }; leído en secuencia desde el primer sector (puede tener tramos cambiados)
 ole2-obs-corrente-curta = cadena demasiado corta
 ole2-obs-acaba-antes = el archivo termina antes: { $lido } de { $total }
@@ -327,7 +339,7 @@ ole2-entradas-perdidas = { $n ->
     [one] El directorio cita { $n } parte que ningún sector guarda ya; se perdió.
    *[other] El directorio cita { $n } partes que ningún sector guarda ya; se perdieron.
 }
-ole2-parte-entrada = Entrada { $id } del directorio
+ole2-parte-entrada = Entrada { NUMBER($id, useGrouping: 0) } del directorio
 ole2-obs-entrada-perdida = ningún sector guarda ya esta entrada del directorio
 ole2-nomes-consertados = { $n ->
     [one] { $n } nombre de parte estaba dañado y se corrigió.
@@ -494,7 +506,7 @@ bmp-embutida = La imagen BMP guarda dentro una foto JPEG o PNG, que ningún lect
 bmp-concl-embutida = El archivo se puede guardar tal cual, pero no se pudo comprobar la imagen ({ $dims }).
 bmp-concl-parcial = Se puede salvar la parte de la imagen que está en el archivo ({ $dims }).
 bmp-dimensoes-invalidas = La cabecera de la imagen BMP dice que mide { $largura } x { $altura } píxeles, unas medidas que no existen; sin las medidas correctas no se puede dibujar la imagen.
-bmp-compressao-invalida = La cabecera de la imagen BMP indica un tipo de compresión que no existe ({ $codigo }); sin él no se pueden leer los píxeles.
+bmp-compressao-invalida = La cabecera de la imagen BMP indica un tipo de compresión que no existe ({ NUMBER($codigo, useGrouping: 0) }); sin él no se pueden leer los píxeles.
 bmp-bits-invalidos = La cabecera de la imagen BMP indica { $bits } bits por píxel, un valor que no existe; sin él no se pueden leer los píxeles.
 bmp-rle-bits = La cabecera de la imagen BMP indica compresión por secuencias con { $bits } bits por píxel, una combinación que ningún programa lee; sin ella no se pueden leer los píxeles.
 bmp-bits-sem-leitor = La cabecera de la imagen BMP indica { $bits } bits por píxel, un formato raro que los programas de imagen no leen; no se pueden comprobar los píxeles.
@@ -669,7 +681,7 @@ texto-codificacao = Texto en la codificación { $codificacao }, anterior a Unico
 texto-codificacao-convertida = El texto debería estar en UTF-8, pero está en { $codificacao }; se convirtió a UTF-8.
 texto-utf16-sem-marca = Texto en UTF-16 sin marca de orden de bytes, que los programas leen; se queda como está.
 texto-enchimento = Se quitaron { $tamanho } de ceros tras el final del texto (relleno del disco); el texto está entero.
-texto-rtf-cabecalho = Se perdió el comienzo del RTF; la copia recibió una cabecera nueva (página de códigos { $pagina }) para que los programas la abran.
+texto-rtf-cabecalho = Se perdió el comienzo del RTF; la copia recibió una cabecera nueva (página de códigos { NUMBER($pagina, useGrouping: 0) }) para que los programas la abran.
 val-rtf-chaves = llaves abiertas en el RTF
 val-rtf-inicio = el RTF no empieza con una cabecera de RTF
 val-xml-erro = el XML no se abre: { $erro } (línea { $linha }, columna { $coluna })
@@ -851,7 +863,7 @@ motivo-somente-leitura = el disco es de solo lectura
 motivo-sem-espaco = no queda espacio libre en el disco
 motivo-sem-permissao = no hay permiso para escribir ahí
 motivo-nome-ocupado = ya hay ahí algo con ese nombre que no es una carpeta
-motivo-sistema = el sistema rechazó la operación (error { $numero })
+motivo-sistema = el sistema rechazó la operación (error { NUMBER($numero, useGrouping: 0) })
 pasta-nao-gravavel = La copia reparada no se puede guardar en { $caminho }: { $motivo }.
 # El informe queda junto a la copia reparada, por ejemplo: foto (reparado).jpg - informe.txt
 nome-relatorio = informe

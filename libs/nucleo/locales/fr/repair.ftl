@@ -99,6 +99,18 @@ rel-recuperado-desconhecido = tout ce qui restait dans le fichier (la taille d�
 rel-errado = CE QUI N’ALLAIT PAS
 rel-partes-titulo = PARTIES DU FICHIER
 rel-passos = ÉTAPE PAR ÉTAPE
+resumo-nome = résumé de la réparation
+resumo-titulo = TESSEL REPAIR - RÉSUMÉ DE LA RÉPARATION
+resumo-arquivos = Fichiers donnés : { $n }
+resumo-completo = réparé
+resumo-parcial = récupéré en partie
+resumo-nao-conferido = copie non confirmée
+resumo-falhou = la réparation a échoué
+resumo-sem-conserto = irréparable
+resumo-saudavel = sain, laissé tel quel
+resumo-sem-motor = type pas encore réparable
+resumo-desconhecido = type inconnu
+resumo-copia = copie : { $saida }
 
 ## Moteur zip (Word, Excel et PowerPoint modernes, ODF, EPUB, zip)
 
@@ -202,7 +214,7 @@ pdf-bytes-antes = Il y a { $n } octets étrangers avant le début du PDF.
 pdf-sem-cabecalho = L'en-tête "%PDF" a disparu. Je vais quand même chercher les objets.
 pdf-varredura = Analyse : { $n } objets trouvés dans le fichier, { $problemas } avec un problème.
 pdf-criptografado = Le PDF est protégé (chiffré). Les données seront gardées telles quelles, sans décompression.
-pdf-objeto-problema = Objet { $num } : { $obs }.
+pdf-objeto-problema = Objet { NUMBER($num, useGrouping: 0) } : { $obs }.
 pdf-nada = Je n'ai trouvé aucun objet PDF exploitable dans ce fichier.
 pdf-sem-paginas = J'ai trouvé des objets isolés, mais aucune page. Impossible de reconstituer un PDF.
 pdf-pagina = Page { $n }
@@ -226,7 +238,7 @@ pdf-obs-fluxo-cortado = flux coupé : { $salvos } sauvés sur { $total }
 pdf-obs-dicionario = dictionnaire illisible
 pdf-obs-dicionario-resgatado = dictionnaire endommagé : ce qui se lit encore a été gardé
 pdf-obs-objeto-cortado = objet coupé en plein milieu
-pdf-pacote-nao-suportado = Paquet d'objets { $num } avec une compression non prise en charge.
+pdf-pacote-nao-suportado = Paquet d'objets { NUMBER($num, useGrouping: 0) } avec une compression non prise en charge.
 pdf-obs-pacote-cortado = il était dans un paquet compressé qui a été coupé
 pdf-obs-pacote-danificado = il était dans un paquet compressé endommagé : sa valeur peut contenir des parties fausses
 pdf-obs-valor-cortado = valeur coupée à l'intérieur du paquet
@@ -261,7 +273,7 @@ pdf-objetos-alheios = Objets d’un autre PDF écrits au milieu de celui-ci : { 
 ole2-planilha-padrao = Feuille{ $n }
 ole2-obs-setor-livre = la chaîne pointe vers un secteur marqué comme libre
 ole2-obs-voltas = la chaîne tourne en rond (secteur répété)
-ole2-obs-setor-fora = le secteur { $setor } est hors de la table
+ole2-obs-setor-fora = le secteur { NUMBER($setor, useGrouping: 0) } est hors de la table
 ole2-obs-sequencia = { $problema } ; lu à la suite depuis le premier secteur (des passages peuvent être intervertis)
 ole2-obs-corrente-curta = chaîne trop courte
 ole2-obs-acaba-antes = le fichier s’arrête avant : { $lido } sur { $total }
@@ -321,7 +333,7 @@ ole2-entradas-perdidas = { $n ->
     [one] Le répertoire cite { $n } partie qu'aucun secteur ne contient plus ; elle est perdue.
    *[other] Le répertoire cite { $n } parties qu'aucun secteur ne contient plus ; elles sont perdues.
 }
-ole2-parte-entrada = Entrée { $id } du répertoire
+ole2-parte-entrada = Entrée { NUMBER($id, useGrouping: 0) } du répertoire
 ole2-obs-entrada-perdida = aucun secteur ne contient plus cette entrée du répertoire
 ole2-nomes-consertados = { $n ->
     [one] { $n } nom de partie était abîmé et a été corrigé.
@@ -488,7 +500,7 @@ bmp-embutida = L’image BMP contient une image JPEG ou PNG qu’aucun lecteur d
 bmp-concl-embutida = Le fichier peut être enregistré tel quel, mais l’image n’a pas pu être vérifiée ({ $dims }).
 bmp-concl-parcial = On peut sauver la partie de l’image qui est dans le fichier ({ $dims }).
 bmp-dimensoes-invalidas = L’en-tête de l’image BMP indique { $largura } x { $altura } pixels, des dimensions impossibles ; sans les bonnes dimensions, l’image ne peut pas être dessinée.
-bmp-compressao-invalida = L’en-tête de l’image BMP indique un type de compression qui n’existe pas ({ $codigo }) ; sans lui, les pixels ne peuvent pas être lus.
+bmp-compressao-invalida = L’en-tête de l’image BMP indique un type de compression qui n’existe pas ({ NUMBER($codigo, useGrouping: 0) }) ; sans lui, les pixels ne peuvent pas être lus.
 bmp-bits-invalidos = L’en-tête de l’image BMP indique { $bits } bits par pixel, une valeur qui n’existe pas ; sans elle, les pixels ne peuvent pas être lus.
 bmp-rle-bits = L'en-tête de l'image BMP indique une compression par plages avec { $bits } bits par pixel, une combinaison qu'aucun programme ne lit ; sans elle, les pixels ne peuvent pas être lus.
 bmp-bits-sem-leitor = L'en-tête de l'image BMP indique { $bits } bits par pixel, un format rare que les programmes d'image ne lisent pas ; les pixels ne peuvent pas être vérifiés.
@@ -663,7 +675,7 @@ texto-codificacao = Texte dans l’encodage { $codificacao }, antérieur à Unic
 texto-codificacao-convertida = Le texte devrait être en UTF-8 mais il est en { $codificacao } ; il a été converti en UTF-8.
 texto-utf16-sem-marca = Texte en UTF-16 sans marque d’ordre des octets, que les programmes lisent ; il reste tel quel.
 texto-enchimento = { $tamanho } de zéros après la fin du texte (remplissage du disque) ont été retirés ; le texte est entier.
-texto-rtf-cabecalho = Le début du RTF a été perdu ; la copie a reçu un nouvel en-tête (page de code { $pagina }) pour que les programmes l’ouvrent.
+texto-rtf-cabecalho = Le début du RTF a été perdu ; la copie a reçu un nouvel en-tête (page de code { NUMBER($pagina, useGrouping: 0) }) pour que les programmes l’ouvrent.
 val-rtf-chaves = accolades ouvertes dans le RTF
 val-rtf-inicio = le RTF ne commence pas par un en-tête RTF
 val-xml-erro = le XML ne s’ouvre pas : { $erro } (ligne { $linha }, colonne { $coluna })
@@ -845,7 +857,7 @@ motivo-somente-leitura = le disque est en lecture seule
 motivo-sem-espaco = il n’y a plus d’espace libre sur le disque
 motivo-sem-permissao = l’écriture n’est pas autorisée à cet endroit
 motivo-nome-ocupado = un élément qui n’est pas un dossier porte déjà ce nom
-motivo-sistema = le système a refusé l’opération (erreur { $numero })
+motivo-sistema = le système a refusé l’opération (erreur { NUMBER($numero, useGrouping: 0) })
 pasta-nao-gravavel = La copie réparée ne peut pas être enregistrée dans { $caminho } : { $motivo }.
 # Le rapport se trouve à côté de la copie réparée, par exemple : photo (réparé).jpg - rapport.txt
 nome-relatorio = rapport

@@ -99,6 +99,18 @@ rel-recuperado-desconhecido = tutto ciò che era ancora nel file (la dimensione 
 rel-errado = COSA NON ANDAVA
 rel-partes-titulo = PARTI DEL FILE
 rel-passos = PASSO DOPO PASSO
+resumo-nome = riepilogo della riparazione
+resumo-titulo = TESSEL REPAIR - RIEPILOGO DELLA RIPARAZIONE
+resumo-arquivos = File indicati: { $n }
+resumo-completo = riparato
+resumo-parcial = recuperato in parte
+resumo-nao-conferido = copia non verificata
+resumo-falhou = la riparazione non è riuscita
+resumo-sem-conserto = irrecuperabile
+resumo-saudavel = integro, lasciato com'è
+resumo-sem-motor = tipo non ancora riparabile
+resumo-desconhecido = tipo sconosciuto
+resumo-copia = copia: { $saida }
 
 ## Motore zip (Word, Excel e PowerPoint moderni, ODF, EPUB, zip)
 
@@ -196,7 +208,7 @@ pdf-bytes-antes = Ci sono { $n } byte estranei prima dell'inizio del PDF.
 pdf-sem-cabecalho = L'intestazione "%PDF" è sparita. Cercherò comunque gli oggetti.
 pdf-varredura = Scansione: { $n } oggetti trovati nel file, { $problemas } con problemi.
 pdf-criptografado = Il PDF è protetto (cifrato). I dati verranno mantenuti così come sono, senza decomprimerli.
-pdf-objeto-problema = Oggetto { $num }: { $obs }.
+pdf-objeto-problema = Oggetto { NUMBER($num, useGrouping: 0) }: { $obs }.
 pdf-nada = Non ho trovato nessun oggetto PDF utilizzabile in questo file.
 pdf-sem-paginas = Ho trovato oggetti sparsi, ma nessuna pagina. Non si può ricomporre un PDF.
 pdf-pagina = Pagina { $n }
@@ -220,7 +232,7 @@ pdf-obs-fluxo-cortado = flusso tagliato: { $salvos } salvati su { $total }
 pdf-obs-dicionario = dizionario illeggibile
 pdf-obs-dicionario-resgatado = dizionario danneggiato: è stato tenuto ciò che si legge ancora
 pdf-obs-objeto-cortado = oggetto tagliato a metà
-pdf-pacote-nao-suportado = Pacchetto di oggetti { $num } con compressione non supportata.
+pdf-pacote-nao-suportado = Pacchetto di oggetti { NUMBER($num, useGrouping: 0) } con compressione non supportata.
 pdf-obs-pacote-cortado = era in un pacchetto compresso che è stato tagliato
 pdf-obs-pacote-danificado = era in un pacchetto compresso danneggiato: il suo valore può contenere parti errate
 pdf-obs-valor-cortado = valore tagliato dentro il pacchetto
@@ -255,7 +267,7 @@ pdf-objetos-alheios = Oggetti di un altro PDF scritti in mezzo a questo: { $n }.
 ole2-planilha-padrao = Foglio{ $n }
 ole2-obs-setor-livre = la catena punta a un settore segnato come libero
 ole2-obs-voltas = la catena gira in tondo (settore ripetuto)
-ole2-obs-setor-fora = il settore { $setor } è fuori dalla tabella
+ole2-obs-setor-fora = il settore { NUMBER($setor, useGrouping: 0) } è fuori dalla tabella
 ole2-obs-sequencia = { $problema }; letto in sequenza dal primo settore (alcuni tratti potrebbero essere scambiati)
 ole2-obs-corrente-curta = catena troppo corta
 ole2-obs-acaba-antes = il file finisce prima: { $lido } di { $total }
@@ -315,7 +327,7 @@ ole2-entradas-perdidas = { $n ->
     [one] La directory cita { $n } parte che nessun settore contiene più; è andata persa.
    *[other] La directory cita { $n } parti che nessun settore contiene più; sono andate perse.
 }
-ole2-parte-entrada = Voce { $id } della directory
+ole2-parte-entrada = Voce { NUMBER($id, useGrouping: 0) } della directory
 ole2-obs-entrada-perdida = nessun settore contiene più questa voce della directory
 ole2-nomes-consertados = { $n ->
     [one] { $n } nome di parte era danneggiato ed è stato corretto.
@@ -482,7 +494,7 @@ bmp-embutida = L’immagine BMP contiene una foto JPEG o PNG che nessun lettore 
 bmp-concl-embutida = Il file si può salvare così com’è, ma non è stato possibile verificare l’immagine ({ $dims }).
 bmp-concl-parcial = Si può salvare la parte dell’immagine che è nel file ({ $dims }).
 bmp-dimensoes-invalidas = L'intestazione dell'immagine BMP dice che misura { $largura } x { $altura } pixel, dimensioni impossibili; senza le dimensioni giuste l'immagine non si può disegnare.
-bmp-compressao-invalida = L'intestazione dell'immagine BMP indica un tipo di compressione che non esiste ({ $codigo }); senza di esso i pixel non si possono leggere.
+bmp-compressao-invalida = L'intestazione dell'immagine BMP indica un tipo di compressione che non esiste ({ NUMBER($codigo, useGrouping: 0) }); senza di esso i pixel non si possono leggere.
 bmp-bits-invalidos = L'intestazione dell'immagine BMP indica { $bits } bit per pixel, un valore che non esiste; senza di esso i pixel non si possono leggere.
 bmp-rle-bits = L'intestazione dell'immagine BMP indica una compressione a sequenze con { $bits } bit per pixel, una combinazione che nessun programma legge; senza di essa i pixel non si possono leggere.
 bmp-bits-sem-leitor = L'intestazione dell'immagine BMP indica { $bits } bit per pixel, un formato raro che i programmi di immagini non leggono; non è possibile verificare i pixel.
@@ -657,7 +669,7 @@ texto-codificacao = Testo nella codifica { $codificacao }, precedente a Unicode 
 texto-codificacao-convertida = Il testo dovrebbe essere in UTF-8 ma è in { $codificacao }; è stato convertito in UTF-8.
 texto-utf16-sem-marca = Testo in UTF-16 senza segno di ordine dei byte, che i programmi leggono; resta com’è.
 texto-enchimento = Sono stati tolti { $tamanho } di zeri dopo la fine del testo (riempimento del disco); il testo è intero.
-texto-rtf-cabecalho = L’inizio dell’RTF è andato perso; la copia ha ricevuto una nuova intestazione (tabella codici { $pagina }) perché i programmi la aprano.
+texto-rtf-cabecalho = L’inizio dell’RTF è andato perso; la copia ha ricevuto una nuova intestazione (tabella codici { NUMBER($pagina, useGrouping: 0) }) perché i programmi la aprano.
 val-rtf-chaves = parentesi graffe aperte nell’RTF
 val-rtf-inicio = l’RTF non comincia con un’intestazione RTF
 val-xml-erro = l’XML non si apre: { $erro } (riga { $linha }, colonna { $coluna })
@@ -839,7 +851,7 @@ motivo-somente-leitura = il disco è di sola lettura
 motivo-sem-espaco = non c’è più spazio libero sul disco
 motivo-sem-permissao = manca il permesso di scrivere lì
 motivo-nome-ocupado = c’è già lì qualcosa con quel nome che non è una cartella
-motivo-sistema = il sistema ha rifiutato l’operazione (errore { $numero })
+motivo-sistema = il sistema ha rifiutato l’operazione (errore { NUMBER($numero, useGrouping: 0) })
 pasta-nao-gravavel = La copia riparata non può essere salvata in { $caminho }: { $motivo }.
 # Il rapporto si trova accanto alla copia riparata, per esempio: foto (riparato).jpg - rapporto.txt
 nome-relatorio = rapporto

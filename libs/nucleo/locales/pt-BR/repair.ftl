@@ -102,6 +102,18 @@ rel-recuperado-desconhecido = tudo o que ainda estava no arquivo (o tamanho orig
 rel-errado = O QUE ESTAVA ERRADO
 rel-partes-titulo = PARTES DO ARQUIVO
 rel-passos = PASSO A PASSO
+resumo-nome = resumo do reparo
+resumo-titulo = TESSEL REPAIR - RESUMO DO REPARO
+resumo-arquivos = Arquivos dados: { $n }
+resumo-completo = reparado
+resumo-parcial = recuperado em parte
+resumo-nao-conferido = cópia não conferida
+resumo-falhou = o reparo falhou
+resumo-sem-conserto = sem conserto
+resumo-saudavel = saudável, deixado como está
+resumo-sem-motor = tipo ainda sem reparo
+resumo-desconhecido = tipo desconhecido
+resumo-copia = cópia: { $saida }
 
 ## Motor de zip (Word, Excel e PowerPoint modernos, ODF, EPUB, zip)
 
@@ -208,7 +220,7 @@ pdf-bytes-antes = Há { $n } bytes estranhos antes do começo do PDF.
 pdf-sem-cabecalho = O cabeçalho "%PDF" sumiu. Vou procurar os objetos mesmo assim.
 pdf-varredura = Varredura: { $n } objetos encontrados no arquivo, { $problemas } com problema.
 pdf-criptografado = O PDF é protegido (criptografado). Os dados vão ser mantidos como estão, sem descompactar.
-pdf-objeto-problema = Objeto { $num }: { $obs }.
+pdf-objeto-problema = Objeto { NUMBER($num, useGrouping: 0) }: { $obs }.
 pdf-nada = Não encontrei nenhum objeto de PDF aproveitável neste arquivo.
 pdf-sem-paginas = Encontrei objetos soltos, mas nenhuma página. Não dá para montar um PDF.
 pdf-pagina = Página { $n }
@@ -232,7 +244,7 @@ pdf-obs-fluxo-cortado = fluxo cortado: { $salvos } salvos de { $total }
 pdf-obs-dicionario = dicionário ilegível
 pdf-obs-dicionario-resgatado = dicionário danificado: ficou o que ainda se lê
 pdf-obs-objeto-cortado = objeto cortado no meio
-pdf-pacote-nao-suportado = Pacote de objetos { $num } com compressão não suportada.
+pdf-pacote-nao-suportado = Pacote de objetos { NUMBER($num, useGrouping: 0) } com compressão não suportada.
 pdf-obs-pacote-cortado = estava num pacote comprimido que foi cortado
 pdf-obs-pacote-danificado = estava num pacote comprimido danificado: o valor pode ter trechos errados
 pdf-obs-valor-cortado = valor cortado dentro do pacote
@@ -267,7 +279,7 @@ pdf-objetos-alheios = Objetos de outro PDF gravados no meio deste: { $n }. Não 
 ole2-planilha-padrao = Planilha{ $n }
 ole2-obs-setor-livre = a corrente aponta para um setor marcado como livre
 ole2-obs-voltas = a corrente dá voltas (setor repetido)
-ole2-obs-setor-fora = o setor { $setor } está fora da tabela
+ole2-obs-setor-fora = o setor { NUMBER($setor, useGrouping: 0) } está fora da tabela
 ole2-obs-sequencia = { $problema }; lido em sequência a partir do primeiro setor (pode ter trechos trocados)
 ole2-obs-corrente-curta = corrente curta demais
 ole2-obs-acaba-antes = o arquivo acaba antes: { $lido } de { $total }
@@ -327,7 +339,7 @@ ole2-entradas-perdidas = { $n ->
     [one] O diretório cita { $n } parte que nenhum setor guarda mais; ela se perdeu.
    *[other] O diretório cita { $n } partes que nenhum setor guarda mais; elas se perderam.
 }
-ole2-parte-entrada = Entrada { $id } do diretório
+ole2-parte-entrada = Entrada { NUMBER($id, useGrouping: 0) } do diretório
 ole2-obs-entrada-perdida = nenhum setor guarda mais esta entrada do diretório
 ole2-nomes-consertados = { $n ->
     [one] { $n } nome de parte estava estragado e foi consertado.
@@ -494,7 +506,7 @@ bmp-embutida = A imagem BMP guarda dentro dela uma foto JPEG ou PNG, que nenhum 
 bmp-concl-embutida = O arquivo pode ser salvo como está, mas não deu para conferir a imagem ({ $dims }).
 bmp-concl-parcial = Dá para salvar a parte da imagem que está no arquivo ({ $dims }).
 bmp-dimensoes-invalidas = O cabeçalho da imagem BMP diz que ela tem { $largura } x { $altura } pixels, medidas que não existem; sem as medidas certas não dá para desenhar a imagem.
-bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ $codigo }); sem ele não dá para ler os pixels.
+bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ NUMBER($codigo, useGrouping: 0) }); sem ele não dá para ler os pixels.
 bmp-bits-invalidos = O cabeçalho da imagem BMP indica { $bits } bits por pixel, um valor que não existe; sem ele não dá para ler os pixels.
 bmp-rle-bits = O cabeçalho da imagem BMP indica compressão por sequências com { $bits } bits por pixel, uma combinação que nenhum programa lê; sem ela não dá para ler os pixels.
 bmp-bits-sem-leitor = O cabeçalho da imagem BMP indica { $bits } bits por pixel, um formato raro que os programas de imagem não leem; não dá para conferir os pixels.
@@ -669,7 +681,7 @@ texto-codificacao = Texto na codificação { $codificacao }, anterior ao Unicode
 texto-codificacao-convertida = O texto devia estar em UTF-8, mas está em { $codificacao }; foi convertido para UTF-8.
 texto-utf16-sem-marca = Texto em UTF-16 sem a marca de ordem dos bytes, que os programas leem; fica como está.
 texto-enchimento = { $tamanho } de zeros depois do fim do texto (enchimento do disco) foram retirados; o texto está inteiro.
-texto-rtf-cabecalho = O começo do RTF se perdeu; a cópia ganhou um cabeçalho novo (página de código { $pagina }) para abrir nos programas.
+texto-rtf-cabecalho = O começo do RTF se perdeu; a cópia ganhou um cabeçalho novo (página de código { NUMBER($pagina, useGrouping: 0) }) para abrir nos programas.
 val-rtf-chaves = chaves abertas no RTF
 val-rtf-inicio = o RTF não começa com o cabeçalho de RTF
 val-xml-erro = o XML não abre: { $erro } (linha { $linha }, coluna { $coluna })
@@ -851,7 +863,7 @@ motivo-somente-leitura = o disco é só de leitura
 motivo-sem-espaco = não há espaço livre no disco
 motivo-sem-permissao = não há permissão para gravar ali
 motivo-nome-ocupado = já existe ali algo com esse nome que não é uma pasta
-motivo-sistema = o sistema recusou a operação (erro { $numero })
+motivo-sistema = o sistema recusou a operação (erro { NUMBER($numero, useGrouping: 0) })
 pasta-nao-gravavel = Não dá para gravar a cópia reparada em { $caminho }: { $motivo }.
 # O relatório fica ao lado da cópia reparada, por exemplo: foto (reparado).jpg - relatório.txt
 nome-relatorio = relatório

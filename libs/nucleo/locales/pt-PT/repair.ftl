@@ -102,6 +102,18 @@ rel-recuperado-desconhecido = tudo o que ainda estava no ficheiro (o tamanho ori
 rel-errado = O QUE ESTAVA ERRADO
 rel-partes-titulo = PARTES DO FICHEIRO
 rel-passos = PASSO A PASSO
+resumo-nome = resumo da reparação
+resumo-titulo = TESSEL REPAIR - RESUMO DA REPARAÇÃO
+resumo-arquivos = Ficheiros indicados: { $n }
+resumo-completo = reparado
+resumo-parcial = recuperado em parte
+resumo-nao-conferido = cópia não verificada
+resumo-falhou = a reparação falhou
+resumo-sem-conserto = irreparável
+resumo-saudavel = em bom estado, deixado como está
+resumo-sem-motor = tipo ainda sem reparação
+resumo-desconhecido = tipo desconhecido
+resumo-copia = cópia: { $saida }
 
 ## Motor de zip (Word, Excel e PowerPoint modernos, ODF, EPUB, zip)
 
@@ -208,7 +220,7 @@ pdf-bytes-antes = Há { $n } bytes estranhos antes do início do PDF.
 pdf-sem-cabecalho = O cabeçalho "%PDF" desapareceu. Vou procurar os objetos mesmo assim.
 pdf-varredura = Varrimento: { $n } objetos encontrados no ficheiro, { $problemas } com problemas.
 pdf-criptografado = O PDF está protegido (cifrado). Os dados vão ser mantidos como estão, sem descomprimir.
-pdf-objeto-problema = Objeto { $num }: { $obs }.
+pdf-objeto-problema = Objeto { NUMBER($num, useGrouping: 0) }: { $obs }.
 pdf-nada = Não encontrei nenhum objeto de PDF aproveitável neste ficheiro.
 pdf-sem-paginas = Encontrei objetos soltos, mas nenhuma página. Não é possível montar um PDF.
 pdf-pagina = Página { $n }
@@ -232,7 +244,7 @@ pdf-obs-fluxo-cortado = fluxo cortado: { $salvos } guardados de { $total }
 pdf-obs-dicionario = dicionário ilegível
 pdf-obs-dicionario-resgatado = dicionário danificado: ficou o que ainda se lê
 pdf-obs-objeto-cortado = objeto cortado a meio
-pdf-pacote-nao-suportado = Pacote de objetos { $num } com compressão não suportada.
+pdf-pacote-nao-suportado = Pacote de objetos { NUMBER($num, useGrouping: 0) } com compressão não suportada.
 pdf-obs-pacote-cortado = estava num pacote comprimido que foi cortado
 pdf-obs-pacote-danificado = estava num pacote comprimido danificado: o valor pode ter trechos errados
 pdf-obs-valor-cortado = valor cortado dentro do pacote
@@ -267,7 +279,7 @@ pdf-objetos-alheios = Objetos de outro PDF gravados no meio deste: { $n }. Não 
 ole2-planilha-padrao = Folha{ $n }
 ole2-obs-setor-livre = a cadeia aponta para um setor marcado como livre
 ole2-obs-voltas = a cadeia anda em círculo (setor repetido)
-ole2-obs-setor-fora = o setor { $setor } está fora da tabela
+ole2-obs-setor-fora = o setor { NUMBER($setor, useGrouping: 0) } está fora da tabela
 ole2-obs-sequencia = { $problema }; lido em sequência a partir do primeiro setor (pode ter trechos trocados)
 ole2-obs-corrente-curta = cadeia demasiado curta
 ole2-obs-acaba-antes = o ficheiro acaba antes: { $lido } de { $total }
@@ -327,7 +339,7 @@ ole2-entradas-perdidas = { $n ->
     [one] O diretório refere { $n } parte que nenhum setor guarda já; perdeu-se.
    *[other] O diretório refere { $n } partes que nenhum setor guarda já; perderam-se.
 }
-ole2-parte-entrada = Entrada { $id } do diretório
+ole2-parte-entrada = Entrada { NUMBER($id, useGrouping: 0) } do diretório
 ole2-obs-entrada-perdida = nenhum setor guarda já esta entrada do diretório
 ole2-nomes-consertados = { $n ->
     [one] { $n } nome de parte estava estragado e foi corrigido.
@@ -494,7 +506,7 @@ bmp-embutida = A imagem BMP guarda dentro dela uma fotografia JPEG ou PNG, que n
 bmp-concl-embutida = O ficheiro pode ser guardado tal como está, mas não foi possível verificar a imagem ({ $dims }).
 bmp-concl-parcial = É possível salvar a parte da imagem que está no ficheiro ({ $dims }).
 bmp-dimensoes-invalidas = O cabeçalho da imagem BMP diz que ela tem { $largura } x { $altura } píxeis, medidas que não existem; sem as medidas certas não é possível desenhar a imagem.
-bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ $codigo }); sem ele não é possível ler os píxeis.
+bmp-compressao-invalida = O cabeçalho da imagem BMP indica um tipo de compressão que não existe ({ NUMBER($codigo, useGrouping: 0) }); sem ele não é possível ler os píxeis.
 bmp-bits-invalidos = O cabeçalho da imagem BMP indica { $bits } bits por píxel, um valor que não existe; sem ele não é possível ler os píxeis.
 bmp-rle-bits = O cabeçalho da imagem BMP indica compressão por sequências com { $bits } bits por píxel, uma combinação que nenhum programa lê; sem ela não é possível ler os píxeis.
 bmp-bits-sem-leitor = O cabeçalho da imagem BMP indica { $bits } bits por píxel, um formato raro que os programas de imagem não leem; não é possível conferir os píxeis.
@@ -669,7 +681,7 @@ texto-codificacao = Texto na codificação { $codificacao }, anterior ao Unicode
 texto-codificacao-convertida = O texto devia estar em UTF-8, mas está em { $codificacao }; foi convertido para UTF-8.
 texto-utf16-sem-marca = Texto em UTF-16 sem a marca de ordem dos bytes, que os programas leem; fica como está.
 texto-enchimento = { $tamanho } de zeros depois do fim do texto (enchimento do disco) foram retirados; o texto está inteiro.
-texto-rtf-cabecalho = O início do RTF perdeu-se; a cópia recebeu um cabeçalho novo (página de código { $pagina }) para abrir nos programas.
+texto-rtf-cabecalho = O início do RTF perdeu-se; a cópia recebeu um cabeçalho novo (página de código { NUMBER($pagina, useGrouping: 0) }) para abrir nos programas.
 val-rtf-chaves = chavetas abertas no RTF
 val-rtf-inicio = o RTF não começa com o cabeçalho de RTF
 val-xml-erro = o XML não abre: { $erro } (linha { $linha }, coluna { $coluna })
@@ -851,7 +863,7 @@ motivo-somente-leitura = o disco é só de leitura
 motivo-sem-espaco = não há espaço livre no disco
 motivo-sem-permissao = não há permissão para escrever aí
 motivo-nome-ocupado = já existe aí algo com esse nome que não é uma pasta
-motivo-sistema = o sistema recusou a operação (erro { $numero })
+motivo-sistema = o sistema recusou a operação (erro { NUMBER($numero, useGrouping: 0) })
 pasta-nao-gravavel = Não é possível guardar a cópia reparada em { $caminho }: { $motivo }.
 # O relatório fica ao lado da cópia reparada, por exemplo: fotografia (reparado).jpg - relatório.txt
 nome-relatorio = relatório

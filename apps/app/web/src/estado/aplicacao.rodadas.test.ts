@@ -171,6 +171,33 @@ describe("reparos", () => {
     });
   });
 
+  it("ao fim dos reparos, o resumo gravado leva cada arquivo dado; sem cópia nenhuma, nada é gravado", async () => {
+    const { ponte, app } = await diagnosticados([
+      ["/a", "Saudavel"],
+      ["/b", "Reparavel"],
+      ["/c", "Irrecuperavel"],
+      ["/d", "Reparavel"],
+    ]);
+    app.irPara("reparo");
+    await ponte.proxima("reparar").responder(resultadoReparo("/b"));
+    expect(ponte.pendentes("gravarResumo")).toHaveLength(0);
+    await ponte.proxima("reparar").falhar("Não foi possível reparar: disco cheio");
+    const resumo = ponte.proxima("gravarResumo");
+    expect((resumo.args[0] as Array<{ caminho: string; situacao: string }>).map((i) => [i.caminho, i.situacao])).toEqual([
+      ["/a", "saudavel"],
+      ["/b", "completo"],
+      ["/c", "sem-conserto"],
+      ["/d", "falhou"],
+    ]);
+    await resumo.falhar("disco cheio");
+    expect(app.estado.tela).toBe("reparo");
+
+    const outro = await diagnosticados([["/e", "Reparavel"]]);
+    outro.app.irPara("reparo");
+    await outro.ponte.proxima("reparar").falhar("não");
+    expect(outro.ponte.pendentes("gravarResumo")).toHaveLength(0);
+  });
+
   it("recomeçar descarta as respostas ainda pendentes do reparo", async () => {
     const { ponte, app } = await diagnosticados([
       ["/a", "Reparavel"],

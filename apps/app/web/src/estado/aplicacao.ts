@@ -6,6 +6,7 @@ import type { Ponte, TipoArraste } from "../ponte/ponte";
 import type { EntradaDiario } from "../ponte/registros";
 import { examinavel, type Aviso, type Estado, type EstadoExame, type EstadoReparo, type Tela } from "./estado";
 import { acrescentarNovos, atualizarPorCaminho, caminhosUnicos } from "./listas";
+import { conjuntosRelatorio, itensDoResumo } from "./relatorio";
 import { Loja } from "./loja";
 import { guardar, type Armazenamento } from "./preferencias";
 import { Tabela } from "./tabela";
@@ -253,6 +254,21 @@ export class Aplicacao {
           ? { estado: "ok", eventos: atual.eventos, feito: fim.feito }
           : { estado: "erro", eventos: atual.eventos, erro: fim.erro },
       );
+    }
+    if (rodada !== this.rodadaReparo) return;
+    await this.gravarResumo();
+  }
+
+  /** Once the run's repairs have ended: the summary of every file given, written beside the copies
+   * (there is no folder of the run's own when nothing was written). A failure changes nothing on
+   * the screen: each copy keeps its own report. */
+  private async gravarResumo(): Promise<void> {
+    const c = conjuntosRelatorio(this.estado);
+    if (c.salvos.length === 0) return;
+    try {
+      await this.ponte.gravarResumo(itensDoResumo(c, this.estado.itens));
+    } catch {
+      // Nothing to show: the report screen already names every file.
     }
   }
 

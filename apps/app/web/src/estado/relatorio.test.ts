@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { ArquivoExaminado, ResultadoReparo, Veredito } from "../ponte/registros";
 import { arquivo, resultadoDiagnostico, resultadoReparo } from "../testes/ponteFalsa";
 import { estadoInicial, type Estado, type EstadoExame, type EstadoReparo } from "./estado";
-import { acaoAbrirPasta, conjuntosRelatorio, moverNaGrade, nomesDasPastas, tituloRelatorio, verificacaoRelatorio } from "./relatorio";
+import { acaoAbrirPasta, conjuntosRelatorio, itensDoResumo, moverNaGrade, nomesDasPastas, tituloRelatorio, verificacaoRelatorio } from "./relatorio";
 
 type Caso = {
   caminho: string;
@@ -27,6 +27,52 @@ function estado(casos: Caso[]): Estado {
 }
 
 const nomes = (l: Array<{ arquivo?: { caminho: string }; caminho?: string }>) => l.map((x) => x.arquivo?.caminho ?? x.caminho);
+
+describe("resumo gravado da rodada", () => {
+  it("um item para cada arquivo dado, na ordem da lista, com o que houve e por quê", () => {
+    const e = estado([
+      { caminho: "/d/a.docx", exame: "Reparavel", reparo: {} },
+      { caminho: "/d/b.xls", exame: "ParcialmenteRecuperavel", reparo: { veredito: "ParcialmenteRecuperavel", percentual: 63.6 } },
+      { caminho: "/d/c.pdf", exame: "Reparavel", reparo: { validacao: { abriu: false, arquivos_total: 1, arquivos_ok: 0, erro: null } } },
+      { caminho: "/d/d.doc", exame: "Reparavel", reparo: "erro" },
+      { caminho: "/d/e.png", exame: "Irrecuperavel" },
+      { caminho: "/d/f.jpg", exame: "erro" },
+      { caminho: "/d/g.txt", exame: "Saudavel" },
+      { caminho: "/d/h.rar", arquivo: { suportado: false, reconhecido: true, descricao: "Arquivo RAR" } },
+      { caminho: "/d/i.xyz", arquivo: { suportado: false, reconhecido: false } },
+      { caminho: "/d/j.bin", arquivo: { erro: "Permissão negada" } },
+    ]);
+    const itens = itensDoResumo(conjuntosRelatorio(e), e.itens);
+    expect(itens.map((i) => [i.caminho, i.situacao, i.motivo ?? ""])).toEqual([
+      ["/d/a.docx", "completo", ""],
+      ["/d/b.xls", "parcial", ""],
+      ["/d/c.pdf", "nao-conferido", ""],
+      ["/d/d.doc", "falhou", "y"],
+      ["/d/e.png", "sem-conserto", ""],
+      ["/d/f.jpg", "sem-conserto", "x"],
+      ["/d/g.txt", "saudavel", ""],
+      ["/d/h.rar", "sem-motor", "Arquivo RAR"],
+      ["/d/i.xyz", "desconhecido", ""],
+      ["/d/j.bin", "sem-conserto", "Permissão negada"],
+    ]);
+    expect(itens[1]).toMatchObject({ saida: "/d/Reparados/b.xls", percentual: 63.6 });
+  });
+
+  it("29 arquivos dados, 29 linhas, cada um uma vez", () => {
+    const casos: Caso[] = Array.from({ length: 29 }, (_, i) =>
+      i % 3 === 0
+        ? { caminho: `/d/${i}.docx`, exame: "Reparavel", reparo: {} }
+        : i % 3 === 1
+          ? { caminho: `/d/${i}.txt`, exame: "Saudavel" }
+          : { caminho: `/d/${i}.rar`, arquivo: { suportado: false, reconhecido: true, descricao: "" } },
+    );
+    const e = estado([...casos, casos[0]]);
+    const itens = itensDoResumo(conjuntosRelatorio(e), e.itens);
+    expect(itens.map((i) => i.caminho)).toEqual(casos.map((c) => c.caminho));
+    // A type without a description is named by its extension.
+    expect(itens[2]).toMatchObject({ situacao: "sem-motor", motivo: ".rar" });
+  });
+});
 
 describe("conjuntos do relatório", () => {
   it("um completo e um parcial; pasta única aberta com abrir porque são dois", () => {

@@ -1,6 +1,6 @@
 // The sets of the report screen, worked out from the state in list order.
 import { finalDoCaminho } from "../formatar";
-import type { ArquivoExaminado, ResultadoReparo } from "../ponte/registros";
+import type { ArquivoExaminado, ItemResumo, ResultadoReparo } from "../ponte/registros";
 import type { Aviso, Estado } from "./estado";
 
 export interface Salvo {
@@ -122,6 +122,37 @@ export function conjuntosRelatorio(e: Estado): ConjuntosRelatorio {
     originaisComProblema,
     pastas,
   };
+}
+
+/**
+ * The written summary of the run: one item for every file given, in list order, with what became
+ * of it and why: the same sets the screen shows, so the file and the screen never disagree.
+ */
+export function itensDoResumo(c: ConjuntosRelatorio, itens: ArquivoExaminado[]): ItemResumo[] {
+  const por = new Map<string, ItemResumo>();
+  const salvo = (s: Salvo, situacao: ItemResumo["situacao"]) =>
+    por.set(s.arquivo.caminho, { caminho: s.arquivo.caminho, situacao, saida: s.feito.saida, percentual: s.feito.percentual });
+  for (const s of c.completos) salvo(s, "completo");
+  for (const s of c.parciais) salvo(s, "parcial");
+  for (const s of c.naoConferidos) salvo(s, "nao-conferido");
+  for (const f of c.falhados) {
+    const motivo = [f.erro, f.original].filter((x): x is string => !!x).join(" · ");
+    por.set(f.arquivo.caminho, { caminho: f.arquivo.caminho, situacao: "falhou", motivo });
+  }
+  for (const n of c.naoSalvos) por.set(n.arquivo.caminho, { caminho: n.arquivo.caminho, situacao: "sem-conserto", motivo: n.erro ?? "" });
+  for (const { arquivo: a, motivo } of c.deixados) {
+    const tipo = motivo === "sem-motor" ? a.descricao || (a.extensao ? `.${a.extensao}` : "") : "";
+    por.set(a.caminho, { caminho: a.caminho, situacao: motivo, motivo: tipo });
+  }
+  const lista: ItemResumo[] = [];
+  for (const a of itens) {
+    const item = por.get(a.caminho);
+    if (item) {
+      lista.push(item);
+      por.delete(a.caminho);
+    }
+  }
+  return lista;
 }
 
 /** What the folder button does: show the one saved file selected, or open the first folder. */

@@ -4,6 +4,7 @@ import type {
   ArquivoExaminado,
   EntradaDiario,
   InfoSobre,
+  ItemResumo,
   ResultadoDiagnostico,
   ResultadoReparo,
 } from "./registros";
@@ -20,6 +21,8 @@ export interface Ponte {
   examinar(caminhos: string[]): Promise<ArquivoExaminado[]>;
   diagnosticar(caminho: string): Promise<ResultadoDiagnostico>;
   reparar(id: string, caminho: string): Promise<ResultadoReparo>;
+  /** Writes the run's summary (one line per file given) beside the copies; gives its paths. */
+  gravarResumo(arquivos: ItemResumo[]): Promise<string[]>;
   sobre(): Promise<InfoSobre>;
   abrir(caminho: string): Promise<void>;
   mostrar(caminho: string): Promise<void>;
@@ -47,6 +50,8 @@ function criarPonteNativa(): Ponte {
       chamar<ArquivoExaminado[]>("examinar", { caminhos }).then((l) => (Array.isArray(l) ? l.map(marcarArquivo) : l), rejeitar),
     diagnosticar: (caminho) => chamar<ResultadoDiagnostico>("diagnosticar", { caminho }).then(marcarExame, rejeitar),
     reparar: (id, caminho) => chamar<ResultadoReparo>("reparar", { id, caminho }).then(marcarReparo, rejeitar),
+    gravarResumo: (arquivos) =>
+      chamar<unknown>("gravar_resumo", { arquivos }).then(listaDeTextos, rejeitar),
     sobre: () => chamar<InfoSobre>("sobre"),
     abrir: async (caminho) => {
       await chamar("abrir", { caminho });

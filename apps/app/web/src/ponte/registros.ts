@@ -81,6 +81,26 @@ export interface ResultadoReparo {
   eventos: EntradaDiario[];
 }
 
+/** What became of one file of a run, as the written summary of the run tells it. */
+export type SituacaoResumo =
+  | "completo"
+  | "parcial"
+  | "nao-conferido"
+  | "falhou"
+  | "sem-conserto"
+  | "saudavel"
+  | "sem-motor"
+  | "desconhecido";
+
+export interface ItemResumo {
+  caminho: string;
+  situacao: SituacaoResumo;
+  /** Why it failed or could not be saved, or its type when it has no repair yet. */
+  motivo?: string;
+  saida?: string;
+  percentual?: number | null;
+}
+
 export interface InfoSobre {
   versao: string;
   prontas: number;

@@ -153,6 +153,7 @@ export function criarSimulador(): Ponte {
         eventos: [],
       };
     },
+    gravarResumo: async () => [`${PASTA_EXEMPLO}/Reparados/resumo do reparo.txt`],
     sobre: async () => ({ versao: "0.2.0", prontas: 75, total: 136 }),
     abrir: async () => {},
     mostrar: async () => {},

@@ -3,6 +3,7 @@ import type { Ponte, TipoArraste } from "../ponte/ponte";
 import type {
   ArquivoExaminado,
   Diagnostico,
+  ItemResumo,
   EntradaDiario,
   ResultadoDiagnostico,
   ResultadoReparo,
@@ -57,6 +58,7 @@ export class PonteFalsa implements Ponte {
   examinar = (caminhos: string[]) => this.registrar<ArquivoExaminado[]>("examinar", caminhos);
   diagnosticar = (caminho: string) => this.registrar<ResultadoDiagnostico>("diagnosticar", caminho);
   reparar = (id: string, caminho: string) => this.registrar<ResultadoReparo>("reparar", id, caminho);
+  gravarResumo = (arquivos: ItemResumo[]) => this.registrar<string[]>("gravarResumo", arquivos);
   sobre = () => this.registrar<{ versao: string; prontas: number; total: number }>("sobre");
   abrir = (caminho: string) => this.registrar<void>("abrir", caminho);
   mostrar = (caminho: string) => this.registrar<void>("mostrar", caminho);
