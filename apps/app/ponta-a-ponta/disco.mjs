@@ -25,8 +25,16 @@ function todosOsArquivos(pasta) {
  * `esperado`: the paths of the repaired copy, the report and the journal file.
  */
 export function conferirDisco({ pasta, amostras, hashes, esperado, eventos }) {
-  // Exactly the originals and the three new files: nothing temporary was left behind.
-  const esperados = [...Object.values(amostras), esperado.saida, esperado.relatorio, esperado.diario]
+  // Exactly the originals, the copy with its report and journal, and the run's summary: nothing
+  // temporary was left behind.
+  const esperados = [
+    ...Object.values(amostras),
+    esperado.saida,
+    esperado.relatorio,
+    esperado.diario,
+    esperado.resumo,
+    esperado.resumoJson,
+  ]
     .map((c) => relative(pasta, c))
     .sort();
   const achados = todosOsArquivos(pasta);
@@ -34,6 +42,14 @@ export function conferirDisco({ pasta, amostras, hashes, esperado, eventos }) {
     JSON.stringify(achados) === JSON.stringify(esperados),
     `arquivos na pasta: ${JSON.stringify(achados)}, esperados ${JSON.stringify(esperados)}`,
   );
+
+  // The run's summary names every file given, the one left as it is too.
+  const resumo = readFileSync(esperado.resumo, "utf8");
+  for (const caminho of [amostras.docx, amostras.rar]) {
+    const nome = caminho.split("/").pop();
+    verificar(resumo.includes(nome), `o resumo não nomeia ${nome}:\n${resumo}`);
+  }
+  JSON.parse(readFileSync(esperado.resumoJson, "utf8"));
 
   for (const [caminho, hash] of Object.entries(hashes)) {
     verificar(sha256(caminho) === hash, `o original mudou: ${caminho}`);

@@ -362,6 +362,8 @@ async function main() {
     saida: join(reparados, nomeSaida),
     relatorio: join(reparados, `${nomeSaida} - relatório.txt`),
     diario: join(reparados, `${nomeSaida} - relatório.jsonl`),
+    resumo: join(reparados, "resumo do reparo.txt"),
+    resumoJson: join(reparados, "resumo do reparo.json"),
   };
   const casa = join(raiz, "casa");
   const lancamentos = join(raiz, "gerenciador-de-arquivos.txt");
