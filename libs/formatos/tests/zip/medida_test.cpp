@@ -217,8 +217,8 @@ TEST(MedidaZip, PacoteSaoInteiro) {
   for (const char* nome : {"simples.zip", "zip64.zip", "docx.ct-primeiro.docx", "texto.odt"}) {
     SCOPED_TRACE(nome);
     Diario diario;
-    const Diagnostico d = diagnosticar_zip(pacote(nome), fs::path(nome).extension().string().substr(1),
-                                           diario);
+    const Diagnostico d =
+        diagnosticar_zip(pacote(nome), fs::path(nome).extension().string().substr(1), diario);
     EXPECT_EQ(d.veredito, Veredito::Saudavel);
     ASSERT_TRUE(d.medida && d.medida->declarado);
     EXPECT_EQ(d.medida->lido, *d.medida->declarado);
