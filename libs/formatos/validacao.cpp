@@ -43,18 +43,7 @@ std::optional<double> percentual_recuperado(const Diagnostico& d) {
     if (parte.estado == EstadoParte::Parcial && parte.tamanho_esperado.value_or(0) == 0)
       return std::nullopt;
 
-  // The zip engine measures by its byte totals alone; an item it could not check (encrypted, of
-  // a method it does not decode) leaves the share saved unknown, never a whole.
-  if (d.motor == "zip" && std::any_of(d.partes.begin(), d.partes.end(), [](const Parte& p) {
-        return p.estado == EstadoParte::NaoConferido;
-      }))
-    return std::nullopt;
-  if (d.motor == "zip" && d.bytes_esperados > 0)
-    return com_teto(
-        static_cast<double>(d.bytes_recuperados) * CHEIO / static_cast<double>(d.bytes_esperados),
-        d.veredito);
-
-  if (d.motor != "zip" && !d.partes.empty()) {
+  if (!d.partes.empty()) {
     if (std::all_of(d.partes.begin(), d.partes.end(), medida)) {
       // Sizes come from damaged headers: the totals saturate rather than wrap, and each part
       // adds no more to R than to E, so R ≤ E holds at every step.

@@ -21,6 +21,13 @@ Diagnostico com(std::string motor, Veredito veredito, std::vector<Parte> partes,
   return d;
 }
 
+Diagnostico medido(std::string motor, Veredito veredito, std::vector<Parte> partes,
+                   std::optional<std::uint64_t> declarado, std::uint64_t lido) {
+  Diagnostico d = com(std::move(motor), veredito, std::move(partes));
+  d.medida = Medida{declarado, lido};
+  return d;
+}
+
 Parte parte(EstadoParte estado, std::optional<std::uint64_t> esperado, std::uint64_t recuperado) {
   return Parte{"p", estado, esperado, recuperado, ""};
 }
@@ -44,13 +51,18 @@ TEST(PercentualRecuperado, Regras) {
       {"irrecuperavel mesmo com parcial sem tamanho", com("pdf", I, {parte(E::Parcial, {}, 5)}),
        0.0},
       {"parcial sem tamanho", com("pdf", R, {parte(E::Parcial, {}, 5)}), DESCONHECIDO},
-      {"parcial com tamanho 0, zip", com("zip", R, {parte(E::Parcial, 0, 5)}, 1000, 250),
-       DESCONHECIDO},
-      {"zip 250 de 1000", com("zip", R, {}, 1000, 250), 25.0},
-      {"zip tudo mas parcial", com("zip", P, {}, 1000, 1000), 99.0},
-      {"zip sem medida, reparavel", com("zip", R, {parte(E::Integro, 10, 10)}, 0, 0), 100.0},
-      {"zip sem medida, parcial", com("zip", P, {}, 0, 0), DESCONHECIDO},
-      {"zip recuperou mais que o esperado", com("zip", R, {}, 10, 30), 100.0},
+      // The zip engine measures members by size: its share is what was read whole of what the
+      // package declares, whatever its parts say.
+      {"parcial com tamanho 0, zip", medido("zip", R, {parte(E::Parcial, 0, 5)}, 1000, 250), 25.0},
+      {"zip 250 de 1000", medido("zip", R, {}, 1000, 250), 25.0},
+      {"zip tudo mas parcial", medido("zip", P, {}, 1000, 1000), 99.0},
+      {"zip sem bytes declarados, reparavel", medido("zip", R, {parte(E::Integro, 0, 0)}, 0, 0),
+       100.0},
+      {"zip com item nao conferido", medido("zip", P, {}, std::nullopt, 0), DESCONHECIDO},
+      {"zip recuperou mais que o esperado", medido("zip", R, {}, 10, 30), 100.0},
+      // The byte totals alone measure nothing: a zip without a measure goes by its parts.
+      {"zip so com totais",
+       com("zip", P, {parte(E::Integro, 10, 10), parte(E::Perdido, 30, 0)}, 1000, 1000), 25.0},
       {"integro 600 + perdido 400",
        com("wav", R, {parte(E::Integro, {}, 600), parte(E::Perdido, 400, 0)}), 60.0},
       {"gerado sem medida + parcial 25/100",

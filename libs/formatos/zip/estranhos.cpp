@@ -67,11 +67,19 @@ std::string_view pasta_do_pacote(const DiagnosticoZip& diag, Bytes dados) {
 }
 
 // The data extents the directory gives its entries: start of the local header to the end of the
-// data, by start.
-std::map<std::uint64_t, std::uint64_t> extensoes(const Indice& ix, std::uint64_t L) {
+// data, by start. A directory that is damaged itself, or whose offsets were off, gives only the
+// extents of entries whose own local header stands where they say: an offset the damage made
+// stale (bytes inserted or deleted unevenly, a transfer that rewrote line ends) marks out no
+// extent of anything.
+std::map<std::uint64_t, std::uint64_t> extensoes(const Indice& ix, Bytes dados, bool confiavel) {
+  const std::uint64_t L = dados.size();
   std::map<std::uint64_t, std::uint64_t> faixas;
   for (const auto& e : ix.entradas) {
     if (e.deslocamento_local >= L) continue;
+    if (!confiavel) {
+      const auto cabecalho = ler_cabecalho_local(dados, e.deslocamento_local, true);
+      if (!cabecalho || cabecalho->nome_bruto != e.nome_bruto) continue;
+    }
     const std::uint64_t fim = somar_saturado(
         somar_saturado(e.deslocamento_local, TAMANHO_LOCAL + e.nome_bruto.size() + e.tamanho_extra),
         e.comprimido);
@@ -95,12 +103,12 @@ void separar_estranhos(DiagnosticoZip& diag, const Indice& ix, Bytes dados, Diar
   const std::string_view tipo_proprio = tipo_por_nomes({}, mimetype);
   const bool odf_ou_epub = tipo_proprio != "zip";
   diag.pasta_office = odf_ou_epub ? std::string_view{} : pasta_do_pacote(diag, dados);
-  const auto faixas = extensoes(ix, dados.size());
   // Where the directory's offsets had to be corrected, an item of a name it lists may have been
   // moved into another entry's extent by the damage itself: only unlisted names are judged so.
   std::unordered_set<std::string> listados;
   for (const auto& e : ix.entradas) listados.emplace(e.nome_bruto.begin(), e.nome_bruto.end());
   const bool no_lugar = ix.desvio == 0 && !diag.deslocado;
+  const auto faixas = extensoes(ix, dados, no_lugar && ix.estado == EstadoIndice::Inteiro);
 
   const auto estranho = [&](const ItemZip& item) {
     if (item.indice_central || item.origem != ORIGEM_VARREDURA) return false;

@@ -243,6 +243,7 @@ DiagnosticoZip motor_zip(Bytes inteiro, Diario& diario, std::string_view extensa
   reparar_pacote_office(diag, dados, diario);
   reparar_pacote_odf(diag, dados, extensao, diario);
   anotar_outros_nomes(diag);
+  tamanhos_do_indice(diag, ix);
   contar_nao_achados(diag);
   marcar_principais(diag, extensao);
   concluir_zip(diag, diario);

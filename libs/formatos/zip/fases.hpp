@@ -67,12 +67,17 @@ void reparar_pacote_odf(DiagnosticoZip& diag, Bytes dados, std::string_view exte
 // Office package calls for and that is found nowhere is added to it as lost.
 void marcar_principais(DiagnosticoZip& diag, std::string_view extensao);
 
+// Damaged members whose size nothing they were read with gives (a header that defers its sizes
+// to a data descriptor, a directory entry not matched to it) take the size the directory records
+// for their name: what the package declares of them.
+void tamanhos_do_indice(DiagnosticoZip& diag, const Indice& ix);
+
 // Members the directory counts beyond those found (its entries unreadable, their headers not met
 // by the scan): lost, each with a placeholder name, at the found members' average size.
 void contar_nao_achados(DiagnosticoZip& diag);
 
-// Counts, byte totals, verdict and the conclusion's journal entry. The main parts weigh at least
-// as much as all the others in the byte totals; a lost one is journalled by name.
+// Counts, byte totals (bytes of members declared, and of them read whole under their own CRC),
+// verdict and the conclusion's journal entry. A lost main part is journalled by name.
 void concluir_zip(DiagnosticoZip& diag, Diario& diario);
 
 }  // namespace tessel::formatos::zip

@@ -59,7 +59,7 @@ struct ItemZip {
   // guess at where its data lie, worth less than a header found in the data.
   bool cabecalho_refeito = false;
   // Holds the document's content (the text of an OpenDocument file, an Office package's main
-  // part, an EPUB's text section): weighs at least as much as all other parts in the share saved.
+  // part, an EPUB's text section): a lost one is said by name.
   bool principal = false;
   // Where the scan found the item's local header (items of the scan only).
   std::uint64_t posicao_cabecalho = 0;

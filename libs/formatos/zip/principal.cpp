@@ -1,7 +1,7 @@
 // The parts that hold a document's content: the text of an OpenDocument file, the main part of a
 // Word, Excel or PowerPoint package, the text sections of an EPUB. Without them the copy opens
-// empty or not at all, however much of the rest it keeps, so they weigh at least as much as all
-// the other parts together in the share saved, and a lost one is said by name.
+// empty or not at all, however much of the rest it keeps, so a lost one is said by name, and one
+// a damaged package calls for and does not hold is listed lost.
 #include <algorithm>
 #include <array>
 

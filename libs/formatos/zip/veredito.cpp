@@ -1,5 +1,7 @@
 // Phase 10 of the zip engine (counts, bytes, verdict) and the summary into a `Diagnostico`.
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "formatos/nomes.hpp"
 #include "formatos/zip/fases.hpp"
@@ -14,6 +16,24 @@ namespace {
 // Lost members added for a directory's count beyond the members found: at most this many.
 constexpr std::uint64_t NAO_ACHADOS_MAXIMO = 4096;
 }  // namespace
+
+void tamanhos_do_indice(DiagnosticoZip& diag, const Indice& ix) {
+  std::unordered_map<std::string_view, std::uint64_t> por_nome;
+  for (const auto& e : ix.entradas) {
+    // The last entry of a name is the newer one.
+    por_nome[std::string_view(reinterpret_cast<const char*>(e.nome_bruto.data()),
+                              e.nome_bruto.size())] = e.descomprimido;
+  }
+  for (auto& item : diag.itens) {
+    const bool danificado = item.estado == EstadoParte::ComErros ||
+                            item.estado == EstadoParte::Parcial ||
+                            item.estado == EstadoParte::Perdido;
+    if (item.tamanho_esperado || !danificado) continue;
+    const auto it = por_nome.find(std::string_view(
+        reinterpret_cast<const char*>(item.nome_bruto.data()), item.nome_bruto.size()));
+    if (it != por_nome.end()) item.tamanho_esperado = it->second;
+  }
+}
 
 void contar_nao_achados(DiagnosticoZip& diag) {
   if (diag.estourou || diag.indice != EstadoIndice::Incompleto) return;
@@ -53,71 +73,47 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
     registrar(diario, Nivel::erro, ETAPA_DIAGNOSTICO, traduzir("zip-bomba"));
     return;
   }
+  // The share is measured in bytes of members: each as large as the package declares it (its
+  // directory entry, else its local header; what a member that reads whole decoded, when that is
+  // more), and read whole only when its data decoded to the end under its own CRC-32. Bytes under a
+  // wrong CRC, the start of a cut member and members nobody found are in the declared total only. A
+  // part the package did not hold (rebuilt) is in neither.
   Contagem c;
   std::uint64_t esperados = 0, recuperados = 0;
-  // The main parts' totals apart, weighed in afterwards.
-  std::uint64_t esperados_principais = 0, recuperados_principais = 0;
-  bool principal_danificado = false;
+  // Sound members the copy holds rewritten (a list of parts without the lines of lost ones).
+  std::uint64_t reescritos = 0;
   for (const auto& item : diag.itens) {
-    const std::uint64_t v = std::max(item.salvo, item.tamanho_esperado.value_or(item.salvo));
-    const bool principal = item.principal && item.estado != EstadoParte::Gerado;
-    if (principal) {
-      principal_danificado =
-          principal_danificado || !e_sao(item.estado) || item.estado == EstadoParte::ComErros;
-      std::swap(esperados, esperados_principais);
-      std::swap(recuperados, recuperados_principais);
+    if (item.estado == EstadoParte::Gerado) {
+      ++c.refeitos;
+      continue;
     }
+    // Bytes decoded under a wrong CRC, or past the damage, tell nothing of the member's size.
+    const std::uint64_t declarado = item.tamanho_esperado.value_or(item.salvo);
+    const std::uint64_t v =
+        item.estado == EstadoParte::Integro ? std::max(item.salvo, declarado) : declarado;
+    esperados = somar_saturado(esperados, v);
     switch (item.estado) {
       case EstadoParte::Integro:
         ++c.integros;
-        esperados = somar_saturado(esperados, v);
         recuperados = somar_saturado(recuperados, v);
+        if (item.pronto) reescritos = somar_saturado(reescritos, v);
         break;
-      case EstadoParte::NaoConferido:
-        ++c.nao_conferidos;
-        esperados = somar_saturado(esperados, v);
-        recuperados = somar_saturado(recuperados, v);
-        break;
-      case EstadoParte::ComErros:
-        // Read to the end but not as written: the copy keeps the bytes (under a CRC of their
-        // own, so readers open it), yet none of them is known to be the original's.
-        ++c.com_erros;
-        esperados = somar_saturado(esperados, v);
-        break;
-      case EstadoParte::Parcial:
-        ++c.parciais;
-        esperados = somar_saturado(esperados, v);
-        recuperados = somar_saturado(recuperados, item.salvo);
-        break;
-      case EstadoParte::Perdido:
-        ++c.perdidos;
-        esperados = somar_saturado(esperados, v);
-        break;
-      case EstadoParte::Gerado: ++c.refeitos; break;
-    }
-    if (principal) {
-      std::swap(esperados, esperados_principais);
-      std::swap(recuperados, recuperados_principais);
+      case EstadoParte::NaoConferido: ++c.nao_conferidos; break;
+      case EstadoParte::ComErros: ++c.com_erros; break;
+      case EstadoParte::Parcial: ++c.parciais; break;
+      case EstadoParte::Perdido: ++c.perdidos; break;
+      case EstadoParte::Gerado: break;
     }
   }
-  // A damaged main part weighs at least as much as all the other parts together: a copy that
-  // keeps the pictures and styles of a document but not its text has not kept most of it.
-  // A lost main part whose size nothing tells counts as much as the rest.
-  if (principal_danificado && esperados_principais < esperados) {
-    const double peso = esperados_principais == 0 ? 0.0
-                                                  : static_cast<double>(esperados) /
-                                                        static_cast<double>(esperados_principais);
-    esperados_principais = esperados;
-    recuperados_principais = static_cast<std::uint64_t>(std::min(
-        static_cast<double>(esperados), static_cast<double>(recuperados_principais) * peso));
-  }
-  esperados = somar_saturado(esperados, esperados_principais);
-  recuperados = somar_saturado(recuperados, recuperados_principais);
   for (const auto& item : diag.itens) {
     if (item.principal && item.estado == EstadoParte::Perdido)
       registrar(diario, Nivel::aviso, ETAPA_DIAGNOSTICO,
                 traduzir("zip-principal-perdido", {{"nome", item.nome}}));
   }
+  const bool parcial = c.com_erros + c.parciais + c.perdidos > 0;
+  // Where parts were lost, the lists rewritten without them are not the members as they were.
+  // (A sound package whose list names a part it never held keeps its whole share.)
+  if (parcial) recuperados -= std::min(recuperados, reescritos);
   diag.contagem = c;
   diag.bytes_esperados = esperados;
   diag.bytes_recuperados = recuperados;
@@ -126,7 +122,7 @@ void concluir_zip(DiagnosticoZip& diag, Diario& diario) {
   if (c.integros + c.com_erros + c.parciais + c.nao_conferidos == 0) {
     diag.veredito = Veredito::Irrecuperavel;
     registrar(diario, Nivel::erro, ETAPA_DIAGNOSTICO, traduzir("zip-concl-irrecuperavel"));
-  } else if (c.com_erros + c.parciais + c.perdidos > 0) {
+  } else if (parcial) {
     diag.veredito = Veredito::ParcialmenteRecuperavel;
     const double pct = static_cast<double>(recuperados) * 100.0 /
                        static_cast<double>(std::max<std::uint64_t>(esperados, 1));
@@ -160,6 +156,16 @@ Diagnostico resumo_zip(DiagnosticoZip diag) {
   d.contagem = diag.contagem;
   d.bytes_esperados = diag.bytes_esperados;
   d.bytes_recuperados = diag.bytes_recuperados;
+  // The share: bytes of members read whole over those the package declares. It is unknown when
+  // a member was copied as it stood without being read (encrypted, of a method not decoded), and
+  // when a damaged package has no directory left: what it declared past the damage (a cut, a
+  // zeroed stretch) is then known to nothing.
+  d.medida = Medida{std::nullopt, diag.bytes_recuperados};
+  const bool sem_declaracao = diag.indice == EstadoIndice::Ausente &&
+                              diag.veredito != Veredito::Saudavel &&
+                              diag.veredito != Veredito::Reparavel;
+  if (diag.contagem.nao_conferidos == 0 && !sem_declaracao)
+    d.medida->declarado = diag.bytes_esperados;
 
   // Bytes in front of the zip are told only when there are some: a file that merely does not
   // begin with a local header (its first header damaged) has no stray bytes to speak of.

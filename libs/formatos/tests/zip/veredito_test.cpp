@@ -46,19 +46,21 @@ TEST(VereditoZip, Tabela) {
        traduzir("zip-concl-irrecuperavel"), Nivel::erro},
       {"inteiro", com({item(E::Integro, 5, 5), item(E::Integro, 7, 7)}), Veredito::Saudavel, 12, 12,
        traduzir("zip-concl-saudavel", {{"total", 2}}), Nivel::ok},
+      // Copied as it stood, never read: in the declared bytes only (the share is then unknown).
       {"com senha", com({item(E::Integro, 5, 5), item(E::NaoConferido, 0, 9)}), Veredito::Reparavel,
-       14, 14, traduzir("zip-concl-reparavel", {{"integros", 1}, {"total", 2}}), Nivel::ok},
+       14, 5, traduzir("zip-concl-reparavel", {{"integros", 1}, {"total", 2}}), Nivel::ok},
       {"com lixo antes", com({item(E::Integro, 5, 5)}, EstadoIndice::Inteiro, false),
        Veredito::Reparavel, 5, 5, traduzir("zip-concl-reparavel", {{"integros", 1}, {"total", 1}}),
        Nivel::ok},
       {"tipos refeitos", com({item(E::Gerado, 30, std::nullopt), item(E::Integro, 5, 5)}),
        Veredito::Reparavel, 5, 5, traduzir("zip-concl-reparavel", {{"integros", 1}, {"total", 2}}),
        Nivel::ok},
+      // The start of a cut member is in the copy, but the member was not read whole.
       {"cortado", com({item(E::Parcial, 250, 1000), item(E::Integro, 750, 750)}),
-       Veredito::ParcialmenteRecuperavel, 1750, 1000,
+       Veredito::ParcialmenteRecuperavel, 1750, 750,
        traduzir(
            "zip-concl-parcial",
-           {{"integros", 1}, {"com_erros", 0}, {"parciais", 1}, {"perdidos", 0}, {"pct", "57"}}),
+           {{"integros", 1}, {"com_erros", 0}, {"parciais", 1}, {"perdidos", 0}, {"pct", "43"}}),
        Nivel::aviso},
       {"salvo maior que o declarado", com({item(E::Integro, 80, 50)}), Veredito::Saudavel, 80, 80,
        traduzir("zip-concl-saudavel", {{"total", 1}}), Nivel::ok},
@@ -87,6 +89,51 @@ TEST(VereditoZip, Tabela) {
     EXPECT_EQ(diario.entradas[0].mensagem, c.conclusao) << c.nome;
     EXPECT_EQ(diario.entradas[0].nivel, c.nivel) << c.nome;
   }
+}
+
+// A list of parts the copy holds rewritten without the lines of lost parts is not the member as
+// it was; a sound package's list that named a part it never held keeps its whole share.
+TEST(VereditoZip, ListasReescritas) {
+  ItemZip lista = item(EstadoParte::Integro, 100, 100);
+  lista.pronto = std::vector<std::uint8_t>(80, 'x');
+  DiagnosticoZip parcial =
+      com({lista, item(EstadoParte::Integro, 300, 300), item(EstadoParte::Perdido, 0, 600)});
+  Diario diario;
+  concluir_zip(parcial, diario);
+  EXPECT_EQ(parcial.bytes_esperados, 1000u);
+  EXPECT_EQ(parcial.bytes_recuperados, 300u);
+
+  DiagnosticoZip sao = com({lista, item(EstadoParte::Integro, 300, 300)});
+  concluir_zip(sao, diario);
+  EXPECT_EQ(sao.bytes_esperados, 400u);
+  EXPECT_EQ(sao.bytes_recuperados, 400u);
+}
+
+// A damaged member read without sizes of its own takes the size the directory records for its
+// name; a member that reads whole, or has a size, keeps its own.
+TEST(VereditoZip, TamanhosDoIndice) {
+  auto nomeado = [](const char* nome, EstadoParte estado, std::optional<std::uint64_t> esperado) {
+    ItemZip i = item(estado, 10, esperado);
+    i.nome = nome;
+    i.nome_bruto.assign(i.nome.begin(), i.nome.end());
+    return i;
+  };
+  DiagnosticoZip d = com({nomeado("a", EstadoParte::Perdido, std::nullopt),
+                          nomeado("b", EstadoParte::ComErros, std::nullopt),
+                          nomeado("c", EstadoParte::Integro, std::nullopt),
+                          nomeado("d", EstadoParte::Parcial, 50)});
+  Indice ix;
+  for (const auto& [nome, tamanho] : {std::pair{"a", 700}, {"b", 800}, {"c", 900}, {"d", 1000}}) {
+    EntradaCentral e;
+    e.nome_bruto.assign(nome, nome + 1);
+    e.descomprimido = tamanho;
+    ix.entradas.push_back(e);
+  }
+  tamanhos_do_indice(d, ix);
+  EXPECT_EQ(d.itens[0].tamanho_esperado, 700u);
+  EXPECT_EQ(d.itens[1].tamanho_esperado, 800u);
+  EXPECT_FALSE(d.itens[2].tamanho_esperado.has_value());
+  EXPECT_EQ(d.itens[3].tamanho_esperado, 50u);
 }
 
 TEST(VereditoZip, CabecalhoRefeitoNaoESaudavel) {
@@ -131,6 +178,36 @@ TEST(VereditoZip, MembrosQueOIndiceContaENinguemAchou) {
     EXPECT_EQ(d.contagem.perdidos, c.sem_nome);
     EXPECT_EQ(d.bytes_esperados, 400 + 200 * c.sem_nome);
     EXPECT_EQ(d.bytes_recuperados, 100u);
+  }
+}
+
+// The share through the common measure: what was read whole of what the package declares; unknown
+// when a member was not read at all, or when a damaged package has no directory left to say what
+// it held.
+TEST(ResumoZip, Medida) {
+  using E = EstadoParte;
+  const struct {
+    const char* nome;
+    DiagnosticoZip diag;
+    std::optional<std::uint64_t> declarado;
+    std::uint64_t lido;
+  } casos[] = {
+      {"crc diferente", com({item(E::ComErros, 600, 600), item(E::Integro, 400, 400)}), 1000, 400},
+      {"com senha", com({item(E::Integro, 5, 5), item(E::NaoConferido, 0, 9)}), std::nullopt, 5},
+      {"sem indice, cortado",
+       com({item(E::Integro, 5, 5), item(E::Parcial, 3, 10)}, EstadoIndice::Ausente), std::nullopt,
+       5},
+      {"sem indice, tudo lido", com({item(E::Integro, 5, 5)}, EstadoIndice::Ausente), 5, 5},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    DiagnosticoZip d = c.diag;
+    Diario diario;
+    concluir_zip(d, diario);
+    const Diagnostico r = resumo_zip(d);
+    ASSERT_TRUE(r.medida.has_value());
+    EXPECT_EQ(r.medida->declarado, c.declarado);
+    EXPECT_EQ(r.medida->lido, c.lido);
   }
 }
 
