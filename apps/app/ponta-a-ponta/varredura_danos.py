@@ -729,10 +729,6 @@ CONHECIDAS = {
         'os quadros que a troca de LF por CR LF alterou somem da cópia; o ffmpeg ainda decodifica parte deles do danificado',
     ('Sem perdas ALAC.m4a', 'bits podres'):
         'um quadro de som que o ffmpeg ainda decodifica do danificado fica fora da cópia',
-    ('Texto LibreOffice.odt', 'LF para CR LF'):
-        'a troca de LF por CR LF estraga um item cujo nome a resposta não dá por perdido',
-    ('Slides LibreOffice.pptx', 'LF para CR LF'):
-        'a troca de LF por CR LF estraga um item cujo nome a resposta não dá por perdido',
 }
 
 # More sound samples, from other producers, by engine: each a function of a scratch folder that
@@ -1032,7 +1028,7 @@ def pdf_nunca_menos(danificado, copia):
 # The diagnosis and the repair take their verdict from one examination (the engine and the check
 # of its copy): for every engine but zip's (whose check reads the written file), `diagnosticar`
 # says what `reparar` says: the same problem lines, parts, verdict, conclusion and share.
-DIAGNOSTICO_IGUAL = ('texto', 'pdf', 'ole2', 'wav', 'mp3', 'mp4', 'gif', 'bmp', 'png', 'jpeg')
+DIAGNOSTICO_IGUAL = ('zip', 'texto', 'pdf', 'ole2', 'wav', 'mp3', 'mp4', 'gif', 'bmp', 'png', 'jpeg')
 
 
 def diagnosticar(comando, original):
@@ -1082,7 +1078,7 @@ EXCESSO_MEDIO_MAXIMO = 0.05
 SAOS = {}  # case folder -> the sound sample's file
 # The engines held to that case by case. The others' answers are measured and their gaps printed
 # (`medida` lines, and the mean over every answer), until their shares are mended.
-CALIBRADOS = set()
+CALIBRADOS = {'zip'}
 
 
 def calibrar(caso, resultado):
