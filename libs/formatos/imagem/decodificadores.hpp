@@ -23,6 +23,11 @@ struct Dimensoes {
   // Set when the decoder stopped early because the image declares more rows than its data can
   // hold: the rows it read (the rest count as not read).
   std::optional<std::uint64_t> linhas_lidas;
+  // For an animation (an animated PNG, a GIF of several frames): the frames it holds and those
+  // decoded whole, in order, up to the first that is not; `erro_quadro` says why that one failed.
+  std::optional<std::uint64_t> quadros_declarados;
+  std::uint64_t quadros_lidos = 0;
+  std::optional<std::string> erro_quadro;
 };
 
 using Decodificada = std::expected<Dimensoes, std::string>;
