@@ -33,6 +33,13 @@ struct Dimensoes {
 using Decodificada = std::expected<Dimensoes, std::string>;
 
 Decodificada decodificar_jpeg(Bytes bytes);
+// Whether some block's DC coefficient, times its quantisation step, lies beyond what any sound
+// picture of the photo's precision holds: bytes changed in the scan that the decoder followed in
+// silence, each DC difference read wrong shifting every block after it. Only meaningful with the
+// photo's own quantisation tables. Photos of many blocks are not looked at (false).
+bool dc_fora_do_alcance(Bytes bytes);
+// In the words of the library's own warnings.
+inline constexpr const char* AVISO_DC_FORA = "Corrupt JPEG data: DC coefficient out of range";
 Decodificada decodificar_png(Bytes bytes);
 Decodificada decodificar_gif(Bytes bytes);
 Decodificada decodificar_bmp(Bytes bytes);

@@ -9,8 +9,9 @@ namespace tessel::formatos::imagem {
 namespace {
 
 using Tipo = std::array<std::uint8_t, 4>;
-constexpr Tipo IHDR = {'I', 'H', 'D', 'R'}, PLTE = {'P', 'L', 'T', 'E'}, TRNS = {'t', 'R', 'N', 'S'},
-               IDAT = {'I', 'D', 'A', 'T'}, IEND = {'I', 'E', 'N', 'D'}, ACTL = {'a', 'c', 'T', 'L'},
+constexpr Tipo IHDR = {'I', 'H', 'D', 'R'}, PLTE = {'P', 'L', 'T', 'E'},
+               TRNS = {'t', 'R', 'N', 'S'}, IDAT = {'I', 'D', 'A', 'T'},
+               IEND = {'I', 'E', 'N', 'D'}, ACTL = {'a', 'c', 'T', 'L'},
                FCTL = {'f', 'c', 'T', 'L'}, FDAT = {'f', 'd', 'A', 'T'};
 constexpr std::array<std::uint8_t, 8> ASSINATURA = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 constexpr std::uint64_t TAMANHO_IHDR = 13, TAMANHO_ACTL = 8, TAMANHO_FCTL = 26;
@@ -65,7 +66,8 @@ void anexar_bloco(std::vector<std::uint8_t>& v, const Tipo& t, std::span<const B
 // One frame as a PNG of its own: the picture's header at the frame's size, the chunks its
 // colours need, its data as the pixel data.
 std::vector<std::uint8_t> png_do_quadro(Bytes ihdr, std::uint32_t largura, std::uint32_t altura,
-                                        std::span<const Bytes> cores, std::span<const Bytes> dados) {
+                                        std::span<const Bytes> cores,
+                                        std::span<const Bytes> dados) {
   std::vector<std::uint8_t> v(ASSINATURA.begin(), ASSINATURA.end());
   std::vector<std::uint8_t> h;
   anexar_be32(h, largura);
@@ -74,8 +76,8 @@ std::vector<std::uint8_t> png_do_quadro(Bytes ihdr, std::uint32_t largura, std::
   const Bytes cabecalho(h);
   anexar_bloco(v, IHDR, std::span<const Bytes>(&cabecalho, 1));
   for (std::size_t i = 0; i + 1 < cores.size(); i += 2) {
-    const Tipo t = cores[i].size() == 4 ? Tipo{cores[i][0], cores[i][1], cores[i][2], cores[i][3]}
-                                        : Tipo{};
+    const Tipo t =
+        cores[i].size() == 4 ? Tipo{cores[i][0], cores[i][1], cores[i][2], cores[i][3]} : Tipo{};
     anexar_bloco(v, t, cores.subspan(i + 1, 1));
   }
   anexar_bloco(v, IDAT, dados);
@@ -171,8 +173,8 @@ std::optional<QuadrosPng> conferir_quadros_png(Bytes d, const DecodificarPng& de
     const std::uint64_t x = *ler_be32(b.dados, 12), y = *ler_be32(b.dados, 16);
     if (l == 0 || a == 0 || x + l > tela_l || y + a > tela_a)
       return falhar("APNG contains invalid frames");
-    atual = Quadro{static_cast<std::uint32_t>(l), static_cast<std::uint32_t>(a), !depois_da_imagem,
-                   {}};
+    atual =
+        Quadro{static_cast<std::uint32_t>(l), static_cast<std::uint32_t>(a), !depois_da_imagem, {}};
     if (atual->imagem && (l != tela_l || a != tela_a || x != 0 || y != 0))
       return falhar("APNG contains invalid frames");
   }

@@ -92,7 +92,8 @@ TEST(ValidarApng, LeCadaQuadro) {
   const Amostra curta = reescrever(a, [](const std::string& tipo, const Amostra& d, std::size_t) {
     static int vistos = 0;
     if (tipo == "IHDR") vistos = 0;
-    if (tipo == "fdAT" && ++vistos == 2) return std::optional<Amostra>(Amostra(d.begin(), d.end() - 9));
+    if (tipo == "fdAT" && ++vistos == 2)
+      return std::optional<Amostra>(Amostra(d.begin(), d.end() - 9));
     return std::optional<Amostra>(d);
   });
   const Validacao vc = validar_imagem(curta, FormatoImagem::Png);
@@ -146,7 +147,8 @@ TEST(MotorPng, AnimacaoDanificadaGuardaOsQuadrosQuePodeColocar) {
     EXPECT_FALSE(exame.validacao->erro.has_value());
 
     PastaTemporaria pasta;
-    const DecodificacaoPil pil = decodificar_pil(pasta.gravar("c.png", bytes_da_saida(exame.resultado)));
+    const DecodificacaoPil pil =
+        decodificar_pil(pasta.gravar("c.png", bytes_da_saida(exame.resultado)));
     EXPECT_EQ(pil.erro, "");
     EXPECT_EQ(pil.pixels, caso.quadros_lidos * LARGURA * ALTURA);
     EXPECT_EQ(percentual_recuperado(d), 100.0 * double(caso.quadros_lidos) / QUADROS);
