@@ -34,7 +34,23 @@ AnimacaoPng examinar_animacao(std::span<const BlocoPng> antes, std::span<const B
       a.declarados = *ler_be32(b.dados, 0);
     }
   }
-  if (!a.presente) return a;
+  if (!a.presente) {
+    // Frame chunks without their control: left out, the picture alone is kept.
+    bool antes_da_imagem = false;
+    for (std::size_t i = 0; i < antes.size(); ++i) {
+      if (antes[i].tipo != FCTL && antes[i].tipo != FDAT) continue;
+      a.fora_antes[i] = a.sem_controle = true;
+      antes_da_imagem = antes_da_imagem || antes[i].tipo == FCTL;
+      if (antes[i].tipo == FCTL) ++a.no_arquivo;
+    }
+    for (std::size_t i = 0; i < depois.size(); ++i) {
+      if (depois[i].tipo != FCTL && depois[i].tipo != FDAT) continue;
+      a.fora_depois[i] = a.sem_controle = true;
+      if (depois[i].tipo == FCTL) ++a.no_arquivo;
+    }
+    a.imagem_fora = a.sem_controle && !antes_da_imagem;
+    return a;
+  }
 
   // The frames in file order, with the sequence numbers their chunks carry from 0 on.
   std::vector<Quadro> quadros;
@@ -67,6 +83,7 @@ AnimacaoPng examinar_animacao(std::span<const BlocoPng> antes, std::span<const B
   percorrer(antes, true);
   percorrer(depois, false);
   a.no_arquivo = quadros.size();
+  a.imagem_fora = quadros.empty() || !quadros.front().antes;
 
   for (const Quadro& q : quadros) {
     bool inteiro = q.controle_valido && q.em_sequencia;

@@ -27,9 +27,26 @@ struct AnimacaoPng {
   // (the control and data chunks of the frames not kept).
   std::vector<bool> fora_antes, fora_depois;
 
+  // No frame control chunk comes before the pixels: the picture stands before the frames, one
+  // picture more than the animation counts (readers show it first).
+  bool imagem_fora = false;
+  // The file holds frame chunks but no animation control chunk that can be read: without it the
+  // frames cannot be placed, and the copy is the still picture.
+  bool sem_controle = false;
+
   // Frames the file announces or holds that the copy does not have whole.
   std::uint64_t total() const { return declarados > no_arquivo ? declarados : no_arquivo; }
-  bool perdeu_quadros() const { return presente && inteiros < total(); }
+  bool perdeu_quadros() const { return (presente && inteiros < total()) || sem_controle; }
+  // Pictures a reader shows of the file: the frames, and the picture outside them.
+  std::uint64_t imagens() const {
+    if (!presente && !sem_controle) return 1;
+    return total() + (imagem_fora ? 1 : 0);
+  }
+  // Frames kept whole other than the picture's own data.
+  std::uint64_t quadros_proprios() const {
+    if (!presente || inteiros == 0) return 0;
+    return imagem_fora ? inteiros : inteiros - 1;
+  }
 };
 
 // `antes` and `depois`: the chunks kept before and after the first pixel chunk, in file order;

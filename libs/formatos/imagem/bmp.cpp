@@ -167,6 +167,9 @@ ExameRle examinar_rle(Bytes d, std::uint64_t pos, std::uint64_t largura, std::ui
       x += n;
     } else if (v == 0) {  // end of row
       if (linhas >= altura) return e;
+      // A row left empty: readers disagree on it (FFmpeg moves down a row, PIL does not), and a
+      // stretch of zeros where runs stood reads as a string of them.
+      if (x == 0) return e;
       fim_de_linha(pos);
     } else if (v == 1) {  // end of bitmap: whole only once every row is there
       e.inteiro = linhas >= altura || (linhas + 1 == altura && x == largura);
@@ -221,6 +224,60 @@ Sobra tipo_da_sobra(Bytes sobra) {
   const InfoExtensao* linha = tipo ? buscar_extensao(*tipo) : nullptr;
   if (linha != nullptr && linha->familia != Familia::Texto) return Sobra::OutroArquivo;
   return Sobra::Inseridos;
+}
+
+// Where the rows lie, for the share.
+struct Leiaute {
+  std::uint64_t offset = 0, linha = 0, largura = 0, altura = 0, bits = 0;
+  bool rle = false;
+  std::uint64_t declarado = 0;  // the file-size field
+};
+
+// What the examination found, for the share.
+struct Achados {
+  bool cortada = false, altura_corrigida = false, tamanho_certo = false, rle_estragado = false,
+       embutida = false, inseridos = false;
+};
+
+// Bytes inserted somewhere after the pixels' start shift every row after them. Where each
+// added byte could be a carriage return a text-mode transfer put before a line feed, the first
+// such pair is the first place one can be: the rows that end before it are proven. Nothing when
+// the added bytes are not of that kind (their place cannot be told).
+std::optional<std::uint64_t> linhas_antes_da_insercao(Bytes d, const Leiaute& l) {
+  constexpr std::uint8_t CR = 0x0D, LF = 0x0A;
+  if (l.offset >= d.size() || l.declarado >= d.size()) return std::nullopt;
+  std::optional<std::uint64_t> primeiro;
+  std::uint64_t pares = 0;
+  for (std::uint64_t i = l.offset; i + 1 < d.size(); ++i) {
+    if (d[i] != CR || d[i + 1] != LF) continue;
+    if (!primeiro) primeiro = i;
+    ++pares;
+  }
+  if (!primeiro || pares < d.size() - l.declarado) return std::nullopt;
+  if (l.rle) return examinar_rle(d.first(*primeiro), l.offset, l.largura, l.altura, l.bits).linhas;
+  return l.linha == 0 ? 0 : (*primeiro - l.offset) / l.linha;
+}
+
+// The share in rows: those the copy holds whole over those the header declares.
+Medida medida_bmp(Bytes d, const Leiaute& l, const Achados& a, std::uint64_t linhas_no_arquivo,
+                  std::optional<std::uint64_t> linhas_rle) {
+  // A height that had to be guessed is the rows the file holds; whole only when the file's own
+  // size says nothing is missing.
+  if (a.altura_corrigida)
+    return Medida{a.tamanho_certo ? std::optional(linhas_no_arquivo) : std::nullopt,
+                  linhas_no_arquivo};
+  std::uint64_t lidas = l.altura;
+  if (a.cortada) lidas = linhas_no_arquivo;
+  if (linhas_rle) lidas = *linhas_rle;
+  // Damaged runs draw the rows after the damage wrong, and no reader here decodes an embedded
+  // picture.
+  if ((a.rle_estragado && !linhas_rle) || a.embutida) lidas = 0;
+  if (a.inseridos) {
+    const auto provadas = linhas_antes_da_insercao(d, l);
+    if (!provadas) return Medida{std::nullopt, 0};
+    lidas = std::min(lidas, *provadas);
+  }
+  return Medida{l.altura, std::min(lidas, l.altura)};
 }
 
 // `tamanho`: the original's length, which `d` differs from when a text-mode transfer was undone
@@ -420,9 +477,14 @@ ResultadoMotor examinar_bmp(Bytes d, Diario& diario, std::uint64_t tamanho, std:
   // A file longer than its header's own sizes declare, every size agreeing: the bytes past
   // the declared length were added to it.
   const std::uint64_t declarado = *ler_le32(d, POS_TAMANHO_ARQUIVO);
+  // Run-length data declares its own size in the image-size field, when it fills that field.
+  const std::uint64_t tamanho_rle =
+      rle && D >= 40 && N >= POS_TAMANHO_IMAGEM + 4 ? *ler_le32(d, POS_TAMANHO_IMAGEM) : 0;
+  const bool tamanhos_concordam = (compressao == 0 || compressao == 3)
+                                      ? !cortada && declarado >= offset + bytes_pixels
+                                      : rle && declarado >= offset + tamanho_rle;
   Sobra sobra = Sobra::Nenhuma;
-  if (!cortada && !rle_incompleto && (compressao == 0 || compressao == 3) && declarado < N &&
-      declarado > CABECA_REESCRITA && declarado >= offset + bytes_pixels) {
+  if (tamanhos_concordam && declarado < N && declarado > CABECA_REESCRITA) {
     const Bytes resto = d.subspan(declarado);
     sobra = tipo_da_sobra(resto);
     const std::string t = formatar_tamanho(resto.size());
@@ -432,7 +494,8 @@ ResultadoMotor examinar_bmp(Bytes d, Diario& diario, std::uint64_t tamanho, std:
                                                             : "bmp-bytes-inseridos",
                              {{"tamanho", t}}));
     limpo = false;
-    fim_copia = declarado;
+    // Run-length rows already cut at the damage keep that cut.
+    if (!rle_incompleto) fim_copia = declarado;
   }
   const std::uint64_t total = fim_copia + extensao + preenchimento.size();
   // A bitmap whose file-size field gives its length was not cut since it was written.
@@ -479,6 +542,12 @@ ResultadoMotor examinar_bmp(Bytes d, Diario& diario, std::uint64_t tamanho, std:
     imagem.estado = EstadoParte::NaoConferido;
   }
   diag.partes.push_back(std::move(imagem));
+  diag.medida =
+      medida_bmp(d,
+                 {offset, (static_cast<std::uint64_t>(largura) * bits + 31) / 32 * 4, L, altura,
+                  bits, rle, declarado},
+                 {cortada, altura_corrigida, tamanho_certo, rle_estragado, embutida, inseridos},
+                 linhas, rle_incompleto ? std::optional(rle_incompleto->linhas) : std::nullopt);
   diag.bytes_esperados = total;
   diag.bytes_recuperados = std::min(total, N);
   diag.tamanho = tamanho;

@@ -23,11 +23,23 @@ struct Dimensoes {
   // Set when the decoder stopped early because the image declares more rows than its data can
   // hold: the rows it read (the rest count as not read).
   std::optional<std::uint64_t> linhas_lidas;
+  // For an animation (an animated PNG, a GIF of several frames): the frames it holds and those
+  // decoded whole, in order, up to the first that is not; `erro_quadro` says why that one failed.
+  std::optional<std::uint64_t> quadros_declarados;
+  std::uint64_t quadros_lidos = 0;
+  std::optional<std::string> erro_quadro;
 };
 
 using Decodificada = std::expected<Dimensoes, std::string>;
 
 Decodificada decodificar_jpeg(Bytes bytes);
+// Whether some block's DC coefficient, times its quantisation step, lies beyond what any sound
+// picture of the photo's precision holds: bytes changed in the scan that the decoder followed in
+// silence, each DC difference read wrong shifting every block after it. Only meaningful with the
+// photo's own quantisation tables. Photos of many blocks are not looked at (false).
+bool dc_fora_do_alcance(Bytes bytes);
+// In the words of the library's own warnings.
+inline constexpr const char* AVISO_DC_FORA = "Corrupt JPEG data: DC coefficient out of range";
 Decodificada decodificar_png(Bytes bytes);
 Decodificada decodificar_gif(Bytes bytes);
 Decodificada decodificar_bmp(Bytes bytes);

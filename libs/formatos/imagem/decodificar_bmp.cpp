@@ -65,8 +65,10 @@ Decodificada decodificar_bmp(Bytes bytes) {
   if (r < 0) return falha(r);
   // A cut run-length picture decodes with success codes and only logs its error.
   if (captura.erros() > 0) return std::unexpected(captura.ultima_mensagem().value_or(texto_av(r)));
-  return Dimensoes{static_cast<std::uint64_t>(quadro->width),
-                   static_cast<std::uint64_t>(quadro->height), std::nullopt, true, std::nullopt};
+  Dimensoes dimensoes;
+  dimensoes.largura = static_cast<std::uint64_t>(quadro->width);
+  dimensoes.altura = static_cast<std::uint64_t>(quadro->height);
+  return dimensoes;
 }
 
 }  // namespace tessel::formatos::imagem

@@ -63,8 +63,10 @@ Decodificada decodificar_gif(Bytes bytes) {
   }
   if (gif->Error != 0) return std::unexpected(texto_erro_gif(gif->Error));
   if (lidos == 0) return std::unexpected(texto_erro_gif(D_GIF_ERR_NO_IMAG_DSCR));
-  return Dimensoes{static_cast<std::uint64_t>(gif->SWidth),
-                   static_cast<std::uint64_t>(gif->SHeight), std::nullopt, true, std::nullopt};
+  Dimensoes dimensoes;
+  dimensoes.largura = static_cast<std::uint64_t>(gif->SWidth);
+  dimensoes.altura = static_cast<std::uint64_t>(gif->SHeight);
+  return dimensoes;
 }
 
 }  // namespace tessel::formatos::imagem

@@ -142,6 +142,54 @@ bool decodificar(EstadoJpeg* s, const unsigned char* dados, unsigned long tamanh
   return true;
 }
 
+// The DC coefficients a second time, without drawing: a block's DC term is eight times the mean
+// of its level-shifted samples, so no sound picture holds one beyond 2^(precision + 2) (plus half
+// a quantisation step of rounding). Bytes changed in the scan can leave Huffman codes that the
+// decoder follows to the end without a word, each DC difference read wrong shifting every block
+// after it: such a picture decodes "clean" with its colours gone. Only pictures whose
+// coefficients fit in a bounded amount of memory are looked at; the others are not judged here.
+constexpr std::uint64_t BLOCOS_MAXIMOS = 1ull << 19;  // 64 MB of coefficients
+
+bool dc_fora(EstadoJpeg* s, const unsigned char* dados, unsigned long tamanho, bool* fora) {
+  if (setjmp(s->erro.salto) != 0) return false;
+  jpeg_create_decompress(&s->cinfo);
+  s->cinfo.mem->max_memory_to_use = MEMORIA_MAXIMA;
+  s->fonte.mgr.init_source = iniciar_fonte;
+  s->fonte.mgr.fill_input_buffer = encher_fonte;
+  s->fonte.mgr.skip_input_data = pular_fonte;
+  s->fonte.mgr.resync_to_restart = jpeg_resync_to_restart;
+  s->fonte.mgr.term_source = terminar_fonte;
+  s->fonte.dados = dados;
+  s->fonte.tamanho = tamanho;
+  s->cinfo.src = &s->fonte.mgr;
+  jpeg_read_header(&s->cinfo, TRUE);
+  jpeg_calc_output_dimensions(&s->cinfo);
+  std::uint64_t blocos = 0;
+  for (int c = 0; c < s->cinfo.num_components; ++c)
+    blocos += std::uint64_t{s->cinfo.comp_info[c].width_in_blocks} *
+              s->cinfo.comp_info[c].height_in_blocks;
+  if (blocos > BLOCOS_MAXIMOS || blocos > PIXELS_POR_BYTE * tamanho) return true;
+  jvirt_barray_ptr* coeficientes = jpeg_read_coefficients(&s->cinfo);
+  const long limite = 1L << (s->cinfo.data_precision + 2);
+  for (int c = 0; c < s->cinfo.num_components && !*fora; ++c) {
+    jpeg_component_info* comp = &s->cinfo.comp_info[c];
+    if (comp->quant_table == nullptr) continue;
+    const long q = comp->quant_table->quantval[0];
+    for (JDIMENSION y = 0; y < comp->height_in_blocks && !*fora; ++y) {
+      JBLOCKARRAY linha = (*s->cinfo.mem->access_virt_barray)(
+          reinterpret_cast<j_common_ptr>(&s->cinfo), coeficientes[c], y, 1, FALSE);
+      for (JDIMENSION x = 0; x < comp->width_in_blocks; ++x) {
+        const long dc = linha[0][x][0] * q;
+        if (dc > limite + q || dc < -limite - q) {
+          *fora = true;
+          break;
+        }
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Decodificada decodificar_jpeg(Bytes bytes) {
@@ -156,6 +204,15 @@ Decodificada decodificar_jpeg(Bytes bytes) {
   if (s->erro.aviso[0] != '\0') dims.aviso = std::string(s->erro.aviso);
   dims.so_avisos_de_corte = s->erro.so_avisos_de_corte;
   return dims;
+}
+
+bool dc_fora_do_alcance(Bytes bytes) {
+  auto s = std::make_unique<EstadoJpeg>();
+  s->cinfo.err = jpeg_std_error(&s->erro.mgr);
+  s->erro.mgr.error_exit = sair;
+  s->erro.mgr.emit_message = avisar;
+  bool fora = false;
+  return dc_fora(s.get(), bytes.data(), bytes.size(), &fora) && fora;
 }
 
 }  // namespace tessel::formatos::imagem

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formatos/imagem/decodificadores.hpp"
+#include "formatos/imagem/quadros_png.hpp"
 
 namespace tessel::formatos::imagem {
 namespace {
@@ -76,9 +77,8 @@ bool ler_linhas(EstadoPng* s, const Info* info, png_bytep linha) {
   return true;
 }
 
-}  // namespace
-
-Decodificada decodificar_png(Bytes bytes) {
+// The picture alone, as readers that know no animation show it.
+Decodificada decodificar_imagem(Bytes bytes) {
   auto s = std::make_unique<EstadoPng>();
   s->dados = bytes;
   s->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, s.get(), erro_png, aviso_png);
@@ -89,7 +89,24 @@ Decodificada decodificar_png(Bytes bytes) {
   // Allocated out here, where the library cannot jump over it.
   std::vector<png_byte> linha(std::max<std::size_t>(info.bytes_linha, 1));
   if (!ler_linhas(s.get(), &info, linha.data())) return std::unexpected(std::string(s->mensagem));
-  return Dimensoes{info.largura, info.altura, std::nullopt, true, std::nullopt};
+  Dimensoes dimensoes;
+  dimensoes.largura = info.largura;
+  dimensoes.altura = info.altura;
+  return dimensoes;
+}
+
+}  // namespace
+
+Decodificada decodificar_png(Bytes bytes) {
+  Decodificada r = decodificar_imagem(bytes);
+  if (!r) return r;
+  // An animation is read frame by frame: the picture is its first frame, or stands before it.
+  if (const auto quadros = conferir_quadros_png(bytes, decodificar_imagem)) {
+    r->quadros_declarados = quadros->declarados;
+    r->quadros_lidos = quadros->inteiros;
+    r->erro_quadro = quadros->erro;
+  }
+  return r;
 }
 
 }  // namespace tessel::formatos::imagem

@@ -42,6 +42,10 @@ struct Caminhada : Exame {
   std::uint64_t estragados = 0;      // complete frames whose data breaks off inside, made whole
   std::uint64_t perdidos = 0;        // complete frames of which not one row decodes, left out
   std::uint64_t nao_conferidos = 0;  // copied as they are once the budget below ran out
+  // Whole frames before the first damaged or lost one: the frames after it are drawn over what
+  // it left on the screen, which is not what the file drew there.
+  std::uint64_t inteiros_em_ordem = 0;
+  bool algum_danificado = false;
   // A frame the end of the file cut before one of its rows: begun (its descriptor, or the
   // graphic control that comes before a frame), then lost.
   bool quadro_perdido_no_corte = false;
@@ -88,9 +92,11 @@ struct Caminhada : Exame {
     if (estado == EstadoQuadro::Inteiro || estado == EstadoQuadro::NaoConferido) {
       saida.anexar_trecho(d.subspan(l, terminador + 1 - l));
       ++quadros;
+      if (!algum_danificado) ++inteiros_em_ordem;
       if (estado == EstadoQuadro::NaoConferido) ++nao_conferidos;
       return;
     }
+    algum_danificado = true;
     const auto refeito = refazer(l, codigo, terminador, linhas_sas);
     if (!refeito) {
       ++perdidos;
@@ -321,6 +327,18 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
   }
   if (tela_vazia) anotar_problema(diag, diario, traduzir("gif-tela-vazia"));
 
+  // Measured in rows of the screen, so many for each frame: the frames whole before the first
+  // damaged or lost one. What the file holds is known only when its end marker was reached: a
+  // file cut, or with junk where a block should start, may have held more frames.
+  const std::uint64_t H = *ler_le16(cabecalho, 8);
+  const std::uint64_t todos = c.quadros + c.estragados + c.perdidos +
+                              (fim == Fim::QuadroCortado || perdeu_no_corte ? 1 : 0);
+  // A screen made again is not the file's: its size, background and (for frames without
+  // colours of their own) colours are guesses, so no frame shows as the file drew it.
+  const std::uint64_t lidos = tela_vazia || tela ? 0 : c.inteiros_em_ordem;
+  diag.medida = Medida{fim == Fim::Trailer ? std::optional<std::uint64_t>(todos * H) : std::nullopt,
+                       lidos * H};
+
   // Healthy only when every frame decodes whole and nothing else was wrong.
   const std::uint64_t danificados = c.estragados + c.perdidos;
   if (fim == Fim::QuadroCortado) {
@@ -340,7 +358,11 @@ ResultadoGif examinar_gif(Bytes original, Diario& diario) {
   } else if (tela_vazia) {
     concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("gif-concl-tela-vazia", quadros));
-  } else if (fim == Fim::Trailer && *inicio == 0) {
+  } else if (fim != Fim::Trailer) {
+    // Whatever stood after the cut or the junk is lost: whether frames did, no one can say.
+    concluir(diag, diario, Veredito::ParcialmenteRecuperavel,
+             traduzir("gif-concl-sem-fim", quadros));
+  } else if (*inicio == 0) {
     concluir(diag, diario, Veredito::Saudavel, traduzir("gif-concl-saudavel", quadros));
   } else {
     concluir(diag, diario, Veredito::Reparavel, traduzir("gif-concl-reparavel", quadros));

@@ -623,7 +623,15 @@ ResultadoJpeg examinar_jpeg(Bytes d, Diario& diario) {
   // What the decoder finds wrong in the copy: a code no table holds, data that stops at a
   // marker in the middle of the scan, rows the data cannot hold, or a refusal. The warnings that
   // a cut photo's closing draws are expected of a photo found cut.
-  Decodificada decodificada = decodificar_jpeg(saida.contigua());
+  const std::vector<std::uint8_t> copia = saida.contigua();
+  Decodificada decodificada = decodificar_jpeg(copia);
+  // The decoder says nothing of Huffman codes read wrong that still reach the last block; the
+  // DC terms they shift tell it, where the photo keeps its own quantisation tables.
+  if (decodificada && !decodificada->aviso && !decodificada->linhas_lidas &&
+      !c.quantizacao_trocada && dc_fora_do_alcance(copia)) {
+    decodificada->aviso = std::string(AVISO_DC_FORA);
+    decodificada->so_avisos_de_corte = false;
+  }
   const bool decodificador_viu_dano =
       !decodificada || decodificada->linhas_lidas ||
       (decodificada->aviso && !(c.cortada && decodificada->so_avisos_de_corte));

@@ -488,8 +488,8 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
       c.idat_suspeito && !fluxo.chegou_ao_fim ? std::min(out, fluxo.antes_da_suspeita) : out;
   const bool curta = out < W;
   const bool suspeita = confiaveis < std::min(out, W);
+  __extension__ using U128 = unsigned __int128;
   if (curta || suspeita) {
-    __extension__ using U128 = unsigned __int128;
     const auto linhas = static_cast<std::uint64_t>(U128{suspeita ? confiaveis : out} * altura / W);
     const nucleo::Argumentos args{{"linhas", linhas}, {"total", altura}};
     anotar_problema(diag, diario,
@@ -508,16 +508,28 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
   const AnimacaoPng animacao = examinar_animacao(c.antes, c.depois, !curta && !suspeita,
                                                  LeiautePng{largura, altura, h[8], h[9], h[12]});
   const bool quadros_perdidos = animacao.perdeu_quadros();
+  // Rows of the picture's own data read whole (all of them unless it was cut or damaged).
+  const std::uint64_t linhas_imagem =
+      curta || suspeita ? static_cast<std::uint64_t>(U128{suspeita ? confiaveis : out} * altura / W)
+                        : altura;
+  // Without its control chunk the animation keeps only the still picture.
+  const std::uint64_t mantidos =
+      animacao.sem_controle ? (curta || suspeita ? 0 : 1) : animacao.inteiros;
+  const std::uint64_t anunciados = animacao.sem_controle ? animacao.imagens() : animacao.total();
   if (quadros_perdidos) {
-    const nucleo::Argumentos args{{"n", animacao.inteiros}, {"total", animacao.total()}};
+    const nucleo::Argumentos args{{"n", mantidos}, {"total", anunciados}};
     anotar_problema(diag, diario, traduzir("png-quadros-perdidos", args));
     c.limpo = false;
     if (!curta && !suspeita) {
       // Measured in frames: those the copy holds whole over those the file announces.
       imagem = Parte{traduzir("png-parte-animacao", {{"dims", dims}}), EstadoParte::Parcial,
-                     animacao.total(), animacao.inteiros, traduzir("png-obs-quadros", args)};
+                     anunciados, mantidos, traduzir("png-obs-quadros", args)};
     }
   }
+  // Measured in rows of the picture, so many for each picture a reader shows: the picture's
+  // own rows read whole, and each other frame kept whole.
+  diag.medida = Medida{multiplicar_saturado(animacao.imagens(), altura),
+                       linhas_imagem + multiplicar_saturado(animacao.quadros_proprios(), altura)};
   diag.partes.push_back(std::move(imagem));
   const Bytes sobra = c.achou_iend ? d.subspan(c.fim_iend) : Bytes{};
   if (!sobra.empty()) anotar_sobra(diag, diario, sobra);
@@ -564,8 +576,8 @@ ResultadoMotor motor_png(Bytes d, Diario& diario) {
     conclusao = traduzir("png-concl-parcial", {{"dims", dims}});
   } else if (quadros_perdidos) {
     veredito = Veredito::ParcialmenteRecuperavel;
-    conclusao = traduzir("png-concl-quadros",
-                         {{"n", animacao.inteiros}, {"total", animacao.total()}, {"dims", dims}});
+    conclusao =
+        traduzir("png-concl-quadros", {{"n", mantidos}, {"total", anunciados}, {"dims", dims}});
   } else {
     conclusao = traduzir("imagem-concl-reparavel", {{"dims", dims}});
   }

@@ -1,5 +1,7 @@
 #include "formatos/imagem/validacao_imagem.hpp"
 
+#include <algorithm>
+
 #include "formatos/imagem/decodificadores.hpp"
 #include "nucleo/idioma.hpp"
 
@@ -27,6 +29,14 @@ Validacao validacao_decodificada(Decodificada r, bool cortada) {
   }
   if (r->aviso && !(cortada && r->so_avisos_de_corte))
     return Validacao{true, 1, 0, std::move(r->aviso)};
+  if (r->quadros_declarados) {
+    // An animation: each frame a part; what was read whole counts in rows of the picture, so
+    // many for each frame read.
+    const std::uint64_t total = *r->quadros_declarados, lidos = std::min(r->quadros_lidos, total);
+    std::optional<std::string> erro;
+    if (lidos < total) erro = r->erro_quadro.value_or(nucleo::traduzir("motivo-desconhecido"));
+    return Validacao{true, total, lidos, std::move(erro), lidos * r->altura};
+  }
   return Validacao{true, 1, 1, std::nullopt};
 }
 

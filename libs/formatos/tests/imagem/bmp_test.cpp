@@ -99,6 +99,57 @@ TEST(MotorBmp, ArquivoMaiorQueOCabecalhoDeclara) {
   }
 }
 
+// A transfer that puts a carriage return before each line feed not already after one: where
+// the bitmap held 0D 0A pairs of its own, which returns were added cannot be told. Every row after
+// the first pair may be shifted: the answer is partial, and its share counts only the rows that
+// end before that pair.
+TEST(MotorBmp, TransferenciaDeTextoAmbiguaContaSoAsLinhasAntes) {
+  const auto unix2dos = [](const Amostra& a) {
+    Amostra r;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] == 0x0A && (i == 0 || a[i - 1] != 0x0D)) r.push_back(0x0D);
+      r.push_back(a[i]);
+    }
+    return r;
+  };
+  for (const char* nome : {"rgb24.bmp", "paleta.bmp", "rle.bmp"}) {
+    SCOPED_TRACE(nome);
+    Amostra a = amostra_imagem(nome);
+    const std::uint32_t offset = le32(a, 10);
+    const std::uint64_t altura = le32(a, 22);
+    const bool rle = le32(a, 30) != 0;
+    if (!rle) {
+      // A pair of the picture's own in its middle row.
+      const std::size_t p = offset + (a.size() - offset) / 2;
+      a[p] = 0x0D;
+      a[p + 1] = 0x0A;
+    }
+    Diario sa;
+    ASSERT_EQ(motor_bmp(a, sa).diagnostico.veredito, Veredito::Saudavel);
+    std::size_t primeiro = 0;
+    for (std::size_t i = offset; i + 1 < a.size() && primeiro == 0; ++i)
+      if (a[i] == 0x0A) primeiro = a[i - 1] == 0x0D ? i - 1 : i;
+    ASSERT_GT(primeiro, 0u);
+    const Amostra danificada = unix2dos(a);
+    if (danificada.size() - a.size() ==
+        static_cast<std::size_t>(std::count(a.begin(), a.end(), 0x0A)))
+      continue;  // no pair of its own: the transfer is undone whole (tested above)
+    Diario diario;
+    const auto r = motor_bmp(danificada, diario);
+    const Diagnostico& d = r.diagnostico;
+    EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
+    ASSERT_TRUE(d.medida.has_value());
+    EXPECT_EQ(d.medida->declarado, altura);
+    EXPECT_LT(d.medida->lido, altura);
+    if (!rle) {
+      const std::uint64_t linha = (le32(a, 18) * std::uint64_t(a[28]) + 31) / 32 * 4;
+      EXPECT_EQ(d.medida->lido, (primeiro - offset) / linha);
+    }
+    EXPECT_LT(*percentual_recuperado(d), 100.0);
+    EXPECT_TRUE(validar_imagem(bytes_da_saida(r), FormatoImagem::Bmp).abriu);
+  }
+}
+
 TEST(MotorBmp, BitmapsSaudaveisSaemIguais) {
   for (const char* nome : {"rgb24.bmp", "paleta.bmp"}) {
     SCOPED_TRACE(nome);

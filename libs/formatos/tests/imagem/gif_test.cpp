@@ -115,9 +115,9 @@ TEST(MotorGif, TelaZeradaRefeitaDosQuadros) {
 }
 
 // Animations cut at every 4 KiB bound, and just inside each frame's first sub-block (no row of
-// it left): a frame begun and lost to the cut (whole or in part)
-// comes off the share, measured in frames, and the answer is partial; nothing more is said than
-// gifsicle and PIL read in the copy.
+// it left): the answer is partial, its share unknown (no count of frames survives the cut) and
+// never more than the frames whole before the cut; nothing more is said than gifsicle and PIL
+// read in the copy.
 TEST(MotorGif, CorteTiraOQuadroPerdidoDaParcela) {
   int perdidos = 0;
   for (const char* nome : {"animada.gif", "gifsicle.gif", "locais.gif"}) {
@@ -137,8 +137,10 @@ TEST(MotorGif, CorteTiraOQuadroPerdidoDaParcela) {
       const auto parcela = percentual_recuperado(d);
       if (inteiros == 0) continue;
       EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
-      ASSERT_TRUE(parcela.has_value());
-      EXPECT_NEAR(*parcela, 100.0 * double(inteiros) / double(inteiros + 1), 1e-9);
+      // A cut file says nothing of the frames that stood after the cut: the share is unknown.
+      EXPECT_FALSE(parcela.has_value());
+      ASSERT_TRUE(d.medida.has_value());
+      EXPECT_LE(d.medida->lido, inteiros * (std::uint64_t(a[8]) | std::uint64_t(a[9]) << 8));
       bool perdido = false;
       for (const Parte& p : d.partes) perdido = perdido || p.estado == EstadoParte::Perdido;
       perdidos += perdido;
@@ -282,10 +284,11 @@ TEST(MotorGif, CasosDasRegras) {
        traduzir("gif-tela-vazia"), a.size()},
       {"lixo antes da assinatura", lixo_antes, Veredito::Reparavel,
        traduzir("gif-lixo-antes", {{"tamanho", formatar_tamanho(3000)}}), a.size()},
-      {"cortada depois do quadro 2", Amostra(a.begin(), a.begin() + q[1].fim), Veredito::Reparavel,
-       traduzir("gif-sem-fim"), q[1].fim + 1},
-      {"byte estranho depois de 2 quadros", lixo_no_meio, Veredito::Reparavel, traduzir("gif-lixo"),
-       q[1].fim + 1},
+      // Without its end marker no one can tell whether frames followed: never called whole.
+      {"cortada depois do quadro 2", Amostra(a.begin(), a.begin() + q[1].fim),
+       Veredito::ParcialmenteRecuperavel, traduzir("gif-sem-fim"), q[1].fim + 1},
+      {"byte estranho depois de 2 quadros", lixo_no_meio, Veredito::ParcialmenteRecuperavel,
+       traduzir("gif-lixo"), q[1].fim + 1},
       {"so o cabecalho", so_cabecalho, Veredito::Irrecuperavel, traduzir("gif-sem-fim"), 14},
       // A frame begun and cut before one of its rows is a frame lost: the answer is partial.
       {"quadro que acaba no tamanho do codigo", ate_o_codigo, Veredito::ParcialmenteRecuperavel,
@@ -312,6 +315,49 @@ TEST(MotorGif, CasosDasRegras) {
       EXPECT_EQ(r.diagnostico.resumo, traduzir("gif-concl-nada"));
     }
   }
+}
+
+// The share counts rows of the screen, so many per frame: a file without its end marker (cut at
+// any 4 KiB bound, or after a frame) declares no count of frames, so its share is unknown and
+// its verdict partial; a damaged frame takes itself and every frame drawn over it off the share.
+TEST(MotorGif, AParteContaOsQuadrosInteirosDoArquivoTodo) {
+  const Amostra a = amostra_imagem("animada.gif");
+  const auto q = quadros(a);
+  const std::uint64_t altura = std::uint64_t(a[8]) | std::uint64_t(a[9]) << 8;
+  {
+    Diario diario;
+    const auto r = motor_gif(a, diario);
+    ASSERT_TRUE(r.diagnostico.medida.has_value());
+    EXPECT_EQ(r.diagnostico.medida->declarado, q.size() * altura);
+    EXPECT_EQ(r.diagnostico.medida->lido, q.size() * altura);
+  }
+  std::vector<std::size_t> cortes = {q[1].fim, q.back().fim};
+  for (std::size_t corte = 4096; corte < a.size(); corte += 4096) cortes.push_back(corte);
+  for (const std::size_t corte : cortes) {
+    SCOPED_TRACE(corte);
+    Diario diario;
+    const auto r = motor_gif(ate(a, corte), diario);
+    EXPECT_NE(r.diagnostico.veredito, Veredito::Reparavel);
+    EXPECT_NE(r.diagnostico.veredito, Veredito::Saudavel);
+    if (r.diagnostico.veredito != Veredito::Irrecuperavel) {
+      EXPECT_FALSE(percentual_recuperado(r.diagnostico).has_value());
+    }
+  }
+  int danificados = 0;
+  for (std::size_t k = 0; k < q.size(); ++k) {
+    SCOPED_TRACE(k);
+    Amostra e = a;
+    e[q[k].dados + 500] ^= 0x55;
+    Diario diario;
+    const auto r = motor_gif(e, diario);
+    ASSERT_TRUE(r.diagnostico.medida.has_value());
+    EXPECT_EQ(r.diagnostico.medida->declarado, q.size() * altura);
+    // A changed byte may still decode to the last pixel: then nothing tells it.
+    const bool estragado = r.diagnostico.veredito != Veredito::Saudavel;
+    danificados += estragado;
+    EXPECT_EQ(r.diagnostico.medida->lido, (estragado ? k : q.size()) * altura);
+  }
+  EXPECT_GT(danificados, 0);
 }
 
 // One changed byte inside a frame's data: decoders stop short of its last row. The frame is

@@ -555,6 +555,7 @@ gif-tela-refeita-cinza = Der Anfang des Bildes (Bildschirmgröße und globale Pa
 gif-concl-tela-refeita = Die Einzelbilder wurden gespeichert (Einzelbilder: { $n }) auf einem neu aufgebauten Bildschirm ({ $dims }), aber der Anfang des Bildes ging verloren.
 gif-obs-descartado = zu früh abgeschnitten: weggelassen
 gif-concl-perdido-no-corte = Die vollständigen Einzelbilder lassen sich speichern (Einzelbilder: { $n }; { $dims }), aber die Datei wurde abgeschnitten, und das nächste Einzelbild ging verloren.
+gif-concl-sem-fim = Die Einzelbilder in der Datei lassen sich speichern (Einzelbilder: { $n }; { $dims }), aber die Datei wurde abgeschnitten: Was danach kam, vielleicht weitere Einzelbilder, ging verloren.
 
 ## PNG-Modul
 

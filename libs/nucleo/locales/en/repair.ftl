@@ -558,6 +558,7 @@ gif-tela-refeita-cinza = The start of the image (the screen size and the global 
 gif-concl-tela-refeita = The frames were saved (frames: { $n }) on a rebuilt screen ({ $dims }), but the start of the image was lost.
 gif-obs-descartado = cut too early: left out
 gif-concl-perdido-no-corte = The whole frames can be saved (frames: { $n }; { $dims }), but the image was cut and the next frame was lost.
+gif-concl-sem-fim = The frames in the file can be saved (frames: { $n }; { $dims }), but the image was cut: whatever came after, perhaps more frames, was lost.
 
 ## PNG engine
 

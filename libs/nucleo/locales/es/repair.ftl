@@ -558,6 +558,7 @@ gif-tela-refeita-cinza = El comienzo de la imagen (el tamaño de la pantalla y l
 gif-concl-tela-refeita = Los fotogramas se guardaron (fotogramas: { $n }) en una pantalla rehecha ({ $dims }), pero el comienzo de la imagen se perdió.
 gif-obs-descartado = cortado demasiado pronto: se dejó fuera
 gif-concl-perdido-no-corte = Se pueden guardar los fotogramas enteros (fotogramas: { $n }; { $dims }), pero la imagen se cortó y el fotograma siguiente se perdió.
+gif-concl-sem-fim = Se pueden guardar los fotogramas que hay en el archivo (fotogramas: { $n }; { $dims }), pero la imagen se cortó: lo que venía después, quizá más fotogramas, se perdió.
 
 ## Motor de PNG
 

@@ -552,6 +552,7 @@ gif-tela-refeita-cinza = Le début de l’image (la taille de l’écran et la p
 gif-concl-tela-refeita = Les images ont été enregistrées (images : { $n }) sur un écran refait ({ $dims }), mais le début de l’image a été perdu.
 gif-obs-descartado = coupée trop tôt : laissée de côté
 gif-concl-perdido-no-corte = On peut enregistrer les images entières (images : { $n } ; { $dims }), mais l’image a été coupée et l’image suivante a été perdue.
+gif-concl-sem-fim = On peut enregistrer les images présentes dans le fichier (images : { $n } ; { $dims }), mais l’image a été coupée : ce qui suivait, peut-être d’autres images, a été perdu.
 
 ## Moteur PNG
 

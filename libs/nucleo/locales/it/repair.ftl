@@ -546,6 +546,7 @@ gif-tela-refeita-cinza = L’inizio dell’immagine (la dimensione dello schermo
 gif-concl-tela-refeita = I fotogrammi sono stati salvati (fotogrammi: { $n }) su uno schermo rifatto ({ $dims }), ma l’inizio dell’immagine è andato perso.
 gif-obs-descartado = troncato troppo presto: lasciato fuori
 gif-concl-perdido-no-corte = Si possono salvare i fotogrammi interi (fotogrammi: { $n }; { $dims }), ma l’immagine è stata troncata e il fotogramma successivo è andato perso.
+gif-concl-sem-fim = Si possono salvare i fotogrammi presenti nel file (fotogrammi: { $n }; { $dims }), ma l’immagine è stata troncata: ciò che seguiva, forse altri fotogrammi, è andato perso.
 
 ## Motore PNG
 

@@ -558,6 +558,7 @@ gif-tela-refeita-cinza = O começo da imagem (o tamanho da tela e a paleta geral
 gif-concl-tela-refeita = Os quadros foram salvos (quadros: { $n }) numa tela refeita ({ $dims }), mas o começo da imagem se perdeu.
 gif-obs-descartado = cortado cedo demais: ficou de fora
 gif-concl-perdido-no-corte = Dá para salvar os quadros inteiros (quadros: { $n }; { $dims }), mas a imagem foi cortada e o quadro seguinte se perdeu.
+gif-concl-sem-fim = Dá para salvar os quadros que estão no arquivo (quadros: { $n }; { $dims }), mas a imagem foi cortada: o que vinha depois, talvez outros quadros, se perdeu.
 
 ## Motor de PNG
 

@@ -558,6 +558,7 @@ gif-tela-refeita-cinza = O início da imagem (o tamanho do ecrã e a paleta gera
 gif-concl-tela-refeita = Os fotogramas foram guardados (fotogramas: { $n }) num ecrã refeito ({ $dims }), mas o início da imagem perdeu-se.
 gif-obs-descartado = cortado cedo demais: ficou de fora
 gif-concl-perdido-no-corte = É possível guardar os fotogramas inteiros (fotogramas: { $n }; { $dims }), mas a imagem foi cortada e o fotograma seguinte perdeu-se.
+gif-concl-sem-fim = É possível guardar os fotogramas que estão no ficheiro (fotogramas: { $n }; { $dims }), mas a imagem foi cortada: o que vinha depois, talvez outros fotogramas, perdeu-se.
 
 ## Motor de PNG
 
