@@ -719,8 +719,6 @@ CONHECIDAS = {
         'o cluster zerado leva o dicionário de uma página; o pdftotext ainda a monta, a cópia a conta como perdida',
     ('qpdf-senha-vazia.pdf', 'bloco de outro'):
         'o bloco de outro PDF cobre objetos de páginas; o pdftotext lê o danificado com páginas que a cópia perde',
-    ('Animado do ffmpeg.png', 'zerado no começo'):
-        'com o começo zerado, a cópia da animação tem quadros fora de sequência, que o PIL recusa',
     ('Ditado GSM.wav', '7 bits'):
         'o GSM depois da transferência de 7 bits deixa um pacote curto no fim da cópia, que o ffmpeg -xerror recusa',
     ('Ditado IMA ADPCM.wav', 'sem o último byte'):
@@ -729,6 +727,12 @@ CONHECIDAS = {
         'os quadros que a troca de LF por CR LF alterou somem da cópia; o ffmpeg ainda decodifica parte deles do danificado',
     ('Sem perdas ALAC.m4a', 'bits podres'):
         'um quadro de som que o ffmpeg ainda decodifica do danificado fica fora da cópia',
+    ('Ícone.bmp', 'apagado a 40%'):
+        'bytes apagados no meio dos pixels sem compressão parecem um corte no fim; a resposta conta as linhas antes do fim como inteiras',
+    ('Ícone.bmp', 'apagado a 75%'):
+        'bytes apagados no meio dos pixels sem compressão parecem um corte no fim; a resposta conta as linhas antes do fim como inteiras',
+    ('Ícone.bmp', 'seções trocadas'):
+        'pixels sem compressão não têm redundância que mostre trechos trocados; a resposta os conta como inteiros',
 }
 
 # More sound samples, from other producers, by engine: each a function of a scratch folder that
@@ -1078,7 +1082,7 @@ EXCESSO_MEDIO_MAXIMO = 0.05
 SAOS = {}  # case folder -> the sound sample's file
 # The engines held to that case by case. The others' answers are measured and their gaps printed
 # (`medida` lines, and the mean over every answer), until their shares are mended.
-CALIBRADOS = {'zip'}
+CALIBRADOS = {'zip', 'jpeg', 'png', 'gif', 'bmp'}
 
 
 def calibrar(caso, resultado):
