@@ -44,6 +44,7 @@ void anexar_utf8(std::vector<std::uint8_t>& s, char32_t c);
 struct Utf16 {
   bool grande = false;  // big-endian
   std::size_t inicio = 0;
+  bool sete_bits = false;  // its mark shows a 7-bit transfer cleared every byte's high bit
 };
 
 // Whether the bytes are UTF-16, on strong evidence only, judged on the first 2000 bytes: a
@@ -64,6 +65,7 @@ struct TextoUtf16 {
   std::vector<std::uint8_t> texto;
   Zeros zeros;
   std::uint64_t quebrados = 0;  // broken surrogates, given as U+FFFD
+  std::uint64_t soltos = 0;     // bytes inserted among the units, which put them out of step
 };
 TextoUtf16 utf16_para_utf8(Bytes b, Utf16 forma);
 // The same for an RTF text: its characters past ASCII become RTF's own "\\uN?" escapes, so the

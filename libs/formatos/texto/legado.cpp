@@ -64,19 +64,41 @@ bool ocidental_ou_utf8(const std::string& nome) {
   return n == "utf8" || n == "iso88591" || n == "windows1252";
 }
 
-// What the detector's answer stands on: a sample of the text without its zero bytes.
-std::string amostra_sem_zeros(Bytes t) {
-  std::string s;
-  for (std::size_t i = 0; i < t.size() && s.size() < AMOSTRA; ++i)
-    if (t[i] != 0) s.push_back(static_cast<char>(t[i]));
-  return s;
+bool controle(std::uint8_t c) {
+  return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1B) || c == 0x7F;
 }
 
-std::uint64_t controles(std::string_view s) {
-  return static_cast<std::uint64_t>(std::count_if(s.begin(), s.end(), [](char ch) {
-    const auto c = static_cast<unsigned char>(ch);
-    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1B) || c == 0x7F;
-  }));
+// What the detector's answer stands on: the text without its zero and control bytes, and without
+// the short windows of it where control bytes are many: junk before the start and bursts of random
+// bytes hold them, a text in any 8-bit encoding does not. Of a text that holds
+// another one after it, the other one must not decide: the first half of those windows, or all of
+// them while they are few.
+struct Amostra {
+  std::string bytes;
+  std::size_t emendas = 0;  // places where windows apart were joined: a character may break there
+};
+
+Amostra amostra_limpa(Bytes t) {
+  constexpr std::size_t JANELA = 64, POUCO = 4096;
+  constexpr std::ptrdiff_t ESPARSOS = 3;  // random bytes hold one control byte in nine
+  std::vector<std::size_t> limpas;
+  for (std::size_t i = 0; i < t.size(); i += JANELA) {
+    const Bytes j = t.subspan(i, std::min(JANELA, t.size() - i));
+    if (std::count_if(j.begin(), j.end(), [](std::uint8_t c) { return c != 0 && controle(c); }) <
+        ESPARSOS)
+      limpas.push_back(i);
+  }
+  const std::size_t bytes_limpos = limpas.size() * JANELA;
+  const std::size_t quantas =
+      bytes_limpos <= 2 * POUCO ? limpas.size() : std::max(POUCO, bytes_limpos / 2) / JANELA;
+  Amostra a;
+  for (std::size_t k = 0; k < limpas.size() && k < quantas && a.bytes.size() < AMOSTRA; ++k) {
+    const Bytes j = t.subspan(limpas[k], std::min(JANELA, t.size() - limpas[k]));
+    if (k > 0 && limpas[k - 1] + JANELA != limpas[k]) ++a.emendas;
+    for (const std::uint8_t c : j)
+      if (c != 0 && !controle(c)) a.bytes.push_back(static_cast<char>(c));
+  }
+  return a;
 }
 
 // Records where the bytes the encoding cannot read stand, and reads past them.
@@ -117,14 +139,27 @@ LeituraLegado ler_legado(Bytes t, const std::string& nome, bool construir) {
   const char* origem = erros.inicio;
   const char* const fim = origem + t.size();
   std::array<UChar, 8192> buffer{};
+  std::array<std::int32_t, 8192> posicoes{};
+  // Bytes some converters read as the C1 control characters (Windows-1251's 0x98): no text holds
+  // them, so they are bytes the encoding does not read.
+  Estragos c1;
   UChar alto = 0;  // a high surrogate waiting for its pair across two pieces
   while (true) {
     UChar* destino = buffer.data();
+    const auto base = static_cast<std::size_t>(origem - erros.inicio);
     e = U_ZERO_ERROR;
-    ucnv_toUnicode(c.get(), &destino, buffer.data() + buffer.size(), &origem, fim, nullptr, true,
-                   &e);
+    ucnv_toUnicode(c.get(), &destino, buffer.data() + buffer.size(), &origem, fim, posicoes.data(),
+                   true, &e);
     for (UChar* u = buffer.data(); u < destino; ++u) {
       char32_t cp = *u;
+      if (cp >= 0x80 && cp <= 0x9F) {
+        const std::int32_t p = posicoes[static_cast<std::size_t>(u - buffer.data())];
+        if (p >= 0) {
+          const std::size_t i = base + static_cast<std::size_t>(p);
+          c1.faixas.push_back({i, std::min(i + 1, t.size())});
+          continue;
+        }
+      }
       if (alto != 0) {
         cp = (cp >= 0xDC00 && cp <= 0xDFFF) ? 0x10000 + ((alto - 0xD800u) << 10) + (cp - 0xDC00u)
                                             : 0xFFFD;
@@ -134,12 +169,116 @@ LeituraLegado ler_legado(Bytes t, const std::string& nome, bool construir) {
         continue;
       }
       r.tamanho_utf8 += tamanho_utf8(cp);
+      ++r.caracteres;
       if (r.so_brancos && !espaco_unicode(cp)) r.so_brancos = false;
       if (construir) anexar_utf8(r.utf8, cp);
     }
     if (e != U_BUFFER_OVERFLOW_ERROR) break;
   }
-  for (const auto& f : r.invalidos.faixas) r.invalidos.bytes += f.fim - f.inicio;
+  if (!c1.faixas.empty()) {
+    r.invalidos = juntar(r.invalidos, c1);
+  } else {
+    for (const auto& f : r.invalidos.faixas) r.invalidos.bytes += f.fim - f.inicio;
+  }
+  return r;
+}
+
+LixoLegado achar_lixo_legado(Bytes t, const std::string& nome) {
+  constexpr std::size_t LIMPOS = 64, VAO = 16;
+  constexpr std::uint64_t MINIMO = 8;
+  enum Classe : std::uint8_t { LIMPO, RUIM, CONTROLE, ZERO };
+  std::vector<std::uint8_t> classe(t.size(), LIMPO);
+  for (const auto& f : ler_legado(t, nome, false).invalidos.faixas)
+    std::fill(classe.begin() + static_cast<std::ptrdiff_t>(f.inicio),
+              classe.begin() + static_cast<std::ptrdiff_t>(f.fim), RUIM);
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == 0) {
+      classe[i] = ZERO;  // the zeroed-stretch step's
+    } else if (controle(t[i]) && !(t[i] == 0x1A && i + 1 == t.size())) {
+      classe[i] = CONTROLE;
+    }
+  }
+  const auto ruim = [&](std::size_t i) { return classe[i] == RUIM || classe[i] == CONTROLE; };
+  struct Conta {
+    std::uint64_t ruins = 0, controles = 0;
+    void contar(std::uint8_t k) {
+      ++ruins;
+      controles += k == CONTROLE;
+    }
+    // In a single-byte code nearly every random byte reads as a character: its control bytes
+    // (one in nine of them) are what tells it.
+    bool lixo(std::size_t tamanho) const {
+      return (controles > 0 && ruins >= MINIMO && ruins * 4 >= tamanho) ||
+             (controles >= 2 && controles * 16 >= tamanho);
+    }
+  };
+  LixoLegado r;
+  r.fim = t.size();
+  {  // before the start
+    Conta c;
+    std::size_t ultimo = 0, limpos = 0, i = 0;
+    for (; i < t.size() && limpos < LIMPOS; ++i) {
+      if (ruim(i)) {
+        c.contar(classe[i]);
+        ultimo = i + 1;
+        limpos = 0;
+      } else if (classe[i] == LIMPO) {
+        ++limpos;
+      }
+    }
+    const bool texto = limpos >= LIMPOS || (i >= t.size() && limpos >= VAO);
+    if (ultimo > 0 && texto && c.lixo(ultimo)) r.inicio = ultimo;
+  }
+  {  // after a cut: the first bad byte after the last run of clean bytes, when all after it is
+     // random
+    Conta c;
+    std::optional<std::size_t> inicio;
+    std::size_t limpos = LIMPOS;
+    for (std::size_t i = r.inicio; i < t.size(); ++i) {
+      if (ruim(i)) {
+        if (!inicio && limpos >= LIMPOS) {
+          inicio = i;
+          c = {};
+        }
+        if (inicio) c.contar(classe[i]);
+        limpos = 0;
+      } else if (classe[i] == LIMPO) {
+        if (++limpos >= LIMPOS) inicio.reset();
+      }
+    }
+    if (inicio && c.lixo(t.size() - *inicio)) r.fim = *inicio;
+  }
+  // Inside: bad bytes chained by gaps of VAO or less; a chain with a control byte among enough
+  // bad ones is a burst and goes whole, any other bad byte goes on its own.
+  std::optional<Estragos::Faixa> atual;
+  Conta c;
+  const auto fechar = [&] {
+    if (!atual) return;
+    if (c.lixo(atual->fim - atual->inicio) || c.ruins == 1) {
+      r.estragos.faixas.push_back(*atual);
+    } else {
+      for (std::size_t i = atual->inicio; i < atual->fim; ++i)
+        if (ruim(i)) {
+          auto& f = r.estragos.faixas;
+          if (!f.empty() && f.back().fim == i) {
+            f.back().fim = i + 1;
+          } else {
+            f.push_back({i, i + 1});
+          }
+        }
+    }
+    atual.reset();
+    c = {};
+  };
+  for (std::size_t i = r.inicio; i < r.fim; ++i) {
+    if (!ruim(i)) continue;
+    if (atual && i - atual->fim > VAO) fechar();
+    if (!atual) atual = Estragos::Faixa{i, i};
+    atual->fim = i + 1;
+    c.contar(classe[i]);
+  }
+  fechar();
+  for (const auto& f : r.estragos.faixas) r.estragos.bytes += f.fim - f.inicio;
   return r;
 }
 
@@ -154,14 +293,14 @@ std::optional<Legado> achar_legado(Bytes t, TipoTexto tipo) {
       return Legado{canonico, true};
     }
   }
-  const std::string amostra = amostra_sem_zeros(t);
+  const Amostra limpa = amostra_limpa(t);
+  const std::string& amostra = limpa.bytes;
   const Bytes b(reinterpret_cast<const std::uint8_t*>(amostra.data()), amostra.size());
   // A UTF-8 text with a few Windows-1252 bytes holds many more sequences of UTF-8 than stray
-  // bytes (a legacy text makes one now and then by chance: one for every three bytes of it at
-  // most, in the multibyte encodings of East Asia); random bytes hold control bytes.
+  // bytes (a legacy text makes them by chance, in the multibyte encodings of East Asia nearly as
+  // many as the bytes that make none).
   const LeituraLatin1 m = medir_latin1(b);
-  if (m.convertidos < MINIMO_NAO_ASCII || m.nao_ascii_validos * 2 >= m.convertidos ||
-      controles(amostra) * 4 >= m.convertidos)
+  if (m.convertidos < MINIMO_NAO_ASCII || m.nao_ascii_validos >= 4 * m.convertidos)
     return std::nullopt;
 
   UErrorCode e = U_ZERO_ERROR;
@@ -185,7 +324,7 @@ std::optional<Legado> achar_legado(Bytes t, TipoTexto tipo) {
   }
   // Its bytes must read in it: hardly any it cannot read (the sample may end inside a character).
   const LeituraLegado l = ler_legado(b, nome, false);
-  if (l.invalidos.bytes * 50 > m.convertidos) return std::nullopt;
+  if (l.invalidos.bytes > m.convertidos / 50 + 4 * limpa.emendas) return std::nullopt;
   return Legado{nome, false};
 }
 
