@@ -59,10 +59,11 @@ bool fora_de_passo(Bytes b, Utf16 forma, std::size_t k) {
   constexpr std::size_t JANELA = 16;
   const std::uint8_t alto_aqui = b[forma.grande ? k : k + 1];
   if (alto_aqui == 0 || (alto_aqui >= 0xD8 && alto_aqui <= 0xDF) || k + 2 >= b.size()) return false;
-  // Fewer bytes are left at the very end: there only a line end's bytes are taken for inserted.
-  const std::size_t n = std::min(JANELA, b.size() - (k + 2));
+  // Only a line end's byte is taken for inserted: a transfer that turns LF into CR LF puts one
+  // there; a block of other UTF-16 put in the middle is read as it is, not shifted into this one's.
   const auto fim_de_linha = [](std::uint8_t c) { return c == '\r' || c == '\n'; };
-  if (n < JANELA && !(fim_de_linha(b[k]) && fim_de_linha(b[k + 1]))) return false;
+  if (!fim_de_linha(b[k]) || !(fim_de_linha(b[k + 1]) || b[k + 1] == 0)) return false;
+  const std::size_t n = std::min(JANELA, b.size() - (k + 2));  // fewer at the very end
   std::size_t nossos = 0, outros = 0;
   const std::size_t alto = forma.grande ? k + 2 : k + 3;  // the next unit's high byte
   for (std::size_t j = k + 2; j < k + 2 + n; ++j)
@@ -277,22 +278,61 @@ namespace {
 // two others (a zeroed stretch is a run of them) are a third of the other bytes or more, as the
 // high bytes of a mostly Latin text make them, and no text in an 8-bit encoding does.
 std::optional<Utf16> utf16_no_todo(Bytes b) {
-  constexpr std::size_t MINIMO = 16, PRIMEIROS = 64;
+  constexpr std::size_t MINIMO = 16, PRIMEIROS = 64, JANELA = 512;
   std::size_t sozinhos = 0, outros = 0, primeiros_pares = 0;
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    if (b[i] != 0) {
-      ++outros;
-    } else if (i > 0 && i + 1 < b.size() && b[i - 1] != 0 && b[i + 1] != 0) {
-      if (sozinhos++ < PRIMEIROS) primeiros_pares += i % 2 == 0;
+  // By windows: those that read as UTF-16 and those that read as a text in an 8-bit encoding (no
+  // zero byte, no control byte). Another text before it or after it is not UTF-16's: the first of
+  // them must read as UTF-16, and most of them.
+  std::size_t janelas_utf16 = 0, janelas_8bits = 0;
+  std::optional<bool> primeira_utf16;
+  for (std::size_t j = 0; j < b.size(); j += JANELA) {
+    std::size_t aqui_sozinhos = 0, aqui_outros = 0, controles = 0;
+    for (std::size_t i = j; i < std::min(b.size(), j + JANELA); ++i) {
+      if (b[i] != 0) {
+        ++aqui_outros;
+        controles += b[i] < 0x20 && b[i] != '\t' && b[i] != '\n' && b[i] != '\r';
+      } else if (i > 0 && i + 1 < b.size() && b[i - 1] != 0 && b[i + 1] != 0) {
+        if (sozinhos + aqui_sozinhos < PRIMEIROS) primeiros_pares += i % 2 == 0;
+        ++aqui_sozinhos;
+      }
     }
+    const bool utf16 = aqui_sozinhos >= MINIMO && 3 * aqui_sozinhos >= aqui_outros;
+    const bool oito =
+        aqui_sozinhos == 0 && controles == 0 && aqui_outros == std::min(JANELA, b.size() - j);
+    if ((utf16 || oito) && !primeira_utf16) primeira_utf16 = utf16;
+    janelas_utf16 += utf16;
+    janelas_8bits += oito;
+    sozinhos += aqui_sozinhos;
+    outros += aqui_outros;
   }
-  if (sozinhos < MINIMO || 3 * sozinhos < outros) return std::nullopt;
+  if (sozinhos < MINIMO || 3 * sozinhos < outros || !primeira_utf16.value_or(false) ||
+      3 * janelas_utf16 < 2 * (janelas_utf16 + janelas_8bits))
+    return std::nullopt;
   // Inserted bytes put later units out of step (the reading steps back in): the order is that of
   // the first units.
   return Utf16{2 * primeiros_pares > std::min(sozinhos, PRIMEIROS), 0};
 }
 
 }  // namespace
+
+bool utf8_em_sete_bits(Bytes t) {
+  constexpr std::size_t MINIMO = 8;
+  const auto minuscula = [](std::uint8_t c) { return c >= 'a' && c <= 'z'; };
+  // The second bytes of à to ÿ with their high bit cleared, but for the digits and the space that
+  // a sound text has after a capital C as well.
+  const auto marca = [](std::uint8_t c) {
+    return c >= 0x21 && c <= 0x3F && !(c >= '0' && c <= '9') && c != '.' && c != ',' && c != ';' &&
+           c != ':' && c != '?';
+  };
+  std::size_t vistas = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] >= 0x80) return false;
+    if (t[i] == 'C' && i > 0 && i + 2 < t.size() && minuscula(t[i - 1]) && marca(t[i + 1]) &&
+        (minuscula(t[i + 2]) || t[i + 2] == 'C'))
+      ++vistas;
+  }
+  return vistas >= MINIMO;
+}
 
 std::optional<Utf16> ler_utf16(Bytes b) {
   constexpr std::size_t JANELA = 2000;

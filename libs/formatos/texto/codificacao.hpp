@@ -54,6 +54,11 @@ struct Utf16 {
 // most of them (a zeroed stretch is no evidence of UTF-16).
 std::optional<Utf16> ler_utf16(Bytes b);
 
+// Whether an ASCII text shows what a 7-bit transfer leaves of UTF-8's Western accented letters:
+// their two bytes C3 xx become "C" and a punctuation mark, inside words ("associaC'C#o" for
+// "associação"), time after time.
+bool utf8_em_sete_bits(Bytes t);
+
 struct Zeros {
   std::uint64_t total = 0;
   std::uint64_t trechos_longos = 0;  // runs of 16 or more zero bytes

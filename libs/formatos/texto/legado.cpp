@@ -81,13 +81,19 @@ struct Amostra {
 Amostra amostra_limpa(Bytes t) {
   constexpr std::size_t JANELA = 64, POUCO = 4096;
   constexpr std::ptrdiff_t ESPARSOS = 3;  // random bytes hold one control byte in nine
-  std::vector<std::size_t> limpas;
-  for (std::size_t i = 0; i < t.size(); i += JANELA) {
-    const Bytes j = t.subspan(i, std::min(JANELA, t.size() - i));
-    if (std::count_if(j.begin(), j.end(), [](std::uint8_t c) { return c != 0 && controle(c); }) <
-        ESPARSOS)
-      limpas.push_back(i);
+  // Windows dense in control bytes, and those beside them (the edges of the junk, and what in it
+  // held fewer by chance).
+  const std::size_t n = (t.size() + JANELA - 1) / JANELA;
+  std::vector<bool> densa(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const Bytes j = t.subspan(k * JANELA, std::min(JANELA, t.size() - k * JANELA));
+    densa[k] = std::count_if(j.begin(), j.end(),
+                             [](std::uint8_t c) { return c != 0 && controle(c); }) >= ESPARSOS;
   }
+  std::vector<std::size_t> limpas;
+  for (std::size_t k = 0; k < n; ++k)
+    if (!densa[k] && !(k > 0 && densa[k - 1]) && !(k + 1 < n && densa[k + 1]))
+      limpas.push_back(k * JANELA);
   const std::size_t bytes_limpos = limpas.size() * JANELA;
   const std::size_t quantas =
       bytes_limpos <= 2 * POUCO ? limpas.size() : std::max(POUCO, bytes_limpos / 2) / JANELA;
@@ -140,8 +146,10 @@ LeituraLegado ler_legado(Bytes t, const std::string& nome, bool construir) {
   const char* const fim = origem + t.size();
   std::array<UChar, 8192> buffer{};
   std::array<std::int32_t, 8192> posicoes{};
-  // Bytes some converters read as the C1 control characters (Windows-1251's 0x98): no text holds
-  // them, so they are bytes the encoding does not read.
+  // Bytes a converter of a Windows code page reads as the C1 control characters (Windows-1251's
+  // 0x98): that code page leaves them undefined, so they are bytes the encoding does not read. (The
+  // ISO 8859 codes define them.)
+  const bool windows = minusculas(nome).starts_with("windows");
   Estragos c1;
   UChar alto = 0;  // a high surrogate waiting for its pair across two pieces
   while (true) {
@@ -152,7 +160,7 @@ LeituraLegado ler_legado(Bytes t, const std::string& nome, bool construir) {
                    true, &e);
     for (UChar* u = buffer.data(); u < destino; ++u) {
       char32_t cp = *u;
-      if (cp >= 0x80 && cp <= 0x9F) {
+      if (windows && cp >= 0x80 && cp <= 0x9F) {
         const std::int32_t p = posicoes[static_cast<std::size_t>(u - buffer.data())];
         if (p >= 0) {
           const std::size_t i = base + static_cast<std::size_t>(p);

@@ -334,6 +334,12 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
     w.marca_utf8 = true;
     w.fora += 3;
   }
+  if (utf8_em_sete_bits(w.vista)) {
+    anotar(d, diario, "texto-sete-bits");
+    w.sete_bits = true;
+    w.estragado = true;
+    w.limpo = false;
+  }
   if (!rtf && !utf8_valido(w.vista)) {
     if (const auto legado = achar_legado(w.vista, w.tipo)) {
       ler_em_legado(w, *legado, d, diario);

@@ -67,8 +67,9 @@ std::string relatorio(std::size_t linhas) {
 }
 
 std::size_t caracteres(const std::string& utf8) {
-  return static_cast<std::size_t>(std::count_if(
-      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 std::string zerar(std::string s, std::size_t de, std::size_t n) {
@@ -149,14 +150,15 @@ std::string lf_para_crlf(const std::string& s) {
 
 std::string frases(const char* codec) {
   const std::string c = codec;
-  const char* f = c == "cp1251"      ? "Отчёт о работе склада за прошлый месяц"
+  const char* f = c == "cp1251" ? "Отчёт о работе склада за прошлый месяц"
                   : c == "shift_jis" ? "先月の倉庫業務についての報告です"
-                  : c == "euc_jp"    ? "経理部がすべての請求書と伝票を確認しました"
-                  : c == "gbk"       ? "财务部门检查了所有的发票和单据"
-                  : c == "cp1250"    ? "Księgowość sprawdziła wszystkie faktury i żądania"
-                                     : "Relatório de contas do exercício, versão final";
+                  : c == "euc_jp" ? "経理部がすべての請求書と伝票を確認しました"
+                  : c == "gbk"    ? "财务部门检查了所有的发票和单据"
+                  : c == "cp1250" ? "Księgowość sprawdziła wszystkie faktury i żądania"
+                                  : "Relatório de contas do exercício, versão final";
   std::string s;
-  for (int i = 1; i <= 120; ++i) s += std::to_string(i) + ". " + f + " (" + std::to_string(i * 3) + ").\n";
+  for (int i = 1; i <= 120; ++i)
+    s += std::to_string(i) + ". " + f + " (" + std::to_string(i * 3) + ").\n";
   return s;
 }
 
@@ -220,24 +222,23 @@ TEST_P(CodificacaoComEstranhos, CopiaGuardaAsLinhas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CodificacaoComEstranhos,
-    testing::Values(CasoCodificacao{"cp1251_sao", "cp1251", sem_dano},
-                    CasoCodificacao{"shift_jis_sao", "shift_jis", sem_dano},
-                    CasoCodificacao{"euc_jp_sao", "euc_jp", sem_dano},
-                    CasoCodificacao{"gbk_sao", "gbk", sem_dano},
-                    CasoCodificacao{"cp1251_lixo_na_frente", "cp1251", lixo_na_frente},
-                    CasoCodificacao{"cp1251_rajadas", "cp1251", rajadas},
-                    CasoCodificacao{"cp1251_corte_com_lixo", "cp1251", corte_com_lixo},
-                    CasoCodificacao{"shift_jis_lixo_na_frente", "shift_jis", lixo_na_frente},
-                    CasoCodificacao{"shift_jis_lixo_curto", "shift_jis", lixo_curto},
-                    CasoCodificacao{"euc_jp_lixo_na_frente", "euc_jp", lixo_na_frente},
-                    CasoCodificacao{"gbk_corte_com_lixo", "gbk", corte_com_lixo},
-                    CasoCodificacao{"cp1250_lixo_curto", "cp1250", lixo_curto},
-                    CasoCodificacao{"utf16le_primeiros_4k_zerados", "utf-16-le",
-                                    primeiros_4k_zerados},
-                    CasoCodificacao{"utf16be_primeiros_4k_zerados", "utf-16-be",
-                                    primeiros_4k_zerados},
-                    CasoCodificacao{"utf16le_lf_para_crlf", "utf-16-le", lf_para_crlf},
-                    CasoCodificacao{"utf16be_lf_para_crlf", "utf-16-be", lf_para_crlf}),
+    testing::Values(
+        CasoCodificacao{"cp1251_sao", "cp1251", sem_dano},
+        CasoCodificacao{"shift_jis_sao", "shift_jis", sem_dano},
+        CasoCodificacao{"euc_jp_sao", "euc_jp", sem_dano},
+        CasoCodificacao{"gbk_sao", "gbk", sem_dano},
+        CasoCodificacao{"cp1251_lixo_na_frente", "cp1251", lixo_na_frente},
+        CasoCodificacao{"cp1251_rajadas", "cp1251", rajadas},
+        CasoCodificacao{"cp1251_corte_com_lixo", "cp1251", corte_com_lixo},
+        CasoCodificacao{"shift_jis_lixo_na_frente", "shift_jis", lixo_na_frente},
+        CasoCodificacao{"shift_jis_lixo_curto", "shift_jis", lixo_curto},
+        CasoCodificacao{"euc_jp_lixo_na_frente", "euc_jp", lixo_na_frente},
+        CasoCodificacao{"gbk_corte_com_lixo", "gbk", corte_com_lixo},
+        CasoCodificacao{"cp1250_lixo_curto", "cp1250", lixo_curto},
+        CasoCodificacao{"utf16le_primeiros_4k_zerados", "utf-16-le", primeiros_4k_zerados},
+        CasoCodificacao{"utf16be_primeiros_4k_zerados", "utf-16-be", primeiros_4k_zerados},
+        CasoCodificacao{"utf16le_lf_para_crlf", "utf-16-le", lf_para_crlf},
+        CasoCodificacao{"utf16be_lf_para_crlf", "utf-16-be", lf_para_crlf}),
     [](const testing::TestParamInfo<CasoCodificacao>& i) { return std::string(i.param.nome); });
 
 // UTF-16 after a 7-bit transfer (its mark FF FE is 7F 7E): the characters past ASCII are wrong and
@@ -253,6 +254,27 @@ TEST(SeteBits, Utf16ComMarca) {
     const auto b = static_cast<unsigned char>(c);
     return b < 0x20 && b != '\t' && b != '\n' && b != '\r';
   }));
+}
+
+// UTF-8 with only Western accents after a 7-bit transfer is plain ASCII, but its accented letters
+// left their marks inside words ("associaC'C#o"): partial, share unknown. A sound ASCII text that
+// names C# or C++ now and then is not taken for one.
+TEST(SeteBits, Utf8ComAcentos) {
+  std::string texto;
+  for (int i = 0; i < 60; ++i)
+    texto += std::to_string(i) + ". A associação aprovou o orçamento da reunião; não há ações.\n";
+  std::string sete;
+  for (const char c : texto) sete.push_back(static_cast<char>(c & 0x7F));
+  const auto r = rodar(sete, "txt");
+  EXPECT_EQ(r.d.veredito, Veredito::ParcialmenteRecuperavel) << r.d.resumo;
+  EXPECT_FALSE(percentual_recuperado(r.d).has_value());
+
+  std::string codigo;
+  for (int i = 0; i < 60; ++i)
+    codigo += "Linha " + std::to_string(i) + ": compila em C# e C++ (ABC-12), e C: ok.\n";
+  const auto s = rodar(codigo, "txt");
+  EXPECT_EQ(s.d.veredito, Veredito::Saudavel) << s.d.resumo;
+  EXPECT_EQ(s.saida, codigo);
 }
 
 }  // namespace
