@@ -146,10 +146,10 @@ LeituraLegado ler_legado(Bytes t, const std::string& nome, bool construir) {
   const char* const fim = origem + t.size();
   std::array<UChar, 8192> buffer{};
   std::array<std::int32_t, 8192> posicoes{};
-  // Bytes a converter of a Windows code page reads as the C1 control characters (Windows-1251's
-  // 0x98): that code page leaves them undefined, so they are bytes the encoding does not read. (The
-  // ISO 8859 codes define them.)
-  const bool windows = minusculas(nome).starts_with("windows");
+  // Bytes a converter reads as C1 control characters (Windows-1251's undefined 0x98, EUC-KR's
+  // 0x83) or as private-use characters (Big5's and GBK's user-defined areas) are none of a text's:
+  // bytes the encoding does not read. (The ISO 8859 codes do define the C1 controls.)
+  const bool c1_definidos = minusculas(nome).starts_with("iso8859");
   Estragos c1;
   UChar alto = 0;  // a high surrogate waiting for its pair across two pieces
   while (true) {
@@ -160,11 +160,17 @@ LeituraLegado ler_legado(Bytes t, const std::string& nome, bool construir) {
                    true, &e);
     for (UChar* u = buffer.data(); u < destino; ++u) {
       char32_t cp = *u;
-      if (windows && cp >= 0x80 && cp <= 0x9F) {
-        const std::int32_t p = posicoes[static_cast<std::size_t>(u - buffer.data())];
+      if ((!c1_definidos && cp >= 0x80 && cp <= 0x9F) || (cp >= 0xE000 && cp <= 0xF8FF)) {
+        const auto k = static_cast<std::size_t>(u - buffer.data());
+        const std::int32_t p = posicoes[k];
         if (p >= 0) {
+          // All of its bytes: up to where the next character starts (a double-byte one's two).
           const std::size_t i = base + static_cast<std::size_t>(p);
-          c1.faixas.push_back({i, std::min(i + 1, t.size())});
+          std::size_t n = u + 1 < destino && posicoes[k + 1] > p
+                              ? static_cast<std::size_t>(posicoes[k + 1] - p)
+                              : static_cast<std::size_t>(origem - erros.inicio) - i;
+          n = std::clamp<std::size_t>(n, 1, 4);
+          c1.faixas.push_back({i, std::min(i + n, t.size())});
           continue;
         }
       }
@@ -235,7 +241,16 @@ LixoLegado achar_lixo_legado(Bytes t, const std::string& nome) {
       }
     }
     const bool texto = limpos >= LIMPOS || (i >= t.size() && limpos >= VAO);
-    if (ultimo > 0 && texto && c.lixo(ultimo)) r.inicio = ultimo;
+    if (ultimo > 0 && texto && c.lixo(ultimo)) {
+      // The junk's last bytes may well read as characters: its end is taken at the first ASCII
+      // byte close after it.
+      r.inicio = ultimo;
+      for (std::size_t k = ultimo; k < t.size() && k < ultimo + 8; ++k)
+        if (t[k] < 0x80) {
+          r.inicio = k;
+          break;
+        }
+    }
   }
   {  // after a cut: the first bad byte after the last run of clean bytes, when all after it is
      // random

@@ -37,6 +37,19 @@ std::string codificar(const std::string& utf8, const std::string& codec) {
   return formatos::teste::ler(saida);
 }
 
+// Whether Python's codec `codec` reads `bytes` whole, strictly.
+bool le_estrito(const std::string& bytes, const std::string& codec) {
+  formatos::teste::PastaTemporaria pasta;
+  const auto arquivo = pasta / "copia.txt";
+  std::FILE* f = std::fopen(arquivo.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  return teste::status_de(
+             "/usr/bin/python3 -c 'import sys; open(sys.argv[1], \"rb\").read()"
+             ".decode(sys.argv[2])' '" +
+             arquivo.string() + "' " + codec) == 0;
+}
+
 std::string aleatorios(std::size_t n, unsigned semente) {
   std::mt19937 g(semente);
   std::string s(n, '\0');
@@ -154,6 +167,8 @@ std::string frases(const char* codec) {
                   : c == "shift_jis" ? "先月の倉庫業務についての報告です"
                   : c == "euc_jp" ? "経理部がすべての請求書と伝票を確認しました"
                   : c == "gbk"    ? "财务部门检查了所有的发票和单据"
+                  : c == "big5"   ? "這是上個月倉庫工作的報告"
+                  : c == "euc_kr" ? "지난달 창고 업무에 대한 보고서입니다"
                   : c == "cp1250" ? "Księgowość sprawdziła wszystkie faktury i żądania"
                                   : "Relatório de contas do exercício, versão final";
   std::string s;
@@ -213,6 +228,8 @@ TEST_P(CodificacaoComEstranhos, CopiaGuardaAsLinhas) {
     if (r.saida.find(utf16 ? legiveis[i] : codificadas[i]) == std::string::npos)
       faltam.push_back(legiveis[i]);
   }
+  // What stays of foreign bytes is never what the encoding cannot read.
+  EXPECT_TRUE(le_estrito(r.saida, utf16 ? "utf-8-sig" : c.codec));
   EXPECT_TRUE(faltam.empty()) << faltam.size() << " linhas, como " << faltam.front() << "\n"
                               << r.d.resumo;
   if (const auto pct = percentual_recuperado(r.d)) {
@@ -234,6 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCodificacao{"shift_jis_lixo_curto", "shift_jis", lixo_curto},
         CasoCodificacao{"euc_jp_lixo_na_frente", "euc_jp", lixo_na_frente},
         CasoCodificacao{"gbk_corte_com_lixo", "gbk", corte_com_lixo},
+        CasoCodificacao{"gbk_rajadas", "gbk", rajadas},
+        CasoCodificacao{"big5_lixo_na_frente", "big5", lixo_na_frente},
+        CasoCodificacao{"euc_kr_rajadas", "euc_kr", rajadas},
         CasoCodificacao{"cp1250_lixo_curto", "cp1250", lixo_curto},
         CasoCodificacao{"utf16le_primeiros_4k_zerados", "utf-16-le", primeiros_4k_zerados},
         CasoCodificacao{"utf16be_primeiros_4k_zerados", "utf-16-be", primeiros_4k_zerados},
