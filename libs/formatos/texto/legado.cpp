@@ -305,6 +305,10 @@ LixoLegado achar_lixo_legado(Bytes t, const std::string& nome) {
   return r;
 }
 
+namespace {
+std::optional<Legado> detectar(const Amostra& limpa);
+}  // namespace
+
 std::optional<Legado> achar_legado(Bytes t, TipoTexto tipo) {
   if (const auto declarada = codificacao_declarada(t, tipo)) {
     // What the text says of itself holds, when ICU knows the name: a legacy one is read in it,
@@ -316,7 +320,19 @@ std::optional<Legado> achar_legado(Bytes t, TipoTexto tipo) {
       return Legado{canonico, true};
     }
   }
-  const Amostra limpa = amostra_limpa(t);
+  // The clean sample, and when it names none (a block of another text among a short one), its
+  // first half.
+  Amostra limpa = amostra_limpa(t);
+  if (auto l = detectar(limpa)) return l;
+  constexpr std::size_t METADE_MINIMA = 1024;
+  if (limpa.bytes.size() < 2 * METADE_MINIMA) return std::nullopt;
+  limpa.bytes.resize(limpa.bytes.size() / 2);
+  return detectar(limpa);
+}
+
+namespace {
+
+std::optional<Legado> detectar(const Amostra& limpa) {
   const std::string& amostra = limpa.bytes;
   const Bytes b(reinterpret_cast<const std::uint8_t*>(amostra.data()), amostra.size());
   // A UTF-8 text with a few Windows-1252 bytes holds many more sequences of UTF-8 than stray
@@ -345,11 +361,16 @@ std::optional<Legado> achar_legado(Bytes t, TipoTexto tipo) {
         ucsdet_getConfidence(achados[i], &e2) + FOLGA > confianca)
       return std::nullopt;
   }
-  // Its bytes must read in it: hardly any it cannot read (the sample may end inside a character).
+  // Its bytes must read in it: few it cannot read (the sample may end inside a character, and
+  // windows apart are joined).
   const LeituraLegado l = ler_legado(b, nome, false);
-  if (l.invalidos.bytes > m.convertidos / 50 + 4 * limpa.emendas) return std::nullopt;
+  // A minority of them may be foreign: a block of another text, what bit-rot or a flipped byte
+  // made.
+  if (l.invalidos.bytes > m.convertidos / 8 + 4 * limpa.emendas) return std::nullopt;
   return Legado{nome, false};
 }
+
+}  // namespace
 
 int pagina_windows(const std::string& nome) {
   const std::string n = minusculas(nome);
