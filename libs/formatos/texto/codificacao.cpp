@@ -52,13 +52,49 @@ char32_t decodificar(const std::uint8_t* p, std::size_t n) {
   return c;
 }
 
+// Whether the unit at `k` is out of step with the text: its high byte is not zero while, over the
+// bytes after it, the zero high bytes of a mostly Latin text stand one byte off (a byte inserted
+// before it, as a transfer that turns LF into CR LF inserts one).
+bool fora_de_passo(Bytes b, Utf16 forma, std::size_t k) {
+  constexpr std::size_t JANELA = 16;
+  const std::uint8_t alto_aqui = b[forma.grande ? k : k + 1];
+  if (alto_aqui == 0 || (alto_aqui >= 0xD8 && alto_aqui <= 0xDF) || k + 2 >= b.size()) return false;
+  // Only a line end's byte is taken for inserted: a transfer that turns LF into CR LF puts one
+  // there; a block of other UTF-16 put in the middle is read as it is, not shifted into this one's.
+  const auto fim_de_linha = [](std::uint8_t c) { return c == '\r' || c == '\n'; };
+  if (!fim_de_linha(b[k]) || !(fim_de_linha(b[k + 1]) || b[k + 1] == 0)) return false;
+  const std::size_t n = std::min(JANELA, b.size() - (k + 2));  // fewer at the very end
+  std::size_t nossos = 0, outros = 0;
+  const std::size_t alto = forma.grande ? k + 2 : k + 3;  // the next unit's high byte
+  for (std::size_t j = k + 2; j < k + 2 + n; ++j)
+    if (b[j] == 0) (j % 2 == alto % 2 ? nossos : outros) += 1;
+  if (n == JANELA) return outros >= 6 && nossos <= 1;
+  return nossos == 0 && outros >= 1 && 8 * outros >= 3 * n;
+}
+
 // Walks the UTF-16 units of `b` from `forma.inicio` and hands each character to `f`; gives the
-// number of broken surrogates it handed on as U+FFFD.
+// number of broken surrogates it handed on as U+FFFD. A byte that put the units out of step is
+// skipped and counted in `soltos`.
 template <typename F>
-std::uint64_t percorrer_utf16(Bytes b, Utf16 forma, F&& f) {
+std::uint64_t percorrer_utf16(Bytes b, Utf16 forma, std::uint64_t& soltos, F&& f) {
   std::uint64_t quebrados = 0;
-  LeitorBytes l(b, forma.inicio);
-  const auto unidade = [&]() { return forma.grande ? l.be16() : l.le16(); };
+  std::size_t i = forma.inicio;
+  // Big-endian, an LF after an inserted CR is the byte skipped: the CR read as a unit stands for
+  // the line end, and the LF is given back after it.
+  bool linha_pendente = false;
+  const auto unidade = [&]() -> std::optional<std::uint16_t> {
+    while (i + 2 <= b.size() && fora_de_passo(b, forma, i)) {
+      if (forma.grande && b[i] == '\n' && i >= 2 && b[i - 2] == 0 && b[i - 1] == '\r')
+        linha_pendente = true;
+      ++soltos;
+      ++i;
+    }
+    if (i + 2 > b.size()) return std::nullopt;
+    const auto u = forma.grande ? static_cast<std::uint16_t>((b[i] << 8) | b[i + 1])
+                                : static_cast<std::uint16_t>(b[i] | (b[i + 1] << 8));
+    i += 2;
+    return u;
+  };
   // A unit read ahead after a lone high surrogate. Kept apart from its flag: as a
   // std::optional, GCC 12 at -Os takes the value it holds for uninitialized (a false report).
   std::uint16_t pendente = 0;
@@ -66,6 +102,10 @@ std::uint64_t percorrer_utf16(Bytes b, Utf16 forma, F&& f) {
   while (true) {
     const auto u = ha_pendente ? std::optional<std::uint16_t>(pendente) : unidade();
     ha_pendente = false;
+    if (linha_pendente) {
+      f('\n');
+      linha_pendente = false;
+    }
     if (!u) return quebrados;
     if (*u >= 0xD800 && *u <= 0xDBFF) {
       const auto baixa = unidade();
@@ -96,7 +136,7 @@ TextoUtf16 converter_utf16(Bytes b, Utf16 forma, Escrever&& escrever) {
     if (seguidos >= LONGO) ++r.zeros.trechos_longos;
     seguidos = 0;
   };
-  r.quebrados = percorrer_utf16(b, forma, [&](char32_t c) {
+  r.quebrados = percorrer_utf16(b, forma, r.soltos, [&](char32_t c) {
     if (c == 0) {
       r.zeros.total += 2;
       ++seguidos;
@@ -231,6 +271,69 @@ bool utf8_valido(const Pedacos& t) {
   return v.valido();
 }
 
+namespace {
+
+// UTF-16 judged over the whole text, where its head says nothing (junk before the start, a zeroed
+// first cluster, bytes inserted that put the units out of step): zero bytes standing alone between
+// two others (a zeroed stretch is a run of them) are a third of the other bytes or more, as the
+// high bytes of a mostly Latin text make them, and no text in an 8-bit encoding does.
+std::optional<Utf16> utf16_no_todo(Bytes b) {
+  constexpr std::size_t MINIMO = 16, PRIMEIROS = 64, JANELA = 512;
+  std::size_t sozinhos = 0, outros = 0, primeiros_pares = 0;
+  // By windows: those that read as UTF-16 and those that read as a text in an 8-bit encoding (no
+  // zero byte, no control byte). Another text before it or after it is not UTF-16's: the first of
+  // them must read as UTF-16, and most of them.
+  std::size_t janelas_utf16 = 0, janelas_8bits = 0;
+  std::optional<bool> primeira_utf16;
+  for (std::size_t j = 0; j < b.size(); j += JANELA) {
+    std::size_t aqui_sozinhos = 0, aqui_outros = 0, controles = 0;
+    for (std::size_t i = j; i < std::min(b.size(), j + JANELA); ++i) {
+      if (b[i] != 0) {
+        ++aqui_outros;
+        controles += b[i] < 0x20 && b[i] != '\t' && b[i] != '\n' && b[i] != '\r';
+      } else if (i > 0 && i + 1 < b.size() && b[i - 1] != 0 && b[i + 1] != 0) {
+        if (sozinhos + aqui_sozinhos < PRIMEIROS) primeiros_pares += i % 2 == 0;
+        ++aqui_sozinhos;
+      }
+    }
+    const bool utf16 = aqui_sozinhos >= MINIMO && 3 * aqui_sozinhos >= aqui_outros;
+    const bool oito =
+        aqui_sozinhos == 0 && controles == 0 && aqui_outros == std::min(JANELA, b.size() - j);
+    if ((utf16 || oito) && !primeira_utf16) primeira_utf16 = utf16;
+    janelas_utf16 += utf16;
+    janelas_8bits += oito;
+    sozinhos += aqui_sozinhos;
+    outros += aqui_outros;
+  }
+  if (sozinhos < MINIMO || 3 * sozinhos < outros || !primeira_utf16.value_or(false) ||
+      3 * janelas_utf16 < 2 * (janelas_utf16 + janelas_8bits))
+    return std::nullopt;
+  // Inserted bytes put later units out of step (the reading steps back in): the order is that of
+  // the first units.
+  return Utf16{2 * primeiros_pares > std::min(sozinhos, PRIMEIROS), 0};
+}
+
+}  // namespace
+
+bool utf8_em_sete_bits(Bytes t) {
+  constexpr std::size_t MINIMO = 8;
+  const auto minuscula = [](std::uint8_t c) { return c >= 'a' && c <= 'z'; };
+  // The second bytes of à to ÿ with their high bit cleared, but for the digits and the space that
+  // a sound text has after a capital C as well.
+  const auto marca = [](std::uint8_t c) {
+    return c >= 0x21 && c <= 0x3F && !(c >= '0' && c <= '9') && c != '.' && c != ',' && c != ';' &&
+           c != ':' && c != '?';
+  };
+  std::size_t vistas = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] >= 0x80) return false;
+    if (t[i] == 'C' && i > 0 && i + 2 < t.size() && minuscula(t[i - 1]) && marca(t[i + 1]) &&
+        (minuscula(t[i + 2]) || t[i + 2] == 'C'))
+      ++vistas;
+  }
+  return vistas >= MINIMO;
+}
+
 std::optional<Utf16> ler_utf16(Bytes b) {
   constexpr std::size_t JANELA = 2000;
   const bool marca_le = b.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE;
@@ -259,11 +362,15 @@ std::optional<Utf16> ler_utf16(Bytes b) {
   }
   if (b.size() <= 20) return std::nullopt;
   const std::size_t texto = zero_impar + zero_par + cheias;
+  // A byte-order mark whose high bits a 7-bit transfer cleared, before the units it names.
+  if (b[0] == 0x7F && b[1] == 0x7E && 10 * zero_impar > 9 * texto) return Utf16{false, 2, true};
+  if (b[0] == 0x7E && b[1] == 0x7F && 10 * zero_par > 9 * texto) return Utf16{true, 2, true};
   const std::size_t unidades = fim / 2;
-  if (2 * texto <= unidades) return std::nullopt;  // mostly zeroed
-  if (10 * zero_impar > 9 * texto) return Utf16{false, 0};
-  if (10 * zero_par > 9 * texto) return Utf16{true, 0};
-  return std::nullopt;
+  if (2 * texto > unidades) {
+    if (10 * zero_impar > 9 * texto) return Utf16{false, 0};
+    if (10 * zero_par > 9 * texto) return Utf16{true, 0};
+  }
+  return utf16_no_todo(b);
 }
 
 TextoUtf16 utf16_para_utf8(Bytes b, Utf16 forma) {

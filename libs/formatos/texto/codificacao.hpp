@@ -44,6 +44,7 @@ void anexar_utf8(std::vector<std::uint8_t>& s, char32_t c);
 struct Utf16 {
   bool grande = false;  // big-endian
   std::size_t inicio = 0;
+  bool sete_bits = false;  // its mark shows a 7-bit transfer cleared every byte's high bit
 };
 
 // Whether the bytes are UTF-16, on strong evidence only, judged on the first 2000 bytes: a
@@ -52,6 +53,11 @@ struct Utf16 {
 // positions over more than nine in ten of the units that are not all zero, when such units are
 // most of them (a zeroed stretch is no evidence of UTF-16).
 std::optional<Utf16> ler_utf16(Bytes b);
+
+// Whether an ASCII text shows what a 7-bit transfer leaves of UTF-8's Western accented letters:
+// their two bytes C3 xx become "C" and a punctuation mark, inside words ("associaC'C#o" for
+// "associação"), time after time.
+bool utf8_em_sete_bits(Bytes t);
 
 struct Zeros {
   std::uint64_t total = 0;
@@ -64,6 +70,7 @@ struct TextoUtf16 {
   std::vector<std::uint8_t> texto;
   Zeros zeros;
   std::uint64_t quebrados = 0;  // broken surrogates, given as U+FFFD
+  std::uint64_t soltos = 0;     // bytes inserted among the units, which put them out of step
 };
 TextoUtf16 utf16_para_utf8(Bytes b, Utf16 forma);
 // The same for an RTF text: its characters past ASCII become RTF's own "\\uN?" escapes, so the

@@ -64,19 +64,47 @@ bool ocidental_ou_utf8(const std::string& nome) {
   return n == "utf8" || n == "iso88591" || n == "windows1252";
 }
 
-// What the detector's answer stands on: a sample of the text without its zero bytes.
-std::string amostra_sem_zeros(Bytes t) {
-  std::string s;
-  for (std::size_t i = 0; i < t.size() && s.size() < AMOSTRA; ++i)
-    if (t[i] != 0) s.push_back(static_cast<char>(t[i]));
-  return s;
+bool controle(std::uint8_t c) {
+  return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1B) || c == 0x7F;
 }
 
-std::uint64_t controles(std::string_view s) {
-  return static_cast<std::uint64_t>(std::count_if(s.begin(), s.end(), [](char ch) {
-    const auto c = static_cast<unsigned char>(ch);
-    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1B) || c == 0x7F;
-  }));
+// What the detector's answer stands on: the text without its zero and control bytes, and without
+// the short windows of it where control bytes are many: junk before the start and bursts of random
+// bytes hold them, a text in any 8-bit encoding does not. Of a text that holds
+// another one after it, the other one must not decide: the first half of those windows, or all of
+// them while they are few.
+struct Amostra {
+  std::string bytes;
+  std::size_t emendas = 0;  // places where windows apart were joined: a character may break there
+};
+
+Amostra amostra_limpa(Bytes t) {
+  constexpr std::size_t JANELA = 64, POUCO = 4096;
+  constexpr std::ptrdiff_t ESPARSOS = 3;  // random bytes hold one control byte in nine
+  // Windows dense in control bytes, and those beside them (the edges of the junk, and what in it
+  // held fewer by chance).
+  const std::size_t n = (t.size() + JANELA - 1) / JANELA;
+  std::vector<bool> densa(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const Bytes j = t.subspan(k * JANELA, std::min(JANELA, t.size() - k * JANELA));
+    densa[k] = std::count_if(j.begin(), j.end(),
+                             [](std::uint8_t c) { return c != 0 && controle(c); }) >= ESPARSOS;
+  }
+  std::vector<std::size_t> limpas;
+  for (std::size_t k = 0; k < n; ++k)
+    if (!densa[k] && !(k > 0 && densa[k - 1]) && !(k + 1 < n && densa[k + 1]))
+      limpas.push_back(k * JANELA);
+  const std::size_t bytes_limpos = limpas.size() * JANELA;
+  const std::size_t quantas =
+      bytes_limpos <= 2 * POUCO ? limpas.size() : std::max(POUCO, bytes_limpos / 2) / JANELA;
+  Amostra a;
+  for (std::size_t k = 0; k < limpas.size() && k < quantas && a.bytes.size() < AMOSTRA; ++k) {
+    const Bytes j = t.subspan(limpas[k], std::min(JANELA, t.size() - limpas[k]));
+    if (k > 0 && limpas[k - 1] + JANELA != limpas[k]) ++a.emendas;
+    for (const std::uint8_t c : j)
+      if (c != 0 && !controle(c)) a.bytes.push_back(static_cast<char>(c));
+  }
+  return a;
 }
 
 // Records where the bytes the encoding cannot read stand, and reads past them.
@@ -117,14 +145,35 @@ LeituraLegado ler_legado(Bytes t, const std::string& nome, bool construir) {
   const char* origem = erros.inicio;
   const char* const fim = origem + t.size();
   std::array<UChar, 8192> buffer{};
+  std::array<std::int32_t, 8192> posicoes{};
+  // Bytes a converter reads as C1 control characters (Windows-1251's undefined 0x98, EUC-KR's
+  // 0x83) or as private-use characters (Big5's and GBK's user-defined areas) are none of a text's:
+  // bytes the encoding does not read. (The ISO 8859 codes do define the C1 controls.)
+  const bool c1_definidos = minusculas(nome).starts_with("iso8859");
+  Estragos c1;
   UChar alto = 0;  // a high surrogate waiting for its pair across two pieces
   while (true) {
     UChar* destino = buffer.data();
+    const auto base = static_cast<std::size_t>(origem - erros.inicio);
     e = U_ZERO_ERROR;
-    ucnv_toUnicode(c.get(), &destino, buffer.data() + buffer.size(), &origem, fim, nullptr, true,
-                   &e);
+    ucnv_toUnicode(c.get(), &destino, buffer.data() + buffer.size(), &origem, fim, posicoes.data(),
+                   true, &e);
     for (UChar* u = buffer.data(); u < destino; ++u) {
       char32_t cp = *u;
+      if ((!c1_definidos && cp >= 0x80 && cp <= 0x9F) || (cp >= 0xE000 && cp <= 0xF8FF)) {
+        const auto k = static_cast<std::size_t>(u - buffer.data());
+        const std::int32_t p = posicoes[k];
+        if (p >= 0) {
+          // All of its bytes: up to where the next character starts (a double-byte one's two).
+          const std::size_t i = base + static_cast<std::size_t>(p);
+          std::size_t n = u + 1 < destino && posicoes[k + 1] > p
+                              ? static_cast<std::size_t>(posicoes[k + 1] - p)
+                              : static_cast<std::size_t>(origem - erros.inicio) - i;
+          n = std::clamp<std::size_t>(n, 1, 4);
+          c1.faixas.push_back({i, std::min(i + n, t.size())});
+          continue;
+        }
+      }
       if (alto != 0) {
         cp = (cp >= 0xDC00 && cp <= 0xDFFF) ? 0x10000 + ((alto - 0xD800u) << 10) + (cp - 0xDC00u)
                                             : 0xFFFD;
@@ -134,14 +183,131 @@ LeituraLegado ler_legado(Bytes t, const std::string& nome, bool construir) {
         continue;
       }
       r.tamanho_utf8 += tamanho_utf8(cp);
+      ++r.caracteres;
       if (r.so_brancos && !espaco_unicode(cp)) r.so_brancos = false;
       if (construir) anexar_utf8(r.utf8, cp);
     }
     if (e != U_BUFFER_OVERFLOW_ERROR) break;
   }
-  for (const auto& f : r.invalidos.faixas) r.invalidos.bytes += f.fim - f.inicio;
+  if (!c1.faixas.empty()) {
+    r.invalidos = juntar(r.invalidos, c1);
+  } else {
+    for (const auto& f : r.invalidos.faixas) r.invalidos.bytes += f.fim - f.inicio;
+  }
   return r;
 }
+
+LixoLegado achar_lixo_legado(Bytes t, const std::string& nome) {
+  constexpr std::size_t LIMPOS = 64, VAO = 16;
+  constexpr std::uint64_t MINIMO = 8;
+  enum Classe : std::uint8_t { LIMPO, RUIM, CONTROLE, ZERO };
+  std::vector<std::uint8_t> classe(t.size(), LIMPO);
+  for (const auto& f : ler_legado(t, nome, false).invalidos.faixas)
+    std::fill(classe.begin() + static_cast<std::ptrdiff_t>(f.inicio),
+              classe.begin() + static_cast<std::ptrdiff_t>(f.fim), RUIM);
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == 0) {
+      classe[i] = ZERO;  // the zeroed-stretch step's
+    } else if (controle(t[i]) && !(t[i] == 0x1A && i + 1 == t.size())) {
+      classe[i] = CONTROLE;
+    }
+  }
+  const auto ruim = [&](std::size_t i) { return classe[i] == RUIM || classe[i] == CONTROLE; };
+  struct Conta {
+    std::uint64_t ruins = 0, controles = 0;
+    void contar(std::uint8_t k) {
+      ++ruins;
+      controles += k == CONTROLE;
+    }
+    // In a single-byte code nearly every random byte reads as a character: its control bytes
+    // (one in nine of them) are what tells it.
+    bool lixo(std::size_t tamanho) const {
+      return (controles > 0 && ruins >= MINIMO && ruins * 4 >= tamanho) ||
+             (controles >= 2 && controles * 16 >= tamanho);
+    }
+  };
+  LixoLegado r;
+  r.fim = t.size();
+  {  // before the start
+    Conta c;
+    std::size_t ultimo = 0, limpos = 0, i = 0;
+    for (; i < t.size() && limpos < LIMPOS; ++i) {
+      if (ruim(i)) {
+        c.contar(classe[i]);
+        ultimo = i + 1;
+        limpos = 0;
+      } else if (classe[i] == LIMPO) {
+        ++limpos;
+      }
+    }
+    const bool texto = limpos >= LIMPOS || (i >= t.size() && limpos >= VAO);
+    if (ultimo > 0 && texto && c.lixo(ultimo)) {
+      // The junk's last bytes may well read as characters: its end is taken at the first ASCII
+      // byte close after it.
+      r.inicio = ultimo;
+      for (std::size_t k = ultimo; k < t.size() && k < ultimo + 8; ++k)
+        if (t[k] < 0x80) {
+          r.inicio = k;
+          break;
+        }
+    }
+  }
+  {  // after a cut: the first bad byte after the last run of clean bytes, when all after it is
+     // random
+    Conta c;
+    std::optional<std::size_t> inicio;
+    std::size_t limpos = LIMPOS;
+    for (std::size_t i = r.inicio; i < t.size(); ++i) {
+      if (ruim(i)) {
+        if (!inicio && limpos >= LIMPOS) {
+          inicio = i;
+          c = {};
+        }
+        if (inicio) c.contar(classe[i]);
+        limpos = 0;
+      } else if (classe[i] == LIMPO) {
+        if (++limpos >= LIMPOS) inicio.reset();
+      }
+    }
+    if (inicio && c.lixo(t.size() - *inicio)) r.fim = *inicio;
+  }
+  // Inside: bad bytes chained by gaps of VAO or less; a chain with a control byte among enough
+  // bad ones is a burst and goes whole, any other bad byte goes on its own.
+  std::optional<Estragos::Faixa> atual;
+  Conta c;
+  const auto fechar = [&] {
+    if (!atual) return;
+    if (c.lixo(atual->fim - atual->inicio) || c.ruins == 1) {
+      r.estragos.faixas.push_back(*atual);
+    } else {
+      for (std::size_t i = atual->inicio; i < atual->fim; ++i)
+        if (ruim(i)) {
+          auto& f = r.estragos.faixas;
+          if (!f.empty() && f.back().fim == i) {
+            f.back().fim = i + 1;
+          } else {
+            f.push_back({i, i + 1});
+          }
+        }
+    }
+    atual.reset();
+    c = {};
+  };
+  for (std::size_t i = r.inicio; i < r.fim; ++i) {
+    if (!ruim(i)) continue;
+    if (atual && i - atual->fim > VAO) fechar();
+    if (!atual) atual = Estragos::Faixa{i, i};
+    atual->fim = i + 1;
+    c.contar(classe[i]);
+  }
+  fechar();
+  for (const auto& f : r.estragos.faixas) r.estragos.bytes += f.fim - f.inicio;
+  return r;
+}
+
+namespace {
+std::optional<Legado> detectar(const Amostra& limpa);
+}  // namespace
 
 std::optional<Legado> achar_legado(Bytes t, TipoTexto tipo) {
   if (const auto declarada = codificacao_declarada(t, tipo)) {
@@ -154,14 +320,26 @@ std::optional<Legado> achar_legado(Bytes t, TipoTexto tipo) {
       return Legado{canonico, true};
     }
   }
-  const std::string amostra = amostra_sem_zeros(t);
+  // The clean sample, and when it names none (a block of another text among a short one), its
+  // first half.
+  Amostra limpa = amostra_limpa(t);
+  if (auto l = detectar(limpa)) return l;
+  constexpr std::size_t METADE_MINIMA = 1024;
+  if (limpa.bytes.size() < 2 * METADE_MINIMA) return std::nullopt;
+  limpa.bytes.resize(limpa.bytes.size() / 2);
+  return detectar(limpa);
+}
+
+namespace {
+
+std::optional<Legado> detectar(const Amostra& limpa) {
+  const std::string& amostra = limpa.bytes;
   const Bytes b(reinterpret_cast<const std::uint8_t*>(amostra.data()), amostra.size());
   // A UTF-8 text with a few Windows-1252 bytes holds many more sequences of UTF-8 than stray
-  // bytes (a legacy text makes one now and then by chance: one for every three bytes of it at
-  // most, in the multibyte encodings of East Asia); random bytes hold control bytes.
+  // bytes (a legacy text makes them by chance, in the multibyte encodings of East Asia nearly as
+  // many as the bytes that make none).
   const LeituraLatin1 m = medir_latin1(b);
-  if (m.convertidos < MINIMO_NAO_ASCII || m.nao_ascii_validos * 2 >= m.convertidos ||
-      controles(amostra) * 4 >= m.convertidos)
+  if (m.convertidos < MINIMO_NAO_ASCII || m.nao_ascii_validos >= 4 * m.convertidos)
     return std::nullopt;
 
   UErrorCode e = U_ZERO_ERROR;
@@ -183,11 +361,16 @@ std::optional<Legado> achar_legado(Bytes t, TipoTexto tipo) {
         ucsdet_getConfidence(achados[i], &e2) + FOLGA > confianca)
       return std::nullopt;
   }
-  // Its bytes must read in it: hardly any it cannot read (the sample may end inside a character).
+  // Its bytes must read in it: few it cannot read (the sample may end inside a character, and
+  // windows apart are joined).
   const LeituraLegado l = ler_legado(b, nome, false);
-  if (l.invalidos.bytes * 50 > m.convertidos) return std::nullopt;
+  // A minority of them may be foreign: a block of another text, what bit-rot or a flipped byte
+  // made.
+  if (l.invalidos.bytes > m.convertidos / 8 + 4 * limpa.emendas) return std::nullopt;
   return Legado{nome, false};
 }
+
+}  // namespace
 
 int pagina_windows(const std::string& nome) {
   const std::string n = minusculas(nome);

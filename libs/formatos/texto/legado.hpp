@@ -33,10 +33,22 @@ std::optional<Legado> achar_legado(Bytes t, TipoTexto tipo);
 struct LeituraLegado {
   Estragos invalidos;
   std::uint64_t tamanho_utf8 = 0;
+  std::uint64_t caracteres = 0;
   bool so_brancos = true;
   std::vector<std::uint8_t> utf8;
 };
 LeituraLegado ler_legado(Bytes t, const std::string& nome, bool construir);
+
+// Random bytes in a text of a legacy encoding, judged byte by byte in its terms (a bad byte is a
+// control byte or one the encoding cannot read), the way the UTF-8 text's are: those before its
+// start, those after the point where it was cut, and the bursts inside it (bad bytes chained by
+// short gaps, with the good bytes between them, which in random bytes are no text either).
+struct LixoLegado {
+  std::size_t inicio = 0;  // where the text starts
+  std::size_t fim = 0;     // where random bytes after a cut start, or the size of the text
+  Estragos estragos;       // inside [inicio, fim): bursts, and every other bad byte on its own
+};
+LixoLegado achar_lixo_legado(Bytes t, const std::string& nome);
 
 // The Windows code page RTF's \ansicpg names for an encoding, or 0 when it has none.
 int pagina_windows(const std::string& nome);

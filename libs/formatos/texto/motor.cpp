@@ -39,6 +39,18 @@ struct Trabalho {
   // Bytes taken out that stood where text was (zeroed stretches, damaged stretches, junk after a
   // cut): the text they held is lost, and they count against the share kept.
   std::uint64_t perdidos = 0;
+  // The same for stretches taken out once the text was already turned into UTF-8 (from UTF-16).
+  std::uint64_t perdidos_utf8 = 0;
+  // Bytes taken out that are proven no text: a byte-order mark, junk before the start, zeros
+  // filling the last cluster after the end.
+  std::uint64_t fora = 0;
+  // The file stops short of its end (a character or a value cut off, junk after the cut): how much
+  // text it held is not known. A zeroed end is not such a cut: its zeros tell how long it was.
+  bool sem_fim = false;
+  bool zeros_no_fim = false;
+  // Every byte's high bit was cleared on the way (a 7-bit transfer): which characters were hit
+  // cannot be told.
+  bool sete_bits = false;
   bool sem_valor = false;  // a JSON cut before its first complete value
   // Where the reader of its kind stops reading the text as it will be written.
   std::optional<FalhaLeitura> falha;
@@ -49,6 +61,7 @@ struct Trabalho {
   // written back in its own bytes: its UTF-8 reading is only measured, never built.
   bool medido = false;
   std::uint64_t tamanho_medido = 0;
+  std::uint64_t caracteres_medidos = 0;
   bool vazio_medido = false;
 
   Bytes corpo() const { return e_proprio ? Bytes(proprio) : vista; }
@@ -96,7 +109,11 @@ void tirar_zeros(Trabalho& w, bool utf8, Diagnostico& d, Diario& diario) {
   std::size_t no_fim = 0;
   while (no_fim < t.size() && t[t.size() - 1 - no_fim] == 0) ++no_fim;
   std::uint64_t perdidos = z.total - (antes_da_marca ? antes : 0);
-  if (no_fim > 0 && no_fim < t.size()) w.cortado = true;
+  if (antes_da_marca) w.fora += antes;
+  if (no_fim > 0 && no_fim < t.size()) {
+    w.cortado = true;
+    w.zeros_no_fim = true;
+  }
   if (perdidos > no_fim) w.estragado = true;
   std::vector<std::uint8_t> sem = sem_zeros(t, z.total);
   // A zeroed stretch that began or ended inside a character of a UTF-8 text leaves the rest of
@@ -115,7 +132,8 @@ void tirar_zeros(Trabalho& w, bool utf8, Diagnostico& d, Diario& diario) {
 }
 
 // Zeros after the end of a text that fill its last cluster on the disk (the file's size a whole
-// number of 4 KiB blocks, less than 64 KiB of zeros, after a line end or after the closing mark
+// number of 4 KiB blocks, fewer zeros than the largest cluster of up to 64 KiB that size is a
+// whole number of, after a line end or after the closing mark
 // of its kind) are no part of it: how many, or 0. `forma` says how a UTF-16 text is stored.
 std::size_t enchimento_no_fim(Bytes b, std::optional<Utf16> forma, TipoTexto tipo) {
   constexpr std::size_t BLOCO = 4096, MAXIMO = 64 * 1024;
@@ -133,8 +151,11 @@ std::size_t enchimento_no_fim(Bytes b, std::optional<Utf16> forma, TipoTexto tip
   } else {
     ultimo = b[inicio - 1];
   }
+  // They fill no more than one cluster: the largest one the file's size is a whole number of.
+  std::size_t cluster = BLOCO;
+  while (cluster < MAXIMO && b.size() % (2 * cluster) == 0) cluster *= 2;
   const std::size_t zeros = b.size() - inicio;
-  if (zeros == 0 || zeros >= MAXIMO) return 0;
+  if (zeros == 0 || zeros >= cluster) return 0;
   const bool fim_de_linha = ultimo == '\n' || ultimo == '\r';
   const bool fecho = (ultimo == '}' && (tipo == TipoTexto::Json || tipo == TipoTexto::Rtf)) ||
                      (ultimo == ']' && tipo == TipoTexto::Json) ||
@@ -166,6 +187,7 @@ void tirar_estragos(Trabalho& w, Diagnostico& d, Diario& diario) {
 void tirar_lixo(Trabalho& w, Diagnostico& d, Diario& diario) {
   if (const std::size_t inicio = inicio_apos_lixo(w.vista, w.tipo); inicio > 0) {
     anotar(d, diario, "texto-lixo-inicio", {{"tamanho", formatar_tamanho(inicio)}});
+    w.fora += inicio;
     w.vista = w.vista.subspan(inicio);
     w.limpo = false;
   }
@@ -177,6 +199,7 @@ void tirar_lixo(Trabalho& w, Diagnostico& d, Diario& diario) {
     w.vista = w.vista.first(fim);
     w.limpo = false;
     w.cortado = true;
+    w.sem_fim = true;
   }
   tirar_estragos(w, d, diario);
 }
@@ -198,10 +221,36 @@ bool latin1_contradiz_tipo(Bytes t, TipoTexto tipo) {
 // bytes the encoding cannot read, control bytes), and only kinds whose readers take UTF-8 are
 // read into UTF-8 (a plain text stays in its own bytes, measured).
 void ler_em_legado(Trabalho& w, const Legado& legado, Diagnostico& d, Diario& diario) {
+  if (const LixoLegado lixo = achar_lixo_legado(w.vista, legado.nome);
+      lixo.inicio > 0 || lixo.fim < w.vista.size()) {
+    if (lixo.inicio > 0) {
+      anotar(d, diario, "texto-lixo-inicio", {{"tamanho", formatar_tamanho(lixo.inicio)}});
+      w.fora += lixo.inicio;
+    }
+    if (lixo.fim < w.vista.size()) {
+      anotar(d, diario, "texto-lixo-fim",
+             {{"tamanho", formatar_tamanho(w.vista.size() - lixo.fim)}});
+      w.perdidos += w.vista.size() - lixo.fim;
+      w.cortado = true;
+      w.sem_fim = true;
+    }
+    w.vista = w.vista.subspan(lixo.inicio, lixo.fim - lixo.inicio);
+    w.limpo = false;
+  }
   tirar_zeros(w, false, d, diario);
-  retirar(w,
-          juntar(ler_legado(w.corpo(), legado.nome, false).invalidos, controles_soltos(w.corpo())),
-          d, diario);
+  Estragos estragos = achar_lixo_legado(w.corpo(), legado.nome).estragos;
+  // A character cut short at the very end: the file was cut there, and how much it held is unknown.
+  if (!estragos.faixas.empty() && estragos.faixas.back().fim == w.corpo().size() &&
+      estragos.faixas.back().fim - estragos.faixas.back().inicio < 4) {
+    const std::size_t n = estragos.faixas.back().fim - estragos.faixas.back().inicio;
+    estragos.faixas.pop_back();
+    estragos.bytes -= n;
+    w.cortar(w.corpo().size() - n);
+    w.limpo = false;
+    w.cortado = true;
+    w.sem_fim = true;
+  }
+  retirar(w, estragos, d, diario);
   registrar(diario, Nivel::info, ETAPA_DIAGNOSTICO,
             traduzir("texto-codificacao", {{"codificacao", legado.nome}}));
   const bool contradiz =
@@ -215,6 +264,7 @@ void ler_em_legado(Trabalho& w, const Legado& legado, Diagnostico& d, Diario& di
     const LeituraLegado l = ler_legado(w.corpo(), legado.nome, false);
     w.medido = true;
     w.tamanho_medido = l.tamanho_utf8;
+    w.caracteres_medidos = l.caracteres;
     w.vazio_medido = l.so_brancos;
     return;
   }
@@ -229,6 +279,7 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
   const bool rtf = w.tipo == TipoTexto::Rtf;
   if (const std::size_t e = enchimento_no_fim(bytes, ler_utf16(bytes), w.tipo); e > 0) {
     anotar(d, diario, "texto-enchimento", {{"tamanho", formatar_tamanho(e)}});
+    w.fora += e;
     bytes = bytes.first(bytes.size() - e);
     w.limpo = false;
   }
@@ -240,26 +291,54 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
     // UTF-16, every unit whole and no control character among them (a flipped byte of "ç" makes
     // one), is a sound text, behind a byte-order mark or not (the zero bytes of its ASCII tell its
     // byte order): it stays as it is. Otherwise it becomes UTF-8, without the stretches damage hit.
-    const bool sao = !rtf && t.quebrados == 0 && t.zeros.total == 0 && bytes.size() % 2 == 0 &&
-                     achar_estragos(w.corpo()).faixas.empty();
+    const bool impar = (bytes.size() - forma->inicio - t.soltos) % 2 != 0;
+    const bool sao = !rtf && t.quebrados == 0 && t.zeros.total == 0 && !impar && t.soltos == 0 &&
+                     !forma->sete_bits && achar_estragos(w.corpo()).faixas.empty();
     if (sao) {
       informar(diario, forma->inicio == 2 ? "texto-utf16-mantido" : "texto-utf16-sem-marca");
       return;
     }
     w.limpo = false;
     informar(diario, "texto-utf16");
+    if (forma->inicio > 0) w.fora += forma->inicio;
+    if (impar) {  // a unit cut in two at the end
+      w.sem_fim = true;
+      w.cortado = true;
+    }
+    if (t.soltos > 0) {
+      // Bytes that were never the text's: the units after each read as they did before it.
+      anotar(d, diario, "texto-utf16-soltos", {{"n", t.soltos}});
+      w.fora += t.soltos;
+    }
+    if (forma->sete_bits) {
+      anotar(d, diario, "texto-sete-bits");
+      w.sete_bits = true;
+      w.estragado = true;
+    }
     if (t.zeros.total > 0) {
       anotar_zeros(t.zeros, d, diario);
       w.perdidos += t.zeros.total;
       w.estragado = true;
     }
-    if (!rtf) tirar_estragos(w, d, diario);
+    if (!rtf) {
+      const std::uint64_t antes = w.perdidos;
+      tirar_estragos(w, d, diario);
+      w.perdidos_utf8 += w.perdidos - antes;
+      w.perdidos = antes;
+    }
     return;
   }
   w.vista = bytes;
   if (comeca_com(bytes, 0, Bytes(MARCA_UTF8))) {
     w.vista = bytes.subspan(3);
     w.marca_utf8 = true;
+    w.fora += 3;
+  }
+  if (utf8_em_sete_bits(w.vista)) {
+    anotar(d, diario, "texto-sete-bits");
+    w.sete_bits = true;
+    w.estragado = true;
+    w.limpo = false;
   }
   if (!rtf && !utf8_valido(w.vista)) {
     if (const auto legado = achar_legado(w.vista, w.tipo)) {
@@ -281,6 +360,7 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
     w.cortar(w.corpo().size() - cortada);
     w.limpo = false;
     w.cortado = true;
+    w.sem_fim = true;
     return;
   }
   if (m.misto()) {
@@ -298,6 +378,7 @@ void ler_codificacao(Trabalho& w, Bytes bytes, Diagnostico& d, Diario& diario) {
   if (w.tipo == TipoTexto::Outro && w.limpo) {
     w.medido = true;
     w.tamanho_medido = m.tamanho_utf8;
+    w.caracteres_medidos = w.corpo().size();
     w.vazio_medido = so_espacos_1252(w.corpo());
     return;
   }
@@ -320,6 +401,8 @@ void fechar(Trabalho& w, Diagnostico& d, Diario& diario) {
     anotar(d, diario, id);
     w.limpo = false;
     w.cortado = true;
+    // Closed where it stops: unless zeros stood for its end, how much more it held is unknown.
+    if (!w.zeros_no_fim) w.sem_fim = true;
   };
   switch (w.tipo) {
     case TipoTexto::Json: {
@@ -435,6 +518,41 @@ bool tem_nao_ascii(Bytes t) {
   return std::any_of(t.begin(), t.end(), [](std::uint8_t c) { return c >= 0x80; });
 }
 
+// The characters of a UTF-8 text: its bytes that start one.
+std::uint64_t caracteres_utf8(Bytes t) {
+  return static_cast<std::uint64_t>(
+      std::count_if(t.begin(), t.end(), [](std::uint8_t c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The share in characters: those of the text the copy keeps (closers the repair appended are not
+// the text's), over those the file's bytes stood for. Bytes taken out where text stood count at the
+// rate the rest of the text holds characters; where the end was cut off, or a transfer cleared
+// every high bit, what the file held is not known.
+Medida medir(const Trabalho& w, std::uint64_t tamanho) {
+  const Bytes t = w.corpo();
+  Medida m;
+  if (w.medido) {
+    m.lido = w.caracteres_medidos;
+  } else if (w.tipo == TipoTexto::Rtf) {
+    m.lido = t.size();  // its own bytes, one character each but for its escapes
+  } else {
+    m.lido = caracteres_utf8(t);
+  }
+  if (w.sem_fim || w.sete_bits) return m;
+  const auto em_caracteres = [&](std::uint64_t perdidos, std::uint64_t base) -> std::uint64_t {
+    if (perdidos == 0) return 0;
+    if (base == 0 || m.lido == 0) return perdidos;
+    return static_cast<std::uint64_t>(static_cast<long double>(perdidos) *
+                                          static_cast<long double>(m.lido) /
+                                          static_cast<long double>(base) +
+                                      0.5L);
+  };
+  const std::uint64_t fora = std::min(tamanho, somar_saturado(w.fora, w.perdidos));
+  m.declarado = somar_saturado(m.lido, somar_saturado(em_caracteres(w.perdidos, tamanho - fora),
+                                                      em_caracteres(w.perdidos_utf8, t.size())));
+  return m;
+}
+
 Saida montar_saida(Trabalho& w, std::string_view extensao) {
   const bool marca = w.marca_utf8 || (w.tipo == TipoTexto::Outro && w.de_utf16) ||
                      (extensao == "csv" && !w.limpo && !w.medido &&
@@ -487,6 +605,7 @@ ResultadoMotor motor_texto(std::span<const std::uint8_t> bytes, std::string_view
   if (w.perdidos > 0) esperado = comprimento + w.perdidos;
   d.partes.push_back(Parte{traduzir("texto-parte", {{"linhas", linhas}}), estado, esperado,
                            comprimento, std::move(observacao)});
+  d.medida = medir(w, bytes.size());
 
   const bool vazio =
       w.sem_valor || (w.fecho.empty() && (w.medido ? w.vazio_medido : so_espacos(w.corpo())));

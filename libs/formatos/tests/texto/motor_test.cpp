@@ -105,10 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
              Veredito::Saudavel,
              std::nullopt,
              {}},
+        // An odd last byte: the file was cut inside a unit, and how much it held is unknown.
         Caso{"utf16_com_marca_e_byte_a_mais",
              teste::utf16le("ol\xC3\xA1", true) + "x",
              "txt",
-             Veredito::Reparavel,
+             Veredito::ParcialmenteRecuperavel,
              BOM + "ol\xC3\xA1",
              {}},
         Caso{"utf16_grande_endian",

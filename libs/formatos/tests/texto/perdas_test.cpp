@@ -117,7 +117,9 @@ TEST(PerdaNoTexto, SeteBits) {
     texto += "Parágrafo " + std::to_string(i) + " — “citação” do relatório… ÁÉÍÓÚ Çá.\n";
   const auto r = rodar(sete_bits(texto), "txt");
   EXPECT_EQ(r.d.veredito, Veredito::ParcialmenteRecuperavel) << r.d.resumo;
-  EXPECT_LT(percentual_recuperado(r.d).value_or(100), 100.0);
+  // Which characters the cleared bits hit cannot be told: the share is unknown, never whole.
+  const auto pct = percentual_recuperado(r.d);
+  EXPECT_TRUE(!pct || *pct < 100.0);
 }
 
 }  // namespace

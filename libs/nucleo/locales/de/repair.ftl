@@ -673,6 +673,11 @@ texto-estragos = { $n ->
    *[other] { $n } durch fremde Bytes beschädigte Abschnitte mit insgesamt { $tamanho } wurden entfernt; der Text, der dort stand, kommt nicht zurück.
 }
 texto-obs-estragos = die beschädigten Abschnitte wurden entfernt und kommen nicht zurück
+texto-utf16-soltos = { $n ->
+    [one] { $n } einzelnes Byte mitten im UTF-16 (durch eine Übertragung oder die Festplatte eingefügt) brachte den Text aus dem Takt; es wurde entfernt, und der Text danach steht wieder richtig.
+   *[other] { $n } einzelne Bytes mitten im UTF-16 (durch eine Übertragung oder die Festplatte eingefügt) brachten den Text aus dem Takt; sie wurden entfernt, und der Text danach steht wieder richtig.
+}
+texto-sete-bits = Der Text ging durch eine 7-Bit-Übertragung, die das höchste Bit jedes Bytes gelöscht hat: Die Zeichen außerhalb von ASCII (Buchstaben mit Akzent und andere) sind falsch und kommen nicht zurück.
 texto-concl-estragos = Der Text lässt sich retten, bis auf die beschädigten Abschnitte ({ $linhas }).
 texto-latin1-convertido = Der Text sollte in UTF-8 sein, ist aber in Latin-1 (Windows-1252); er wurde in UTF-8 umgewandelt.
 texto-codificacao = Text in der Kodierung { $codificacao }, älter als Unicode und auf alten Systemen üblich; in ihr gelesen.

@@ -676,6 +676,11 @@ texto-estragos = { $n ->
    *[other] { $n } stretches damaged by stray bytes, { $tamanho } in all, were removed; the text that stood there does not come back.
 }
 texto-obs-estragos = the damaged stretches were removed and do not come back
+texto-utf16-soltos = { $n ->
+    [one] { $n } stray byte inside the UTF-16 (put there by a transfer or by the disk) threw the text out of step; it was removed and the text after it lines up again.
+   *[other] { $n } stray bytes inside the UTF-16 (put there by a transfer or by the disk) threw the text out of step; they were removed and the text after them lines up again.
+}
+texto-sete-bits = The text went through a 7-bit transfer, which cleared the highest bit of every byte: the characters outside ASCII (accented letters and others) are wrong and do not come back.
 texto-concl-estragos = The text can be saved, except for the damaged stretches ({ $linhas }).
 texto-latin1-convertido = The text should be in UTF-8 but is in Latin-1 (Windows-1252); it was converted to UTF-8.
 texto-codificacao = Text in the { $codificacao } encoding, older than Unicode and common on older systems; read in it.

@@ -676,6 +676,11 @@ texto-estragos = { $n ->
    *[other] Se quitaron { $n } tramos dañados por bytes extraños, { $tamanho } en total; el texto que había allí no vuelve.
 }
 texto-obs-estragos = los tramos dañados se quitaron y no vuelven
+texto-utf16-soltos = { $n ->
+    [one] { $n } byte suelto dentro del UTF-16 (puesto allí por una transferencia o por el disco) desalineaba el texto; se quitó y el texto que sigue vuelve a estar alineado.
+   *[other] { $n } bytes sueltos dentro del UTF-16 (puestos allí por una transferencia o por el disco) desalineaban el texto; se quitaron y el texto que sigue vuelve a estar alineado.
+}
+texto-sete-bits = El texto pasó por una transferencia de 7 bits, que borró el bit más alto de cada byte: los caracteres fuera del ASCII (letras con tilde y otros) quedaron mal y no vuelven.
 texto-concl-estragos = Se puede guardar el texto, salvo los tramos dañados ({ $linhas }).
 texto-latin1-convertido = El texto debería estar en UTF-8, pero está en Latin-1 (Windows-1252); se convirtió a UTF-8.
 texto-codificacao = Texto en la codificación { $codificacao }, anterior a Unicode y común en sistemas antiguos; se lee en ella.

@@ -670,6 +670,11 @@ texto-estragos = { $n ->
    *[other] { $n } passages abîmés par des octets étrangers, { $tamanho } au total, ont été retirés ; le texte qui s’y trouvait ne revient pas.
 }
 texto-obs-estragos = les passages abîmés ont été retirés et ne reviennent pas
+texto-utf16-soltos = { $n ->
+    [one] { $n } octet isolé au milieu de l’UTF-16 (mis là par un transfert ou par le disque) décalait le texte ; il a été retiré et le texte qui suit est de nouveau aligné.
+   *[other] { $n } octets isolés au milieu de l’UTF-16 (mis là par un transfert ou par le disque) décalaient le texte ; ils ont été retirés et le texte qui suit est de nouveau aligné.
+}
+texto-sete-bits = Le texte est passé par un transfert sur 7 bits, qui a effacé le bit le plus haut de chaque octet : les caractères hors ASCII (lettres accentuées et autres) sont faux et ne reviennent pas.
 texto-concl-estragos = Le texte peut être sauvé, sauf les passages abîmés ({ $linhas }).
 texto-latin1-convertido = Le texte devrait être en UTF-8 mais il est en Latin-1 (Windows-1252) ; il a été converti en UTF-8.
 texto-codificacao = Texte dans l’encodage { $codificacao }, antérieur à Unicode et courant sur les anciens systèmes ; lu dans cet encodage.

@@ -664,6 +664,11 @@ texto-estragos = { $n ->
    *[other] Sono stati tolti { $n } tratti rovinati da byte estranei, { $tamanho } in tutto; il testo che c’era lì non torna.
 }
 texto-obs-estragos = i tratti rovinati sono stati tolti e non tornano
+texto-utf16-soltos = { $n ->
+    [one] { $n } byte isolato dentro l’UTF-16 (messo lì da un trasferimento o dal disco) disallineava il testo; è stato tolto e il testo che segue torna allineato.
+   *[other] { $n } byte isolati dentro l’UTF-16 (messi lì da un trasferimento o dal disco) disallineavano il testo; sono stati tolti e il testo che segue torna allineato.
+}
+texto-sete-bits = Il testo è passato per un trasferimento a 7 bit, che ha cancellato il bit più alto di ogni byte: i caratteri fuori dall’ASCII (lettere accentate e altri) sono sbagliati e non tornano.
 texto-concl-estragos = Il testo si può salvare, tranne i tratti rovinati ({ $linhas }).
 texto-latin1-convertido = Il testo dovrebbe essere in UTF-8 ma è in Latin-1 (Windows-1252); è stato convertito in UTF-8.
 texto-codificacao = Testo nella codifica { $codificacao }, precedente a Unicode e comune nei sistemi vecchi; letto in essa.

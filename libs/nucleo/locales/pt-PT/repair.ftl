@@ -676,6 +676,11 @@ texto-estragos = { $n ->
    *[other] Foram retirados { $n } troços estragados por bytes estranhos, num total de { $tamanho }; o texto que lá estava não volta.
 }
 texto-obs-estragos = os troços estragados foram retirados e não voltam
+texto-utf16-soltos = { $n ->
+    [one] { $n } byte solto no meio do UTF-16 (posto lá por uma transferência ou pelo disco) desalinhava o texto; foi retirado e o texto seguinte volta alinhado.
+   *[other] { $n } bytes soltos no meio do UTF-16 (postos lá por uma transferência ou pelo disco) desalinhavam o texto; foram retirados e o texto seguinte volta alinhado.
+}
+texto-sete-bits = O texto passou por uma transferência de 7 bits, que apagou o bit mais alto de cada byte: os carateres fora do ASCII (letras acentuadas e outros) ficaram errados e não voltam.
 texto-concl-estragos = É possível guardar o texto, exceto os troços estragados ({ $linhas }).
 texto-latin1-convertido = O texto devia estar em UTF-8, mas está em Latin-1 (Windows-1252); foi convertido para UTF-8.
 texto-codificacao = Texto na codificação { $codificacao }, anterior ao Unicode, comum em sistemas antigos; lido nela.
