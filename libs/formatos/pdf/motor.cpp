@@ -43,6 +43,7 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
     exame.problemas_varredura += alheios;
     anotar_problema(diag, diario, traduzir("pdf-objetos-alheios", {{"n", alheios}}));
   }
+  estender_pelo_comprimento(dados, lista, exame);
   for (const auto& o : lista) {
     if (o.estado != EstadoParte::Integro) ++exame.problemas_varredura;
   }
@@ -80,8 +81,13 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
   }
 
   acertar_comprimentos(dados, lista);
+  auto embutidos = varrer_embutidos(dados, lista);
+  for (const auto& o : lista) exame.numeros_achados.insert(o.num);
   const bool achou_objetos = !lista.empty();
   MapaObjetos mapa = montar_mapa(std::move(lista), exame.criptografado);
+  if (completar_com_embutidos(mapa, std::move(embutidos), exame) > 0) {
+    ++exame.problemas_varredura;
+  }
   if (mapa.empty()) {
     // Say why: nothing at all, no trace of a PDF, or objects none of which can be used.
     const char* motivo = dados.empty()                               ? "pdf-vazio"

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 
 #include "apoio_pdf.hpp"
 #include "formatos/compressao.hpp"
@@ -18,6 +17,7 @@ namespace tessel::formatos::pdf {
 namespace {
 
 using teste::aspas;
+using teste::caracteres;
 using teste::deflate;
 using teste::fluxo;
 using teste::montar_pdf;
@@ -46,21 +46,6 @@ std::string pdf_texto(int n, bool fonte_no_fim) {
   }
   if (fonte_no_fim) c.push_back(font);
   return montar_pdf(c);
-}
-
-// pdftotext's characters (white space left out) page by page.
-std::vector<std::size_t> caracteres(const std::string& pdf) {
-  teste::PastaTemporaria pasta;
-  const auto arquivo = pasta.gravar("p.pdf", pdf);
-  const auto [status, texto] = rodar("pdftotext -q -layout " + aspas(arquivo) + " - 2>/dev/null");
-  std::vector<std::size_t> r;
-  if (status != 0) return r;
-  std::istringstream in(texto);
-  for (std::string pagina; std::getline(in, pagina, '\f');) {
-    r.push_back(std::count_if(pagina.begin(), pagina.end(),
-                              [](unsigned char ch) { return !std::isspace(ch); }));
-  }
-  return r;
 }
 
 std::size_t paginas_no_pdfinfo(const std::string& pdf) {
