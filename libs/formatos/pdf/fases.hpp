@@ -72,6 +72,12 @@ std::vector<ObjetoPdf> varrer_embutidos(Bytes dados, const std::vector<ObjetoPdf
 std::uint64_t completar_com_embutidos(MapaObjetos& mapa, std::vector<ObjetoPdf> embutidos,
                                       const ExamePdf& exame);
 
+// The pages a linearized file says it holds (/N of its linearization dictionary), when the file is
+// not longer than that dictionary says it is (/L): an update appended after it could have changed
+// the pages.
+std::optional<std::uint64_t> paginas_linearizadas(const std::vector<ObjetoPdf>& lista,
+                                                  std::uint64_t tamanho);
+
 struct ChaveArquivo;
 // Opens the object streams among `lista` and appends the objects they hold; the streams of a
 // protected file are decrypted with `chave` first.
@@ -112,6 +118,11 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
 // cites any longer are the pages they drew: each one, beyond the losses the surviving tree
 // counted, is a page lost at the end.
 void contar_conteudos_orfaos(const MapaObjetos& mapa, bool decodificar, Documento& doc);
+
+// A rebuilt tree that holds fewer pages than the file said it had (a linearized file's own count):
+// the rest are pages lost at the end. No file names more pages than it has bytes for.
+void contar_paginas_declaradas(std::uint64_t declaradas, std::uint64_t tamanho_arquivo,
+                               Documento& doc);
 
 // Referenced objects that are missing become "null" objects.
 void tapar_buracos(MapaObjetos& mapa, Diagnostico& diag, Diario& diario);

@@ -81,6 +81,7 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
   }
 
   acertar_comprimentos(dados, lista);
+  const auto linearizadas = paginas_linearizadas(lista, dados.size());
   auto embutidos = varrer_embutidos(dados, lista);
   for (const auto& o : lista) exame.numeros_achados.insert(o.num);
   const bool achou_objetos = !lista.empty();
@@ -98,7 +99,10 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
   }
   auto doc = montar_documento(mapa, trailer, dados.size(), exame, diag, diario);
   if (!doc) return r;
-  if (exame.arvore_refeita) contar_conteudos_orfaos(mapa, !exame.criptografado, *doc);
+  if (exame.arvore_refeita) {
+    contar_conteudos_orfaos(mapa, !exame.criptografado, *doc);
+    if (linearizadas) contar_paginas_declaradas(*linearizadas, dados.size(), *doc);
+  }
   tapar_buracos(mapa, diag, diario);
   descrever_paginas(mapa, *doc, dados.size(), !exame.criptografado, diag, diario);
   somar_bytes(mapa, diag);

@@ -144,4 +144,20 @@ std::uint64_t completar_com_embutidos(MapaObjetos& mapa, std::vector<ObjetoPdf> 
   return tomados;
 }
 
+std::optional<std::uint64_t> paginas_linearizadas(const std::vector<ObjetoPdf>& lista,
+                                                  std::uint64_t tamanho) {
+  for (const auto& o : lista) {
+    if (o.pacote || o.estado != EstadoParte::Integro) continue;
+    const Bytes texto = texto_dicionario(o).bytes;
+    const auto dic = ler_dicionario_do_texto(texto);
+    if (!dic || !entrada_da_chave(*dic, "Linearized")) continue;
+    const auto comprimento = inteiro_da_chave(*dic, texto, "L");
+    const auto paginas = inteiro_da_chave(*dic, texto, "N");
+    // A file updated after it was linearized is longer than it says, and may hold other pages.
+    if (!comprimento || !paginas || *comprimento < tamanho) return std::nullopt;
+    return paginas;
+  }
+  return std::nullopt;
+}
+
 }  // namespace tessel::formatos::pdf

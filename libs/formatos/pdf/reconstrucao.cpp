@@ -236,7 +236,15 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
       if (na_ordem.insert(p).second) ordem.push_back(p);
     }
     doc.perdidas = paginas_perdidas(percorridas, ordem.size(), tamanho_arquivo);
-    const std::uint64_t nova_raiz = mapa.rbegin()->first + 1;
+    // New objects take numbers past every one the file holds or names: a number a reference
+    // still names stands for an object that was lost, not for the new root.
+    std::uint64_t maior = mapa.rbegin()->first;
+    for (const auto& [num, o] : mapa) {
+      for (const auto& [ref, ger] : coletar_referencias(texto_dicionario(o).bytes)) {
+        maior = std::max(maior, ref);
+      }
+    }
+    const std::uint64_t nova_raiz = maior + 1;
     // A page the tree names and the file lost keeps its place in the copy as a blank page, so
     // that the pages after it keep their numbers (one past the last page kept only when the file
     // still holds its object, unreadable as a page); the answer counts it as lost. Pages found
@@ -385,6 +393,14 @@ void contar_conteudos_orfaos(const MapaObjetos& mapa, bool decodificar, Document
     ++orfaos;
   }
   while (doc.perdidas.size() + doc.em_branco < orfaos) doc.perdidas.push_back(doc.paginas.size());
+}
+
+void contar_paginas_declaradas(std::uint64_t declaradas, std::uint64_t tamanho_arquivo,
+                               Documento& doc) {
+  declaradas = std::min(declaradas, tamanho_arquivo / 6);
+  while (doc.paginas.size() + doc.perdidas.size() < declaradas) {
+    doc.perdidas.push_back(doc.paginas.size());
+  }
 }
 
 void somar_bytes(const MapaObjetos& mapa, Diagnostico& diag) {

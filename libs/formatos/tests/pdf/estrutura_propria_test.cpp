@@ -135,5 +135,24 @@ TEST_P(PdfEstruturaPropria, ACopiaLeAoMenosODanificado) {
 INSTANTIATE_TEST_SUITE_P(Danos, PdfEstruturaPropria, ::testing::ValuesIn(casos()),
                          [](const auto& info) { return info.param.nome; });
 
+// The objects the rebuild makes never take a number a surviving reference names: that number stands
+// for an object that was lost (here the font, cut away with the catalog), and the page drawing with
+// it is partial.
+TEST(PdfNumerosNovos, NuncaTomamONumeroDeUmObjetoPerdido) {
+  nucleo::fixar_idioma("pt-BR");
+  const std::string pdf =
+      "%PDF-1.4\n2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
+      "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources << /Font << /F1 9 "
+      "0 "
+      "R >> >> /Contents 4 0 R >>\nendobj\n4 0 obj\n" +
+      teste::fluxo("BT /F1 12 Tf 10 10 Td (Texto) Tj ET") + "\nendobj\n";
+  const auto e = teste::executar(pdf);
+  const auto& d = e.resultado.diagnostico;
+  const std::string saida = e.saida();
+  EXPECT_NE(saida.find("9 0 obj\nnull\nendobj"), std::string::npos) << saida;
+  ASSERT_EQ(d.partes.size(), 1u);
+  EXPECT_EQ(d.partes[0].estado, EstadoParte::Parcial) << d.resumo;
+}
+
 }  // namespace
 }  // namespace tessel::formatos::pdf
