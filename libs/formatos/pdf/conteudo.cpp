@@ -345,7 +345,8 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
       const auto alvo = mapa.find(num);
       if (!presente(mapa, num)) {
         ++perdidos;
-      } else if (alvo->second.estado == EstadoParte::Parcial) {
+      } else if (alvo->second.estado == EstadoParte::Parcial ||
+                 alvo->second.estado == EstadoParte::ComErros) {
         ++parciais;
       }
       if (alvo != mapa.end()) {
