@@ -57,6 +57,76 @@ bool usa_recursos(const std::vector<std::uint8_t>& dados) {
   return false;
 }
 
+// Whether decoded content holds what no producer writes between its tokens: page content is text
+// outside its strings, comments and inline pictures, so control bytes, zeros or bytes above 0x7E
+// there are another file's data or a block zeroed over it (a few stray bytes are tolerated), and a
+// keyword of the file's structure is a piece of a file written over it.
+bool lixo_no_conteudo(const std::vector<std::uint8_t>& dados) {
+  constexpr std::uint64_t TOLERADOS = 8;
+  const Bytes b(dados);
+  const std::uint64_t n = b.size();
+  // An object header or end on a line of its own, even inside what reads as a string (a piece of
+  // the file may open a string that swallows it).
+  const auto em_linha = [&](std::uint64_t inicio, std::uint64_t fim) {
+    return (inicio == 0 || b[inicio - 1] == '\n' || b[inicio - 1] == '\r') &&
+           (fim == n || e_delimitador(b[fim]));
+  };
+  for (auto h = buscar(b, bytes_de_texto("obj")); h; h = buscar(b, bytes_de_texto("obj"), *h + 1)) {
+    if (*h >= 3 && como_texto(b.subspan(*h - 3, 3)) == "end" && em_linha(*h - 3, *h + 3)) {
+      return true;
+    }
+    if (const auto inicio = achar_inicio_objeto(b, *h); inicio && em_linha(*inicio, *h + 3)) {
+      return true;
+    }
+  }
+  std::uint64_t lixo = 0;
+  std::uint64_t p = 0;
+  while (p < n && lixo <= TOLERADOS) {
+    const std::uint8_t c = b[p];
+    if (c == '(') {
+      // A literal string: any byte, nested parentheses, escapes.
+      std::uint64_t nivel = 0;
+      for (; p < n; ++p) {
+        if (b[p] == '\\') {
+          ++p;
+        } else if (b[p] == '(') {
+          ++nivel;
+        } else if (b[p] == ')' && --nivel == 0) {
+          break;
+        }
+      }
+      ++p;
+    } else if (c == '%') {
+      while (p < n && b[p] != '\r' && b[p] != '\n') ++p;
+    } else if (c == 'I' && p + 2 < n && b[p + 1] == 'D' && e_espaco(b[p + 2]) &&
+               (p == 0 || e_delimitador(b[p - 1]))) {
+      // An inline picture's data runs to an EI between white space.
+      std::uint64_t q = p + 3;
+      while (q + 2 < n && !(e_espaco(b[q - 1]) && b[q] == 'E' && b[q + 1] == 'I' &&
+                            (q + 2 == n || e_delimitador(b[q + 2])))) {
+        ++q;
+      }
+      p = q + 2;
+    } else if (!e_delimitador(c) && c >= 0x21 && c <= 0x7E && (p == 0 || e_delimitador(b[p - 1]))) {
+      // A token: the file's own structure (object headers and ends, references, tables) is never
+      // content, so it can only be a piece of the file written where content was.
+      const std::uint64_t fim = fim_do_token(b, p);
+      const std::string_view t = como_texto(b.subspan(p, fim - p));
+      for (const std::string_view estrutura :
+           {"obj", "endobj", "stream", "endstream", "R", "xref", "trailer", "startxref"}) {
+        if (t == estrutura) lixo = TOLERADOS + 1;
+      }
+      p = fim;
+    } else {
+      const bool texto =
+          c == 0x09 || c == 0x0A || c == 0x0C || c == 0x0D || (c >= 0x20 && c <= 0x7E);
+      if (!texto) ++lixo;
+      ++p;
+    }
+  }
+  return lixo > TOLERADOS;
+}
+
 // Decodes each content stream once, however many pages or references cite it.
 class Decodificador {
  public:
@@ -87,6 +157,11 @@ class Decodificador {
     if ((c.erro || c.teto) && it->second.estado == EstadoParte::Integro) {
       fluxo->cortado = true;
       it->second.estado = EstadoParte::Parcial;
+      ++danificados_;
+    } else if (it->second.estado == EstadoParte::Integro && lixo_no_conteudo(*dados)) {
+      // Kept as it stands (readers skip what they cannot parse), and not whole.
+      it->second.estado = EstadoParte::Parcial;
+      it->second.obs = nucleo::traduzir("pdf-obs-fluxo-sobreposto");
       ++danificados_;
     }
     return feitos_[num] = Tamanho{dados->size(), false, usa_recursos(*dados)};
@@ -232,7 +307,8 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
     Parte parte;
     parte.nome = traduzir("pdf-pagina", {{"n", ++i}});
     const auto it = mapa.find(p);
-    if (it == mapa.end()) {
+    // A blank page standing in for one the file lost.
+    if (it == mapa.end() || it->second.estado == EstadoParte::Gerado) {
       parte.estado = EstadoParte::Perdido;
       parte.observacao = traduzir("pdf-obs-pagina-sumiu");
       diag.partes.push_back(std::move(parte));
@@ -269,7 +345,8 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
       const auto alvo = mapa.find(num);
       if (!presente(mapa, num)) {
         ++perdidos;
-      } else if (alvo->second.estado == EstadoParte::Parcial) {
+      } else if (alvo->second.estado == EstadoParte::Parcial ||
+                 alvo->second.estado == EstadoParte::ComErros) {
         ++parciais;
       }
       if (alvo != mapa.end()) {
@@ -282,8 +359,16 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
     // or kept in part: what it shows is not whole.
     const auto proprios = recursos_da_pagina(it->second, heranca);
     // A page whose content names fonts or objects and that has no /Resources lost them.
+    // So is a page whose own dictionary names an object that is gone.
+    const auto cita_perdido = [&] {
+      for (const auto& [ref, ger] : coletar_referencias(texto_dicionario(it->second).bytes)) {
+        if (!presente(mapa, ref)) return true;
+      }
+      return false;
+    };
     const bool resto_danificado = it->second.estado == EstadoParte::ComErros ||
-                                  (proprios ? recursos.danificado(*proprios) : usa_recursos);
+                                  (proprios ? recursos.danificado(*proprios) : usa_recursos) ||
+                                  cita_perdido();
     if (perdidos == 0 && parciais == 0 && !resto_danificado) {
       parte.recuperado = salvos;
     } else if (perdidos == 0 || perdidos < conteudo.size()) {

@@ -75,6 +75,7 @@ PaginasPercorridas percorrer_paginas(const MapaObjetos& mapa, std::uint64_t raiz
     if (tipo != "Pages") {
       ++r.quebrados;
       r.faltando.push_back(r.paginas.size());
+      r.numeros_faltando.push_back(num);
       return;
     }
     No no;

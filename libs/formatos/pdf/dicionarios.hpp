@@ -35,6 +35,7 @@ struct PaginasPercorridas {
   // For every kid the tree names that is not in the map as a page or a node (gone, or unreadable
   // as one), how many pages were listed before it: where its pages stood.
   std::vector<std::uint64_t> faltando;
+  std::vector<std::uint64_t> numeros_faltando;  // those kids' numbers, in the same order
   // The root's own /Count: how many pages the tree says it holds.
   std::optional<std::uint64_t> contagem_raiz;
 };

@@ -55,6 +55,29 @@ std::vector<ObjetoPdf> varrer_objetos(Bytes dados);
 // Both are taken out of `lista`; the count of the second kind is returned.
 std::uint64_t separar_alheios(std::vector<ObjetoPdf>& lista, const ExamePdf& exame);
 
+// A stream the chain places where it says, whose declared /Length (a number, or the number object
+// it names) ends inside the room the chain gives it but past the `endstream` the scan stopped at:
+// another object's bytes were written inside it. Its data is the declared one, as readers take it,
+// written as it stands and counted as damaged. Returns how many.
+std::uint64_t estender_pelo_comprimento(Bytes dados, std::vector<ObjetoPdf>& lista,
+                                        const ExamePdf& exame);
+
+// Objects whose headers lie inside the data of a stream the scan read whole: a section of the file
+// moved into another object's place leaves them there, out of the scan's sight.
+std::vector<ObjetoPdf> varrer_embutidos(Bytes dados, const std::vector<ObjetoPdf>& lista);
+
+// Of those, the ones the map lacks and the document still names (directly or through another one
+// taken) go into the map; a number the chain, read whole, does not list is another file's. Returns
+// how many.
+std::uint64_t completar_com_embutidos(MapaObjetos& mapa, std::vector<ObjetoPdf> embutidos,
+                                      const ExamePdf& exame);
+
+// The pages a linearized file says it holds (/N of its linearization dictionary), when the file is
+// not longer than that dictionary says it is (/L): an update appended after it could have changed
+// the pages.
+std::optional<std::uint64_t> paginas_linearizadas(const std::vector<ObjetoPdf>& lista,
+                                                  std::uint64_t tamanho);
+
 struct ChaveArquivo;
 // Opens the object streams among `lista` and appends the objects they hold; the streams of a
 // protected file are decrypted with `chave` first.
@@ -83,6 +106,8 @@ struct Documento {
   // The pages the surviving tree names that the file no longer holds: for each, how many pages of
   // `paginas` stood before it (ascending).
   std::vector<std::uint64_t> perdidas;
+  // Lost pages that stand in their place in `paginas` as blank pages.
+  std::uint64_t em_branco = 0;
 };
 // Catalog and page tree, rebuilt when broken; nothing when there is no page at all.
 std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& trailer,
@@ -93,6 +118,11 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
 // cites any longer are the pages they drew: each one, beyond the losses the surviving tree
 // counted, is a page lost at the end.
 void contar_conteudos_orfaos(const MapaObjetos& mapa, bool decodificar, Documento& doc);
+
+// A rebuilt tree that holds fewer pages than the file said it had (a linearized file's own count):
+// the rest are pages lost at the end. No file names more pages than it has bytes for.
+void contar_paginas_declaradas(std::uint64_t declaradas, std::uint64_t tamanho_arquivo,
+                               Documento& doc);
 
 // Referenced objects that are missing become "null" objects.
 void tapar_buracos(MapaObjetos& mapa, Diagnostico& diag, Diario& diario);

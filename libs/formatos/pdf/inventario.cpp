@@ -103,21 +103,49 @@ std::vector<ObjetoPdf> varrer_objetos(Bytes dados) {
 
 std::uint64_t separar_alheios(std::vector<ObjetoPdf>& lista, const ExamePdf& exame) {
   const auto& lugares = exame.lugares_conferidos;
-  std::uint64_t alheios = 0;
-  std::erase_if(lista, [&](const ObjetoPdf& o) {
+  // Objects standing where the chain places nothing, between two places it shows right, whose
+  // number the chain places somewhere that no longer holds it: the file's own objects moved (a
+  // section shifted or swapped) move together, each as far as the others, while another file's
+  // objects stand where that file had them. Each one's shift from its listed place, and how many
+  // share it.
+  const auto entre_conferidos = [&](const ObjetoPdf& o) {
     if (o.pacote || exame.posicoes_listadas.contains(o.inicio)) return false;
     const auto depois = std::upper_bound(lugares.begin(), lugares.end(), o.inicio);
     if (depois == lugares.begin() || depois == lugares.end()) return false;
     // At least one side is an object where the chain says: a chain that lists nothing around
     // (a table emptied, say) knows nothing of the place.
     const auto objeto = [&](std::uint64_t p) { return exame.posicoes_listadas.contains(p); };
-    if (!objeto(*(depois - 1)) && !objeto(*depois)) return false;
+    return objeto(*(depois - 1)) || objeto(*depois);
+  };
+  const auto desvio = [&](const ObjetoPdf& o) -> std::optional<std::int64_t> {
+    const auto numero = exame.numeros_listados.find(o.num);
+    if (numero == exame.numeros_listados.end() || numero->second.no_lugar) return std::nullopt;
+    return static_cast<std::int64_t>(o.inicio - numero->second.posicao);
+  };
+  std::unordered_map<std::int64_t, std::uint64_t> desvios;
+  std::uint64_t deslocados = 0;
+  for (const auto& o : lista) {
+    if (!entre_conferidos(o)) continue;
+    if (const auto d = desvio(o)) {
+      ++desvios[*d];
+      ++deslocados;
+    }
+  }
+  std::uint64_t alheios = 0;
+  std::erase_if(lista, [&](const ObjetoPdf& o) {
+    if (!entre_conferidos(o)) return false;
     const auto numero = exame.numeros_listados.find(o.num);
     if (numero == exame.numeros_listados.end()) {
       ++alheios;
       return true;
     }
-    return numero->second.no_lugar;
+    if (numero->second.no_lugar) return true;  // a stray copy
+    // Alone in its shift among several moved objects: not moved with the file's own.
+    if (deslocados > 1 && desvios[*desvio(o)] == 1) {
+      ++alheios;
+      return true;
+    }
+    return false;
   });
   return alheios;
 }

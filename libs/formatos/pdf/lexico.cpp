@@ -262,12 +262,14 @@ bool chave_de_recursos(Bytes chave) {
 }
 
 // Whether the entries are those of a page, a page tree node or a form: the dictionaries that
-// draw with a /Resources dictionary.
+// draw with a /Resources dictionary. A page that lost its /Type is still known by a media box or
+// by content given as a reference or an array (an annotation's /Contents is a string).
 bool desenha_com_recursos(const std::vector<std::pair<Bytes, Bytes>>& entradas) {
   for (const auto& [chave, valor] : entradas) {
     const std::string_view v = como_texto(valor);
     if ((chave_e(chave, "Type") && (v == "/Page" || v == "/Pages")) ||
-        (chave_e(chave, "Subtype") && v == "/Form")) {
+        (chave_e(chave, "Subtype") && v == "/Form") || chave_e(chave, "MediaBox") ||
+        (chave_e(chave, "Contents") && !v.empty() && (e_digito(v[0]) || v[0] == '['))) {
       return true;
     }
   }

@@ -43,6 +43,7 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
     exame.problemas_varredura += alheios;
     anotar_problema(diag, diario, traduzir("pdf-objetos-alheios", {{"n", alheios}}));
   }
+  estender_pelo_comprimento(dados, lista, exame);
   for (const auto& o : lista) {
     if (o.estado != EstadoParte::Integro) ++exame.problemas_varredura;
   }
@@ -80,8 +81,14 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
   }
 
   acertar_comprimentos(dados, lista);
+  const auto linearizadas = paginas_linearizadas(lista, dados.size());
+  auto embutidos = varrer_embutidos(dados, lista);
+  for (const auto& o : lista) exame.numeros_achados.insert(o.num);
   const bool achou_objetos = !lista.empty();
   MapaObjetos mapa = montar_mapa(std::move(lista), exame.criptografado);
+  if (completar_com_embutidos(mapa, std::move(embutidos), exame) > 0) {
+    ++exame.problemas_varredura;
+  }
   if (mapa.empty()) {
     // Say why: nothing at all, no trace of a PDF, or objects none of which can be used.
     const char* motivo = dados.empty()                               ? "pdf-vazio"
@@ -92,7 +99,10 @@ ResultadoMotor motor_pdf(Bytes dados, Diario& diario) {
   }
   auto doc = montar_documento(mapa, trailer, dados.size(), exame, diag, diario);
   if (!doc) return r;
-  if (exame.arvore_refeita) contar_conteudos_orfaos(mapa, !exame.criptografado, *doc);
+  if (exame.arvore_refeita) {
+    contar_conteudos_orfaos(mapa, !exame.criptografado, *doc);
+    if (linearizadas) contar_paginas_declaradas(*linearizadas, dados.size(), *doc);
+  }
   tapar_buracos(mapa, diag, diario);
   descrever_paginas(mapa, *doc, dados.size(), !exame.criptografado, diag, diario);
   somar_bytes(mapa, diag);

@@ -131,6 +131,8 @@ struct ExamePdf {
   bool criptografado = false;
   bool arvore_refeita = false;
   std::uint64_t outro_documento = 0;  // bytes of another PDF after the document's end
+  // The number of every object the scan read, unreadable ones included.
+  std::unordered_set<std::uint64_t> numeros_achados;
   // What the cross-reference chain says, when all of it was read: the offsets it lists, the
   // numbers it lists (with their newest offset and whether it holds them), and
   // the places known to be right (the offsets that hold what the chain says, its own sections, the

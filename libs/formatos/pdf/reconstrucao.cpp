@@ -119,6 +119,37 @@ std::vector<std::uint64_t> paginas_perdidas(const PaginasPercorridas& p, std::ui
   return posicoes;
 }
 
+// A page whose /Parent is a node of the file, read whole, that does not name it among its kids:
+// a page of another file (a block of it written over this one) that only shares a number with a
+// node here. A node that was damaged, or names a kid that is gone, may have lost the reference to
+// it, and proves nothing.
+bool renegada(const MapaObjetos& mapa, const ObjetoPdf& pagina) {
+  const Bytes texto = texto_dicionario(pagina).bytes;
+  const auto dic = ler_dicionario_do_texto(texto);
+  if (!dic) return false;
+  const auto valor = valor_da_chave(*dic, texto, "Parent");
+  const auto pai = valor ? numero_referido(*valor) : std::nullopt;
+  if (!pai) return false;
+  const auto it = mapa.find(*pai);
+  if (it == mapa.end() || it->second.estado != EstadoParte::Integro ||
+      tipo_do_objeto(it->second) != "Pages") {
+    return false;
+  }
+  const Bytes texto_pai = texto_dicionario(it->second).bytes;
+  const auto dic_pai = ler_dicionario_do_texto(texto_pai);
+  if (!dic_pai) return false;
+  const auto kids = valor_da_chave(*dic_pai, texto_pai, "Kids");
+  if (!kids) return false;
+  for (const auto& [ref, ger] : coletar_referencias(*kids)) {
+    if (ref == pagina.num) return false;
+    const auto kid = mapa.find(ref);
+    if (kid == mapa.end()) return false;
+    const auto tipo = tipo_do_objeto(kid->second);
+    if (tipo != "Page" && tipo != "Pages") return false;
+  }
+  return true;
+}
+
 std::uint64_t geracao_de(const MapaObjetos& mapa, std::uint64_t num) {
   const auto it = mapa.find(num);
   return it == mapa.end() ? 0 : it->second.geracao;
@@ -201,10 +232,43 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
     std::vector<std::uint64_t> ordem = percorridas.paginas;
     std::unordered_set<std::uint64_t> na_ordem(ordem.begin(), ordem.end());
     for (const std::uint64_t p : achadas) {
+      if (renegada(mapa, mapa.at(p))) continue;
       if (na_ordem.insert(p).second) ordem.push_back(p);
     }
     doc.perdidas = paginas_perdidas(percorridas, ordem.size(), tamanho_arquivo);
-    const std::uint64_t nova_raiz = mapa.rbegin()->first + 1;
+    // New objects take numbers past every one the file holds or names: a number a reference
+    // still names stands for an object that was lost, not for the new root.
+    std::uint64_t maior = mapa.rbegin()->first;
+    for (const auto& [num, o] : mapa) {
+      for (const auto& [ref, ger] : coletar_referencias(texto_dicionario(o).bytes)) {
+        maior = std::max(maior, ref);
+      }
+    }
+    const std::uint64_t nova_raiz = maior + 1;
+    // A page the tree names and the file lost keeps its place in the copy as a blank page, so
+    // that the pages after it keep their numbers (one past the last page kept only when the file
+    // still holds its object, unreadable as a page); the answer counts it as lost. Pages found
+    // outside the tree may be those very pages, named by a reference damage changed: as many
+    // blanks fewer.
+    std::uint64_t em_branco = 0;
+    while (em_branco < std::min<std::uint64_t>(doc.perdidas.size(), percorridas.faltando.size()) &&
+           (doc.perdidas[em_branco] < percorridas.paginas.size() ||
+            exame.numeros_achados.contains(percorridas.numeros_faltando[em_branco]))) {
+      ++em_branco;
+    }
+    const std::uint64_t achadas_fora = ordem.size() - percorridas.paginas.size();
+    em_branco = em_branco > achadas_fora ? em_branco - achadas_fora : 0;
+    doc.em_branco = em_branco;
+    std::vector<std::uint64_t> brancas;
+    for (std::uint64_t i = 0; i < em_branco; ++i) brancas.push_back(nova_raiz + 2 + i);
+    for (std::uint64_t i = em_branco; i > 0; --i) {
+      const std::uint64_t lugar = std::min<std::uint64_t>(doc.perdidas[i - 1], ordem.size());
+      ordem.insert(ordem.begin() + static_cast<std::ptrdiff_t>(lugar), brancas[i - 1]);
+    }
+    doc.perdidas.erase(doc.perdidas.begin(),
+                       doc.perdidas.begin() + static_cast<std::ptrdiff_t>(em_branco));
+    // Their size: the first kept page's.
+    std::optional<std::string> caixa;
     // What each page took from its old ancestors is written into it before it changes parent;
     // every edit is worked out before any page text is replaced.
     std::vector<std::pair<ObjetoPdf*, std::vector<Troca>>> edicoes;
@@ -218,6 +282,14 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
         std::vector<Troca> trocas{{"Parent", referencia(nova_raiz, 0)}};
         if (tipo_do_objeto(it->second) != "Page") trocas.push_back({"Type", "/Page"});
         const auto& herdados = heranca.do_pai(it->second);
+        if (!caixa) {
+          if (const auto propria =
+                  valor_da_chave(*dic, texto_dicionario(it->second).bytes, "MediaBox")) {
+            caixa = std::string(como_texto(*propria));
+          } else if (herdados[0]) {
+            caixa = std::string(como_texto(*herdados[0]));
+          }
+        }
         for (std::size_t k = 0; k < herdados.size(); ++k) {
           if (herdados[k] && !entrada_da_chave(*dic, HERDADAS[k])) {
             trocas.push_back({HERDADAS[k], std::string(como_texto(*herdados[k]))});
@@ -236,6 +308,12 @@ std::optional<Documento> montar_documento(MapaObjetos& mapa, const TrailerPdf& t
     for (const std::uint64_t p : ordem) {
       if (!kids.empty()) kids += ' ';
       kids += referencia(p, geracao_de(mapa, p));
+    }
+    for (const std::uint64_t b : brancas) {
+      mapa.emplace(b, objeto_gerado(b,
+                                    "<< /Type /Page /Parent " + referencia(nova_raiz, 0) +
+                                        " /MediaBox " + caixa.value_or("[0 0 612 792]") + " >>",
+                                    traduzir("pdf-obs-pagina-sumiu")));
     }
     mapa.emplace(nova_raiz, objeto_gerado(nova_raiz,
                                           "<< /Type /Pages /Kids [" + kids + "] /Count " +
@@ -314,7 +392,15 @@ void contar_conteudos_orfaos(const MapaObjetos& mapa, bool decodificar, Document
     }
     ++orfaos;
   }
-  while (doc.perdidas.size() < orfaos) doc.perdidas.push_back(doc.paginas.size());
+  while (doc.perdidas.size() + doc.em_branco < orfaos) doc.perdidas.push_back(doc.paginas.size());
+}
+
+void contar_paginas_declaradas(std::uint64_t declaradas, std::uint64_t tamanho_arquivo,
+                               Documento& doc) {
+  declaradas = std::min(declaradas, tamanho_arquivo / 6);
+  while (doc.paginas.size() + doc.perdidas.size() < declaradas) {
+    doc.perdidas.push_back(doc.paginas.size());
+  }
 }
 
 void somar_bytes(const MapaObjetos& mapa, Diagnostico& diag) {
@@ -343,6 +429,9 @@ void concluir_pdf(const ExamePdf& exame, const Documento& doc, Diagnostico& diag
   const Contagem c = contar_partes(diag.partes);
   // Every page the file names, the lost ones included.
   const std::uint64_t paginas = diag.partes.size();
+  // The share is in pages: those the file names, and those read whole (the check of the copy can
+  // only lower the second).
+  diag.medida = Medida{paginas, c.integros};
   if (doc.paginas.empty()) {
     concluir(diag, diario, Veredito::Irrecuperavel, traduzir("pdf-concl-nenhuma"));
   } else if (c.nao_conferidos > 0) {

@@ -240,6 +240,7 @@ Validacao conferir_pdf(const Saida& saida, TrabalhoConferencia* trabalho) {
     qpdf.processInputSource(std::make_shared<FonteSaida>(saida));
   } catch (const std::exception& e) {
     v.erro = e.what();
+    v.lido = 0;
     return v;
   }
   // A copy whose pages cannot be listed, or that lists none, is not one the reader could open:
@@ -251,6 +252,7 @@ Validacao conferir_pdf(const Saida& saida, TrabalhoConferencia* trabalho) {
                        : std::vector<QPDFPageObjectHelper>{};
     if (paginas.empty()) {
       v.erro = nucleo::traduzir("pdf-conferencia-sem-paginas");
+      v.lido = 0;
       return v;
     }
     v.abriu = true;
@@ -265,6 +267,8 @@ Validacao conferir_pdf(const Saida& saida, TrabalhoConferencia* trabalho) {
         ++v.arquivos_ok;
       }
     }
+    // Pages are the unit of the engine's share: those whose content parsed whole.
+    v.lido = v.arquivos_ok;
     if (trabalho) {
       trabalho->referencias = orcamento.referencias();
       trabalho->bytes_decodificados = orcamento.bytes_decodificados();
@@ -273,6 +277,7 @@ Validacao conferir_pdf(const Saida& saida, TrabalhoConferencia* trabalho) {
     // The pages could not be listed (a loop in the tree, say): the reader's own words.
     v.abriu = false;
     v.erro = e.what();
+    v.lido = 0;
   }
   return v;
 }

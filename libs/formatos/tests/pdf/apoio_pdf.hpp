@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -117,8 +118,25 @@ inline std::pair<int, std::string> rodar(const std::string& linha) {
 
 inline std::string aspas(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
+// pdftotext's characters (white space left out) page by page; empty when it reads nothing.
+inline std::vector<std::size_t> caracteres(const std::string& pdf) {
+  PastaTemporaria pasta;
+  const auto arquivo = pasta.gravar("p.pdf", pdf);
+  const auto [status, texto] = rodar("pdftotext -q -layout " + aspas(arquivo) + " - 2>/dev/null");
+  std::vector<std::size_t> r;
+  if (status != 0) return r;
+  std::size_t inicio = 0;
+  for (std::size_t fim; (fim = texto.find('\f', inicio)) != std::string::npos; inicio = fim + 1) {
+    std::size_t n = 0;
+    for (std::size_t i = inicio; i < fim; ++i)
+      n += std::isspace(static_cast<unsigned char>(texto[i])) ? 0 : 1;
+    r.push_back(n);
+  }
+  return r;
+}
+
 // The producers' PDFs, made once per build: gs, gs40, objstm, linearizado, qdf, incremental,
-// cripto, cripto-objstm.
+// cripto, cripto-objstm, texto, texto-linearizado, texto-cripto.
 inline const std::filesystem::path& pasta_fontes() {
   static const std::filesystem::path pasta = [] {
     const std::filesystem::path script = TESSEL_FONTE "/libs/formatos/tests/pdf/fontes.sh";

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 
 #include "apoio_pdf.hpp"
 #include "formatos/compressao.hpp"
@@ -18,6 +17,7 @@ namespace tessel::formatos::pdf {
 namespace {
 
 using teste::aspas;
+using teste::caracteres;
 using teste::deflate;
 using teste::fluxo;
 using teste::montar_pdf;
@@ -48,21 +48,6 @@ std::string pdf_texto(int n, bool fonte_no_fim) {
   return montar_pdf(c);
 }
 
-// pdftotext's characters (white space left out) page by page.
-std::vector<std::size_t> caracteres(const std::string& pdf) {
-  teste::PastaTemporaria pasta;
-  const auto arquivo = pasta.gravar("p.pdf", pdf);
-  const auto [status, texto] = rodar("pdftotext -q -layout " + aspas(arquivo) + " - 2>/dev/null");
-  std::vector<std::size_t> r;
-  if (status != 0) return r;
-  std::istringstream in(texto);
-  for (std::string pagina; std::getline(in, pagina, '\f');) {
-    r.push_back(std::count_if(pagina.begin(), pagina.end(),
-                              [](unsigned char ch) { return !std::isspace(ch); }));
-  }
-  return r;
-}
-
 std::size_t paginas_no_pdfinfo(const std::string& pdf) {
   teste::PastaTemporaria pasta;
   const auto [st, info] = rodar("pdfinfo " + aspas(pasta.gravar("p.pdf", pdf)) + " 2>&1");
@@ -89,25 +74,33 @@ TEST_F(PdfDanos, CorteConservaAsPaginasPerdidasNaConta) {
     const auto e = teste::executar(cortado);
     const auto& d = e.resultado.diagnostico;
     const std::size_t na_copia = paginas_no_pdfinfo(e.saida());
-    ASSERT_GT(na_copia, 10u);
-    ASSERT_LT(na_copia, 30u);
+    const auto sumidas = static_cast<std::size_t>(std::count_if(
+        d.partes.begin(), d.partes.end(),
+        [](const Parte& p) { return p.observacao == nucleo::traduzir("pdf-obs-pagina-sumiu"); }));
+    const std::size_t guardadas = d.contagem.integros + d.contagem.parciais;
+    ASSERT_GT(guardadas, 10u);
+    ASSERT_LT(guardadas, 30u);
     EXPECT_EQ(d.partes.size(), 30u);
-    EXPECT_EQ(d.contagem.perdidos, 30u - na_copia);
+    // The page cut in the middle of its dictionary keeps its place as a blank page.
+    EXPECT_GE(na_copia, 30u - sumidas);
+    EXPECT_LE(na_copia, 30u - sumidas + 1);
+    // At most the last page kept lost all its content to the cut.
+    EXPECT_LE(30u - sumidas, guardadas + 1);
+    EXPECT_EQ(d.contagem.perdidos, 30u - guardadas);
     EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel) << d.resumo;
     for (std::size_t i = na_copia; i < 30; ++i) {
       EXPECT_EQ(d.partes[i].estado, EstadoParte::Perdido);
       EXPECT_EQ(d.partes[i].observacao, nucleo::traduzir("pdf-obs-pagina-sumiu"));
     }
     // The last page kept may have lost the end of its content to the cut.
-    EXPECT_EQ(d.contagem.integros + d.contagem.parciais, na_copia);
     if (caso.fonte_no_fim) {
       EXPECT_EQ(d.contagem.integros, 0u);
     } else {
-      EXPECT_GE(d.contagem.integros + 1, na_copia);
+      EXPECT_GE(d.contagem.integros + 1, guardadas);
     }
     const auto share = percentual_recuperado(d);
     if (share) {
-      EXPECT_LT(*share, 100.0 * static_cast<double>(na_copia) / 30 + 1);
+      EXPECT_LT(*share, 100.0 * static_cast<double>(guardadas) / 30 + 1);
     }
   }
 }

@@ -154,7 +154,7 @@ TEST(PdfEscritor, ArvoreRefeitaUsaAGeracaoDasPaginas) {
   const std::string saida = e.saida();
   EXPECT_NE(saida.find("/Kids [3 2 R]"), std::string::npos) << saida;
   // The page took the size it inherited before changing parent.
-  EXPECT_NE(saida.find("3 2 obj\n<< /Type /Page /Parent 4 0 R /MediaBox [0 0 50 50]>>"),
+  EXPECT_NE(saida.find("3 2 obj\n<< /Type /Page /Parent 8 0 R /MediaBox [0 0 50 50]>>"),
             std::string::npos)
       << saida;
 }

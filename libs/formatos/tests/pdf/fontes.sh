@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the sound PDFs the tests damage, with real producers: Ghostscript writes a six-page
-# document (text and a small picture) and a forty-page one, qpdf rewrites the first with object
-# streams, linearized, in its QDF form and encrypted with an empty user password, and an
-# incremental update is appended to it.
+# document (text and a small picture), a forty-page one and a six-page one of text only; qpdf
+# rewrites the first with object streams, linearized, in its QDF form and encrypted with an empty
+# user password, and the last linearized and encrypted; an incremental update is appended to the
+# first.
 # Usage: fontes.sh FOLDER
 set -euo pipefail
 pasta="$1"
@@ -50,6 +51,18 @@ cat > doc40.ps <<'PS'
 PS
 gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -o gs40.pdf doc40.ps
 
+# Six pages of text only, 25 lines each, with qpdf's linearized and protected forms of it.
+cat > texto.ps <<'PS'
+%!PS
+/Helvetica findfont 12 scalefont setfont
+1 1 6 { /i exch def
+0 1 24 { /j exch def 72 720 j 16 mul sub moveto (Pagina ) show i 3 string cvs show ( linha ) show j 3 string cvs show ( do documento.) show } for
+showpage } for
+PS
+gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -o texto.pdf texto.ps
+qpdf --linearize texto.pdf texto-linearizado.pdf
+qpdf --encrypt "" dono 256 -- texto.pdf texto-cripto.pdf
+
 # An incremental update: a new /Info object appended with its own table and trailer.
 /usr/bin/python3 - gs.pdf incremental.pdf <<'PY'
 import re, sys
@@ -70,4 +83,4 @@ saida += b'trailer\n<< /Size %d /Root %s /Info %d 0 R /Prev %d >>\n' % (num + 1,
 saida += b'startxref\n%d\n%%%%EOF\n' % xref
 open(sys.argv[2], 'wb').write(saida)
 PY
-rm -f doc.ps doc40.ps
+rm -f doc.ps doc40.ps texto.ps
