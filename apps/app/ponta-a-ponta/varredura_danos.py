@@ -308,6 +308,12 @@ def texto_nunca_menos(original, copia):
     except UnicodeDecodeError:
         texto = dados.decode('cp1252', 'replace')
     linhas = linhas_limpas(um_de_cada.bytes_de(original), codificacao)[:-3]
+    # A line of the damaged file that is no line of the sound text is the damage's making (the
+    # halves of two lines a shifted UTF-16 glued together, a foreign text's), not the document's.
+    sao = SAOS.get(os.path.dirname(original))
+    if sao:
+        proprias = medida.decodificar_texto(um_de_cada.bytes_de(sao), codificacao, 'replace')
+        linhas = [linha for linha in linhas if linha.strip() in proprias]
     if copia.lower().endswith('.rtf'):
         # An RTF's braces that closed its document too early are taken out: its text stays.
         sem_chaves = str.maketrans('', '', '{}')
@@ -372,7 +378,8 @@ LEGADOS = [('Relatório KOI8-R.txt', 'ru', 'koi8_r'), ('Relatório Windows-1251.
            ('Relatório ISO-8859-7.txt', 'el', 'iso8859_7')]
 # By sample name, the encoding its text is in.
 CODIFICACAO_DA_AMOSTRA = {nome: codificacao for nome, _, codificacao in LEGADOS}
-CODIFICACAO_DA_AMOSTRA.update({'Notas UTF-16LE sem marca.txt': 'utf-16-le',
+CODIFICACAO_DA_AMOSTRA.update({'Tabela antiga.csv': 'cp1252',
+                               'Notas UTF-16LE sem marca.txt': 'utf-16-le',
                                'Notas UTF-16BE sem marca.txt': 'utf-16-be'})
 
 

@@ -104,6 +104,38 @@ std::optional<std::size_t> achar(Bytes t, std::size_t desde, std::size_t ate,
   return static_cast<std::size_t>(*p);
 }
 
+// Whether the 4 KiB from `desde` hold a byte outside UTF-8 (a sequence cut by the window's end
+// aside).
+bool fora_de_utf8_adiante(Bytes t, std::size_t desde) {
+  const std::size_t ate = std::min(t.size(), desde + 4096);
+  for (std::size_t i = desde; i + 4 < ate;) {
+    const auto [k, n] = classe(t, i);
+    if (k == Classe::ForaUtf8) return true;
+    i += n;
+  }
+  return false;
+}
+
+// Past the last control byte before the first 64 bytes in a row without one, when the control
+// bytes before it are as many as random bytes hold (one in eight); else 0.
+std::size_t inicio_apos_controles(Bytes t) {
+  std::uint64_t controles = 0;
+  std::size_t fim = 0, limpos = 0, i = 0;
+  for (; i < t.size() && limpos < LIMPOS; ++i) {
+    if (t[i] == 0) continue;
+    if (TABELA_CONTROLE[t[i]] && controle(t, i)) {
+      ++controles;
+      fim = i + 1;
+      limpos = 0;
+    } else {
+      ++limpos;
+    }
+  }
+  const bool texto = limpos >= LIMPOS || (i >= t.size() && limpos >= VAO);
+  if (fim == 0 || !texto || controles < 2 || controles * 16 < fim) return 0;
+  return fim;
+}
+
 bool letra(std::uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The mark a text of its kind opens with, when it stands soon after `inicio`; else `inicio`: the
@@ -155,8 +187,14 @@ std::size_t inicio_apos_lixo(Bytes t, TipoTexto tipo) {
   }
   // Text must follow: a run of clean bytes, or the clean end of a short one.
   const bool texto = limpos >= LIMPOS || (i >= t.size() && limpos >= VAO);
-  if (fim == 0 || !texto || !c.parece_lixo(fim)) return 0;
-  return marca_do_tipo(t, fim, tipo);
+  const std::size_t em_utf8 = fim > 0 && texto && c.parece_lixo(fim) ? fim : 0;
+  // A text in an 8-bit encoding holds bytes outside UTF-8 of its own (as often as every few
+  // words), but no control byte: where such bytes follow, the text starts past the random bytes'
+  // last control byte.
+  const std::size_t em_8_bits = inicio_apos_controles(t);
+  if (em_8_bits > 0 && fora_de_utf8_adiante(t, em_utf8 > 0 ? em_utf8 : em_8_bits + VAO))
+    return marca_do_tipo(t, em_8_bits, tipo);
+  return em_utf8 > 0 ? marca_do_tipo(t, em_utf8, tipo) : 0;
 }
 
 std::size_t fim_antes_do_lixo(Bytes t) {

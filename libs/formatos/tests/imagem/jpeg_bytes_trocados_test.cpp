@@ -27,7 +27,8 @@ double diferentes(const std::string& a, const std::string& b) {
   if (a.size() != b.size() || a.empty()) return 1.0;
   std::size_t n = 0;
   for (std::size_t i = 0; i < a.size(); ++i)
-    n += std::abs(int(static_cast<unsigned char>(a[i])) - int(static_cast<unsigned char>(b[i]))) > 6;
+    n +=
+        std::abs(int(static_cast<unsigned char>(a[i])) - int(static_cast<unsigned char>(b[i]))) > 6;
   return double(n) / double(a.size());
 }
 
@@ -63,8 +64,7 @@ TEST(MotorJpeg, BytesTrocadosQueODecodificadorNaoVeNaoPassamPorSaos) {
       if (v == Veredito::Saudavel || v == Veredito::Reparavel) {
         EXPECT_LT(fora, 0.10);
       }
-      if (r.decodificada && *r.decodificada &&
-          (*r.decodificada)->aviso == AVISO_DC_FORA)
+      if (r.decodificada && *r.decodificada && (*r.decodificada)->aviso == AVISO_DC_FORA)
         ++silenciosos;
     }
   }

@@ -216,20 +216,21 @@ TEST_P(CodificacaoComEstranhos, CopiaGuardaAsLinhas) {
   }
   EXPECT_FALSE(r.d.achados.empty()) << r.d.resumo;
   EXPECT_NE(r.d.veredito, Veredito::Saudavel);
-  // Every line the damaged file still holds whole is in the copy: from UTF-16 in UTF-8, from a
-  // legacy encoding in its own bytes.
-  const bool utf16 = std::string(c.codec).starts_with("utf-16");
+  // Every line the damaged file still holds whole is in the copy: from UTF-16 and Windows-1252 in
+  // UTF-8, from another legacy encoding in its own bytes.
+  const bool em_utf8 =
+      std::string(c.codec).starts_with("utf-16") || std::string(c.codec) == "cp1252";
   const auto codificadas = linhas_codificadas(sao, c.codec);
   const auto legiveis = linhas_de(utf8);
   ASSERT_EQ(codificadas.size(), legiveis.size());
   std::vector<std::string> faltam;
   for (std::size_t i = 0; i < codificadas.size(); ++i) {
     if (danificado.find(codificadas[i]) == std::string::npos) continue;
-    if (r.saida.find(utf16 ? legiveis[i] : codificadas[i]) == std::string::npos)
+    if (r.saida.find(em_utf8 ? legiveis[i] : codificadas[i]) == std::string::npos)
       faltam.push_back(legiveis[i]);
   }
   // What stays of foreign bytes is never what the encoding cannot read.
-  EXPECT_TRUE(le_estrito(r.saida, utf16 ? "utf-8-sig" : c.codec));
+  EXPECT_TRUE(le_estrito(r.saida, em_utf8 ? "utf-8-sig" : c.codec));
   EXPECT_TRUE(faltam.empty()) << faltam.size() << " linhas, como " << faltam.front() << "\n"
                               << r.d.resumo;
   if (const auto pct = percentual_recuperado(r.d)) {
@@ -255,6 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCodificacao{"big5_lixo_na_frente", "big5", lixo_na_frente},
         CasoCodificacao{"euc_kr_rajadas", "euc_kr", rajadas},
         CasoCodificacao{"cp1250_lixo_curto", "cp1250", lixo_curto},
+        CasoCodificacao{"cp1252_lixo_na_frente", "cp1252", lixo_na_frente},
         CasoCodificacao{"utf16le_primeiros_4k_zerados", "utf-16-le", primeiros_4k_zerados},
         CasoCodificacao{"utf16be_primeiros_4k_zerados", "utf-16-be", primeiros_4k_zerados},
         CasoCodificacao{"utf16le_lf_para_crlf", "utf-16-le", lf_para_crlf},
