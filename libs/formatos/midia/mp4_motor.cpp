@@ -230,6 +230,9 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
     anotar_problema(d, diario,
                     traduzir("mp4-offsets-deslocados", {{"tamanho", formatar_tamanho(origem)}}));
   }
+  if (declaradas != nullptr && std::any_of(moov.filhas.begin(), moov.filhas.end(),
+                                           [](const Caixa& c) { return c.tipo == 0; }))
+    declaradas->push_back(mp4::TrilhaDeclarada{0, 0, 0, 0, true});
   const Caixa* mvhd = primeira(moov, fourcc("mvhd"));
   const std::uint32_t escala_filme = mvhd ? escala_tempo(*mvhd) : 1000;
   bool cortado = false;

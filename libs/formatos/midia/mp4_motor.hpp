@@ -24,6 +24,9 @@ struct TrilhaDeclarada {
   std::size_t parte = 0;
   double declarados = 0;
   double mantidos = 0;
+  // Not a track: a stretch of the index zeroed where tracks may have stood (a box of type 0).
+  // What the film declared is then not known.
+  bool zerada = false;
 };
 }  // namespace mp4
 

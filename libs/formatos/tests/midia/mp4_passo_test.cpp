@@ -120,6 +120,10 @@ TEST(Mp4Passo, GravaOReparoENadaQuandoIrrecuperavel) {
   EXPECT_EQ(r->diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
   EXPECT_TRUE(teste::decodifica_limpo(destino));
   EXPECT_EQ(diario.entradas.back().etapa, ETAPA_VALIDACAO);
+  // The check speaks of the frames it decoded, not of "parts".
+  ASSERT_EQ(r->validacao.arquivos_ok, r->validacao.arquivos_total);
+  EXPECT_EQ(diario.entradas.back().mensagem,
+            nucleo::traduzir("mp4-validacao-ok", {{"n", r->validacao.arquivos_ok}}));
 
   Dados sem_indice = teste::video("normal.mp4");
   sem_indice.resize(teste::achar_topo(sem_indice, "moov").pos);
@@ -240,7 +244,8 @@ TEST_P(Mp4ExameMedido, ParteSalvaEOQueACopiaDecodifica) {
   const auto copia = pasta.gravar("copia.mp4", exame.resultado.saida.contigua());
   const double som = teste::segundos_decodificados(copia) / 10.0;
   const double imagem = static_cast<double>(teste::quadros_decodificados(copia)) / 250.0;
-  EXPECT_LE(*percentual, (som + imagem) / 2 * 100 + 1) << som << " " << imagem;
+  // A film plays whole only where both do: the share is held to the lesser of the two.
+  EXPECT_LE(*percentual, std::min(som, imagem) * 100 + 1) << som << " " << imagem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Danos, Mp4ExameMedido, ::testing::ValuesIn(DANOS_MEDIDOS),
