@@ -111,10 +111,10 @@ void medir_pelo_conferido(Diagnostico& d, const std::vector<mp4::TrilhaDeclarada
                       static_cast<double>(menor->lido) * static_cast<double>(declarado))
       menor = Medida{declarado, conferido};
   };
-  bool zerada = false;
+  bool desconhecido = false;
   for (const auto& t : trilhas) {
-    zerada = zerada || t.zerada;
-    if (t.zerada || t.parte >= d.partes.size()) continue;
+    desconhecido = desconhecido || t.desconhecido;
+    if (t.desconhecido || t.parte >= d.partes.size()) continue;
     Parte& p = d.partes[t.parte];
     const auto ms = [](double s) {
       return s > 0 ? static_cast<std::uint64_t>(std::llround(s * MILISSEGUNDOS)) : 0;
@@ -146,8 +146,8 @@ void medir_pelo_conferido(Diagnostico& d, const std::vector<mp4::TrilhaDeclarada
     comparar(declarado, conferido);
   }
   if (menor) d.medida = menor;
-  // The index lost a stretch where other tracks may have been: what the film declared is unknown.
-  if (menor && zerada) d.medida->declarado.reset();
+  // What the film declared is not known: so is the share.
+  if (desconhecido) d.medida = Medida{std::nullopt, menor ? menor->lido : 0};
   if (esperado > 0 && lido == 0 && d.veredito != Veredito::Irrecuperavel) {
     concluir(d, diario, Veredito::Irrecuperavel, nucleo::traduzir("mp4-concl-nada-lido"));
   } else {
@@ -165,6 +165,9 @@ Exame examinar_mp4(Bytes dados, Diario& diario) {
   std::vector<LeituraTrilha> lidas;
   exame.validacao = validar_mp4(r.saida, &lidas);
   medir_pelo_conferido(r.diagnostico, trilhas, *exame.validacao, lidas, diario);
+  // A copy no reader opens holds nothing proven, whatever its fragments held.
+  if (!exame.validacao->abriu && !(r.diagnostico.medida && r.diagnostico.medida->declarado))
+    r.diagnostico.medida = Medida{1, 0};
   acatar_validacao(r.diagnostico, *exame.validacao, diario);
   return exame;
 }
