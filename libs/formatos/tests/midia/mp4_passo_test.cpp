@@ -279,5 +279,22 @@ TEST(Mp4Exame, OutroArquivoAnexadoFicaDeFora) {
   }
 }
 
+// A fragmented film cut short: nothing in what is left lists the fragments that followed, so the
+// share is unknown rather than the bytes' guess; with its index zeroed, no reader opens the copy
+// and its share is nothing.
+TEST(Mp4Exame, FragmentadoCortadoNaoDizParcelaESemIndiceNada) {
+  Dados cortado = teste::video("frag.mp4");
+  cortado.resize(cortado.size() / 2);
+  Diario diario;
+  const Exame exame = examinar_mp4(cortado, diario);
+  EXPECT_EQ(exame.resultado.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_FALSE(percentual_recuperado(exame.resultado.diagnostico).has_value());
+
+  Dados sem_indice = teste::video("frag.mp4");
+  zerar_caixas(sem_indice, {"moov"});
+  const Exame outro = examinar_mp4(sem_indice, diario);
+  EXPECT_EQ(percentual_recuperado(outro.resultado.diagnostico), 0.0);
+}
+
 }  // namespace
 }  // namespace tessel::formatos::midia
