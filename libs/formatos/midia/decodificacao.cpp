@@ -263,6 +263,38 @@ ConferenciaAudio conferir_audio(const Saida& saida, std::string_view formato) {
   return {Validacao{true, total, ok, std::nullopt}, segundos, segundos_ok};
 }
 
+AmostrasDecodificadas amostras_decodificadas(const Saida& saida, std::string_view formato) {
+  CapturaFfmpeg captura;
+  Fonte fonte(saida);
+  auto aberta = abrir(fonte, formato, captura);
+  if (!aberta) return {0, true};
+  AVFormatContext* entrada = aberta->entrada.get();
+  const int indice = trilha_de_audio(entrada);
+  if (indice < 0) return {0, true};
+  Codec codec = abrir_decodificador(entrada->streams[indice], false);
+  if (!codec) return {0, true};
+  const auto erros_antes = captura.erros();
+  AmostrasDecodificadas r;
+  AVPacket* pacote = aberta->pacote.get();
+  AVFrame* quadro = aberta->quadro.get();
+  int lido;
+  while ((lido = av_read_frame(entrada, pacote)) >= 0) {
+    if (pacote->stream_index == indice) {
+      if (avcodec_send_packet(codec.get(), pacote) < 0) r.com_erros = true;
+      int recebido;
+      while ((recebido = avcodec_receive_frame(codec.get(), quadro)) >= 0) {
+        r.amostras += static_cast<std::uint64_t>(std::max(quadro->nb_samples, 0));
+        av_frame_unref(quadro);
+      }
+      if (recebido != AVERROR(EAGAIN) && recebido != AVERROR_EOF) r.com_erros = true;
+    }
+    av_packet_unref(pacote);
+  }
+  if (!fim_dos_dados(lido)) r.com_erros = true;
+  r.com_erros = r.com_erros || captura.erros() != erros_antes;
+  return r;
+}
+
 Validacao validar_trilhas(const Saida& saida, std::string_view formato,
                           std::uint64_t orcamento_video, std::vector<LeituraTrilha>* por_trilha) {
   CapturaFfmpeg captura;

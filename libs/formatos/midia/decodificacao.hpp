@@ -32,6 +32,15 @@ struct ConferenciaAudio {
 };
 ConferenciaAudio conferir_audio(const Saida& saida, std::string_view formato);
 
+// The sample frames the decoder makes of the default audio track, errors or not: what a player
+// that plays on past an error gets (0 when the bytes do not open or hold no sound it decodes);
+// and whether it met an error on the way.
+struct AmostrasDecodificadas {
+  std::uint64_t amostras = 0;
+  bool com_erros = false;
+};
+AmostrasDecodificadas amostras_decodificadas(const Saida& saida, std::string_view formato);
+
 // Reads the bytes the same way and decodes every packet of every sound or picture track it has a
 // decoder for, each track once; the picture tracks only until `orcamento_video` bytes of their
 // packets were decoded, so that a large film costs a bounded time (later picture packets are not

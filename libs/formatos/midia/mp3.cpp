@@ -3,6 +3,7 @@
 #include "formatos/midia/mp3.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,7 @@ struct Estado {
   std::vector<TrechoMp3> trechos;
   std::uint64_t pulados = 0;
   std::uint64_t preenchimento = 0;  // zeros after the last frame: padding, not sound
+  std::uint64_t salvos = 0;         // bytes of frames kept from damaged stretches
   bool cortado = false;
 };
 
@@ -139,6 +141,34 @@ std::optional<std::pair<std::uint64_t, QuadroMp3>> ressincronizar(Bytes bytes, s
   return std::nullopt;
 }
 
+// The frames of a damaged stretch [de, ate) as a player finds them: a header of a kind the sound
+// has there (the one before the stretch, or the one after it) starts a frame of the length it
+// gives; any other byte is passed over. Such frames are kept as damaged (what a player gets from
+// the damaged file, the copy keeps); gives the bytes kept.
+std::uint64_t salvar_quadros(Bytes bytes, std::uint64_t de, std::uint64_t ate,
+                             const QuadroMp3& antes, const QuadroMp3& depois, Estado& e) {
+  std::uint64_t salvos = 0;
+  for (std::uint64_t y = de; y < ate;) {
+    const auto h = bytes[y] == 0xFF ? cabecalho_quadro_mp3(bytes, y) : std::nullopt;
+    if (!h || !(concordam(*h, antes) || concordam(*h, depois)) || y + h->tamanho > ate) {
+      ++y;
+      continue;
+    }
+    TrechoMp3* ultimo = e.trechos.empty() ? nullptr : &e.trechos.back();
+    if (ultimo != nullptr && ultimo->danificado && ultimo->fim == y && ultimo->taxa == h->taxa) {
+      ultimo->fim += h->tamanho;
+      ultimo->amostras += h->amostras;
+      ++ultimo->quadros;
+    } else {
+      e.trechos.push_back(TrechoMp3{y, y + h->tamanho, h->amostras, 1, h->taxa, true});
+    }
+    salvos += h->tamanho;
+    y += h->tamanho;
+  }
+  e.salvos += salvos;
+  return salvos;
+}
+
 // The runs of agreeing frames from the first frame to the end of the region. A confirmed frame of
 // another kind right where the last one ends starts a new run with no damage between.
 void percorrer_quadros(Bytes bytes, std::uint64_t p, Estado& e) {
@@ -180,13 +210,14 @@ void percorrer_quadros(Bytes bytes, std::uint64_t p, Estado& e) {
     }
     const auto c = ressincronizar(bytes, x, atual, e);
     if (!c) {
+      const std::uint64_t salvos = salvar_quadros(bytes, x, e.fim, atual, atual, e);
       if (e.fim - x < MENOR_ESTRAGO_FINAL)
         e.cortado = true;
       else
-        e.pulados += e.fim - x;
+        e.pulados += e.fim - x - salvos;
       return;
     }
-    e.pulados += c->first - x;
+    e.pulados += c->first - x - salvar_quadros(bytes, x, c->first, atual, c->second, e);
     atual = c->second;
     trecho = TrechoMp3{c->first, c->first, 0, 0, atual.taxa};
     x = c->first;
@@ -197,23 +228,76 @@ std::string texto_versao(std::uint8_t versao) {
   return versao == MPEG1 ? "1" : versao == MPEG2 ? "2" : "2.5";
 }
 
-// One part per run, named by where it sits in time; gives the total time. Only a run that
-// follows a damaged stretch says where the sound jumps.
-double partes_dos_trechos(const Estado& e, Diagnostico& d, Diario& diario) {
-  double t = 0;
-  for (std::size_t i = 0; i < e.trechos.size(); ++i) {
-    const TrechoMp3& trecho = e.trechos[i];
-    if (i > 0 && trecho.inicio != e.trechos[i - 1].fim)
-      anotar_problema(d, diario, traduzir("mp3-trecho-estragado", {{"tempo", texto_duracao(t)}}));
-    const std::string inicio = texto_duracao(t);
-    t += static_cast<double>(trecho.amostras) / trecho.taxa;
+// The time of the sound kept: all of it, and of the runs whose frames chained whole.
+struct Tempos {
+  double total = 0;
+  double inteiros = 0;
+};
+
+// One part per run, named by where it sits in time, and one for the frames kept from damaged
+// stretches; gives the times. Only a run that follows a damaged stretch says where the sound
+// jumps.
+Tempos partes_dos_trechos(const Estado& e, Diagnostico& d, Diario& diario) {
+  Tempos t;
+  std::uint64_t danificados = 0, bytes_danificados = 0;
+  const TrechoMp3* anterior = nullptr;
+  for (const TrechoMp3& trecho : e.trechos) {
+    const double duracao = static_cast<double>(trecho.amostras) / trecho.taxa;
+    if (trecho.danificado) {
+      danificados += trecho.quadros;
+      bytes_danificados += trecho.fim - trecho.inicio;
+      t.total += duracao;
+      anterior = &trecho;
+      continue;
+    }
+    if (anterior != nullptr && (anterior->danificado || trecho.inicio != anterior->fim))
+      anotar_problema(d, diario,
+                      traduzir("mp3-trecho-estragado", {{"tempo", texto_duracao(t.total)}}));
+    const std::string inicio = texto_duracao(t.total);
+    t.total += duracao;
+    t.inteiros += duracao;
     Parte parte;
-    parte.nome = traduzir("parte-som-trecho", {{"inicio", inicio}, {"fim", texto_duracao(t)}});
+    parte.nome =
+        traduzir("parte-som-trecho", {{"inicio", inicio}, {"fim", texto_duracao(t.total)}});
     parte.recuperado = trecho.fim - trecho.inicio;
     parte.observacao = traduzir("obs-quadros", {{"n", trecho.quadros}});
     d.partes.push_back(std::move(parte));
+    anterior = &trecho;
+  }
+  if (danificados > 0) {
+    Parte parte;
+    parte.nome = traduzir("mp3-parte-danificados");
+    parte.estado = EstadoParte::ComErros;
+    parte.recuperado = bytes_danificados;
+    parte.observacao = traduzir("obs-quadros", {{"n", danificados}});
+    d.partes.push_back(std::move(parte));
   }
   return t;
+}
+
+// The sound in milliseconds. Declared: the time of the frames kept, and of the bytes lost between
+// and before them at the frames' mean rate (the sound's own bytes, from its first frame to the
+// end of its region, less the padding after it); for a file cut inside a frame, the length its
+// Xing or Info header declares, and without one nothing says what the cut took (unknown). Read
+// whole: the runs whose frames chained; anything lost or damaged keeps it under the whole.
+Medida medir(const Estado& e, const Tempos& tempos, std::uint64_t guardados,
+             std::uint64_t esperados, std::uint64_t declarado_xing) {
+  const auto ms = [](double s) {
+    return s > 0 ? static_cast<std::uint64_t>(std::llround(s * 1000.0)) : 0;
+  };
+  Medida m{std::nullopt, ms(tempos.inteiros)};
+  if (e.cortado && declarado_xing == 0) return m;
+  const std::uint64_t bytes = std::max(esperados, declarado_xing);
+  const double por_segundo = tempos.total > 0 ? static_cast<double>(guardados) / tempos.total : 0;
+  const std::uint64_t perdidos = bytes > guardados ? bytes - guardados : 0;
+  const std::uint64_t declarado =
+      ms(tempos.total + (por_segundo > 0 ? static_cast<double>(perdidos) / por_segundo : 0));
+  m.declarado = declarado;
+  if (perdidos == 0 && e.salvos == 0)
+    m.lido = declarado;
+  else
+    m.lido = std::min(m.lido, declarado > 0 ? declarado - 1 : 0);
+  return m;
 }
 
 // The ID3v2 tag kept, the runs (their first bytes copied, so that the duration header can be
@@ -300,7 +384,7 @@ ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
                                      {"taxa", referencia.taxa}}));
 
   percorrer_quadros(bytes, p, e);
-  const double tempo_total = partes_dos_trechos(e, d, diario);
+  const Tempos tempos = partes_dos_trechos(e, d, diario);
   if (e.preenchimento > 0) {
     anotar_problema(
         d, diario, traduzir("mp3-preenchimento", {{"tamanho", formatar_tamanho(e.preenchimento)}}));
@@ -320,6 +404,7 @@ ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
   }
   std::uint64_t total = 0;
   for (const auto& t : e.trechos) total += t.fim - t.inicio;
+  std::uint64_t declarado_xing = 0;
   if (e.cortado) {
     anotar_problema(d, diario, traduzir("mp3-cortado"));
     e.limpo = false;
@@ -327,10 +412,11 @@ ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
     // here. Without such a header nothing in the file says how long the sound was, and the share
     // saved is unknown rather than guessed.
     // (A count of 0 declares nothing either.)
-    const std::uint64_t declarado =
+    declarado_xing =
         e.trechos.empty()
             ? 0
             : bytes_declarados_xing(bytes.subspan(e.trechos.front().inicio)).value_or(0);
+    const std::uint64_t declarado = declarado_xing;
     Parte fim;
     fim.nome = traduzir("mp3-parte-fim");
     if (declarado == 0) {
@@ -348,9 +434,10 @@ ResultadoMotor motor_mp3(std::span<const std::uint8_t> bytes, Diario& diario) {
   r.saida = montar_saida(bytes, e, total, d, diario);
   d.bytes_esperados = e.fim - p - e.preenchimento + comeco_zerado;
   d.bytes_recuperados = total;
+  d.medida = medir(e, tempos, total, d.bytes_esperados, declarado_xing);
 
-  const nucleo::Argumentos tempo{{"tempo", texto_duracao(tempo_total)}};
-  if (e.pulados > 0 || comeco_zerado > 0) {
+  const nucleo::Argumentos tempo{{"tempo", texto_duracao(tempos.total)}};
+  if (e.pulados > 0 || comeco_zerado > 0 || e.salvos > 0) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("mp3-concl-parcial-trechos", tempo));
   } else if (e.limpo) {

@@ -20,6 +20,9 @@ struct TrechoMp3 {
   std::uint64_t amostras = 0;
   std::uint64_t quadros = 0;
   std::uint32_t taxa = 0;  // samples per second of its frames
+  // Frames found in a damaged stretch by their headers alone (the stretch did not chain): a
+  // player decodes them as it finds them, so they are kept, but their data may be damaged.
+  bool danificado = false;
 };
 
 // Diagnoses the bytes and builds the repaired file; never fails. Journals under "diagnóstico".

@@ -94,7 +94,8 @@ bool anotar_danos_fragmentos(const std::map<std::uint32_t, std::uint64_t>& ruins
 // A fragmented file, copied fragment by fragment; the index written once, as it was read. A last
 // fragment cut by the end of the file keeps the samples that lie whole in it.
 void caminho_fragmentado(Bytes dados, const Mapa& m, const std::vector<Caixa>& indice,
-                         std::size_t problemas, ResultadoMotor& r, Diario& diario) {
+                         std::size_t problemas, ResultadoMotor& r, Diario& diario,
+                         std::vector<mp4::TrilhaDeclarada>* declaradas) {
   const std::uint64_t l = dados.size();
   Diagnostico& d = r.diagnostico;
   Saida& saida = r.saida;
@@ -169,6 +170,8 @@ void caminho_fragmentado(Bytes dados, const Mapa& m, const std::vector<Caixa>& i
     d.partes.push_back(
         parte(traduzir("mp4-parte-ultimo"), EstadoParte::Perdido, 0, traduzir("mp4-obs-cortado")));
   }
+  if (cortado && declaradas != nullptr)
+    declaradas->push_back(mp4::TrilhaDeclarada{0, 0, 0, 0, true});
   // The cut fragment, kept in part, is one of those saved.
   const std::uint64_t salvos = fragmentos + (aparado ? 1 : 0);
   d.bytes_esperados = l;
@@ -230,6 +233,9 @@ void caminho_comum(Bytes dados, const Mapa& m, std::vector<Caixa> indice, std::s
     anotar_problema(d, diario,
                     traduzir("mp4-offsets-deslocados", {{"tamanho", formatar_tamanho(origem)}}));
   }
+  if (declaradas != nullptr && std::any_of(moov.filhas.begin(), moov.filhas.end(),
+                                           [](const Caixa& c) { return c.tipo == 0; }))
+    declaradas->push_back(mp4::TrilhaDeclarada{0, 0, 0, 0, true});
   const Caixa* mvhd = primeira(moov, fourcc("mvhd"));
   const std::uint32_t escala_filme = mvhd ? escala_tempo(*mvhd) : 1000;
   bool cortado = false;
@@ -440,7 +446,7 @@ ResultadoMotor motor_mp4(Bytes dados, Diario& diario, std::vector<mp4::TrilhaDec
     return r;
   }
   if (m.moof) {
-    caminho_fragmentado(dados, m, *indice, problemas, r, diario);
+    caminho_fragmentado(dados, m, *indice, problemas, r, diario, trilhas);
   } else {
     caminho_comum(dados, m, std::move(*indice), problemas, r, diario, trilhas);
   }

@@ -24,6 +24,10 @@ struct TrilhaDeclarada {
   std::size_t parte = 0;
   double declarados = 0;
   double mantidos = 0;
+  // Not a track: what the film declared is not known (a stretch of the index zeroed where tracks
+  // may have stood, a box of type 0; or a fragmented film cut, whose later fragments nothing
+  // lists).
+  bool desconhecido = false;
 };
 }  // namespace mp4
 

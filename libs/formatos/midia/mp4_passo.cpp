@@ -103,8 +103,18 @@ void medir_pelo_conferido(Diagnostico& d, const std::vector<mp4::TrilhaDeclarada
                           const Validacao& v, const std::vector<LeituraTrilha>& lidas,
                           Diario& diario) {
   std::uint64_t esperado = 0, lido = 0;
+  // The film plays whole only where every track does: its measure is its track that kept the
+  // smallest share of what it declares.
+  std::optional<Medida> menor;
+  const auto comparar = [&menor](std::uint64_t declarado, std::uint64_t conferido) {
+    if (!menor || static_cast<double>(conferido) * static_cast<double>(*menor->declarado) <
+                      static_cast<double>(menor->lido) * static_cast<double>(declarado))
+      menor = Medida{declarado, conferido};
+  };
+  bool desconhecido = false;
   for (const auto& t : trilhas) {
-    if (t.parte >= d.partes.size()) continue;
+    desconhecido = desconhecido || t.desconhecido;
+    if (t.desconhecido || t.parte >= d.partes.size()) continue;
     Parte& p = d.partes[t.parte];
     const auto ms = [](double s) {
       return s > 0 ? static_cast<std::uint64_t>(std::llround(s * MILISSEGUNDOS)) : 0;
@@ -120,6 +130,7 @@ void medir_pelo_conferido(Diagnostico& d, const std::vector<mp4::TrilhaDeclarada
       if (!lida) p.estado = EstadoParte::Perdido;
       esperado += 1;
       lido += p.recuperado;
+      comparar(1, p.recuperado);
       continue;
     }
     const std::uint64_t conferido = std::min(declarado, ms(verificado(t, v, lidas)));
@@ -132,7 +143,11 @@ void medir_pelo_conferido(Diagnostico& d, const std::vector<mp4::TrilhaDeclarada
     }
     esperado += declarado;
     lido += conferido;
+    comparar(declarado, conferido);
   }
+  if (menor) d.medida = menor;
+  // What the film declared is not known: so is the share.
+  if (desconhecido) d.medida = Medida{std::nullopt, menor ? menor->lido : 0};
   if (esperado > 0 && lido == 0 && d.veredito != Veredito::Irrecuperavel) {
     concluir(d, diario, Veredito::Irrecuperavel, nucleo::traduzir("mp4-concl-nada-lido"));
   } else {
@@ -149,14 +164,39 @@ Exame examinar_mp4(Bytes dados, Diario& diario) {
   if (r.saida.vazia() || r.diagnostico.veredito == Veredito::Irrecuperavel) return exame;
   std::vector<LeituraTrilha> lidas;
   exame.validacao = validar_mp4(r.saida, &lidas);
-  acatar_validacao(r.diagnostico, *exame.validacao, diario);
   medir_pelo_conferido(r.diagnostico, trilhas, *exame.validacao, lidas, diario);
+  // A copy no reader opens holds nothing proven, whatever its fragments held.
+  if (!exame.validacao->abriu && !(r.diagnostico.medida && r.diagnostico.medida->declarado))
+    r.diagnostico.medida = Medida{1, 0};
+  acatar_validacao(r.diagnostico, *exame.validacao, diario);
   return exame;
 }
 
+namespace {
+
+// The check's journal line in the frames it decoded, not in "parts"; a copy it read as one whole
+// (a fragmented file whose samples lie in its fragments) or could not open, as any check says it.
+void anotar_quadros(const Validacao& v, Diario& diario) {
+  if (!v.abriu || v.arquivos_total <= 1) return anotar_validacao(v, diario);
+  if (!v.erro && v.arquivos_ok == v.arquivos_total) {
+    registrar(diario, Nivel::ok, ETAPA_VALIDACAO,
+              nucleo::traduzir("mp4-validacao-ok", {{"n", v.arquivos_ok}}));
+    return;
+  }
+  registrar(diario, Nivel::aviso, ETAPA_VALIDACAO,
+            nucleo::traduzir("mp4-validacao-parcial",
+                             {{"ok", v.arquivos_ok}, {"total", v.arquivos_total}}));
+}
+
+}  // namespace
+
 std::expected<ResultadoPasso, ErroPasso> passo_mp4(Bytes dados, const std::filesystem::path& saida,
                                                    Diario& diario) {
-  return gravar_exame(examinar_mp4(dados, diario), saida, diario);
+  Exame exame = examinar_mp4(dados, diario);
+  const std::optional<Validacao> v = exame.validacao;
+  return gravar_exame(std::move(exame), saida, diario, [&v](Diario& d) {
+    if (v) anotar_quadros(*v, d);
+  });
 }
 
 FuncoesMotor funcoes_mp4() {

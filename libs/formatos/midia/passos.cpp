@@ -27,22 +27,26 @@ void anotar_conferencia(const ConferenciaAudio& c, Diario& diario) {
                                                        {"total", texto_duracao(c.segundos)}}));
 }
 
-// Sound the check could not decode is not saved: each part that holds sound keeps only the share
-// of it the check decoded (a part whose share is not known stays so). Names and states stay as
-// the engine gave them, as the diagnosis shows them; the check's finding is its own line.
-void descontar(Diagnostico& d, const ConferenciaAudio& c) {
-  if (!c.validacao.abriu || c.segundos <= 0 || c.segundos_ok >= c.segundos) return;
-  const double fracao = c.segundos_ok / c.segundos;
-  for (Parte& p : d.partes) {
-    if (p.estado == EstadoParte::Perdido || p.recuperado == 0) continue;
-    if (p.estado == EstadoParte::Parcial && !p.tamanho_esperado) continue;
-    p.tamanho_esperado = std::max(p.tamanho_esperado.value_or(0), p.recuperado);
-    p.recuperado = static_cast<std::uint64_t>(static_cast<double>(p.recuperado) * fracao);
+// What the check read whole of the copy, in the engine's measure: nothing when it could not open
+// it; the share of the sound it decoded without an error, when it could not decode all of it.
+// (The measure is the engine's own where the check decoded everything: PCM shows no damage to a
+// decoder, and a packet's duration is no finer than the engine's count.)
+Validacao com_lido(const Diagnostico& d, const ConferenciaAudio& c) {
+  Validacao v = c.validacao;
+  if (!d.medida) return v;
+  if (!v.abriu) {
+    v.lido = 0;
+  } else if (c.segundos > 0 && c.segundos_ok < c.segundos) {
+    v.lido = static_cast<std::uint64_t>(static_cast<double>(d.medida->lido) * c.segundos_ok /
+                                        c.segundos);
+  } else if (v.arquivos_ok < v.arquivos_total) {
+    v.lido = d.medida->lido * v.arquivos_ok / v.arquivos_total;
   }
+  return v;
 }
 
 // The examination the diagnosis and the step share: the engine, then its copy decoded, the sound
-// the check could not decode taken off the share, and the verdict held to the check.
+// the check could not decode taken off the measure, and the verdict held to the check.
 struct ExameAudio {
   Exame exame;
   ConferenciaAudio conferencia;
@@ -54,8 +58,7 @@ ExameAudio examinar_audio(Entrada motor, std::string_view formato,
   ResultadoMotor& r = x.exame.resultado;
   if (r.saida.vazia() || r.diagnostico.veredito == Veredito::Irrecuperavel) return x;
   x.conferencia = conferir_audio(r.saida, formato);
-  descontar(r.diagnostico, x.conferencia);
-  x.exame.validacao = x.conferencia.validacao;
+  x.exame.validacao = com_lido(r.diagnostico, x.conferencia);
   acatar_validacao(r.diagnostico, *x.exame.validacao, diario);
   return x;
 }

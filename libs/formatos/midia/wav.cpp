@@ -2,6 +2,7 @@
 #include "formatos/midia/wav.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "formatos/diagnostico.hpp"
@@ -184,6 +185,25 @@ bool sete_bits(Bytes som) {
   return nao_zero >= MINIMO_SETE_BITS;
 }
 
+// Sound that came through a transfer in text mode, every LF (0x0A) made CR LF: among many LF
+// bytes, not one without a CR before it (in real samples, one LF in 256 has one). Gives where the
+// first CR was put in: from there on every sample is shifted.
+constexpr std::uint64_t MINIMO_LF = 16;
+std::optional<std::uint64_t> crlf_inserido(Bytes som) {
+  const Bytes janela =
+      som.first(static_cast<std::size_t>(std::min<std::uint64_t>(som.size(), JANELA)));
+  std::uint64_t lfs = 0;
+  std::optional<std::uint64_t> primeiro;
+  for (std::size_t i = 0; i < janela.size(); ++i) {
+    if (janela[i] != 0x0A) continue;
+    if (i == 0 || janela[i - 1] != 0x0D) return std::nullopt;
+    if (!primeiro) primeiro = i - 1;
+    ++lfs;
+  }
+  if (lfs < MINIMO_LF) return std::nullopt;
+  return primeiro;
+}
+
 bool zerado(Bytes b) {
   return std::all_of(b.begin(), b.end(), [](std::uint8_t x) { return x == 0; });
 }
@@ -275,6 +295,50 @@ std::vector<std::uint8_t> corpo_escrito(const FormatoWav& f, bool presumido) {
   return corpo;
 }
 
+// The sound in milliseconds: what the data chunk declares (the sound present when its size was
+// never written or there is none) and what the copy holds whole. Sound lost, however short, keeps
+// the share under the whole; a distorted sound holds nothing; a presumed format leaves the share
+// unknown.
+Medida medir(const Estado& e, std::uint64_t w, double por_segundo, bool faltam, bool estragado,
+             bool duvida) {
+  const auto ms = [por_segundo](std::uint64_t b) {
+    return static_cast<std::uint64_t>(std::llround(static_cast<double>(b) * 1000.0 / por_segundo));
+  };
+  Medida m{std::nullopt, ms(w)};
+  if (duvida) return m;
+  const bool com_tamanho = e.achou_data && !e.nunca_escrito && e.declarado > w;
+  const std::uint64_t declarado = ms(com_tamanho ? e.declarado : w);
+  m.declarado = declarado;
+  if (estragado)
+    m.lido = 0;
+  else if (faltam)
+    m.lido = std::min(m.lido, declarado > 0 ? declarado - 1 : 0);
+  else
+    m.lido = declarado;
+  return m;
+}
+
+// How much of a codec's part block to keep, read alone in a file of its own (each block of these
+// codecs decodes by itself): the longest start of it that its decoder reads without an error and
+// that still makes every sample the whole part makes (IMA ADPCM decodes 4 bytes per channel at a
+// time and complains of the bytes left over); nothing when it makes no sample (GSM refuses a
+// short block).
+constexpr std::uint64_t TENTATIVAS_PARTE = 64;
+std::uint64_t parte_que_decodifica(std::span<const std::uint8_t> corpo_formato, Bytes parte,
+                                   std::uint16_t alinhamento) {
+  const std::uint64_t amostras =
+      amostras_decodificadas(montar_wav(corpo_formato, {}, parte, alinhamento), "wav").amostras;
+  if (amostras == 0) return 0;
+  for (std::uint64_t n = parte.size(); n > 0 && parte.size() - n < TENTATIVAS_PARTE; --n) {
+    const auto d = amostras_decodificadas(
+        montar_wav(corpo_formato, {}, parte.first(static_cast<std::size_t>(n)), alinhamento),
+        "wav");
+    if (d.amostras < amostras) break;
+    if (!d.com_erros) return n;
+  }
+  return 0;
+}
+
 }  // namespace
 
 FormatoWav formato_cd_padrao() {
@@ -329,10 +393,24 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
     e.declarado = 0;
   }
   const std::uint64_t a = std::max<std::uint64_t>(f.alinhamento, 1);
-  // A codec's data chunk may end in a part block (its encoder's padding): a whole chunk is kept
-  // whole; of a cut one, the whole blocks.
-  const bool inteiro = e.codec && e.achou_data && e.disponivel == e.declarado;
-  const std::uint64_t w = inteiro ? e.disponivel : e.disponivel - e.disponivel % a;
+  // A codec's data may end in a part block: its encoder's padding in a file left as it is, kept
+  // whole; anywhere else, kept only when its decoder makes sound of it (a player gets that sound
+  // from the damaged file, and a copy never keeps less), left out otherwise (a player refuses a
+  // packet it cannot decode).
+  std::uint64_t w = e.disponivel - e.disponivel % a;
+  bool parte_guardada = false;  // sound of a part block kept
+  if (e.codec && w < e.disponivel) {
+    const bool como_declarado = e.achou_data && e.disponivel == e.declarado;
+    const Bytes parte = *trecho_em(bytes, e.inicio_som + w, e.disponivel - w);
+    if (como_declarado && e.limpo) {
+      w = e.disponivel;
+    } else {
+      const std::uint64_t n =
+          parte_que_decodifica(corpo_escrito(f, e.presumido), parte, f.alinhamento);
+      parte_guardada = n > 0;
+      w += n;
+    }
+  }
   if (e.achou_data && e.declarado != w) {
     if (e.declarado == 0 || e.nunca_escrito) {
       anotar_problema(d, diario, traduzir("wav-data-zerado"));
@@ -356,11 +434,22 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
 
   const double por_segundo = bytes_por_segundo(f, e, w, r.saida);
   const std::string tempo = texto_duracao(static_cast<double>(w) / por_segundo);
-  const bool faltam = !e.nunca_escrito && w + a < e.declarado;
+  // Sound is missing when more than a sample frame of PCM is; of a codec, a whole block, or any
+  // byte of a part block kept (a part block its decoder refuses holds no sound).
+  const bool faltam =
+      !e.nunca_escrito &&
+      (e.codec ? w + a <= e.declarado || (parte_guardada && w < e.declarado) : w + a < e.declarado);
 
   const bool estragado = sete_bits(amostras);
   if (estragado) {
     anotar_problema(d, diario, traduzir("wav-sete-bits"));
+    e.limpo = false;
+  }
+  const auto crlf = estragado ? std::nullopt : crlf_inserido(amostras);
+  const std::uint64_t inteiro_ate = crlf.value_or(w);  // the sound whole up to there
+  const std::string tempo_inteiro = texto_duracao(static_cast<double>(inteiro_ate) / por_segundo);
+  if (crlf) {
+    anotar_problema(d, diario, traduzir("wav-crlf", {{"tempo", tempo_inteiro}}));
     e.limpo = false;
   }
 
@@ -384,17 +473,27 @@ ResultadoMotor motor_wav(std::span<const std::uint8_t> bytes, Diario& diario) {
     som.tamanho_esperado = std::max(e.declarado, w);
     som.recuperado = 0;
     som.observacao = traduzir("wav-obs-sete-bits");
+  } else if (crlf) {  // whole only up to the first CR put in
+    som.estado = EstadoParte::Parcial;
+    som.tamanho_esperado = std::max(e.declarado, w);
+    som.recuperado = inteiro_ate;
   }
   d.partes.push_back(std::move(som));
   d.bytes_esperados = std::max(e.declarado, w);
   d.bytes_recuperados = w;
+  d.medida = medir(e, w, por_segundo, faltam, estragado, duvida);
+  if (crlf && d.medida->declarado)
+    d.medida->lido = std::min(
+        {d.medida->lido,
+         static_cast<std::uint64_t>(static_cast<double>(inteiro_ate) * 1000.0 / por_segundo),
+         *d.medida->declarado > 0 ? *d.medida->declarado - 1 : 0});
 
   if (estragado) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
              traduzir("wav-concl-sete-bits", {{"tempo", tempo}}));
-  } else if (duvida || faltam) {
+  } else if (duvida || faltam || crlf) {
     concluir(d, diario, Veredito::ParcialmenteRecuperavel,
-             traduzir("audio-concl-parcial", {{"tempo", tempo}}));
+             traduzir("audio-concl-parcial", {{"tempo", tempo_inteiro}}));
   } else if (e.limpo) {
     concluir(d, diario, Veredito::Saudavel, traduzir("wav-concl-saudavel", {{"tempo", tempo}}));
   } else {

@@ -120,6 +120,10 @@ TEST(Mp4Passo, GravaOReparoENadaQuandoIrrecuperavel) {
   EXPECT_EQ(r->diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
   EXPECT_TRUE(teste::decodifica_limpo(destino));
   EXPECT_EQ(diario.entradas.back().etapa, ETAPA_VALIDACAO);
+  // The check speaks of the frames it decoded, not of "parts".
+  ASSERT_EQ(r->validacao.arquivos_ok, r->validacao.arquivos_total);
+  EXPECT_EQ(diario.entradas.back().mensagem,
+            nucleo::traduzir("mp4-validacao-ok", {{"n", r->validacao.arquivos_ok}}));
 
   Dados sem_indice = teste::video("normal.mp4");
   sem_indice.resize(teste::achar_topo(sem_indice, "moov").pos);
@@ -240,7 +244,8 @@ TEST_P(Mp4ExameMedido, ParteSalvaEOQueACopiaDecodifica) {
   const auto copia = pasta.gravar("copia.mp4", exame.resultado.saida.contigua());
   const double som = teste::segundos_decodificados(copia) / 10.0;
   const double imagem = static_cast<double>(teste::quadros_decodificados(copia)) / 250.0;
-  EXPECT_LE(*percentual, (som + imagem) / 2 * 100 + 1) << som << " " << imagem;
+  // A film plays whole only where both do: the share is held to the lesser of the two.
+  EXPECT_LE(*percentual, std::min(som, imagem) * 100 + 1) << som << " " << imagem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Danos, Mp4ExameMedido, ::testing::ValuesIn(DANOS_MEDIDOS),
@@ -272,6 +277,23 @@ TEST(Mp4Exame, OutroArquivoAnexadoFicaDeFora) {
     EXPECT_NEAR(teste::duracao_ffprobe(copia), 10, 0.1);
     EXPECT_TRUE(teste::decodifica_limpo(copia));
   }
+}
+
+// A fragmented film cut short: nothing in what is left lists the fragments that followed, so the
+// share is unknown rather than the bytes' guess; with its index zeroed, no reader opens the copy
+// and its share is nothing.
+TEST(Mp4Exame, FragmentadoCortadoNaoDizParcelaESemIndiceNada) {
+  Dados cortado = teste::video("frag.mp4");
+  cortado.resize(cortado.size() / 2);
+  Diario diario;
+  const Exame exame = examinar_mp4(cortado, diario);
+  EXPECT_EQ(exame.resultado.diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+  EXPECT_FALSE(percentual_recuperado(exame.resultado.diagnostico).has_value());
+
+  Dados sem_indice = teste::video("frag.mp4");
+  zerar_caixas(sem_indice, {"moov"});
+  const Exame outro = examinar_mp4(sem_indice, diario);
+  EXPECT_EQ(percentual_recuperado(outro.resultado.diagnostico), 0.0);
 }
 
 }  // namespace

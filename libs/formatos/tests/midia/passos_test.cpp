@@ -145,5 +145,50 @@ TEST(PassoMp3, VbrCortadoTemContagemEIndiceReescritos) {
   decodifica_em_silencio(r.caminho);
 }
 
+// Damage that leaves frames a player still decodes between stretches that no longer chain (a copy
+// in text mode puts a CR before every LF, so most frames grow by a byte or more): the copy keeps
+// every frame its header still starts, so it holds no less than a player gets from the damaged
+// file; those frames count as damaged, so the share never passes what the copy holds.
+TEST(PassoMp3, CopiaNuncaTemMenosEAParcelaNaoPassaOQueTem) {
+  struct Caso {
+    const char* nome;
+    Sequencia (*dano)(const Sequencia&);
+  };
+  const Caso casos[] = {
+      {"crlf",
+       [](const Sequencia& b) {
+         Sequencia c;
+         for (const std::uint8_t x : b) {
+           if (x == 0x0A) c.push_back(0x0D);
+           c.push_back(x);
+         }
+         return c;
+       }},
+      {"metade", [](const Sequencia& b) { return Sequencia(b.begin(), b.begin() + b.size() / 2); }},
+      {"zerado",
+       [](const Sequencia& b) {
+         Sequencia c = b;
+         std::fill(c.begin() + 20000, c.begin() + 24096, 0);
+         return c;
+       }},
+  };
+  PastaTemporaria pasta;
+  const double inteiro = 5.0;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const Sequencia b = caso.dano(amostra("cbr.mp3"));
+    const auto danificado = pasta.gravar(std::string(caso.nome) + "-danificado.mp3", b);
+    const auto g = reparar(pasta, b, (std::string(caso.nome) + ".mp3").c_str(), true);
+    const Diagnostico& d = g.resultado.diagnostico;
+    EXPECT_EQ(d.veredito, Veredito::ParcialmenteRecuperavel);
+    const double copia = teste::segundos_decodificados(g.caminho);
+    EXPECT_GE(copia, teste::segundos_decodificados(danificado) - 0.06);  // a cut frame, in part
+    const auto pct = percentual_recuperado(d);
+    ASSERT_TRUE(pct.has_value());
+    EXPECT_LE(*pct, 100.0 * copia / inteiro + 5);
+    EXPECT_LT(*pct, 100.0);
+  }
+}
+
 }  // namespace
 }  // namespace tessel::formatos::midia

@@ -223,5 +223,80 @@ TEST(WavCodecs, FormatoPresumidoNaoDaParcela) {
   EXPECT_FALSE(parcela(*r).has_value());
 }
 
+// A codec's data left ending in a part block: by a 7-bit transfer that lowered the data size
+// (GSM), or by a cut (IMA ADPCM). The part block stays when its decoder makes sound of it, so the
+// copy holds all a player gets from the damaged file; it goes when its decoder refuses it, so a
+// strict reader reads the copy through. The share is under the whole only when sound was lost.
+TEST(WavCodecs, BlocoParcialFicaQuandoDecodifica) {
+  struct Caso {
+    Receita receita;
+    bool sete_bits;  // else cut by its last byte
+    bool perde_som;
+  };
+  const std::vector<Caso> casos = {
+      {{"gsm2.wav", "sox -n -r 8000 -c 1 -e gsm-full-rate {} synth 2 sine 300-900"}, true, false},
+      {{"ima2.wav", "sox -n -r 22050 -c 1 -e ima-adpcm {} synth 2 sine 300-900"}, false, true},
+  };
+  PastaTemporaria pasta;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.receita.nome);
+    Sequencia b = teste::produzida(caso.receita.nome, caso.receita.linha);
+    if (caso.sete_bits) {
+      for (auto& x : b) x &= 0x7F;
+    } else {
+      b.pop_back();
+    }
+    const auto danificado = pasta.gravar(std::string("danificado-") + caso.receita.nome, b);
+    Diario diario;
+    auto r = passo_wav(b, pasta / caso.receita.nome, diario);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_GE(teste::segundos_decodificados(r->saida),
+              teste::segundos_decodificados(danificado) - 0.001);
+    const auto pct = parcela(*r);
+    ASSERT_TRUE(pct.has_value());
+    if (caso.perde_som) {
+      EXPECT_EQ(r->diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+      EXPECT_LT(*pct, 100.0);
+    } else {
+      EXPECT_EQ(r->diagnostico.veredito, Veredito::Reparavel);
+      EXPECT_EQ(teste::recusa_estrita(r->saida), "");
+    }
+  }
+}
+
+// Through a copy in text mode (every LF made CR LF) the samples after the first CR put in are
+// shifted: the copy is partial, and its share the sound before that point.
+TEST(WavCodecs, CrLfInseridoGuardaSoOQueVemAntes) {
+  const std::vector<Receita> casos = {
+      {"pcm16.wav", "sox -n -r 44100 -c 2 -b 16 {} synth 5 sine 300-900"},
+      {"pcm24.wav", "sox -n -r 44100 -c 2 -b 24 {} synth 5 sine 300-900"},
+  };
+  PastaTemporaria pasta;
+  for (const Receita& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const Sequencia& sao = teste::produzida(caso.nome, caso.linha);
+    Sequencia b;
+    for (const std::uint8_t x : sao) {
+      if (x == 0x0A) b.push_back(0x0D);
+      b.push_back(x);
+    }
+    const std::string marca = "data";
+    const auto inicio = std::search(sao.begin(), sao.end(), marca.begin(), marca.end()) + 8;
+    const auto primeiro = std::find(inicio, sao.end(), 0x0A) - inicio;
+    Diario diario;
+    auto r = passo_wav(b, pasta / caso.nome, diario);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->diagnostico.veredito, Veredito::ParcialmenteRecuperavel);
+    const auto& achados = r->diagnostico.achados;
+    EXPECT_TRUE(std::any_of(achados.begin(), achados.end(), [](const std::string& a) {
+      return a.starts_with(t("wav-crlf", {{"tempo", "@"}}).substr(0, 20));
+    }));
+    const auto pct = parcela(*r);
+    ASSERT_TRUE(pct.has_value());
+    EXPECT_NEAR(
+        *pct, 100.0 * static_cast<double>(primeiro) / static_cast<double>(sao.end() - inicio), 1.0);
+  }
+}
+
 }  // namespace
 }  // namespace tessel::formatos::midia

@@ -392,6 +392,7 @@ wav-obs-presumido = Format angenommen: Klingt der Ton zu schnell oder rauscht er
 wav-concl-saudavel = Das Audio ist in Ordnung: { $tempo } Ton.
 wav-concl-reparavel = Vollständig reparierbar: { $tempo } Ton, nur der Dateikopf muss neu erstellt werden.
 wav-sete-bits = Alle Bytes des Tons haben ihr oberstes Bit verloren (7-Bit-Übertragung): jede Abtastung ist verfälscht und lässt sich nicht wiederherstellen.
+wav-crlf = Der Ton ging durch eine Kopie im Textmodus, die jedes LF in CR LF verwandelt hat: ab { $tempo } sind die Abtastwerte verschoben und verzerrt.
 wav-obs-sete-bits = alle Abtastungen haben ihr oberstes Bit verloren
 wav-concl-sete-bits = Die Kopie enthält { $tempo } Ton, aber alles verfälscht (7-Bit-Übertragung): nichts davon ist wie vorher.
 validacao-som-ok = Mit einem unabhängigen Leser geprüft: die { $tempo } Ton werden fehlerfrei dekodiert.
@@ -417,6 +418,7 @@ mp3-formato = MPEG { $versao } Layer { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Beschädigter Abschnitt bei { $tempo }: Der Ton überspringt dieses Stück und läuft weiter.
 mp3-lixo-fora = { $tamanho } beschädigte Daten bleiben außen vor.
 mp3-parte-estragados = Beschädigte Abschnitte
+mp3-parte-danificados = Beschädigte Frames (so behalten, wie sie sind)
 mp3-obs-sem-som = kein verwertbarer Ton
 mp3-parte-fim = Abgeschnittenes Ende des Tons
 mp3-obs-fim-desconhecido = nichts in der Datei sagt, wie lang der Ton war
@@ -477,6 +479,8 @@ mp4-concl-frag-parcial = { $n ->
 val-mp4-sem-moov = der Index des Videos wurde im Ergebnis nicht gefunden
 val-mp4-moov-ilegivel = der Index des Videos ist unlesbar geworden
 val-mp4-sem-quadros = das Video hat kein einziges Bild
+mp4-validacao-ok = Mit einem unabhängigen Leseprogramm geprüft: Die Datei lässt sich öffnen, und alle ihre Frames ({ $n }) werden fehlerfrei dekodiert.
+mp4-validacao-parcial = Die reparierte Datei lässt sich öffnen; { $ok } von { $total } Frames werden fehlerfrei dekodiert.
 
 ## Bilder (allgemein)
 

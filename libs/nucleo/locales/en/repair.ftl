@@ -395,6 +395,7 @@ wav-obs-presumido = format assumed: if the sound plays too fast or as noise, the
 wav-concl-saudavel = The audio is healthy: { $tempo } of sound.
 wav-concl-reparavel = It can be fully repaired: { $tempo } of sound, only the header needs to be rebuilt.
 wav-sete-bits = Every byte of the sound lost its top bit (a 7-bit transfer): every sample is distorted and cannot be restored.
+wav-crlf = The sound went through a copy in text mode, which turned every LF into CR LF: from { $tempo } on the samples are shifted and distorted.
 wav-obs-sete-bits = every sample lost its top bit
 wav-concl-sete-bits = The copy holds { $tempo } of sound, but all of it distorted (a 7-bit transfer): nothing of it is as it was.
 validacao-som-ok = Checked with an independent reader: the { $tempo } of sound decode without errors.
@@ -420,6 +421,7 @@ mp3-formato = MPEG { $versao } layer { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Damaged stretch at { $tempo }: the sound skips that piece and goes on.
 mp3-lixo-fora = { $tamanho } of damaged data will be left out.
 mp3-parte-estragados = Damaged stretches
+mp3-parte-danificados = Damaged frames (kept as they are)
 mp3-obs-sem-som = no usable sound
 mp3-parte-fim = Cut-off end of the sound
 mp3-obs-fim-desconhecido = nothing in the file says how long the sound was
@@ -480,6 +482,8 @@ mp4-concl-frag-parcial = { $n ->
 val-mp4-sem-moov = the video's index was not found in the result
 val-mp4-moov-ilegivel = the video's index became unreadable
 val-mp4-sem-quadros = the video has no frames
+mp4-validacao-ok = Checked with an independent reader: the file opens and all its frames ({ $n }) decode without errors.
+mp4-validacao-parcial = The repaired file opens; { $ok } of { $total } frames decode without errors.
 
 ## Images (common)
 

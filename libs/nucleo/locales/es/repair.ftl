@@ -395,6 +395,7 @@ wav-obs-presumido = formato supuesto: si el sonido sale acelerado o con ruido, e
 wav-concl-saudavel = El audio está sano: { $tempo } de sonido.
 wav-concl-reparavel = Se puede reparar por completo: { $tempo } de sonido, solo hay que rehacer la cabecera.
 wav-sete-bits = Todos los bytes del sonido perdieron su bit más alto (transferencia de 7 bits): todas las muestras están distorsionadas y no se pueden restaurar.
+wav-crlf = El sonido pasó por una copia en modo texto, que cambió cada LF por CR LF: a partir de { $tempo } las muestras están desplazadas y distorsionadas.
 wav-obs-sete-bits = todas las muestras perdieron su bit más alto
 wav-concl-sete-bits = La copia guarda { $tempo } de sonido, pero todo distorsionado (transferencia de 7 bits): nada de él está como era.
 validacao-som-ok = Comprobado con un lector independiente: los { $tempo } de sonido se decodifican sin errores.
@@ -420,6 +421,7 @@ mp3-formato = MPEG { $versao } capa { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Tramo dañado en { $tempo }: el sonido salta ese trozo y continúa.
 mp3-lixo-fora = { $tamanho } de datos dañados quedarán fuera.
 mp3-parte-estragados = Tramos dañados
+mp3-parte-danificados = Tramas dañadas (guardadas tal como están)
 mp3-obs-sem-som = sin sonido aprovechable
 mp3-parte-fim = Final cortado del sonido
 mp3-obs-fim-desconhecido = nada en el archivo dice cuánto duraba el sonido
@@ -480,6 +482,8 @@ mp4-concl-frag-parcial = { $n ->
 val-mp4-sem-moov = no se encontró el índice del vídeo en el resultado
 val-mp4-moov-ilegivel = el índice del vídeo quedó ilegible
 val-mp4-sem-quadros = el vídeo no tiene ningún fotograma
+mp4-validacao-ok = Comprobado con un lector independiente: el archivo se abre y todas sus tramas ({ $n }) se decodifican sin errores.
+mp4-validacao-parcial = El archivo reparado se abre; { $ok } de { $total } tramas se decodifican sin errores.
 
 ## Imágenes (común)
 

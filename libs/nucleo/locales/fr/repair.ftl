@@ -389,6 +389,7 @@ wav-obs-presumido = format supposé : si le son est accéléré ou grésille, l
 wav-concl-saudavel = L’audio est sain : { $tempo } de son.
 wav-concl-reparavel = Entièrement réparable : { $tempo } de son, seul l’en-tête doit être refait.
 wav-sete-bits = Tous les octets du son ont perdu leur bit de poids fort (transfert sur 7 bits) : chaque échantillon est déformé et ne peut pas être rétabli.
+wav-crlf = Le son est passé par une copie en mode texte, qui a changé chaque LF en CR LF : à partir de { $tempo }, les échantillons sont décalés et déformés.
 wav-obs-sete-bits = tous les échantillons ont perdu leur bit de poids fort
 wav-concl-sete-bits = La copie garde { $tempo } de son, mais entièrement déformé (transfert sur 7 bits) : rien n’est plus comme avant.
 validacao-som-ok = Vérifié avec un lecteur indépendant : les { $tempo } de son se décodent sans erreur.
@@ -414,6 +415,7 @@ mp3-formato = MPEG { $versao } couche { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Passage endommagé à { $tempo } : le son saute ce morceau et continue.
 mp3-lixo-fora = { $tamanho } de données endommagées seront laissées de côté.
 mp3-parte-estragados = Passages endommagés
+mp3-parte-danificados = Trames endommagées (gardées telles quelles)
 mp3-obs-sem-som = aucun son récupérable
 mp3-parte-fim = Fin coupée du son
 mp3-obs-fim-desconhecido = rien dans le fichier ne dit combien de temps durait le son
@@ -474,6 +476,8 @@ mp4-concl-frag-parcial = { $n ->
 val-mp4-sem-moov = l'index de la vidéo est introuvable dans le résultat
 val-mp4-moov-ilegivel = l'index de la vidéo est devenu illisible
 val-mp4-sem-quadros = la vidéo n'a aucune image
+mp4-validacao-ok = Vérifié avec un lecteur indépendant : le fichier s’ouvre et toutes ses trames ({ $n }) se décodent sans erreur.
+mp4-validacao-parcial = Le fichier réparé s’ouvre ; { $ok } trames sur { $total } se décodent sans erreur.
 
 ## Images (commun)
 

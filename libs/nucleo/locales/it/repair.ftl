@@ -383,6 +383,7 @@ wav-obs-presumido = formato presunto: se l’audio risulta accelerato o gracchia
 wav-concl-saudavel = L’audio è sano: { $tempo } di audio.
 wav-concl-reparavel = Si può riparare del tutto: { $tempo } di audio, va rifatta solo l’intestazione.
 wav-sete-bits = Tutti i byte del suono hanno perso il bit più alto (trasferimento a 7 bit): ogni campione è distorto e non si può ripristinare.
+wav-crlf = Il suono è passato per una copia in modalità testo, che ha cambiato ogni LF in CR LF: da { $tempo } in poi i campioni sono spostati e distorti.
 wav-obs-sete-bits = tutti i campioni hanno perso il bit più alto
 wav-concl-sete-bits = La copia contiene { $tempo } di suono, ma tutto distorto (trasferimento a 7 bit): niente è com’era.
 validacao-som-ok = Verificato con un lettore indipendente: i { $tempo } di suono si decodificano senza errori.
@@ -408,6 +409,7 @@ mp3-formato = MPEG { $versao } layer { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Tratto danneggiato a { $tempo }: l’audio salta quel pezzo e prosegue.
 mp3-lixo-fora = { $tamanho } di dati danneggiati resteranno fuori.
 mp3-parte-estragados = Tratti danneggiati
+mp3-parte-danificados = Frame danneggiati (tenuti così come sono)
 mp3-obs-sem-som = nessun audio recuperabile
 mp3-parte-fim = Fine tagliata del suono
 mp3-obs-fim-desconhecido = niente nel file dice quanto durava il suono
@@ -468,6 +470,8 @@ mp4-concl-frag-parcial = { $n ->
 val-mp4-sem-moov = l'indice del video non è stato trovato nel risultato
 val-mp4-moov-ilegivel = l'indice del video è diventato illeggibile
 val-mp4-sem-quadros = il video non ha nessun fotogramma
+mp4-validacao-ok = Verificato con un lettore indipendente: il file si apre e tutti i suoi frame ({ $n }) si decodificano senza errori.
+mp4-validacao-parcial = Il file riparato si apre; { $ok } frame su { $total } si decodificano senza errori.
 
 ## Immagini (comune)
 

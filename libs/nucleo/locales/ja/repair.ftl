@@ -327,6 +327,7 @@ wav-obs-presumido = 形式は推定です。音声が速すぎたり雑音にな
 wav-concl-saudavel = 音声は正常です：{ $tempo } の音声。
 wav-concl-reparavel = 完全に修復できます：{ $tempo } の音声。作り直すのはヘッダーだけです。
 wav-sete-bits = 音声のすべてのバイトが最上位ビットを失っています (7 ビット転送)。すべてのサンプルが歪んでおり、元に戻せません。
+wav-crlf = 音声がテキストモードでコピーされ、LF がすべて CR LF に変わっています。{ $tempo } 以降のサンプルはずれて歪んでいます。
 wav-obs-sete-bits = すべてのサンプルが最上位ビットを失っています
 wav-concl-sete-bits = コピーには { $tempo } の音声がありますが、すべて歪んでいます (7 ビット転送)。元のままの部分はありません。
 validacao-som-ok = 独立したリーダーで確認しました: { $tempo } の音声がエラーなくデコードされます。
@@ -349,6 +350,7 @@ mp3-formato = MPEG { $versao } レイヤー { $camada }、{ $taxa } Hz。
 mp3-trecho-estragado = { $tempo } に壊れた区間があります。音声はその部分を飛ばして続きます。
 mp3-lixo-fora = 壊れたデータ { $tamanho } は含めません。
 mp3-parte-estragados = 壊れた区間
+mp3-parte-danificados = 壊れたフレーム（そのまま残しました）
 mp3-obs-sem-som = 使える音声なし
 mp3-parte-fim = 切れた音声の末尾
 mp3-obs-fim-desconhecido = 音声の長さを示す情報がファイルにありません
@@ -403,6 +405,8 @@ mp4-concl-frag-parcial = 動画の断片を { $n } 個救えます。
 val-mp4-sem-moov = 結果の中に動画の目次が見つかりません
 val-mp4-moov-ilegivel = 動画の目次が読み取れなくなりました
 val-mp4-sem-quadros = 動画にフレームが一つもありません
+mp4-validacao-ok = 独立したリーダーで確認しました。ファイルは開き、すべてのフレーム（{ $n }）がエラーなくデコードできます。
+mp4-validacao-parcial = 修復したファイルは開きます。エラーなくデコードできたフレームは { $total } 個中 { $ok } 個です。
 
 ## 画像 (共通)
 

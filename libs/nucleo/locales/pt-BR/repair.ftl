@@ -395,6 +395,7 @@ wav-obs-presumido = formato presumido: se o som sair acelerado ou chiado, o orig
 wav-concl-saudavel = O áudio está saudável: { $tempo } de som.
 wav-concl-reparavel = Dá para reparar por completo: { $tempo } de som, só o cabeçalho precisa ser refeito.
 wav-sete-bits = Todos os bytes do som perderam o bit mais alto (transferência de 7 bits): todas as amostras estão distorcidas e não dá para restaurá-las.
+wav-crlf = O som passou por uma cópia em modo texto, que trocou cada LF por CR LF: a partir de { $tempo } as amostras estão deslocadas e distorcidas.
 wav-obs-sete-bits = todas as amostras perderam o bit mais alto
 wav-concl-sete-bits = A cópia guarda { $tempo } de som, mas todo distorcido (transferência de 7 bits): nada dele está como era.
 validacao-som-ok = Conferido com um leitor independente: os { $tempo } de som decodificam sem erros.
@@ -420,6 +421,7 @@ mp3-formato = MPEG { $versao } camada { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Trecho estragado em { $tempo }: o som pula esse pedaço e continua.
 mp3-lixo-fora = { $tamanho } de dados estragados vão ficar de fora.
 mp3-parte-estragados = Trechos estragados
+mp3-parte-danificados = Quadros danificados (mantidos como estão)
 mp3-obs-sem-som = sem som aproveitável
 mp3-parte-fim = Fim cortado do som
 mp3-obs-fim-desconhecido = nada no arquivo diz quanto o som durava
@@ -480,6 +482,8 @@ mp4-concl-frag-parcial = { $n ->
 val-mp4-sem-moov = o índice do vídeo não foi encontrado no resultado
 val-mp4-moov-ilegivel = o índice do vídeo ficou ilegível
 val-mp4-sem-quadros = o vídeo não tem nenhum quadro
+mp4-validacao-ok = Conferido com um leitor independente: o arquivo abre e todos os quadros ({ $n }) decodificam sem erros.
+mp4-validacao-parcial = O arquivo reparado abre; { $ok } de { $total } quadros decodificam sem erros.
 
 ## Imagens (comum)
 

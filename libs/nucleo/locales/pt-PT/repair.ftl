@@ -395,6 +395,7 @@ wav-obs-presumido = formato presumido: se o som sair acelerado ou com chiado, o 
 wav-concl-saudavel = O áudio está em bom estado: { $tempo } de som.
 wav-concl-reparavel = É possível reparar por completo: { $tempo } de som, só o cabeçalho tem de ser refeito.
 wav-sete-bits = Todos os bytes do som perderam o bit mais alto (transferência de 7 bits): todas as amostras estão distorcidas e não é possível restaurá-las.
+wav-crlf = O som passou por uma cópia em modo de texto, que trocou cada LF por CR LF: a partir de { $tempo } as amostras estão deslocadas e distorcidas.
 wav-obs-sete-bits = todas as amostras perderam o bit mais alto
 wav-concl-sete-bits = A cópia guarda { $tempo } de som, mas todo distorcido (transferência de 7 bits): nada dele está como era.
 validacao-som-ok = Verificado com um leitor independente: os { $tempo } de som descodificam sem erros.
@@ -420,6 +421,7 @@ mp3-formato = MPEG { $versao } camada { $camada }, { $taxa } Hz.
 mp3-trecho-estragado = Troço danificado em { $tempo }: o som salta esse pedaço e continua.
 mp3-lixo-fora = { $tamanho } de dados danificados vão ficar de fora.
 mp3-parte-estragados = Troços danificados
+mp3-parte-danificados = Tramas danificadas (mantidas como estão)
 mp3-obs-sem-som = sem som aproveitável
 mp3-parte-fim = Fim cortado do som
 mp3-obs-fim-desconhecido = nada no ficheiro diz quanto durava o som
@@ -480,6 +482,8 @@ mp4-concl-frag-parcial = { $n ->
 val-mp4-sem-moov = o índice do vídeo não foi encontrado no resultado
 val-mp4-moov-ilegivel = o índice do vídeo ficou ilegível
 val-mp4-sem-quadros = o vídeo não tem nenhuma imagem
+mp4-validacao-ok = Verificado com um leitor independente: o ficheiro abre e todas as tramas ({ $n }) descodificam sem erros.
+mp4-validacao-parcial = O ficheiro reparado abre; { $ok } de { $total } tramas descodificam sem erros.
 
 ## Imagens (comum)
 
