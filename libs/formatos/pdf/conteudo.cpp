@@ -345,8 +345,7 @@ void descrever_paginas(MapaObjetos& mapa, const Documento& doc, std::uint64_t ta
       const auto alvo = mapa.find(num);
       if (!presente(mapa, num)) {
         ++perdidos;
-      } else if (alvo->second.estado == EstadoParte::Parcial ||
-                 alvo->second.estado == EstadoParte::ComErros) {
+      } else if (alvo->second.estado == EstadoParte::Parcial) {
         ++parciais;
       }
       if (alvo != mapa.end()) {

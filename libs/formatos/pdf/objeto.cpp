@@ -181,13 +181,7 @@ std::optional<ObjetoPdf> ler_objeto(Bytes d, std::uint64_t inicio, std::uint64_t
     const Bytes conteudo = aparar(d.subspan(corpo, *fim_obj - corpo));
     obj.corpo = CorpoSimples{Texto::da_vista(conteudo)};
     obj.comprimento = *fim_obj + ENDOBJ.size() - inicio;
-    if (comeca_com(conteudo, 0, bytes_de_texto("<<")) && !resgate) {
-      // Not one entry reads; still a dictionary where one stood, as readers take it (a font
-      // they cannot name still draws its text).
-      obj.corpo = CorpoSimples{Texto::proprio("<< >>")};
-      obj.estado = EstadoParte::ComErros;
-      obj.obs = traduzir("pdf-obs-dicionario");
-    } else if (comeca_com(conteudo, 0, bytes_de_texto("<<"))) {
+    if (comeca_com(conteudo, 0, bytes_de_texto("<<"))) {
       obj.estado = EstadoParte::Perdido;
       obj.obs = traduzir("pdf-obs-dicionario");
     } else if (const auto fim = pular_valor(conteudo, 0);
