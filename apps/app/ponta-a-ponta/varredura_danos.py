@@ -605,8 +605,9 @@ def nunca_menos_zip(danificado, copia):
     return '; '.join(faltas) or None
 
 
-# (sample name, damage) whose copy the reference reader still refuses, with what is wrong with
-# the copy. Each is a fault of its engine; the entry goes once the engine is mended.
+# (sample name, damage) whose copy the reference reader still refuses, or whose share says more
+# than the copy holds, with what is wrong. Each is a fault of its engine, or damage no structure
+# of the format shows; the entry goes once the engine is mended.
 CONHECIDAS = {
     ('Contrato assinado.pdf', 'zerado a 35%'): 'a página 2 perdeu o cabeçalho do fluxo de conteúdo '
     'e o fim do seu dicionário; o pdftotext ainda lê o texto do fluxo solto, a cópia não o liga a '
@@ -616,122 +617,16 @@ CONHECIDAS = {
     'mais do danificado',
     ('gs.pdf', 'zerado no começo'): 'o cabeçalho do primeiro fluxo de conteúdo foi zerado; o '
     'pdftotext ainda lê os dados soltos pela tabela de posições, a cópia deixa a página sem texto',
-    ('gs.pdf', 'seções trocadas'): 'páginas cujos dicionários ficaram dentro de outro objeto não '
-    'são achadas; o pdftotext lê 6 páginas do danificado, a cópia tem 4',
-    ('qpdf-linearizado.pdf', 'apagado a 40%'): 'o dicionário de uma página perdeu o começo com os '
-    'bytes apagados; o pdftotext ainda a monta, a cópia a conta como perdida',
-    ('qpdf-linearizado.pdf', 'seções trocadas'): 'um fluxo de conteúdo com um trecho de outro '
-    'objeto no meio é cortado no cabeçalho que ficou dentro dele',
-    ('qpdf-senha-vazia.pdf', 'setor trocado'): 'o dicionário de uma página foi coberto por outro '
-    'setor; o pdftotext ainda a monta pela tabela de posições, a cópia a conta como perdida',
-    ('qpdf-senha-vazia.pdf', 'seções trocadas'): 'páginas cujos dicionários ficaram dentro de '
-    'outro objeto não são achadas; o pdftotext lê 6 páginas do danificado, a cópia tem 5',
-    ('Contrato assinado.pdf', 'bloco de outro'):
-        'o bloco de outro PDF cobre objetos de páginas; o pdftotext lê o danificado com páginas que a cópia perde',
-    ('Música.mp3', 'LF para CR LF'):
-        'os quadros que a troca de LF por CR LF alterou somem da cópia; o ffmpeg ainda decodifica parte deles do danificado',
-    ('Relatório Windows-1251.txt', 'lixo na frente'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Windows-1251.txt', 'rajadas'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Windows-1251.txt', 'corte com lixo'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Shift-JIS.txt', 'lixo na frente'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Shift-JIS.txt', 'rajadas'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Shift-JIS.txt', 'corte com lixo'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Shift-JIS.txt', 'lixo curto na frente'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
     ('Relatório Shift-JIS.txt', 'bloco de outro'):
         'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
     ('Relatório Shift-JIS.txt', 'outro anexado'):
         'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
     ('Relatório EUC-JP.txt', 'bytes invertidos'):
         'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório EUC-JP.txt', 'lixo na frente'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
     ('Relatório EUC-JP.txt', 'setor trocado'):
         'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
     ('Relatório EUC-JP.txt', 'rajadas'):
         'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório EUC-JP.txt', 'corte com lixo'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório GBK.txt', 'bytes invertidos'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório GBK.txt', 'lixo na frente'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório GBK.txt', 'setor trocado'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório GBK.txt', 'rajadas'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório GBK.txt', 'corte com lixo'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório GBK.txt', 'cluster zerado'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório GBK.txt', 'bloco de outro'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório GBK.txt', 'outro anexado'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Big5.txt', 'lixo na frente'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Big5.txt', 'rajadas'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Big5.txt', 'corte com lixo'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Big5.txt', 'bloco de outro'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Big5.txt', 'outro anexado'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório EUC-KR.txt', 'lixo na frente'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório EUC-KR.txt', 'rajadas'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório EUC-KR.txt', 'bits podres'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório EUC-KR.txt', 'corte com lixo'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório EUC-KR.txt', 'bloco de outro'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório EUC-KR.txt', 'outro anexado'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Windows-1250.txt', 'bytes invertidos'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Windows-1250.txt', 'lixo na frente'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Windows-1250.txt', 'rajadas'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Windows-1250.txt', 'corte com lixo'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório Windows-1250.txt', 'lixo curto na frente'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório ISO-8859-7.txt', 'lixo na frente'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Relatório ISO-8859-7.txt', 'lixo curto na frente'):
-        'bytes estranhos num texto de codificação antiga desfazem o reconhecimento da codificação; a cópia perde linhas que o danificado ainda tem',
-    ('Notas UTF-16LE sem marca.txt', 'lixo na frente'):
-        'um texto UTF-16 sem marca com bytes a mais ou zeros no começo não é reconhecido como UTF-16; a cópia perde linhas que o danificado ainda tem',
-    ('Notas UTF-16LE sem marca.txt', 'LF para CR LF'):
-        'um texto UTF-16 sem marca com bytes a mais ou zeros no começo não é reconhecido como UTF-16; a cópia perde linhas que o danificado ainda tem',
-    ('Notas UTF-16LE sem marca.txt', 'primeiros 4 KiB zerados'):
-        'um texto UTF-16 sem marca com bytes a mais ou zeros no começo não é reconhecido como UTF-16; a cópia perde linhas que o danificado ainda tem',
-    ('Notas UTF-16BE sem marca.txt', 'lixo na frente'):
-        'um texto UTF-16 sem marca com bytes a mais ou zeros no começo não é reconhecido como UTF-16; a cópia perde linhas que o danificado ainda tem',
-    ('Notas UTF-16BE sem marca.txt', 'primeiros 4 KiB zerados'):
-        'um texto UTF-16 sem marca com bytes a mais ou zeros no começo não é reconhecido como UTF-16; a cópia perde linhas que o danificado ainda tem',
-    ('Notas em Unicode.txt', '7 bits'):
-        'a transferência de 7 bits deixa caracteres de controle que a cópia guarda',
-    ('qpdf-senha-vazia.pdf', 'cluster zerado'):
-        'o cluster zerado leva o dicionário de uma página; o pdftotext ainda a monta, a cópia a conta como perdida',
-    ('qpdf-senha-vazia.pdf', 'bloco de outro'):
-        'o bloco de outro PDF cobre objetos de páginas; o pdftotext lê o danificado com páginas que a cópia perde',
-    ('Ditado GSM.wav', '7 bits'):
-        'o GSM depois da transferência de 7 bits deixa um pacote curto no fim da cópia, que o ffmpeg -xerror recusa',
-    ('Ditado IMA ADPCM.wav', 'sem o último byte'):
-        'o último bloco cortado do IMA ADPCM fica fora da cópia; o ffmpeg ainda decodifica 0,03 s dele',
-    ('Duas taxas.mp3', 'LF para CR LF'):
-        'os quadros que a troca de LF por CR LF alterou somem da cópia; o ffmpeg ainda decodifica parte deles do danificado',
     ('Sem perdas ALAC.m4a', 'bits podres'):
         'um quadro de som que o ffmpeg ainda decodifica do danificado fica fora da cópia',
     ('Ícone.bmp', 'apagado a 40%'):
@@ -740,6 +635,28 @@ CONHECIDAS = {
         'bytes apagados no meio dos pixels sem compressão parecem um corte no fim; a resposta conta as linhas antes do fim como inteiras',
     ('Ícone.bmp', 'seções trocadas'):
         'pixels sem compressão não têm redundância que mostre trechos trocados; a resposta os conta como inteiros',
+    ('Gravação.wav', 'seções trocadas'):
+        'duas seções trocadas não deixam marca num som PCM; a resposta conta o som como inteiro',
+    ('Gravação.wav', 'CR LF para LF'):
+        'tirar os CR de um som PCM não deixa marca de onde o dano começa; a resposta conta o som como inteiro',
+    ('Extensível de sox.wav', 'CR LF para LF'):
+        'tirar os CR de um som PCM não deixa marca de onde o dano começa; a resposta conta o som como inteiro',
+    ('libreoffice.pdf', 'bytes invertidos'):
+        'a resposta conta páginas que a conferência lê, mas cujo texto o pdftotext não tira da cópia',
+    ('qpdf-pacotes.pdf', 'bytes invertidos'):
+        'a resposta conta páginas que a conferência lê, mas cujo texto o pdftotext não tira por inteiro da cópia',
+    ('qpdf-pacotes.pdf', 'cortado num cluster'):
+        'a resposta conta páginas que a conferência lê, mas cujo texto o pdftotext não tira por inteiro da cópia',
+    ('qpdf-linearizado.pdf', 'bytes invertidos'):
+        'a resposta conta páginas que a conferência lê, mas cujo texto o pdftotext não tira por inteiro da cópia',
+    ('qpdf-senha-vazia.pdf', 'zerado a 35%'):
+        'o conteúdo cifrado das páginas não é decodificado; a resposta conta páginas cujo texto não pôde conferir',
+    ('qpdf-senha-vazia.pdf', 'apagado a 40%'):
+        'o conteúdo cifrado das páginas não é decodificado; a resposta conta páginas cujo texto não pôde conferir',
+    ('Fragmentado.mp4', 'inserido a 30%'):
+        'num filme fragmentado a parte é contada pelos fragmentos, não pela duração de cada faixa',
+    ('Fragmentado.mp4', 'inserido a 65%'):
+        'num filme fragmentado a parte é contada pelos fragmentos, não pela duração de cada faixa',
 }
 
 # More sound samples, from other producers, by engine: each a function of a scratch folder that
@@ -1087,9 +1004,10 @@ def discordancias(comando, casos, resultados, trabalhadores):
 FOLGA_MAXIMA = 0.10
 EXCESSO_MEDIO_MAXIMO = 0.05
 SAOS = {}  # case folder -> the sound sample's file
-# The engines held to that case by case. The others' answers are measured and their gaps printed
-# (`medida` lines, and the mean over every answer), until their shares are mended.
-CALIBRADOS = {'zip', 'jpeg', 'png', 'gif', 'bmp'}
+# The engines held to that case by case. The text engine's answers are measured and their gaps
+# printed (`medida` lines, and the mean over every answer): a text cut at a line's end, or an
+# ASCII text after a 7-bit transfer, shows nothing of what it lost.
+CALIBRADOS = {'zip', 'pdf', 'ole2', 'wav', 'mp3', 'mp4', 'jpeg', 'png', 'gif', 'bmp'}
 
 
 def calibrar(caso, resultado):
