@@ -2,6 +2,7 @@
 // streams, and one object per number in the map the rebuild works on.
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "formatos/pdf/cripto.hpp"
 #include "formatos/pdf/dicionarios.hpp"
@@ -81,6 +82,65 @@ int peso(const ObjetoPdf& o) {
 bool linearizado(const ObjetoPdf& o) {
   const auto dic = dicionario_do_objeto(o);
   return dic && entrada_da_chave(*dic, "Linearized");
+}
+
+// The value of `chave` in the dictionary `texto`.
+std::optional<Bytes> valor_em(Bytes texto, std::string_view chave) {
+  const auto dic = ler_dicionario_do_texto(texto);
+  if (!dic) return std::nullopt;
+  return valor_da_chave(*dic, texto, chave);
+}
+// A value as written, or the plain body of the object it names when that object reads.
+std::optional<Bytes> seguir(const MapaObjetos& mapa, Bytes valor) {
+  const auto ref = ler_referencia(valor);
+  if (!ref) return valor;
+  const auto it = mapa.find(ref->first);
+  if (it == mapa.end() || it->second.estado == EstadoParte::Perdido) return std::nullopt;
+  const auto* s = std::get_if<CorpoSimples>(&it->second.corpo);
+  if (!s) return std::nullopt;
+  return s->bytes.bytes;
+}
+
+// A font dictionary of which not one entry reads is put back as an empty dictionary, as readers
+// take it (a font they cannot name still draws its text with one of their own); what draws with
+// it is then damaged. Only an object a /Font resource names and nothing cites as page content:
+// in place of a content stream an empty dictionary would leave the copy's page invalid.
+void devolver_fontes_ilegiveis(MapaObjetos& mapa) {
+  std::unordered_set<std::uint64_t> fontes, conteudos;
+  // An object many pages name (shared resources, a font table) is followed once.
+  std::unordered_set<std::uint64_t> arranjos, recursos_vistos, tabelas;
+  const auto uma_vez = [&](std::unordered_set<std::uint64_t>& vistos,
+                           Bytes valor) -> std::optional<Bytes> {
+    const auto ref = ler_referencia(valor);
+    if (ref && !vistos.insert(ref->first).second) return std::nullopt;
+    return seguir(mapa, valor);
+  };
+  for (const auto& [num, o] : mapa) {
+    if (o.estado == EstadoParte::Perdido) continue;
+    const Bytes texto = texto_dicionario(o).bytes;
+    const auto dic = ler_dicionario_do_texto(texto);
+    if (!dic) continue;
+    if (const auto c = valor_da_chave(*dic, texto, "Contents")) {
+      for (const auto& [ref, ger] : coletar_referencias(*c)) conteudos.insert(ref);
+      if (const auto alvo = ler_referencia(*c) ? uma_vez(arranjos, *c) : std::nullopt) {
+        for (const auto& [ref, ger] : coletar_referencias(*alvo)) conteudos.insert(ref);
+      }
+    }
+    const auto r = valor_da_chave(*dic, texto, "Resources");
+    const auto recursos = r ? uma_vez(recursos_vistos, *r) : std::nullopt;
+    const auto f = recursos ? valor_em(*recursos, "Font") : std::nullopt;
+    const auto tabela = f ? uma_vez(tabelas, *f) : std::nullopt;
+    if (!tabela) continue;
+    for (const auto& [ref, ger] : coletar_referencias(*tabela)) fontes.insert(ref);
+  }
+  for (auto& [num, o] : mapa) {
+    if (!o.dicionario_ilegivel || o.estado != EstadoParte::Perdido || !fontes.contains(num) ||
+        conteudos.contains(num)) {
+      continue;
+    }
+    o.corpo = CorpoSimples{Texto::proprio("<< >>")};
+    o.estado = EstadoParte::ComErros;
+  }
 }
 
 }  // namespace
@@ -233,6 +293,7 @@ MapaObjetos montar_mapa(std::vector<ObjetoPdf> lista, bool criptografado) {
       it->second = std::move(obj);
     }
   }
+  devolver_fontes_ilegiveis(mapa);
   std::erase_if(mapa, [&](const auto& par) {
     const ObjetoPdf& o = par.second;
     const auto tipo = tipo_do_objeto(o);

@@ -184,6 +184,7 @@ std::optional<ObjetoPdf> ler_objeto(Bytes d, std::uint64_t inicio, std::uint64_t
     if (comeca_com(conteudo, 0, bytes_de_texto("<<"))) {
       obj.estado = EstadoParte::Perdido;
       obj.obs = traduzir("pdf-obs-dicionario");
+      obj.dicionario_ilegivel = !resgate;
     } else if (const auto fim = pular_valor(conteudo, 0);
                !fim || pular_espacos(conteudo, *fim) != conteudo.size()) {
       // An object holds one value: anything else is what damage left in its place.

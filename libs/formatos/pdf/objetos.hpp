@@ -106,6 +106,8 @@ struct ObjetoPdf {
   std::uint64_t inicio = 0;       // offset of the header's first digit
   std::uint64_t comprimento = 0;  // bytes it occupies in the original from `inicio`
   EstadoParte estado = EstadoParte::Integro;
+  // Lost as a dictionary of which not one entry reads (the body opens with `<<`).
+  bool dicionario_ilegivel = false;
   // For an object taken out of an object stream: (that stream's number, its index there).
   std::optional<std::pair<std::uint64_t, std::uint64_t>> pacote;
 };

@@ -96,6 +96,21 @@ const std::vector<Caso>& casos() {
       {"cripto_setor_trocado", [] { return setor_trocado(fonte("texto-cripto"), 0.45, 512); }, 6},
       {"cripto_secoes_trocadas", [] { return secoes_trocadas(fonte("texto-cripto")); }, 6},
       {"cripto_cluster_zerado", [] { return zerado(fonte("texto-cripto"), 0.45, 1024); }, 6},
+      // The font dictionary all pages share hit by bursts: not one key reads, and readers still
+      // draw the text with a font of their own.
+      {"fonte_ilegivel",
+       [] {
+         std::string s = fonte("gs40");
+         const std::string_view sa = "<</BaseFont/Helvetica/Type/Font\n/Subtype/Type1>>";
+         const std::string_view danificada =
+             "<</Baseicc!\xa4"
+             "a\xb5^[{\xea"
+             "ica/Type/FonR\xa8\xe8\xa0\xfd\xb8\xb2\x94\xc6\x10/Type1>>";
+         const auto p = s.find(sa);
+         if (p != std::string::npos) s.replace(p, sa.size(), danificada);
+         return s;
+       },
+       40},
       // Another PDF's block over content and over a page dictionary.
       {"contrato_bloco_a_20", [] { return bloco_de(contrato(), fonte("texto"), 0.2, 512); }, 3},
       {"contrato_bloco_a_50", [] { return bloco_de(contrato(), fonte("texto"), 0.5, 512); }, 3},
