@@ -1,12 +1,7 @@
 #include "formatos/relatorio/relatorio.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <utility>
 
@@ -17,6 +12,7 @@
 #include "formatos/motores.hpp"
 #include "formatos/nomes.hpp"
 #include "formatos/relatorio/json.hpp"
+#include "formatos/relatorio/publicar.hpp"
 #include "formatos/validacao.hpp"
 #include "nucleo/idioma.hpp"
 #include "nucleo/utf8.hpp"
@@ -152,27 +148,6 @@ std::string_view marca(Nivel nivel) {
   return "    ";
 }
 
-std::span<const std::uint8_t> como_bytes(std::string_view texto) {
-  return {reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()};
-}
-
-// Publishes the text under exactly `caminho` (EEXIST when the name is taken). The report's files
-// complete a copy already written: a program that is closing still writes them.
-std::expected<void, nucleo::ErroES> publicar_texto(const fs::path& caminho,
-                                                   std::string_view texto) {
-  auto r =
-      gravar_arquivo_novo(caminho, como_bytes(texto), NomeOcupado::Falha, Cancelamento::Ignora);
-  if (!r) return std::unexpected(erro_no_caminho("erro-no-arquivo", caminho, r.error()));
-  return {};
-}
-
-// Taken when anything is there, a dangling link included (it would block the exclusive
-// creation). A name whose metadata cannot be read counts as free: the creation then tells.
-bool livre(const fs::path& caminho) {
-  struct stat st {};
-  return ::lstat(caminho.c_str(), &st) != 0;
-}
-
 }  // namespace
 
 std::size_t colunas(std::string_view texto) { return caracteres(texto); }
@@ -282,15 +257,9 @@ std::expected<CaminhosRelatorio, nucleo::ErroES> gravar_relatorio(
   CaminhosRelatorio c = escolhidos;
   for (;;
        c = caminhos_do_relatorio(nome_seguinte(c.relatorio, JSON_LINHAS.size() - TEXTO.size()))) {
-    if (auto r = publicar_texto(c.relatorio, relatorio); !r) {
-      if (r.error().codigo == EEXIST) continue;
-      return std::unexpected(r.error());
-    }
-    auto r = publicar_texto(c.diario, diario);
-    if (r) return c;
-    // The report was published by this call a moment ago: ours to take back.
-    ::unlink(c.relatorio.c_str());
-    if (r.error().codigo != EEXIST) return std::unexpected(r.error());
+    auto r = publicar_par(c.relatorio, relatorio, c.diario, diario);
+    if (!r) return std::unexpected(r.error());
+    if (*r) return c;
   }
 }
 

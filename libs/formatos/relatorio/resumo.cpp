@@ -1,18 +1,14 @@
 #include "formatos/relatorio/resumo.hpp"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <span>
 #include <utility>
 
 #include "formatos/arquivo_novo.hpp"
 #include "formatos/motores.hpp"
 #include "formatos/nomes.hpp"
 #include "formatos/relatorio/json.hpp"
+#include "formatos/relatorio/publicar.hpp"
 #include "formatos/relatorio/relatorio.hpp"
 #include "nucleo/idioma.hpp"
 #include "nucleo/utf8.hpp"
@@ -71,22 +67,6 @@ std::string detalhe(const ItemResumo& item) {
     d += texto_visivel(item.motivo);
   }
   return d;
-}
-
-std::span<const std::uint8_t> como_bytes(std::string_view texto) {
-  return {reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()};
-}
-
-std::expected<void, nucleo::ErroES> publicar(const fs::path& caminho, std::string_view texto) {
-  auto r =
-      gravar_arquivo_novo(caminho, como_bytes(texto), NomeOcupado::Falha, Cancelamento::Ignora);
-  if (!r) return std::unexpected(erro_no_caminho("erro-no-arquivo", caminho, r.error()));
-  return {};
-}
-
-bool livre(const fs::path& caminho) {
-  struct stat st {};
-  return ::lstat(caminho.c_str(), &st) != 0;
 }
 
 CaminhosResumo caminhos_com_numero(const fs::path& pasta, const std::string& nome,
@@ -158,15 +138,9 @@ std::expected<CaminhosResumo, nucleo::ErroES> gravar_resumo(const fs::path& past
   for (std::uint64_t numero = 1;; ++numero) {
     const CaminhosResumo c = caminhos_com_numero(pasta, nome, numero);
     if (!livre(c.texto) || !livre(c.json)) continue;
-    if (auto r = publicar(c.texto, texto); !r) {
-      if (r.error().codigo == EEXIST) continue;
-      return std::unexpected(r.error());
-    }
-    auto r = publicar(c.json, json);
-    if (r) return c;
-    // Published by this call a moment ago: ours to take back.
-    ::unlink(c.texto.c_str());
-    if (r.error().codigo != EEXIST) return std::unexpected(r.error());
+    auto r = publicar_par(c.texto, texto, c.json, json);
+    if (!r) return std::unexpected(r.error());
+    if (*r) return c;
   }
 }
 

@@ -100,9 +100,22 @@ TEST(PercentualRecuperado, Regras) {
   }
 }
 
+// A check's result as a table of cases holds it, its message as plain text (none when null):
+// GCC 12 at -O3 reports a false -Wmaybe-uninitialized on an array of cases that holds a
+// std::optional<std::string>, as `Validacao::erro` is.
+struct Leitura {
+  bool abriu = false;
+  std::uint64_t total = 0;
+  std::uint64_t ok = 0;
+  const char* erro = nullptr;
+  Validacao validacao() const {
+    return {abriu, total, ok, erro ? std::optional<std::string>(erro) : std::nullopt};
+  }
+};
+
 TEST(AnotarValidacao, QuatroDesfechos) {
   const struct {
-    Validacao v;
+    Leitura leitura;
     Nivel nivel;
     std::string mensagem;
   } casos[] = {
@@ -122,7 +135,8 @@ TEST(AnotarValidacao, QuatroDesfechos) {
   };
   for (const auto& caso : casos) {
     Diario diario;
-    anotar_validacao(caso.v, diario);
+    const Validacao v = caso.leitura.validacao();
+    anotar_validacao(v, diario);
     ASSERT_EQ(diario.entradas.size(), 1u);
     const EntradaDiario& e = diario.entradas[0];
     EXPECT_EQ(e.nivel, caso.nivel);
@@ -130,24 +144,11 @@ TEST(AnotarValidacao, QuatroDesfechos) {
     EXPECT_EQ(e.mensagem, caso.mensagem);
     EXPECT_FALSE(e.tecnico.has_value());
     // The reader's error is not journalled when the result opened.
-    if (caso.v.abriu && caso.v.erro) {
-      EXPECT_EQ(e.mensagem.find(*caso.v.erro), std::string::npos);
+    if (v.abriu && v.erro) {
+      EXPECT_EQ(e.mensagem.find(*v.erro), std::string::npos);
     }
   }
 }
-
-// A check's result as a table of cases holds it, its message as plain text (none when null):
-// GCC 12 at -O3 reports a false -Wmaybe-uninitialized on an array of cases that holds a
-// std::optional<std::string>, as `Validacao::erro` is.
-struct Leitura {
-  bool abriu = false;
-  std::uint64_t total = 0;
-  std::uint64_t ok = 0;
-  const char* erro = nullptr;
-  Validacao validacao() const {
-    return {abriu, total, ok, erro ? std::optional<std::string>(erro) : std::nullopt};
-  }
-};
 
 // A check that did not open the copy, gave an error, read fewer parts than it counted, or read
 // nothing of a file with parts never leaves a green verdict; a check that confirmed the copy, or

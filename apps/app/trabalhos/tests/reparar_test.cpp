@@ -203,9 +203,19 @@ TEST_F(Reparar, MotorQueNadaSalvaDizPorqueENaoDeixaRelatorio) {
 TEST_F(Reparar, VereditoConcordaComAConferenciaNaRespostaNoRelatorioENoDiario) {
   using formatos::Validacao;
   using formatos::Veredito;
+  // The check's message as plain text: GCC 12 at -O3 reports a false -Wmaybe-uninitialized on an
+  // array of cases that holds a std::optional<std::string>, as `Validacao::erro` is.
+  struct Leitura {
+    bool abriu = false;
+    std::uint64_t total = 0, ok = 0;
+    const char* erro = nullptr;
+    Validacao validacao() const {
+      return {abriu, total, ok, erro ? std::optional<std::string>(erro) : std::nullopt};
+    }
+  };
   const struct {
     const char* caso;
-    Validacao validacao;
+    Leitura leitura;
     std::string achado;  // empty: the check confirmed the copy
     std::string situacao;
   } conferencias[] = {
@@ -218,14 +228,14 @@ TEST_F(Reparar, VereditoConcordaComAConferenciaNaRespostaNoRelatorioENoDiario) {
        nucleo::traduzir("val-achado-erro", {{"motivo", "page tree loops"}}),
        "; o leitor independente acusa um erro na cópia"},
       {"4 de 5 partes",
-       {true, 5, 4, std::nullopt},
+       {true, 5, 4, nullptr},
        nucleo::traduzir("val-achado-partes", {{"ok", 4}, {"total", 5}}),
        "; o leitor independente leu sem erro só 4 de 5 partes da cópia"},
       {"0 de 0 partes",
-       {true, 0, 0, std::nullopt},
+       {true, 0, 0, nullptr},
        nucleo::traduzir("val-achado-nada-lido"),
        "; o leitor independente não leu nenhuma parte da cópia"},
-      {"tudo lido", {true, 1, 1, std::nullopt}, "", ""},
+      {"tudo lido", {true, 1, 1, nullptr}, "", ""},
   };
   for (const auto& conferencia : conferencias) {
     for (const Veredito veredito : {Veredito::Saudavel, Veredito::Reparavel}) {
@@ -236,7 +246,7 @@ TEST_F(Reparar, VereditoConcordaComAConferenciaNaRespostaNoRelatorioENoDiario) {
         const auto doc = pasta.gravar("doc.txt", TEXTO);
         teste::ComportamentoFalso c;
         c.veredito = veredito;
-        c.validacao = conferencia.validacao;
+        c.validacao = conferencia.leitura.validacao();
         c.inteiro = true;
         c.resgate = resgate;
         const auto r = reparar(doc, c);
