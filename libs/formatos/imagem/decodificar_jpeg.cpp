@@ -109,9 +109,9 @@ void pular_fonte(j_decompress_ptr cinfo, long n) {
   f->mgr.bytes_in_buffer -= resta;
 }
 
-bool decodificar(EstadoJpeg* s, const unsigned char* dados, unsigned long tamanho,
-                 Dimensoes* dims) {
-  if (setjmp(s->erro.salto) != 0) return false;
+// Starts a decompression of `dados` and reads its header. Called after the caller's setjmp: an
+// error in here comes back through it.
+void abrir(EstadoJpeg* s, const unsigned char* dados, unsigned long tamanho) {
   jpeg_create_decompress(&s->cinfo);
   s->cinfo.mem->max_memory_to_use = MEMORIA_MAXIMA;
   s->fonte.mgr.init_source = iniciar_fonte;
@@ -123,6 +123,12 @@ bool decodificar(EstadoJpeg* s, const unsigned char* dados, unsigned long tamanh
   s->fonte.tamanho = tamanho;
   s->cinfo.src = &s->fonte.mgr;
   jpeg_read_header(&s->cinfo, TRUE);
+}
+
+bool decodificar(EstadoJpeg* s, const unsigned char* dados, unsigned long tamanho,
+                 Dimensoes* dims) {
+  if (setjmp(s->erro.salto) != 0) return false;
+  abrir(s, dados, tamanho);
   jpeg_start_decompress(&s->cinfo);
   dims->largura = s->cinfo.output_width;
   dims->altura = s->cinfo.output_height;
@@ -152,17 +158,7 @@ constexpr std::uint64_t BLOCOS_MAXIMOS = 1ull << 19;  // 64 MB of coefficients
 
 bool dc_fora(EstadoJpeg* s, const unsigned char* dados, unsigned long tamanho, bool* fora) {
   if (setjmp(s->erro.salto) != 0) return false;
-  jpeg_create_decompress(&s->cinfo);
-  s->cinfo.mem->max_memory_to_use = MEMORIA_MAXIMA;
-  s->fonte.mgr.init_source = iniciar_fonte;
-  s->fonte.mgr.fill_input_buffer = encher_fonte;
-  s->fonte.mgr.skip_input_data = pular_fonte;
-  s->fonte.mgr.resync_to_restart = jpeg_resync_to_restart;
-  s->fonte.mgr.term_source = terminar_fonte;
-  s->fonte.dados = dados;
-  s->fonte.tamanho = tamanho;
-  s->cinfo.src = &s->fonte.mgr;
-  jpeg_read_header(&s->cinfo, TRUE);
+  abrir(s, dados, tamanho);
   jpeg_calc_output_dimensions(&s->cinfo);
   std::uint64_t blocos = 0;
   for (int c = 0; c < s->cinfo.num_components; ++c)

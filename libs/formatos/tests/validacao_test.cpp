@@ -1,4 +1,5 @@
 #include "formatos/validacao.hpp"
+#include "formatos/tests/apoio_validacao.hpp"
 
 #include <gtest/gtest.h>
 
@@ -100,18 +101,7 @@ TEST(PercentualRecuperado, Regras) {
   }
 }
 
-// A check's result as a table of cases holds it, its message as plain text (none when null):
-// GCC 12 at -O3 reports a false -Wmaybe-uninitialized on an array of cases that holds a
-// std::optional<std::string>, as `Validacao::erro` is.
-struct Leitura {
-  bool abriu = false;
-  std::uint64_t total = 0;
-  std::uint64_t ok = 0;
-  const char* erro = nullptr;
-  Validacao validacao() const {
-    return {abriu, total, ok, erro ? std::optional<std::string>(erro) : std::nullopt};
-  }
-};
+using tessel::formatos::teste::Leitura;
 
 TEST(AnotarValidacao, QuatroDesfechos) {
   const struct {

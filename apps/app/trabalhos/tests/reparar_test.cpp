@@ -1,4 +1,5 @@
 #include "trabalhos/reparar.hpp"
+#include "formatos/tests/apoio_validacao.hpp"
 
 #include <gtest/gtest.h>
 
@@ -203,16 +204,7 @@ TEST_F(Reparar, MotorQueNadaSalvaDizPorqueENaoDeixaRelatorio) {
 TEST_F(Reparar, VereditoConcordaComAConferenciaNaRespostaNoRelatorioENoDiario) {
   using formatos::Validacao;
   using formatos::Veredito;
-  // The check's message as plain text: GCC 12 at -O3 reports a false -Wmaybe-uninitialized on an
-  // array of cases that holds a std::optional<std::string>, as `Validacao::erro` is.
-  struct Leitura {
-    bool abriu = false;
-    std::uint64_t total = 0, ok = 0;
-    const char* erro = nullptr;
-    Validacao validacao() const {
-      return {abriu, total, ok, erro ? std::optional<std::string>(erro) : std::nullopt};
-    }
-  };
+  using formatos::teste::Leitura;
   const struct {
     const char* caso;
     Leitura leitura;

@@ -4,12 +4,17 @@
 #include <sys/wait.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "formatos/diario.hpp"
+#include "formatos/tests/apoio_arquivos.hpp"
+#include "formatos/tests/apoio_leitura.hpp"
 #include "formatos/texto/texto.hpp"
 
 namespace tessel::formatos::texto::teste {
@@ -65,6 +70,23 @@ inline std::string utf16le(std::string_view utf8, bool marca) {
 inline int status_de(const std::string& linha) {
   const int s = std::system(linha.c_str());
   return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+}
+
+// `utf8` in the encoding Python's codec `codec` writes.
+inline std::string codificar(const std::string& utf8, const std::string& codec) {
+  formatos::teste::PastaTemporaria pasta;
+  const auto entrada = pasta / "entrada.txt", saida = pasta / "saida.txt";
+  {
+    std::FILE* f = std::fopen(entrada.c_str(), "wb");
+    std::fwrite(utf8.data(), 1, utf8.size(), f);
+    std::fclose(f);
+  }
+  const std::string linha =
+      "/usr/bin/python3 -c 'import sys; open(sys.argv[3], \"wb\").write("
+      "open(sys.argv[1], encoding=\"utf-8\").read().encode(sys.argv[2]))' '" +
+      entrada.string() + "' " + codec + " '" + saida.string() + "'";
+  EXPECT_EQ(status_de(linha), 0) << codec;
+  return formatos::teste::ler(saida);
 }
 
 }  // namespace tessel::formatos::texto::teste

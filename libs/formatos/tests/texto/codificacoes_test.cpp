@@ -17,24 +17,8 @@ namespace tessel::formatos::texto {
 namespace {
 
 using nucleo::traduzir;
+using teste::codificar;
 using teste::rodar;
-
-// `utf8` in the encoding Python's codec `codec` writes.
-std::string codificar(const std::string& utf8, const std::string& codec) {
-  formatos::teste::PastaTemporaria pasta;
-  const auto entrada = pasta / "entrada.txt", saida = pasta / "saida.txt";
-  {
-    std::FILE* f = std::fopen(entrada.c_str(), "wb");
-    std::fwrite(utf8.data(), 1, utf8.size(), f);
-    std::fclose(f);
-  }
-  const std::string linha =
-      "/usr/bin/python3 -c 'import sys; open(sys.argv[3], \"wb\").write("
-      "open(sys.argv[1], encoding=\"utf-8\").read().encode(sys.argv[2]))' '" +
-      entrada.string() + "' " + codec + " '" + saida.string() + "'";
-  EXPECT_EQ(teste::status_de(linha), 0) << codec;
-  return formatos::teste::ler(saida);
-}
 
 struct Lingua {
   const char* codec;
